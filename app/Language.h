@@ -1,0 +1,49 @@
+#pragma once
+// The user-interface language: chosen at start-up, installed as a Qt translator, offered as a
+// menu, and changed by storing the choice and restarting.
+
+#include <QLocale>
+#include <QMap>
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QTranslator;
+
+class Language : public QObject
+{
+    Q_OBJECT
+public:
+    enum Id { ChineseSimplified = 1, English = 2, ChineseTraditional = 3, French = 4, Korean = 5 };
+
+    static Language *instance();
+
+    void init();
+    void loadTranslator(int lang);
+    int current() const { return m_current; }
+    void buildMenu(QMenu *parent);
+    void changeLanguage(int lang);
+    void updateMenuChecks(int lang);
+
+    // The translation resource of a language id; English for any other id.
+    static QString resourceFor(int lang);
+    // The language of a system locale.
+    static int fromLocale(const QLocale &locale);
+    // The language of an installer's Windows language code; 0 when it is none of ours.
+    static int fromInstallerCode(int code);
+    // The installer's language code, where the platform keeps one (0 otherwise).
+    static int installerLanguageCode();
+
+public slots:
+    void onChineseS();
+    void onChineseT();
+    void onEnglish();
+    void onFrench();
+    void onKorean();
+
+private:
+    Language() = default;
+    QTranslator *m_translator = nullptr;
+    int m_current = English;
+    QMap<int, QAction *> m_actions;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <QMainWindow>
+
+// What the application core asks of the main window. The real window derives from this, so
+// the core never depends on the workspace that the window brings in.
+class MainWindowBase : public QMainWindow
+{
+    Q_OBJECT
+public:
+    using QMainWindow::QMainWindow;
+
+    // Opens a project file and ignores files of other kinds.
+    virtual void openFileByKind(const QString &path) = 0;
+    // Ends the event loop with the restart code once every window has agreed to close.
+    virtual void restart() = 0;
+    virtual void refreshBlockPalette() = 0;
+    // 2 shows the action editor; any other value the block editor.
+    virtual void switchMainView(int view) = 0;
+};
+
+// The process-wide main window: parent of message boxes and receiver of the core's requests.
+extern MainWindowBase *sMainWindow;
+// Default parent of passing notices.
+extern QWidget *sPopupParent;

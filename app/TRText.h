@@ -1,0 +1,34 @@
+#pragma once
+// The text-key table: maps a short key (such as "k_motion") to its text in the current
+// interface language. Filled at start-up after the translators are installed, read-only
+// afterwards, and read without locks from the GUI and live-run threads.
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class TRText : public QObject
+{
+    Q_OBJECT
+public:
+    static TRText *instance();
+
+    // Assigns every entry again under the translators installed now; the keys stay the same.
+    void init();
+    // Empty key: empty text. Unknown key: the key itself.
+    QString text(const QString &key) const;
+    int size() const { return texts.size(); }
+    QList<QString> keys() const { return texts.keys(); }
+
+    struct Entry {
+        const char *key;
+        const char *source;  // UTF-8; translated in the context "TRText" unless literal
+        bool literal;
+    };
+    // The table, in the order of definition.
+    static const Entry *entries(int *count);
+
+private:
+    TRText() = default;
+    QMap<QString, QString> texts;
+};
