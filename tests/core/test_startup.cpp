@@ -1,0 +1,185 @@
+// The real program: command-line handling, the log written at start, the saved controller
+// type, and the restart on exit code 100.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QString binDir() { return qEnvironmentVariable("KT_TEST_BIN_DIR"); }
+QString program() { return binDir() + "/korvanite-tessera"; }
+QString logPath() { return binDir() + "/log/brikka-log.txt"; }
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir home;
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("XDG_DOCUMENTS_DIR", home.path() + "/docs");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+
+    QString configFile() const { return home.path() + "/config/Nerivo brikka/configs/config.json"; }
+
+    void writeConfig(const QByteArray &json)
+    {
+        QDir().mkpath(QFileInfo(configFile()).path());
+        QFile file(configFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(json);
+    }
+
+    // Runs the program until its log holds `until`, then ends it; returns the log.
+    QString runUntilLogged(const QStringList &args, const QString &until)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program(), args);
+        if (!process.waitForStarted(10000))
+            return QString();
+        QElapsedTimer timer;
+        timer.start();
+        QString log;
+        while (timer.elapsed() < 20000) {
+            log = readFile(logPath());
+            if (log.contains(until))
+                break;
+            QThread::msleep(50);
+        }
+        QThread::msleep(300);
+        log = readFile(logPath());
+        process.kill();
+        process.waitForFinished(5000);
+        return log;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY2(QFile::exists(program()), qPrintable(program()));
+    }
+
+    void versionOption()
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program(), {"--version"});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QString("Nerivo brikka 2.5.7"));
+    }
+
+    void parserErrorsEndBeforeLogging_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bare trailing tcp") << QStringList{"--tcp"} << "Missing value after '--tcp'.";
+        QTest::newRow("bare loglevel") << QStringList{"--loglevel"} << "Missing value after '--loglevel'.";
+        QTest::newRow("unknown option") << QStringList{"--fly"} << "Unknown option 'fly'.";
+    }
+    void parserErrorsEndBeforeLogging()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QFile::remove(logPath());
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program(), args);
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(QString::fromUtf8(process.readAllStandardError()).contains(message), qPrintable(message));
+        QVERIFY(!QFile::exists(logPath()));
+    }
+
+    void startWritesFreshLogWithEnvironmentFirst()
+    {
+        QDir().mkpath(QFileInfo(logPath()).path());
+        QFile old(logPath());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("line of the previous run\n");
+        old.close();
+        QFile::remove(configFile());
+
+        const QString log = runUntilLogged({}, "controllerName:");
+        QVERIFY(!log.contains("line of the previous run"));
+        const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.size() >= 13);
+        const QStringList expected = {"Starting Brikka version \"2.5.7\"", "Windows version", "number of logical cores =",
+                                      "locale =", "install dir =", "device pixel ratio =", "main thread Id =",
+                                      "AppConfigLocation ", "AppDataLocation ", "AppLocalDataLocation ",
+                                      "TempLocation ", "Q_LITTLE_ENDIAN"};
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(lines.at(i).startsWith("[Info   ] <"), qPrintable(lines.at(i)));
+            QVERIFY2(lines.at(i).contains("> " + expected.at(i)), qPrintable(lines.at(i)));
+        }
+        // Written before the log was set up: only on the default output.
+        QVERIFY(!log.contains("Setting::commTcp"));
+        QVERIFY(!log.contains("Config file path"));
+        QVERIFY(!log.contains("projectPath"));
+        QVERIFY(log.contains("controllerName:  \"Nerivo1\" 4"));
+        QVERIFY(QDir(home.path() + "/config/Nerivo brikka/configs").exists());
+    }
+
+    void savedControllerType_data()
+    {
+        QTest::addColumn<QByteArray>("config");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("type 16") << QByteArray(R"({"controller_type": "Nerivo4"})")
+                                 << "controllerName:  \"Nerivo4\" 16";
+        QTest::newRow("unsupported type") << QByteArray(R"({"controller_type": "Nerivo7"})")
+                                          << "controllerName:  \"Nerivo1\" 4";
+        QTest::newRow("number") << QByteArray(R"({"controller_type": 16})") << "controllerName:  \"Nerivo1\" 4";
+        QTest::newRow("broken file") << QByteArray("{{{") << "controllerName:  \"Nerivo1\" 4";
+    }
+    void savedControllerType()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, line);
+        writeConfig(config);
+        const QString log = runUntilLogged({"--loglevel", "debug"}, "controllerName:");
+        QVERIFY2(log.contains(line), qPrintable(log.right(400)));
+    }
+
+    void logLevelFromCommandLine()
+    {
+        QFile::remove(configFile());
+        const QString log = runUntilLogged({"--loglevel", "WARNING"}, "Q_LITTLE_ENDIAN");
+        QVERIFY(!log.contains("Starting Brikka version"));
+        const QString debugLog = runUntilLogged({"--loglevel", "debug"}, "primaryScreen");
+        QVERIFY(debugLog.contains("[Debug  ]"));
+    }
+
+    void restartOnExitCode100()
+    {
+        const QString marker = home.path() + "/restart-marker";
+        QProcess process;
+        QProcessEnvironment env = environment();
+        env.insert("KT_RESTART_MARKER", marker);
+        process.setProcessEnvironment(env);
+        process.start(qEnvironmentVariable("KT_TEST_HELPER_DIR") + "/restart_child",
+                      {"robot.kvj", "--loglevel", "info"});
+        QVERIFY2(process.waitForFinished(10000), qPrintable(process.errorString() + " " + process.program()));
+        QCOMPARE(process.exitCode(), 0);  // the first instance ends with 0 after the restart
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker + ".args"), 10000);
+        QTRY_COMPARE(readFile(marker + ".args"), QString("robot.kvj\n--loglevel\ninfo"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "test_startup.moc"
