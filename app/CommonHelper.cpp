@@ -190,6 +190,10 @@ QFont CommonHelper::appFont()
 {
     QFont font;
     QStringList candidates = {QString::fromUtf8("微软雅黑"), QStringLiteral("Microsoft YaHei")};
+#ifndef Q_OS_WIN
+    // The same kind of CJK interface face on systems without the Windows one.
+    candidates += {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
+#endif
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/GameFont.TTF"));
     if (id >= 0)
         candidates += QFontDatabase::applicationFontFamilies(id);
