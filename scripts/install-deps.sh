@@ -8,7 +8,7 @@ PACKAGES=(
   libqt5serialport5-dev libqt5svg5-dev libqt5charts5-dev qtmultimedia5-dev
   libqscintilla2-qt5-dev libhidapi-dev zlib1g-dev
   pybind11-dev python3-dev
-  fonts-noto-cjk fonts-dejavu-core xvfb xauth
+  fonts-noto-cjk fonts-dejavu-core xvfb xauth libxml2-utils
 )
 
 missing=()
