@@ -1,0 +1,8 @@
+#include "BaseValidator.h"
+
+BaseValidator::~BaseValidator() = default;
+
+bool BaseValidator::checkBlock(const KVBlockBase *) const
+{
+    return true;
+}

@@ -1,0 +1,18 @@
+#include "DenyBlockValidator.h"
+
+#include "TRText.h"
+
+DenyBlockValidator::DenyBlockValidator()
+    : BaseValidator(TRText::instance()->text(QStringLiteral("禁止拖入模块")))
+{
+}
+
+bool DenyBlockValidator::checkBlock(const KVBlockBase *) const
+{
+    return false;
+}
+
+bool DenyBlockValidator::checkText(const QString &, const KVBlockBase *) const
+{
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The pictures behind the "@" tokens of catalogue specs: icon key (without "@") to resource.
+
+#include <QMap>
+#include <QString>
+
+class SpecIconMap
+{
+public:
+    static void init();
+    // The resource of a key; an unknown key is added with an empty path, so every token the
+    // blocks have asked for is listed afterwards.
+    static QString path(const QString &key);
+    static const QMap<QString, QString> &entries() { return map(); }
+
+private:
+    static QMap<QString, QString> &map();
+};
