@@ -16,6 +16,10 @@ public:
     virtual void refreshBlockPalette() = 0;
     // 2 shows the action editor; any other value the block editor.
     virtual void switchMainView(int view) = 0;
+    // The save question asked before a command discards the open project (such as a restart
+    // after a controller switch). 0: nothing would be lost (saved, unmodified, or the user
+    // chose not to save); -1: cancelled; -2: the write failed. Callers stop on anything but 0.
+    virtual int askSaveChanges() { return 0; }
 };
 
 // The process-wide main window: parent of message boxes and receiver of the core's requests.

@@ -1,0 +1,50 @@
+#pragma once
+#include "CommonHelper.h"
+#include "Config.h"
+#include "MainWindowBase.h"
+#include "TRText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+// Stands in for the main window: records the restart request and answers the save question.
+class FakeMainWindow : public MainWindowBase
+{
+public:
+    void openFileByKind(const QString &) override {}
+    void restart() override { ++restarts; }
+    void refreshBlockPalette() override {}
+    void switchMainView(int) override {}
+    int askSaveChanges() override
+    {
+        ++saveQuestions;
+        return saveResult;
+    }
+
+    int restarts = 0;
+    int saveQuestions = 0;
+    int saveResult = 0;
+};
+
+inline QString keyText(const char *key)
+{
+    return TRText::instance()->text(QString::fromUtf8(key));
+}
+
+inline QString besideProgram(const QString &name)
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+inline void resetConfig()
+{
+    Config::clear();
+    QDir(Config::folderPath()).removeRecursively();
+    QDir().mkpath(Config::folderPath());
+}
+
+inline void setControllerType(int type)
+{
+    CommonHelper::instance()->type = type;
+}
