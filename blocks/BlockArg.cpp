@@ -1,0 +1,104 @@
+#include "BlockArg.h"
+
+#include "BlockColors.h"
+#include "BlockServices.h"
+#include "KVBlockShape.h"
+#include "KVLedShape.h"
+#include "QGraphicsTextField.h"
+
+#include <QGraphicsPolygonItem>
+
+BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QString &menu)
+    : BlockArgBase(k, colour, typing, menu)
+{
+    kind = k;
+    const bool numeric = kind == QLatin1String("n") || kind == QLatin1String("d");
+    if (numeric)
+        numberFormat = 1;
+    if (!colour.isValid())
+        return; // a slot of a copy made for running: data only
+
+    const QColor fill = lighterColor(colour, 1.26f);
+    if (kind == QLatin1String("b")) {
+        outline = new KVBlockShape(2, fill);
+        value = false;
+    } else if (kind == QLatin1String("n") || kind == QLatin1String("d")) {
+        outline = new KVBlockShape(3, fill);
+        if (kind == QLatin1String("n"))
+            value = 0;
+    } else if (kind == QLatin1String("s") || kind == QLatin1String("m") || kind == QLatin1String("c")) {
+        outline = new KVBlockShape(1, fill);
+    } else if (kind == QLatin1String("l")) {
+        outline = new KVLedShape(12, fill, menu == QLatin1String("emoticon") ? 2 : 1);
+    } else {
+        return;
+    }
+    if (kind == QLatin1String("c"))
+        outline->setShapeSize(30, 18);
+    else
+        outline->setShapeSize(34, 20);
+    outline->setParentItem(this);
+    outline->setZValue(5);
+
+    if (kind == QLatin1String("c") || kind == QLatin1String("d") || kind == QLatin1String("m") || kind == QLatin1String("l"))
+        menuName = menu;
+
+    if (kind == QLatin1String("d") || kind == QLatin1String("m")) {
+        QGraphicsPolygonItem *a = createArrow(colour);
+        a->setPos(0, outline->boundingRect().height() / 2 - a->boundingRect().height() / 2);
+        a->setParentItem(this);
+        a->setZValue(10);
+        arrow = a;
+    }
+
+    if (typing || numeric || kind == QLatin1String("m")) {
+        QGraphicsTextField *f = createTextField();
+        textField = f;
+        if (kind == QLatin1String("m") && !typing) {
+            if (menu == QLatin1String("null"))
+                f->setDefaultTextColor(QColor(150, 150, 150, 220));
+        } else {
+            outline->setShapeSize(30, 19);
+        }
+        f->setParentItem(this);
+        f->setZValue(10);
+        f->setPlainText(numeric ? QStringLiteral("10") : QString());
+        if (typing) {
+            outline->setColor(QColor(255, 255, 255));
+            editable = true;
+        }
+        emit textFiledChanged();
+    } else {
+        outline->refresh();
+    }
+}
+
+void BlockArg::setValue(const QVariant &v, const QString &display)
+{
+    if (v == value)
+        return;
+    value = v;
+    if (QGraphicsTextField *f = field()) {
+        const bool saved = recordEdits;
+        recordEdits = false;
+        f->setPlainText(display.isEmpty() ? v.toString() : display);
+        emit textFiledChanged();
+        value = v;
+        notifyLinkageChanged();
+        recordEdits = saved;
+        return;
+    }
+    if (auto *led = dynamic_cast<KVLedShape *>(outline)) {
+        if (menuName == QLatin1String("symbol") || menuName == QLatin1String("custom")) {
+            led->setPatterns({display.isEmpty() ? v.toString() : display});
+        } else if (menuName == QLatin1String("emoticon")) {
+            BlockServices &s = blockServices();
+            const QStringList frame = s.ledEmotionLastFrame ? s.ledEmotionLastFrame(v.toString()) : QStringList();
+            if (!frame.isEmpty())
+                led->setPatterns(frame);
+        }
+    }
+    notifyLinkageChanged();
+    if (outline)
+        outline->refresh();
+}

@@ -1,0 +1,306 @@
+#include "BlockArgBase.h"
+
+#include "ArgLinkage.h"
+#include "BlockColors.h"
+#include "BlockMenus.h"
+#include "BlockServices.h"
+#include "KVBlockBase.h"
+#include "KVBlockShape.h"
+#include "QGraphicsTextField.h"
+#include "TEvent.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPen>
+#include <QTimer>
+
+BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &) : QGraphicsObject(nullptr) {}
+
+BlockArgBase::~BlockArgBase() = default;
+
+QRectF BlockArgBase::boundingRect() const
+{
+    return outline ? outline->boundingRect() : QRectF();
+}
+
+void BlockArgBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+
+QGraphicsTextField *BlockArgBase::field() const
+{
+    QGraphicsObject *obj = textField ? textField->toGraphicsObject() : nullptr;
+    return qobject_cast<QGraphicsTextField *>(obj);
+}
+
+KVBlockBase *BlockArgBase::parentBlock() const
+{
+    QGraphicsItem *p = parentItem();
+    return p ? qobject_cast<KVBlockBase *>(p->toGraphicsObject()) : nullptr;
+}
+
+QGraphicsPolygonItem *BlockArgBase::createArrow(const QColor &colour)
+{
+    auto *item = new QGraphicsPolygonItem(QPolygonF({QPointF(8, 0), QPointF(4, 4), QPointF(0, 0)}));
+    item->setBrush(QBrush(lighterColor(colour, 0.9f), Qt::SolidPattern));
+    item->setPen(QPen(colour));
+    return item;
+}
+
+QGraphicsTextField *BlockArgBase::createTextField()
+{
+    auto *f = new QGraphicsTextField(nullptr);
+    f->setTextInteractionFlags(Qt::NoTextInteraction);
+    const int x = kind == QLatin1String("b") ? 5 : (numberFormat != 0 ? 3 : 2);
+    const double outlineHeight = outline ? outline->boundingRect().height() : 0.0;
+    f->setPos(x, int(outlineHeight / 2 - f->boundingRect().height() / 2));
+    connect(f, &QGraphicsTextField::textChanged, this, &BlockArgBase::onTextFiledChanged);
+    connect(f, &QGraphicsTextField::textChanged, this, &BlockArgBase::textFiledChanged);
+    connect(f, &QGraphicsTextField::focusEvent, this, &BlockArgBase::onTextFieldFocusout);
+    connect(f, &QGraphicsTextField::tabKeyPress, this, &BlockArgBase::onTabKeyPress);
+    connect(f, &QGraphicsTextField::undo, this, &BlockArgBase::undo);
+    connect(f, &QGraphicsTextField::redo, this, &BlockArgBase::redo);
+    return f;
+}
+
+QString BlockArgBase::text() const
+{
+    QGraphicsTextField *f = field();
+    return f ? f->toPlainText() : QString();
+}
+
+bool BlockArgBase::validate(const QString &text, QString *message)
+{
+    if (!validator)
+        return true;
+    if (validator->validate(text, parentBlock()))
+        return true;
+    if (message)
+        *message = validator->message();
+    return false;
+}
+
+bool BlockArgBase::validateBlock(KVBlockBase *dropped)
+{
+    if (!validator)
+        return true;
+    if (validator->validateBlock(dropped))
+        return true;
+    showMessage(validator->message());
+    return false;
+}
+
+void BlockArgBase::showMessage(const QString &message)
+{
+    BlockServices &s = blockServices();
+    QGraphicsView *view = s.canvasView ? s.canvasView() : nullptr;
+    if (!view || !s.showToolTip)
+        return;
+    const QRectF r = boundingRect();
+    const QPoint at = view->mapFromScene(mapToScene(QPointF(r.width(), -r.height())));
+    s.showToolTip(at, message);
+}
+
+void BlockArgBase::showMenu()
+{
+    BlockServices &s = blockServices();
+    BlockMenus::showMenu(QPointF(0, 0), parentBlock(), this, menuName, s.canvasView ? s.canvasView() : nullptr);
+}
+
+void BlockArgBase::requestFocus()
+{
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(event_types::kSlotEditStart)));
+}
+
+void BlockArgBase::setValue(const QVariant &, const QString &) {}
+
+void BlockArgBase::setLinkage(ArgLinkage *l)
+{
+    linkage = l;
+    if (l)
+        l->setParent(this);
+}
+
+void BlockArgBase::notifyLinkageAttached(int flag)
+{
+    if (linkage)
+        linkage->runAttached(this, flag, parentBlock());
+}
+
+void BlockArgBase::notifyLinkageChanged()
+{
+    if (linkage)
+        linkage->runChanged(this, parentBlock());
+}
+
+void BlockArgBase::onTextFiledChanged()
+{
+    QGraphicsTextField *f = field();
+    if (!f)
+        return;
+    const QString newText = f->toPlainText();
+    const int oldPos = cursorPos;
+    cursorPos = f->cursorPosition();
+
+    // The text that a restore puts back was accepted before; checking it again could only
+    // reject it again and queue restore after restore.
+    if (validator && !restoring && !validator->validate(newText, parentBlock())) {
+        showMessage(validator->message());
+        if (!restorePending) {
+            restorePending = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::Type(event_types::kSlotEditEnd)));
+        }
+        return;
+    }
+
+    const QString oldText = value.toString();
+    value = newText;
+    if (recordEdits && oldText != newText)
+        emit valueChanged(this, oldText, oldPos, newText, cursorPos);
+
+    if (numberFormat != 0) {
+        const QString t = f->toPlainText();
+        bool ok = false;
+        t.toDouble(&ok);
+        if (!t.isEmpty() && ok)
+            numberFormat = t.contains(QLatin1Char('.')) ? 1 : 2;
+        else
+            numberFormat = 1;
+    }
+
+    updateSize();
+
+    if (editFrame && editFrame->isVisible()) {
+        refreshEditFrame();
+        editFrame->setShapeSize(int(editFrameBaseSize.width() + editFrameGrowth.width()),
+                                int(editFrameBaseSize.height() + editFrameGrowth.height()));
+    }
+
+    BlockServices &s = blockServices();
+    if (scene() && s.canvasView && s.requestCodeUpdate) {
+        QGraphicsView *canvas = s.canvasView();
+        if (canvas && scene()->views().contains(canvas))
+            s.requestCodeUpdate();
+    }
+}
+
+void BlockArgBase::restoreText()
+{
+    restorePending = false;
+    QGraphicsTextField *f = field();
+    if (!f)
+        return;
+    const QString accepted = value.toString();
+    const int pos = qMin(f->cursorPosition(), accepted.size());
+    BlockServices &s = blockServices();
+    if (QGraphicsView *view = s.canvasView ? s.canvasView() : nullptr)
+        view->setFocus(Qt::OtherFocusReason);
+    restoring = true;
+    f->setPlainText(accepted);
+    restoring = false;
+    if (scene())
+        scene()->setFocusItem(f, Qt::OtherFocusReason);
+    f->setCursorPosition(pos);
+}
+
+bool BlockArgBase::event(QEvent *e)
+{
+    if (e->type() == QEvent::Type(event_types::kSlotEditEnd)) {
+        restoreText();
+        return true;
+    }
+    if (e->type() == QEvent::Type(event_types::kSlotEditStart)) {
+        BlockServices &s = blockServices();
+        if (QGraphicsView *view = s.canvasView ? s.canvasView() : nullptr)
+            view->setFocus(Qt::OtherFocusReason);
+        if (scene() && textField)
+            scene()->setFocusItem(textField, Qt::OtherFocusReason);
+        return true;
+    }
+    return QGraphicsObject::event(e);
+}
+
+void BlockArgBase::updateSize()
+{
+    QGraphicsTextField *f = field();
+    if (!f || !outline)
+        return;
+    int extra = 0;
+    if (kind == QLatin1String("n"))
+        extra = 3;
+    else if (kind == QLatin1String("b"))
+        extra = 8;
+    if (arrow)
+        extra = kind == QLatin1String("d") ? 10 : 13;
+    const int width = int(qMax(f->boundingRect().width() + 6 + extra, 34.0));
+    if (arrow)
+        arrow->setPos(width - arrow->boundingRect().width() - 3, arrow->pos().y());
+    prepareGeometryChange();
+    outline->setShapeSize(width, outline->shapeHeight());
+    outline->refresh();
+    if (KVBlockBase *block = parentBlock())
+        block->updateLayout();
+}
+
+void BlockArgBase::refreshEditFrame()
+{
+    editFrame->copyFeedbackShapeFrom(this, false, false, QSize(0, 0));
+    editFrameBaseSize = QSizeF(editFrame->shapeWidth(), editFrame->shapeHeight());
+    editFrame->setColor(QColor(255, 255, 255, 200));
+    editFrame->setBorderColor(QColor(255, 255, 255, 0));
+}
+
+void BlockArgBase::startEdit(int cursorPosition)
+{
+    QGraphicsTextField *f = field();
+    if (!editable || !f)
+        return;
+    f->startEditing(cursorPosition);
+    if (!editFrame) {
+        editFrame = new KVBlockShape(1, QColor(255, 255, 255));
+        editFrame->setParentItem(this);
+        editFrame->setZValue(0);
+    }
+    refreshEditFrame();
+    editFramePos = QPointF(0, 0);
+    editFrameGrowth = QSizeF(0, 0);
+    editFrame->setPos(editFramePos);
+    editFrame->show();
+    if (!animationTimer) {
+        animationTimer = new QTimer(this);
+        animationTimer->setInterval(20);
+        connect(animationTimer, &QTimer::timeout, this, &BlockArgBase::onAnimationTimeout);
+    }
+    animationStep = 0;
+    animationTimer->start();
+}
+
+void BlockArgBase::onAnimationTimeout()
+{
+    ++animationStep;
+    editFramePos += QPointF(-1, -1);
+    if (editFrame) {
+        editFrame->setPos(editFramePos);
+        editFrameGrowth += QSizeF(2, 2);
+        editFrame->setShapeSize(int(editFrameBaseSize.width() + editFrameGrowth.width()),
+                                int(editFrameBaseSize.height() + editFrameGrowth.height()));
+    }
+    if (animationStep > 2)
+        animationTimer->stop();
+}
+
+void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool in)
+{
+    if (!in && editFrame)
+        editFrame->hide();
+}
+
+void BlockArgBase::onTabKeyPress(bool shift)
+{
+    BlockServices &s = blockServices();
+    if (shift) {
+        if (s.focusPrev)
+            s.focusPrev(this);
+    } else if (s.focusNext) {
+        s.focusNext(this);
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+// Common base of every argument slot: value, in-place text editing with its white edit
+// frame, validation with restore of the last accepted text, undo signals, size updates and
+// the argument linkage.
+
+#include <QGraphicsObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QVariant>
+
+class ArgLinkage;
+class KVBlockBase;
+class KVBlockShapeBase;
+class QGraphicsPolygonItem;
+class QGraphicsTextField;
+class QTimer;
+class SlotValidator;
+
+class BlockArgBase : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    BlockArgBase(const QString &kind, const QColor &colour, bool editable, const QString &menuName);
+    ~BlockArgBase() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    QGraphicsPolygonItem *createArrow(const QColor &colour);
+    QGraphicsTextField *createTextField();
+    QString text() const;
+    bool validate(const QString &text, QString *message);
+    bool validateBlock(KVBlockBase *dropped);
+    bool acceptsBlock(KVBlockBase *dropped) { return validateBlock(dropped); }
+    void showMessage(const QString &message);
+    void showMenu();
+    void startEdit(int cursorPosition);
+    void requestFocus();
+    virtual void updateSize();
+    virtual void setValue(const QVariant &value, const QString &display);
+    void setLinkage(ArgLinkage *linkage);
+    void notifyLinkageAttached(int flag);
+    void notifyLinkageChanged();
+    void applyLinkage() { notifyLinkageChanged(); }
+    // The block that holds the slot, or null.
+    KVBlockBase *parentBlock() const;
+    QGraphicsTextField *field() const;
+
+    QString kind;
+    KVBlockShapeBase *outline = nullptr;
+    QVariant value;
+    int numberFormat = 0;
+    bool editable = false;
+    QGraphicsItem *arrow = nullptr;
+    SlotValidator *validator = nullptr;
+    KVBlockShapeBase *editFrame = nullptr;
+    QPointF editFramePos;
+    QSizeF editFrameBaseSize;
+    QSizeF editFrameGrowth;
+    QTimer *animationTimer = nullptr;
+    int animationStep = 0;
+    QGraphicsItem *textField = nullptr;
+    ArgLinkage *linkage = nullptr;
+    QString menuName;
+    bool recordEdits = true;
+    int cursorPos = 0;
+
+signals:
+    void textFiledChanged();
+    void valueChanged(BlockArgBase *p_sender, QString p_originValue, int p_oldPos, QString p_newValue, int p_newPos);
+    void undo();
+    void redo();
+
+public slots:
+    void onTextFiledChanged();
+    void onAnimationTimeout();
+    void onTextFieldFocusout(QGraphicsTextField *p_sender, bool p_in);
+    void onTabKeyPress(bool p_shift);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void refreshEditFrame();
+    void restoreText();
+
+    // A restore is queued; further rejections before it runs queue nothing more.
+    bool restorePending = false;
+    // The restore is putting the accepted text back; that text is not checked again.
+    bool restoring = false;
+};

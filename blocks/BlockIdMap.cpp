@@ -1,0 +1,45 @@
+#include "BlockIdMap.h"
+
+#include <QUuid>
+
+QMap<QString, KVBlockBase *> &BlockIdMap::map()
+{
+    static QMap<QString, KVBlockBase *> m;
+    return m;
+}
+
+QString BlockIdMap::freshId()
+{
+    QString id;
+    do {
+        id = QUuid::createUuid().toString(QUuid::Id128);
+    } while (map().contains(id));
+    return id;
+}
+
+void BlockIdMap::insert(const QString &id, KVBlockBase *block)
+{
+    map().insert(id, block);
+}
+
+void BlockIdMap::remove(const QString &id, KVBlockBase *block)
+{
+    auto it = map().find(id);
+    if (it != map().end() && it.value() == block)
+        map().erase(it);
+}
+
+KVBlockBase *BlockIdMap::find(const QString &id)
+{
+    return map().value(id, nullptr);
+}
+
+bool BlockIdMap::contains(const QString &id)
+{
+    return map().contains(id);
+}
+
+int BlockIdMap::size()
+{
+    return map().size();
+}

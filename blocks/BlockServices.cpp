@@ -1,0 +1,7 @@
+#include "BlockServices.h"
+
+BlockServices &blockServices()
+{
+    static BlockServices services;
+    return services;
+}

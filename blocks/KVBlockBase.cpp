@@ -1,0 +1,463 @@
+#include "KVBlockBase.h"
+
+#include "BlockArgBase.h"
+#include "BlockIdMap.h"
+#include "BlockMetrics.h"
+#include "BlockServices.h"
+#include "CommonHelper.h"
+#include "Constants.h"
+#include "KVBlock.h"
+#include "KVBlockShapeBase.h"
+#include "QGraphicsLabel.h"
+#include "RawCode.h"
+
+#include <QSet>
+#include <functional>
+
+namespace {
+KVBlockBase::Factory &factorySlot()
+{
+    static KVBlockBase::Factory f = nullptr;
+    return f;
+}
+
+KVBlockBase *verticalFactory(const QString &spec, const QString &shape, const QColor &colour,
+                             const QString &opcode, const QStringList &defaults, QGraphicsItem *parent)
+{
+    return KVBlock::create(spec, shape, colour, opcode, defaults, parent);
+}
+} // namespace
+
+KVBlockBase::KVBlockBase(const QString &, const QString &, const QColor &, const QString &,
+                         const QStringList &, QGraphicsItem *parent)
+    : QGraphicsObject(parent)
+{
+    id = BlockIdMap::freshId();
+    BlockIdMap::insert(id, this);
+}
+
+KVBlockBase::~KVBlockBase()
+{
+    if (!id.isEmpty())
+        BlockIdMap::remove(id, this);
+    emit blockDestroyed(this);
+    // The child items go with the graphics-item base after this body; slots must not call
+    // back into a block that is half gone.
+    for (QGraphicsItem *child : childItems())
+        if (QGraphicsObject *obj = child->toGraphicsObject())
+            QObject::disconnect(obj, nullptr, this, nullptr);
+
+    // Slots without a parent item (hidden under reporters, or the spare editors a linkage
+    // keeps in dynamic properties) belong to this block.
+    QSet<QGraphicsItem *> spare;
+    for (QGraphicsItem *slot : qAsConst(savedSlots))
+        if (slot && !slot->parentItem())
+            spare.insert(slot);
+    for (const QByteArray &name : dynamicPropertyNames()) {
+        BlockArgBase *slot = property(name.constData()).value<BlockArgBase *>();
+        if (slot && !slot->parentItem())
+            spare.insert(slot);
+    }
+    savedSlots.clear();
+    qDeleteAll(spare);
+}
+
+void KVBlockBase::selectFactory()
+{
+    if (CommonHelper::instance()->blockMode == 1)
+        factorySlot() = &verticalFactory;
+}
+
+KVBlockBase::Factory KVBlockBase::factory()
+{
+    return factorySlot();
+}
+
+KVBlockBase *KVBlockBase::createBlock(const QString &spec, const QString &shape, const QColor &colour,
+                                      const QString &opcode, const QStringList &defaults, QGraphicsItem *parent)
+{
+    Factory f = factorySlot() ? factorySlot() : &verticalFactory;
+    return f(spec, shape, colour, opcode, defaults, parent);
+}
+
+QRectF KVBlockBase::boundingRect() const
+{
+    return outline ? outline->boundingRect() : QRectF();
+}
+
+void KVBlockBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+
+QString KVBlockBase::setId(const QString &newId)
+{
+    if (newId == id && !id.isEmpty())
+        return id;
+    if (!id.isEmpty())
+        BlockIdMap::remove(id, this);
+    KVBlockBase *holder = newId.isEmpty() ? nullptr : BlockIdMap::find(newId);
+    if (newId.isEmpty() || (holder && holder != this))
+        id = BlockIdMap::freshId();
+    else
+        id = newId;
+    BlockIdMap::insert(id, this);
+    return id;
+}
+
+KVBlockBase *KVBlockBase::findBlock(const QString &id)
+{
+    return BlockIdMap::find(id);
+}
+
+BlockArgBase *KVBlockBase::asSlot(QGraphicsItem *item)
+{
+    QGraphicsObject *obj = item ? item->toGraphicsObject() : nullptr;
+    return qobject_cast<BlockArgBase *>(obj);
+}
+
+KVBlockBase *KVBlockBase::asBlock(QGraphicsItem *item)
+{
+    QGraphicsObject *obj = item ? item->toGraphicsObject() : nullptr;
+    return qobject_cast<KVBlockBase *>(obj);
+}
+
+KVBlockBase *KVBlockBase::parentBlock() const
+{
+    return asBlock(parentItem());
+}
+
+// Links -------------------------------------------------------------------------------------
+
+static void refreshRawCodeHeader(KVBlockBase *block)
+{
+    if (!block || block->opcode != kOpProcCode || block->items.isEmpty())
+        return;
+    if (auto *raw = qobject_cast<RawCode *>(block->items.first()->toGraphicsObject()))
+        raw->refreshHeader();
+}
+
+static void linkInto(KVBlockBase *self, KVBlockBase *&field, KVBlockBase *stack)
+{
+    KVBlockBase *old = field;
+    if (old == stack)
+        old = nullptr;
+    if (old)
+        old->setParentItem(nullptr);
+    stack->setParentItem(self);
+    field = stack;
+    if (old)
+        stack->appendBlock(old);
+}
+
+void KVBlockBase::setNextBlock(KVBlockBase *stack)
+{
+    if (!stack || stack == this)
+        return;
+    linkInto(this, next, stack);
+    refreshRawCodeHeader(stack);
+    refreshRawCodeHeader(this);
+    topBlock()->fixStackLayout();
+}
+
+void KVBlockBase::setSubStack1(KVBlockBase *stack)
+{
+    if (!stack || stack == this)
+        return;
+    linkInto(this, subStack1, stack);
+    topBlock()->fixStackLayout();
+}
+
+void KVBlockBase::setSubStack2(KVBlockBase *stack)
+{
+    if (!stack || stack == this)
+        return;
+    linkInto(this, subStack2, stack);
+    topBlock()->fixStackLayout();
+}
+
+void KVBlockBase::appendBlock(KVBlockBase *stack)
+{
+    if (!stack)
+        return;
+    if (outline && outline->hasFirstMouth() && !subStack1) {
+        setSubStack1(stack);
+        return;
+    }
+    KVBlockBase *b = bottomBlock();
+    stack->setParentItem(b);
+    b->next = stack;
+}
+
+void KVBlockBase::insertAbove(KVBlockBase *stack)
+{
+    if (!stack)
+        return;
+    const QPointF p = pos();
+    stack->setParentItem(parentItem());
+    stack->setPos(p.x(), p.y() - stack->boundingRect().height() + kShapeNotchDepth);
+    stack->bottomBlock()->setNextBlock(this);
+}
+
+void KVBlockBase::wrapWith(KVBlockBase *cBlock)
+{
+    if (!cBlock)
+        return;
+    const QPointF p = pos();
+    const int mouthY = cBlock->outline ? cBlock->outline->firstMouthY() : 0;
+    cBlock->setParentItem(parentItem());
+    cBlock->setPos(p.x() - kShapeMouthInset, p.y() - mouthY);
+    setParentItem(cBlock);
+    cBlock->subStack1 = this;
+    cBlock->fixStackLayout();
+}
+
+KVBlockBase *KVBlockBase::topBlock()
+{
+    KVBlockBase *b = this;
+    while (KVBlockBase *p = b->parentBlock())
+        b = p;
+    return b;
+}
+
+KVBlockBase *KVBlockBase::bottomBlock()
+{
+    KVBlockBase *b = this;
+    while (b->next)
+        b = b->next;
+    return b;
+}
+
+KVBlockBase *KVBlockBase::enclosingStatement()
+{
+    KVBlockBase *b = this;
+    while (KVBlockBase *p = b->parentBlock()) {
+        b = p;
+        if (!b->isReporter)
+            return b;
+    }
+    return b;
+}
+
+// Walks -------------------------------------------------------------------------------------
+
+void KVBlockBase::visit(KVBlockBase *block, std::function<void(KVBlockBase *)> fn)
+{
+    if (!fn)
+        throw std::bad_function_call();
+    if (!block)
+        return;
+    fn(block);
+    for (QGraphicsItem *item : block->m_args) {
+        KVBlockBase *r = asBlock(item);
+        if (r && r->isReporter)
+            visit(r, fn);
+    }
+    if (block->subStack1)
+        visit(block->subStack1, fn);
+    if (block->subStack2)
+        visit(block->subStack2, fn);
+    if (block->next)
+        visit(block->next, fn);
+}
+
+QList<KVBlockBase *> KVBlockBase::collectBlocks(const QList<KVBlockBase *> &stacks)
+{
+    QList<KVBlockBase *> out;
+    for (KVBlockBase *s : stacks)
+        visit(s, [&out](KVBlockBase *b) { out.append(b); });
+    return out;
+}
+
+// Geometry ----------------------------------------------------------------------------------
+
+QRectF KVBlockBase::stackSceneRect() const
+{
+    QRectF r = mapRectToScene(boundingRect());
+    for (QGraphicsItem *item : m_args)
+        if (item)
+            r |= item->mapRectToScene(item->boundingRect());
+    if (subStack1)
+        r |= subStack1->stackSceneRect();
+    if (subStack2)
+        r |= subStack2->stackSceneRect();
+    if (next)
+        r |= next->stackSceneRect();
+    return r;
+}
+
+QRectF KVBlockBase::stackRect() const
+{
+    QRectF r(QPointF(0, 0), boundingRect().size());
+    for (QGraphicsItem *item : m_args)
+        if (item)
+            r |= QRectF(item->pos(), item->boundingRect().size());
+    if (subStack1)
+        r |= subStack1->stackRect();
+    if (subStack2)
+        r |= subStack2->stackRect();
+    if (next)
+        r |= next->stackRect();
+    return QRectF(pos(), r.size());
+}
+
+void KVBlockBase::updateShape(int height)
+{
+    if (!outline)
+        return;
+    prepareGeometryChange();
+    outline->setFirstMouthHeight(height);
+    outline->refresh();
+    placeElseLabel();
+    if (next)
+        next->setPos(next->pos().x(), outline->nextBlockY());
+}
+
+void KVBlockBase::placeElseLabel()
+{
+    if (!elseLabel || !outline)
+        return;
+    const int h = elseLabel->boundingRect().toRect().height();
+    elseLabel->setPos(4, outline->secondMouthY() - h / 2 - 9);
+}
+
+// Place memory and pointer queries ----------------------------------------------------------
+
+void KVBlockBase::rememberPlace()
+{
+    savedParent = parentItem();
+    if (!savedParent) {
+        placeKind = 0;
+        savedScenePos = QPointF(0, 0);
+        return;
+    }
+    KVBlockBase *p = asBlock(savedParent);
+    if (!p) {
+        placeKind = 1;
+    } else if (isReporter) {
+        placeKind = 2;
+        savedArgIndex = p->m_args.indexOf(this);
+    } else if (p->next == this) {
+        placeKind = 3;
+    } else if (p->subStack1 == this) {
+        placeKind = 4;
+    } else if (p->subStack2 == this) {
+        placeKind = 5;
+    }
+    savedScenePos = scenePos();
+}
+
+bool KVBlockBase::isDeclarationInProcDef() const
+{
+    KVBlockBase *p = parentBlock();
+    return p && p->opcode == kOpProcDef && p->next != this;
+}
+
+bool KVBlockBase::isParamOfDeclaration() const
+{
+    KVBlockBase *p = parentBlock();
+    return opcode == kOpGetParam && p && p->opcode == kOpProcDeclaration;
+}
+
+KVBlockBase *KVBlockBase::dragSource(QMouseEvent *)
+{
+    if (opcode == kOpProcDeclaration)
+        return parentBlock();
+    if (isParamOfDeclaration()) {
+        KVBlockBase *copy = duplicate(false, false);
+        copy->isNewDrag = true;
+        return copy;
+    }
+    return this;
+}
+
+void KVBlockBase::setMovable(bool movable)
+{
+    setFlag(QGraphicsItem::ItemIsMovable, movable);
+}
+
+QList<QGraphicsItem *> KVBlockBase::attachedComments() const
+{
+    QList<QGraphicsItem *> out;
+    BlockServices &s = blockServices();
+    if (!s.isAttachedComment)
+        return out;
+    for (QGraphicsItem *child : childItems())
+        if (s.isAttachedComment(child, const_cast<KVBlockBase *>(this)))
+            out.append(child);
+    return out;
+}
+
+void KVBlockBase::startZoomAnimation()
+{
+    BlockServices &s = blockServices();
+    if (!zoomAnimation && s.makeZoomAnimation)
+        zoomAnimation = s.makeZoomAnimation(this);
+    if (zoomAnimation && s.startZoomAnimation)
+        s.startZoomAnimation(zoomAnimation);
+}
+
+void KVBlockBase::stopZoomAnimation()
+{
+    if (!zoomAnimation)
+        return;
+    BlockServices &s = blockServices();
+    if (s.stopZoomAnimation)
+        s.stopZoomAnimation(zoomAnimation);
+    setScale(1);
+}
+
+RawCode *KVBlockBase::rawCodeItem() const
+{
+    if (items.isEmpty() || !items.first())
+        return nullptr;
+    return qobject_cast<RawCode *>(items.first()->toGraphicsObject());
+}
+
+void KVBlockBase::resizeRawCode(const QSizeF &size)
+{
+    if (RawCode *raw = rawCodeItem())
+        raw->setSize(size);
+}
+
+void KVBlockBase::setRawCodeText(const QString &text, int cursor)
+{
+    if (RawCode *raw = rawCodeItem())
+        raw->setText(text, cursor);
+}
+
+void KVBlockBase::setRawCodeEnabled(bool enabled)
+{
+    for (QGraphicsItem *item : qAsConst(items))
+        if (auto *raw = qobject_cast<RawCode *>(item ? item->toGraphicsObject() : nullptr))
+            raw->setEnabled(enabled);
+}
+
+// Slots -------------------------------------------------------------------------------------
+
+void KVBlockBase::onArgChanged()
+{
+    auto *slot = qobject_cast<BlockArgBase *>(sender());
+    emit argChanged(slot, slot ? m_args.indexOf(slot) : -1);
+}
+
+void KVBlockBase::onArgUndo()
+{
+    BlockServices &s = blockServices();
+    if (s.undo)
+        s.undo();
+}
+
+void KVBlockBase::onArgRedo()
+{
+    BlockServices &s = blockServices();
+    if (s.redo)
+        s.redo();
+}
+
+void KVBlockBase::recordArgEdit(BlockArgBase *sender, QString originValue, int oldPos, QString newValue, int newPos)
+{
+    const int i = m_args.indexOf(sender);
+    if (i < 0)
+        return;
+    BlockServices &s = blockServices();
+    if (s.recordArgTextEdit)
+        s.recordArgTextEdit(id, i, newValue, newPos, originValue, oldPos);
+}

@@ -1,0 +1,298 @@
+#include "RawCode.h"
+
+#include "BlockColors.h"
+#include "BlockMetrics.h"
+#include "BlockServices.h"
+#include "Constants.h"
+#include "KVBlockBase.h"
+#include "KVBlockShapeBase.h"
+#include "QGraphicsTextField.h"
+
+#include <QDebug>
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSet>
+
+namespace {
+constexpr double kLeastWidth = 200;
+constexpr double kLeastHeight = 73;
+const char kDefaultHead[] = "void _fn(int _number1) {";
+
+// User text (procedure and parameter names) as a C identifier: ASCII letters, digits and
+// "_" stay, any other character becomes "_x" and its code in hexadecimal, so that distinct
+// names stay distinct.
+QString cName(const QString &name)
+{
+    QString out;
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_')
+            out.append(c);
+        else
+            out.append(QStringLiteral("_x%1").arg(u, 4, 16, QLatin1Char('0')));
+    }
+    return out;
+}
+} // namespace
+
+RawCode::RawCode(const QString &text, KVBlockBase *owner) : QGraphicsObject(owner), block(owner)
+{
+    setAcceptHoverEvents(true);
+    frame = new QGraphicsRectItem(this);
+    frame->setFlags(QGraphicsItem::ItemClipsChildrenToShape);
+    frame->setPen(Qt::NoPen);
+    header = new QGraphicsTextField(frame);
+    header->setPlainText(QString::fromLatin1(kDefaultHead));
+    header->setTextWidth(-1);
+    footer = new QGraphicsTextField(this);
+    footer->setPlainText(QStringLiteral("}"));
+    code = new QGraphicsTextField(frame);
+    code->multiLine = true;
+    code->startEditing(-1);
+    code->setTextWidth(-1);
+    connect(code, &QGraphicsTextField::textChanged, this, &RawCode::onContentsTextChanged);
+    connect(code, &QGraphicsTextField::undo, this, &RawCode::undo);
+    connect(code, &QGraphicsTextField::redo, this, &RawCode::redo);
+    code->setPlainText(text);
+    prepareGeometryChange();
+    m_size = QSizeF(kLeastWidth, kLeastHeight);
+    layout();
+}
+
+QRectF RawCode::boundingRect() const
+{
+    return QRectF(0, 0, m_size.width(), m_size.height());
+}
+
+QString RawCode::text() const
+{
+    return code->toPlainText();
+}
+
+void RawCode::layout()
+{
+    const double w = m_size.width();
+    const double h = m_size.height();
+    header->setPos(5, 2);
+    frame->setRect(5, 0, w - 10, h - 24);
+    code->setPos(5, 24);
+    code->leastSize = QSizeF(w - 10, h - 48);
+    code->update();
+    footer->setPos(5, h - 24);
+}
+
+void RawCode::onContentsTextChanged()
+{
+    const QString t = code->toPlainText();
+    const int oldPos = cursorPosition;
+    cursorPosition = code->cursorPosition();
+    const QRectF r = code->boundingRect();
+    const int y = int(code->pos().y());
+    const int newHeight = qMax(int(kLeastHeight), qMax(int(m_size.height()), int(r.height()) + y + 24));
+    const int newWidth = qMax(int(kLeastWidth), int(r.width())) + 10;
+    setSize(QSizeF(newWidth, newHeight));
+    if (t != lastText) {
+        if (reporting)
+            emit textChanged(lastText, oldPos, t, cursorPosition);
+        lastText = t;
+    }
+    BlockServices &s = blockServices();
+    if (s.requestCodeUpdate)
+        s.requestCodeUpdate();
+}
+
+void RawCode::setSize(const QSizeF &s)
+{
+    if (s == m_size)
+        return;
+    prepareGeometryChange();
+    m_size = s;
+    layout();
+    update();
+    if (KVBlockBase *b = qobject_cast<KVBlockBase *>(parentObject())) {
+        b->fixArgLayout(true);
+        b->fixStackLayout();
+        BlockServices &svc = blockServices();
+        if (svc.updateCommentLink)
+            for (QGraphicsItem *comment : b->attachedComments())
+                svc.updateCommentLink(comment);
+    }
+}
+
+void RawCode::beginResize(const QPointF &p)
+{
+    resizeStartSize = m_size;
+    resizeStartPoint = p;
+    resizeBegun = true;
+}
+
+void RawCode::resizeTo(const QPointF &p)
+{
+    double w = resizeStartSize.width() + (p.x() - resizeStartPoint.x());
+    double h = resizeStartSize.height() + (p.y() - resizeStartPoint.y());
+    setSize(QSizeF(qMax(w, kLeastWidth), qMax(h, kLeastHeight)));
+}
+
+void RawCode::endResize()
+{
+    emit resized(resizeBegun ? resizeStartSize : m_size, m_size);
+    resizeBegun = false;
+}
+
+bool RawCode::isOnResizeGrip() const
+{
+    return hasCursor() && cursor().shape() == Qt::SizeFDiagCursor;
+}
+
+void RawCode::setText(const QString &t, int position)
+{
+    if (code->toPlainText() == t)
+        return;
+    const bool saved = reporting;
+    reporting = false;
+    lastText = t;
+    code->setPlainText(t);
+    code->startEditing(position);
+    reporting = saved;
+}
+
+void RawCode::refreshHeader()
+{
+    KVBlockBase *b = qobject_cast<KVBlockBase *>(parentObject());
+    if (!b)
+        return;
+    KVBlockBase *o = b->parentBlock();
+    if (!o)
+        return;
+    if (o->opcode == kOpProcDef && !b->next) {
+        header->setPlainText(procedureHead(o));
+        footer->setPlainText(QStringLiteral("}"));
+    } else {
+        header->setPlainText(QString());
+        footer->setPlainText(QString());
+    }
+}
+
+QString RawCode::procedureHead(const KVBlockBase *o)
+{
+    const QStringList tokens = o->spec.split(QLatin1Char(' '));
+    QString result = QStringLiteral("void _") + cName(tokens.value(0)) + QStringLiteral("(");
+    QSet<QString> used;
+    int j = 0;
+    for (int i = 1; i < tokens.size(); ++i) {
+        const QString &t = tokens.at(i);
+        if (!t.startsWith(QLatin1Char('%')) || t.size() < 2 || j >= o->argNames.size())
+            continue;
+        // Every parameter slot uses up its name, so later parameters keep their own.
+        const QString name = o->argNames.at(j++);
+        QString type;
+        if (t.at(1) == QLatin1Char('n'))
+            type = QStringLiteral("float _%1,");
+        else if (t.at(1) == QLatin1Char('b'))
+            type = QStringLiteral("bool _%1,");
+        else
+            continue;
+        QString ident = cName(name);
+        // Two parameters of one name would not compile; the later one gets a suffix.
+        for (int n = 2; used.contains(ident); ++n)
+            ident = cName(name) + QStringLiteral("_%1").arg(n);
+        used.insert(ident);
+        result += type.arg(ident);
+    }
+    if (result.endsWith(QLatin1Char(',')))
+        result.chop(1);
+    result += QStringLiteral(") {");
+    return result;
+}
+
+QJsonArray RawCode::toJson() const
+{
+    return QJsonArray{int(m_size.width()), int(m_size.height()), header->toPlainText(), code->toPlainText(),
+                      footer->toPlainText()};
+}
+
+void RawCode::fromJson(const QJsonArray &a)
+{
+    header->setPlainText(a.at(2).toString());
+    lastText = a.at(3).toString();
+    code->setPlainText(lastText);
+    if (a.size() > 4)
+        footer->setPlainText(a.at(4).toString());
+    // Sizes may have been written with fractions; they are read as whole numbers.
+    setSize(QSizeF(int(a.at(0).toDouble()), int(a.at(1).toDouble())));
+}
+
+void RawCode::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    const QPointF p = event->pos();
+    if (qAbs(p.x() - m_size.width()) < 5 && qAbs(p.y() - m_size.height()) < 5)
+        setCursor(Qt::SizeFDiagCursor);
+    else
+        setCursor(Qt::OpenHandCursor);
+}
+
+void RawCode::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "RawCode::mousePressEvent pos " << event->pos();
+    event->accept();
+}
+
+void RawCode::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    qDebug() << "RawCode::mouseMoveEvent pos " << event->pos();
+}
+
+void RawCode::mouseReleaseEvent(QGraphicsSceneMouseEvent *)
+{
+    code->startEditing(-1);
+}
+
+void RawCode::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const double W = m_size.width();
+    const double H = m_size.height();
+    const int w = int(W);
+    const int h = int(H);
+    const int r = kShapeCorner;
+    QColor c = block && block->outline ? block->outline->color : QColor(0xf7, 0x93, 0x1e);
+
+    painter->save();
+    painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter->setPen(QPen(QBrush(Qt::white), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setRenderHint(QPainter::Antialiasing, true);
+
+    QPainterPath top;
+    top.moveTo(0, r + 4);
+    blockShapeCurve(top, 0, r + 4, r, 4, 0.42f);
+    top.lineTo(w - r, 4);
+    blockShapeCurve(top, w - r, 4, w, r + 4, 0.42f);
+
+    auto appendSides = [&](QPainterPath &p) {
+        p.lineTo(w, h - r);
+        blockShapeCurve(p, w, h - r, w - r, h, 0.42f);
+        p.lineTo(r, h);
+        blockShapeCurve(p, r, h, 0, h - r, 0.42f);
+    };
+    QPainterPath panel = top;
+    appendSides(panel);
+    panel.lineTo(0, r + 4);
+    painter->drawPath(panel);
+
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(QBrush(QColor(200, 200, 200)), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawLine(QPointF(W, H - r - 2), QPointF(W - r - 2, H));
+    painter->drawLine(QPointF(W, H - r - 5), QPointF(W - r - 5, H));
+
+    painter->setPen(QPen(QBrush(lighterColor(c, 0.8f)), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(top);
+    QPainterPath lower;
+    lower.moveTo(W, H - r);
+    lower.lineTo(w, h - r);
+    appendSides(lower);
+    painter->setPen(QPen(QBrush(lighterColor(c, 1.2f)), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPath(lower);
+    painter->restore();
+}

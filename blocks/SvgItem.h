@@ -1,0 +1,27 @@
+#pragma once
+// An SVG picture fitted into a box and centred in it.
+
+#include <QGraphicsObject>
+#include <QSize>
+
+class QGraphicsRectItem;
+class QGraphicsSvgItem;
+
+class SvgItem : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    explicit SvgItem(const QString &svgPath, QGraphicsItem *parent = nullptr);
+
+    void setSvg(const QString &svgPath);
+    void setSize(const QSize &box);
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    QGraphicsRectItem *frame;
+    QGraphicsSvgItem *svg = nullptr;
+    QSize box = QSize(0, 0);
+
+private:
+    void fit();
+};

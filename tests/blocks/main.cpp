@@ -1,0 +1,33 @@
+// Runs every block test class in one program.
+#include "ArgLinkage.h"
+
+#include <QApplication>
+#include <QTest>
+
+QObject *makeBlockIdMapTest();
+QObject *makeBlockLinksTest();
+QObject *makeBlockSpecTest();
+QObject *makeOutlinesTest();
+QObject *makeSlotsTest();
+QObject *makeArgValuesTest();
+QObject *makeReportersTest();
+QObject *makeLinkageTest();
+QObject *makeRawCodeTest();
+QObject *makeTextItemsTest();
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ArgLinkage::init();
+    using Maker = QObject *(*)();
+    const Maker makers[] = {makeBlockIdMapTest, makeBlockLinksTest, makeBlockSpecTest, makeOutlinesTest,
+                            makeSlotsTest,      makeArgValuesTest,  makeReportersTest, makeLinkageTest,
+                            makeRawCodeTest,    makeTextItemsTest};
+    int failures = 0;
+    for (Maker make : makers) {
+        QObject *test = make();
+        failures += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,247 @@
+#include "BlockMetrics.h"
+#include "BlockTestUtil.h"
+#include "KVBlockShape.h"
+#include "KVLedShape.h"
+#include "LedMatrixDrawer.h"
+#include "QGraphicsLabel.h"
+
+#include <QTest>
+#include <memory>
+
+class TestOutlines : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { resetBlockServices(); }
+
+    void commandOutline()
+    {
+        KVBlockShape s(4, testColor());
+        s.setShapeSize(40, 24);
+        QCOMPARE(s.boundingRect().toRect().size(), QSize(40, 29));
+        QCOMPARE(s.nextBlockY(), 24);
+        QCOMPARE(s.firstMouthY(), 24);
+        QCOMPARE(s.shapeWidth(), 40);
+        QCOMPARE(s.shapeHeight(), 24);
+        // The notch is open at the top, the bump solid below.
+        QVERIFY(!s.outlineContains(QPointF(22, 2)));
+        QVERIFY(s.outlineContains(QPointF(22, 27)));
+        QVERIFY(s.outlineContains(QPointF(5, 12)));
+    }
+
+    void procedureHatNextBlockAtTopHeight()
+    {
+        KVBlockShape s(8, testColor());
+        s.setShapeSize(100, 40);
+        QCOMPARE(s.nextBlockY(), 40);
+    }
+
+    void mouthHeights()
+    {
+        KVBlockShape s(9, testColor());
+        QCOMPARE(s.firstMouthHeight, 24);
+        QCOMPARE(s.secondMouthHeight, 24);
+        s.setFirstMouthHeight(10);
+        QCOMPARE(s.firstMouthHeight, 24);
+        s.setSecondMouthHeight(40);
+        QCOMPARE(s.secondMouthHeight, 40);
+    }
+
+    void mouthsByKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("second");
+        for (int k = 1; k <= 8; ++k)
+            QTest::addRow("kind %d", k) << k << false << false;
+        QTest::newRow("kind 9") << 9 << true << false;
+        QTest::newRow("kind 10") << 10 << true << false;
+        QTest::newRow("kind 11") << 11 << true << true;
+        QTest::newRow("kind 12") << 12 << true << false;
+    }
+    void mouthsByKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, first);
+        QFETCH(bool, second);
+        KVBlockShape s(kind, testColor());
+        QCOMPARE(s.hasFirstMouth(), first);
+        QCOMPARE(s.hasSecondMouth(), second);
+    }
+
+    void cBlockBarsEndAt80()
+    {
+        KVBlockShape s(9, testColor());
+        s.setShapeSize(200, 24);
+        // Top bar spans the whole width, the bottom bar only the arm's 80 units.
+        const int bottomBar = 24 + s.firstMouthHeight - kShapeNotchDepth;
+        QVERIFY(s.outlineContains(QPointF(190, 12)));
+        QVERIFY(s.outlineContains(QPointF(70, bottomBar + 8)));
+        QVERIFY(!s.outlineContains(QPointF(100, bottomBar + 8)));
+        // Inside the mouth is not on the outline, the arm is.
+        QVERIFY(!s.outlineContains(QPointF(50, 24 + 10)));
+        QVERIFY(s.outlineContains(QPointF(7, 24 + 10)));
+        QCOMPARE(qRound(s.boundingRect().width()), 200);
+        // Kind 9 has a bump under its bottom bar, kind 10 does not.
+        QCOMPARE(s.boundingRect().toRect().height(), bottomBar + kShapeBottomBar + kShapeNotchDepth);
+        KVBlockShape cap(10, testColor());
+        cap.setShapeSize(200, 24);
+        QCOMPARE(cap.boundingRect().toRect().height(), bottomBar + kShapeBottomBar);
+    }
+
+    void ifElseSecondMouth()
+    {
+        KVBlockShape s(11, testColor());
+        s.setShapeSize(100, 24);
+        s.setFirstMouthHeight(30);
+        QCOMPARE(s.secondMouthY(), 24 + 30 - 5 + 18);
+        const int y2 = s.secondMouthY() + s.secondMouthHeight - kShapeNotchDepth;
+        QCOMPARE(s.boundingRect().toRect().height(), y2 + kShapeBottomBar + kShapeNotchDepth);
+        QVERIFY(!s.outlineContains(QPointF(50, s.secondMouthY() + 10)));
+        QVERIFY(s.outlineContains(QPointF(50, s.secondMouthY() - 9)));
+    }
+
+    void hexagonWithOddHeight()
+    {
+        KVBlockShape s(2, testColor());
+        s.setShapeSize(60, 25);
+        QVERIFY(s.outlineContains(QPointF(0.5, 12)));
+        QVERIFY(s.outlineContains(QPointF(59.5, 12)));
+        QVERIFY(!s.outlineContains(QPointF(1, 1)));
+        QCOMPARE(s.boundingRect(), QRectF(0, 0, 60, 25));
+    }
+
+    void setShapeSizeUnchangedKeepsGeometry()
+    {
+        KVBlockShape s(1, testColor());
+        s.setShapeSize(34, 20);
+        QCOMPARE(s.boundingRect(), QRectF(0, 0, 34, 20));
+        s.setShapeSize(34, 20);
+        QCOMPARE(s.shapeWidth(), 34);
+    }
+
+    void feedbackShape_data()
+    {
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<bool>("asBar");
+        QTest::addColumn<int>("mouth");
+        QTest::newRow("exact") << true << false << 0;
+        QTest::newRow("bar") << false << true << 0;
+        QTest::newRow("shape of block") << false << false << 0;
+        QTest::newRow("with stack size") << false << false << 50;
+    }
+    void feedbackShape()
+    {
+        QFETCH(bool, exact);
+        QFETCH(bool, asBar);
+        QFETCH(int, mouth);
+        std::unique_ptr<KVBlock> source(blockFromRow({"move %n", " ", "0", "move"}));
+        KVBlockShape fb(1, Qt::black);
+        fb.copyFeedbackShapeFrom(source.get(), exact, asBar, QSize(0, mouth));
+        QCOMPARE(fb.color, QColor(100, 200, 255));
+        QCOMPARE(fb.shapeWidth(), source->outline->shapeWidth());
+        if (asBar) {
+            QCOMPARE(fb.kind, 4);
+            QCOMPARE(fb.shapeHeight(), 6);
+        } else if (exact) {
+            QCOMPARE(fb.kind, 4);
+            QCOMPARE(fb.shapeHeight(), source->outline->shapeHeight());
+        } else {
+            QCOMPARE(fb.shapeHeight(), source->boundingRect().toRect().height());
+            QCOMPARE(fb.firstMouthHeight, mouth ? qMax(24, mouth - 5) : 24);
+        }
+    }
+
+    void ledOutline()
+    {
+        KVLedShape two(12, testColor(), 2);
+        QCOMPARE(two.boundingRect(), QRectF(0, 0, 54, 27));
+        QCOMPARE(two.matrices.first()->sizeHint(), QSizeF(27, 27));
+        QVERIFY(!two.outlineContains(QPointF(5, 5)));
+        QCOMPARE(two.nextBlockY(), 0);
+        QCOMPARE(two.shapeWidth(), 0);
+        QVERIFY(two.hasFirstMouth());
+        const QString a = "0x80,0x00,0x00,0x00,0x00,0x00,0x00,0x01";
+        two.setPatterns({a});
+        QVERIFY(two.matrices.at(0)->dot(0, 0));
+        QVERIFY(two.matrices.at(0)->dot(7, 7));
+        QVERIFY(!two.matrices.at(1)->dot(0, 0));
+        two.setPatterns({a, a, a});
+        QVERIFY(two.matrices.at(1)->dot(0, 0));
+        KVLedShape one(12, testColor(), 1);
+        QCOMPARE(one.boundingRect(), QRectF(0, 0, 27, 27));
+    }
+
+    void cBlockMouths()
+    {
+        std::unique_ptr<KVBlock> loop(blockFromRow({"repeat", "c", "0", "loop"}));
+        QCOMPARE(loop->outline->firstMouthHeight, 24);
+        KVBlock *inside = blockFromRow({"move", " ", "0", "move"});
+        loop->setSubStack1(inside);
+        QCOMPARE(inside->pos(), QPointF(15, loop->outline->shapeHeight()));
+        QCOMPARE(loop->outline->firstMouthHeight, qMax(24, inside->boundingRect().toRect().height()));
+        KVBlock *second = blockFromRow({"turn", " ", "0", "turn"});
+        inside->setNextBlock(second);
+        const int two = inside->boundingRect().toRect().height() - 2 + second->boundingRect().toRect().height() - 5 + 2;
+        QCOMPARE(loop->outline->firstMouthHeight, two);
+        QCOMPARE(KVBlock::stackHeight(inside), two - 2);
+        // A next block below the C block follows its grown outline.
+        KVBlock *after = blockFromRow({"stop", " ", "0", "stop"});
+        loop->setNextBlock(after);
+        QCOMPARE(int(after->pos().y()), loop->boundingRect().toRect().height() - 5);
+    }
+
+    void capBlockInMouthGetsNotchRoom()
+    {
+        std::unique_ptr<KVBlock> loop(blockFromRow({"forever", "c", "0", "loop"}));
+        KVBlock *cap = blockFromRow({"stop all", "f", "0", "stopAll"});
+        loop->setSubStack1(cap);
+        QCOMPARE(loop->outline->firstMouthHeight, cap->boundingRect().toRect().height() - 2 + 2 + 5);
+    }
+
+    void ifElseLayout()
+    {
+        std::unique_ptr<KVBlock> e(blockFromRow({"if %b", "e", "0", "ifElse"}));
+        KVBlock *a = blockFromRow({"move", " ", "0", "a"});
+        KVBlock *b = blockFromRow({"turn", " ", "0", "b"});
+        e->setSubStack1(a);
+        e->setSubStack2(b);
+        QCOMPARE(b->pos(), QPointF(15, e->outline->secondMouthY()));
+        QCOMPARE(e->outline->secondMouthY(), e->outline->shapeHeight() + e->outline->firstMouthHeight - 5 + 18);
+        const int h = e->elseLabel->boundingRect().toRect().height();
+        QCOMPARE(e->elseLabel->pos(), QPointF(4, e->outline->secondMouthY() - h / 2 - 9));
+    }
+
+    void placeElseLabelArithmetic()
+    {
+        std::unique_ptr<KVBlock> e(blockFromRow({"if", "e", "0", "ifElse"}));
+        // Make s = 40: top height h with h + 24 - 5 + 18 = 40.
+        e->outline->setShapeSize(e->outline->shapeWidth(), 3);
+        QCOMPARE(e->outline->secondMouthY(), 40);
+        e->placeElseLabel();
+        const int h = e->elseLabel->boundingRect().toRect().height();
+        QCOMPARE(e->elseLabel->pos(), QPointF(4, 40 - h / 2 - 9));
+    }
+
+    void updateShapeMovesNext()
+    {
+        std::unique_ptr<KVBlock> loop(blockFromRow({"repeat", "c", "0", "loop"}));
+        KVBlock *n = blockFromRow({"move", " ", "0", "n"});
+        loop->setNextBlock(n);
+        loop->updateShape(60);
+        QCOMPARE(loop->outline->firstMouthHeight, 60);
+        QCOMPARE(int(n->pos().y()), loop->outline->nextBlockY());
+        loop->updateShape(3);
+        QCOMPARE(loop->outline->firstMouthHeight, 24);
+    }
+
+    void borderIsDarkerShade()
+    {
+        std::unique_ptr<KVBlock> b(blockFromRow({"move", " ", "0", "move"}));
+        QCOMPARE(b->outline->fillColor, testColor());
+        QVERIFY(b->outline->borderColor.lightnessF() < testColor().lightnessF());
+    }
+};
+
+QObject *makeOutlinesTest() { return new TestOutlines; }
+#include "test_outlines.moc"
