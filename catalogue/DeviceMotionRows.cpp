@@ -23,7 +23,7 @@ void BlockCatalogue::addMotionBlocks()
 
 void BlockCatalogue::addMotionBlocks_so()
 {
-    static const CategorisedRowDef kRows[] = {
+    static const DeviceRowDef kRows[] = {
         {0, {132, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n %", {"A", "B", "k_direction_up", "40"}}}, // action_move
         {0, {133, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n % {k_run} %n {k_second}", {"A", "B", "k_direction_up", "40", "1"}}}, // action_move_time
         {0, {134, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_straight {k_speed} %n % {k_roll} %n {k_degree}", {"A", "B", "k_direction_up", "40", "360"}}}, // action_move_distance

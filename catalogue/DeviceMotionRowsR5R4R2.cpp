@@ -6,7 +6,7 @@
 
 void BlockCatalogue::addMotionBlocks_r5()
 {
-    static const CategorisedRowDef kRows[] = {
+    static const DeviceRowDef kRows[] = {
         {0, {136, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n %", {"A", "B", "k_direction_up", "30"}}}, // action_move_slate_r5
         {0, {137, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n % {k_run} %n {k_second}", {"A", "B", "k_direction_up", "30", "1"}}}, // action_move_time_slate_r5
         {0, {138, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_straight {k_speed} %n % {k_roll} %n {k_degree}", {"A", "B", "k_direction_up", "30", "360"}}}, // action_move_distance_slate_r5
@@ -39,7 +39,7 @@ void BlockCatalogue::addMotionBlocks_r4()
 // The three servo-action rows at the end carry no family suffix.
 void BlockCatalogue::addMotionBlocks_r2()
 {
-    static const CategorisedRowDef kRows[] = {
+    static const DeviceRowDef kRows[] = {
         {0, {2418, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n %", {"A", "B", "k_direction_up", "30"}}}, // action_move_r2
         {0, {2419, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n % {k_run} %n {k_second}", {"A", "B", "k_direction_up", "30", "1"}}}, // action_move_time_r2
         {0, {2420, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_straight {k_speed} %n % {k_roll} %n {k_cycles}", {"A", "B", "k_direction_up", "30", "1"}}}, // action_move_cycles_r2

@@ -6,7 +6,7 @@
 
 void BlockCatalogue::addMotionBlocks_vanta8()
 {
-    static const CategorisedRowDef kRows[] = {
+    static const DeviceRowDef kRows[] = {
         {0, {156, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n %", {"A", "B", "k_direction_up", "30"}}}, // action_move_slate_vanta8
         {0, {157, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n % {k_run} %n {k_second}", {"A", "B", "k_direction_up", "30", "1"}}}, // action_move_time_slate_vanta8
         {0, {158, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_straight {k_speed} %n % {k_roll} %n {k_degree}", {"A", "B", "k_direction_up", "30", "360"}}}, // action_move_distance_slate_vanta8
@@ -25,7 +25,7 @@ void BlockCatalogue::addMotionBlocks_vanta8()
 
 void BlockCatalogue::addMotionBlocks_vanta()
 {
-    static const CategorisedRowDef kRows[] = {
+    static const DeviceRowDef kRows[] = {
         {0, {144, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n %", {"A", "B", "k_direction_up", "30"}}}, // action_move_slate_vanta
         {0, {145, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_direction {k_speed} %n % {k_run} %n {k_second}", {"A", "B", "k_direction_up", "30", "1"}}}, // action_move_time_slate_vanta
         {0, {146, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_straight {k_speed} %n % {k_roll} %n {k_degree}", {"A", "B", "k_direction_up", "30", "360"}}}, // action_move_distance_slate_vanta
@@ -44,7 +44,7 @@ void BlockCatalogue::addMotionBlocks_vanta()
 
 void BlockCatalogue::addMotionBlocks_zl7()
 {
-    static const CategorisedRowDef kRows[] = {
+    static const DeviceRowDef kRows[] = {
         {0, {168, " ", "{k_move} {k_left_motor} %m.null {k_right_motor} %m.null %m.move_straight {k_speed} %n % {k_roll} %n {k_cycles}", {"A", "B", "k_direction_up", "30", "1"}}}, // action_move_cycles_slate_zl7
         {0, {169, " ", "{k_move} {k_left_motor} %m.null {k_roll} %n {k_cycles} {k_right_motor} %m.null {k_roll} %n {k_cycles} {k_speed} %n %", {"A", "1", "B", "1", "30"}}}, // action_move_double_cycles_zl7
         {0, {170, " ", "{k_action_motor} %m.motor {k_speed} %n % {k_roll} %n {k_cycles}", {"A", "30", "1"}}}, // action_motor_cycles_zl7

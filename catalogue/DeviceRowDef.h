@@ -1,22 +1,22 @@
 #pragma once
-// Rows of the device builders whose blocks spread over two palette categories (the motion
-// categories 0 and 8): each definition carries its own category.
+// A device row with its own category, for the builders whose blocks spread over the two
+// motion categories 0 and 8.
 
 #include "BlockCatalogue.h"
 #include "RowDef.h"
 
-struct CategorisedRowDef {
+struct DeviceRowDef {
     int category;
     RowDef def;
 };
 
 // The catalogue rows of the definitions, in their order, ready to be appended in one step.
 template <int N>
-CatalogueTable makeRows(const CategorisedRowDef (&defs)[N])
+CatalogueTable makeRows(const DeviceRowDef (&defs)[N])
 {
     CatalogueTable made;
     made.reserve(N);
-    for (const CategorisedRowDef &row : defs)
+    for (const DeviceRowDef &row : defs)
         made << makeRow(row.def, row.category);
     return made;
 }
