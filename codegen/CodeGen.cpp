@@ -1,0 +1,375 @@
+#include "CodeGen.h"
+
+#include "ModuleCodeAiPatrol.h"
+#include "ModuleCodeF7.h"
+#include "ModuleCodeR2.h"
+#include "ModuleCodeR4.h"
+
+#include "CodeIdTables.h"
+#include "Language.h"
+#include "MenuTable.h"
+
+#include <QRegularExpression>
+#include <QtDebug>
+
+#include <algorithm>
+
+namespace {
+
+struct SoundBaseRow {
+    const char *menuId;
+    int base;
+};
+
+const SoundBaseRow kSoundBases[] = {
+    {"k_hello", 1}, {"k_animal", 6}, {"k_vehicle", 15}, {"k_emotion", 22}, {"k_piano", 26},
+};
+const SoundBaseRow kSoundBasesPiano7[] = {
+    {"k_hello", 1}, {"k_animal", 6}, {"k_vehicle", 15}, {"k_emotion", 22}, {"k_piano_7", 85},
+};
+const SoundBaseRow kSoundBasesPro[] = {
+    {"k_hello", 1}, {"k_animal_pro", 6}, {"k_vehicle_pro", 12}, {"k_emotion", 14}, {"k_piano", 18},
+};
+
+template <int N>
+const SoundBaseRow *findBase(const SoundBaseRow (&rows)[N], const QString &menuId)
+{
+    for (const SoundBaseRow &row : rows) {
+        if (menuId == QLatin1String(row.menuId))
+            return &row;
+    }
+    return nullptr;
+}
+
+template <int N>
+int soundNumber(const SoundBaseRow (&rows)[N], const QString &menuId, const QString &item, bool englishGreetings)
+{
+    const SoundBaseRow *base = findBase(rows, menuId);
+    if (!base)
+        return SoundNumberMap.value(item);
+    // English greetings are separate recordings with numbers of their own.
+    if (englishGreetings && menuId == QLatin1String("k_hello") && Language::instance()->current() == Language::English)
+        return SoundNumberMap.value(item);
+    return base->base + CodeGen::menuPosition(menuId, item);
+}
+
+const code_gen::GenEnvironment &emptyEnvironment()
+{
+    static const code_gen::GenEnvironment env;
+    return env;
+}
+
+}  // namespace
+
+CodeGen::CodeGen(QObject *parent) : QObject(parent)
+{
+    m_modules << new code_gen::ModuleCodeR4(this) << new code_gen::ModuleCodeR2(this)
+              << new code_gen::ModuleCodeF7(this) << new code_gen::ModuleCodeAiPatrol(this);
+}
+
+CodeGen::~CodeGen()
+{
+    // The modules are QObject children and go with the generator.
+    m_modules.clear();
+}
+
+QString CodeGen::generate(const code_gen::TopScriptList &) { return QString(); }
+QString CodeGen::formatCall(const QString &, const QJsonArray &, bool) { return QString(); }
+QString CodeGen::statement(const QJsonArray &) { return QString(); }
+QString CodeGen::expression(const QJsonValue &value)
+{
+    if (value.isArray())
+        return statement(value.toArray());
+    QString text = value.isString() ? value.toString().trimmed() : QStringLiteral("0");
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    if (integer.match(text).hasMatch()) {
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        if (ok)
+            return QString::number(number);
+    }
+    return text;
+}
+
+void CodeGen::setEnvironment(const code_gen::GenEnvironment *env) { m_env = env; }
+
+const code_gen::GenEnvironment &CodeGen::environment() const
+{
+    return m_env ? *m_env : emptyEnvironment();
+}
+
+bool CodeGen::moduleStatement(int id, const QJsonArray &args, QString &text)
+{
+    for (code_gen::ModuleCodeBase *module : qAsConst(m_modules)) {
+        if (module->generate(this, id, args, text))
+            return true;
+    }
+    return false;
+}
+
+QString CodeGen::stackBody(const QJsonValue &stack)
+{
+    QString text;
+    const QJsonArray blocks = stack.toArray();
+    for (const QJsonValue &block : blocks) {
+        // Sub-stacks hold block arrays only; anything else is not a block and writes nothing.
+        if (block.isArray())
+            text += expression(block);
+    }
+    return text;
+}
+
+QList<QChar> CodeGen::procedureSlotKinds(const QString &spec)
+{
+    QList<QChar> kinds;
+    const QStringList words = spec.split(QLatin1Char(' '));
+    for (int i = 1; i < words.size(); ++i) {
+        const QString &word = words.at(i);
+        if (word.startsWith(QLatin1Char('%')) && word.size() >= 2)
+            kinds << word.at(1);
+    }
+    return kinds;
+}
+
+QString CodeGen::procedureCall(const QJsonArray &args)
+{
+    if (args.isEmpty())
+        return QString();
+    const QString spec = plainText(args.at(0));
+    const QString name = QLatin1Char('_') + spec.split(QLatin1Char(' ')).value(0);
+    const QList<QChar> kinds = procedureSlotKinds(spec);
+    QJsonArray values;
+    for (int i = 1; i < args.size(); ++i) {
+        const QJsonValue value = args.at(i);
+        if (kinds.value(i - 1) != QLatin1Char('s')) {
+            values.append(value);
+            continue;
+        }
+        // A text parameter is a const char*: typed text becomes a quoted, escaped literal;
+        // a text parameter of the enclosing block passes on; any other reporter yields a
+        // number, which a text parameter cannot take, so it passes the empty text.
+        const QJsonArray reporter = value.toArray();
+        if (value.isArray() && reporter.at(0).toString() == QLatin1String("getParam"))
+            values.append(value);
+        else
+            values.append(QString(QLatin1Char('"') + escapeStringLiteral(plainText(value)) + QLatin1Char('"')));
+    }
+    return formatCall(name, values, true);
+}
+
+QJsonValue CodeGen::applyArgToken(const QString &token, const QJsonArray &args, bool *ok)
+{
+    *ok = true;
+    if (token.startsWith(QLatin1Char('=')))
+        return token.mid(1);
+    const int colon = token.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return args.at(token.toInt());
+    QString lookup = token.left(colon);
+    QString menu;
+    const int slash = lookup.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        menu = lookup.mid(slash + 1);
+        lookup.truncate(slash);
+    }
+    const QStringList indices = token.mid(colon + 1).split(QLatin1Char(','));
+    const QJsonValue value = args.at(indices.value(0).toInt());
+    const QString v = plainText(value);
+    const QString w = indices.size() > 1 ? plainText(args.at(indices.at(1).toInt())) : QString();
+
+    if (lookup == QLatin1String("port")) return portName(v);
+    if (lookup == QLatin1String("servo")) return servoName(v);
+    if (lookup == QLatin1String("move")) return moveDirectionName(v);
+    if (lookup == QLatin1String("omni")) return omniTurnName(v);
+    if (lookup == QLatin1String("color")) return colorName(v);
+    if (lookup == QLatin1String("colork7")) return colorNameK7(v);
+    if (lookup == QLatin1String("colornum")) return colorNumber(v);
+    if (lookup == QLatin1String("emoticon")) return emoticonName(v);
+    if (lookup == QLatin1String("symbol")) return ledSymbolName(v);
+    if (lookup == QLatin1String("line")) return lineColorName(v);
+    if (lookup == QLatin1String("key")) return keyName(v);
+    if (lookup == QLatin1String("switch")) return switchName(v);
+    if (lookup == QLatin1String("cross")) return intersectionName(v);
+    if (lookup == QLatin1String("turn")) return turnName(v);
+    if (lookup == QLatin1String("compare")) return compareName(v);
+    if (lookup == QLatin1String("motordir")) return motorDirectionName(v);
+    if (lookup == QLatin1String("aiimage")) return aiImageName(v);
+    if (lookup == QLatin1String("aivoice")) return aiVoiceName(v);
+    if (lookup == QLatin1String("menu+1")) return QString::number(menuIndex(menu, v) + 1);
+    if (lookup == QLatin1String("pos")) return QString::number(menuPosition(menu, v));
+    if (lookup == QLatin1String("pos+1")) return QString::number(menuPosition(menu, v) + 1);
+    if (lookup == QLatin1String("firstopt"))
+        return QString::fromLatin1(v == MenuTable::items(menu).value(0) ? "switch_on" : "switch_off");
+    if (lookup == QLatin1String("allzero")) return v == QLatin1String("k_all") ? QJsonValue(QStringLiteral("0")) : value;
+    if (lookup == QLatin1String("allmotors")) return v == QLatin1String("k_all") ? QJsonValue(QStringLiteral("MotorAll")) : value;
+    if (lookup == QLatin1String("sound")) return soundName(v, w);
+    if (lookup == QLatin1String("soundk7")) return soundNamePiano7(v, w);
+    if (lookup == QLatin1String("soundpro")) return soundNamePro(v, w);
+    if (lookup == QLatin1String("buzzerset")) return QString::fromLatin1(v == QLatin1String("k_alarm") ? "2" : "1");
+    if (lookup == QLatin1String("buzzer")) return QString::number(buzzerSoundIndex(v, w));
+    qWarning() << Q_FUNC_INFO << "unknown argument token" << token;
+    *ok = false;
+    return QJsonValue();
+}
+
+QString CodeGen::callRow(const code_gen::CallRow &row, const QJsonArray &args)
+{
+    if (row.count != code_gen::kAnyCount && args.size() != row.count)
+        return QString();
+    QJsonArray out;
+    const QStringList tokens = QString::fromLatin1(row.args).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        if (token == QLatin1String("*")) {
+            for (const QJsonValue &arg : args)
+                out.append(arg);
+            continue;
+        }
+        bool ok = false;
+        const QJsonValue value = applyArgToken(token, args, &ok);
+        if (!ok)
+            return QString();
+        out.append(value);
+    }
+    return formatCall(QString::fromLatin1(row.name), out, row.kind == code_gen::CallKind::Statement);
+}
+
+int CodeGen::menuIndex(const QString &menuId, const QString &item)
+{
+    if (!MenuTable::contains(menuId)) {
+        qWarning() << Q_FUNC_INFO << "not found menu " << menuId;
+        return -1;
+    }
+    const int index = MenuTable::items(menuId).indexOf(item);
+    if (index < 0)
+        qWarning() << Q_FUNC_INFO << "not found menu item " << menuId << "item:" << item;
+    return index;
+}
+
+int CodeGen::menuPosition(const QString &menuId, const QString &item)
+{
+    return MenuTable::items(menuId).indexOf(item);
+}
+
+void CodeGen::sortByPosition(code_gen::TopScriptList &scripts)
+{
+    std::sort(scripts.begin(), scripts.end(), [](const code_gen::TopScript &a, const code_gen::TopScript &b) {
+        const int ay = qRound(a.position.y());
+        const int by = qRound(b.position.y());
+        if (ay != by)
+            return ay < by;
+        return qRound(a.position.x()) < qRound(b.position.x());
+    });
+}
+
+void CodeGen::indentBraces(QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString result;
+    int depth = 0;
+    for (const QString &line : lines) {
+        const bool opens = line.contains(QLatin1Char('{'));
+        const bool closes = line.contains(QLatin1Char('}'));
+        const bool both = opens && closes;
+        if (!both && closes)
+            --depth;
+        if (depth > 0)
+            result += QString(4 * depth, QLatin1Char(' '));
+        result += line;
+        result += QLatin1Char('\n');
+        if (!both && opens)
+            ++depth;
+    }
+    text = result;
+}
+
+QString CodeGen::plainText(const QJsonValue &value)
+{
+    return value.isString() ? value.toString() : QString();
+}
+
+QString CodeGen::escapeStringLiteral(const QString &text, bool printfFormat)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '"': out += QLatin1String("\\\""); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        case '%': out += printfFormat ? QLatin1String("%%") : QLatin1String("%"); break;
+        default:
+            // Other control characters would end the line or the literal in the source.
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\%1").arg(c.unicode(), 3, 8, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out;
+}
+
+QString CodeGen::portName(const QString &key) { return PortCodeMap.value(key); }
+QString CodeGen::servoName(const QString &key) { return ServoIdCodeMap.value(key); }
+QString CodeGen::colorName(const QString &key) { return RgbColorCodeMap.value(key); }
+QString CodeGen::colorNameK7(const QString &key) { return MainLightColorCodeMap.value(key); }
+QString CodeGen::colorNumber(const QString &key) { return ColorIndexMap.value(key); }
+QString CodeGen::emoticonName(const QString &key) { return EmoticonCodeMap.value(key); }
+QString CodeGen::ledSymbolName(const QString &key) { return LedSymbolCodeMap.value(key); }
+QString CodeGen::intersectionName(const QString &key) { return IntersectionCodeMap.value(key); }
+QString CodeGen::turnName(const QString &key) { return TurnCodeMap.value(key); }
+QString CodeGen::keyName(const QString &key) { return ButtonCodeMap.value(key); }
+QString CodeGen::lineColorName(const QString &key) { return LineColorCodeMap.value(key); }
+QString CodeGen::motorDirectionName(const QString &key) { return MotorDirectionCodeMap.value(key); }
+QString CodeGen::moveDirectionName(const QString &key) { return MoveDirectionCodeMap.value(key); }
+QString CodeGen::omniTurnName(const QString &key) { return OmniTurnCodeMap.value(key); }
+QString CodeGen::compareName(const QString &key) { return CompareCodeMap.value(key); }
+QString CodeGen::switchName(const QString &key) { return SwitchStateCodeMap.value(key); }
+QString CodeGen::piEmotionName(const QString &key) { return PiEmotionCodeMap.value(key); }
+QString CodeGen::piGestureName(const QString &key) { return PiGestureCodeMap.value(key); }
+QString CodeGen::aiImageName(const QString &key) { return AiImageCodeMap.value(key); }
+QString CodeGen::aiVoiceName(const QString &key) { return AiVoiceCodeMap.value(key); }
+int CodeGen::codeConstant(const QString &imageKey) { return AiImageNumberMap.value(imageKey); }
+
+int CodeGen::soundIndex(const QString &menuId, const QString &item)
+{
+    return soundNumber(kSoundBases, menuId, item, true);
+}
+
+int CodeGen::soundIndexPiano7(const QString &menuId, const QString &item)
+{
+    return soundNumber(kSoundBasesPiano7, menuId, item, true);
+}
+
+int CodeGen::soundIndexPro(const QString &menuId, const QString &item)
+{
+    return soundNumber(kSoundBasesPro, menuId, item, false);
+}
+
+QString CodeGen::soundName(const QString &menuId, const QString &item)
+{
+    return SoundNameMap.value(soundIndex(menuId, item));
+}
+
+QString CodeGen::soundNamePiano7(const QString &menuId, const QString &item)
+{
+    return SoundNameMap.value(soundIndexPiano7(menuId, item));
+}
+
+QString CodeGen::soundNamePro(const QString &menuId, const QString &item)
+{
+    return SoundNameMapPro.value(soundIndexPro(menuId, item));
+}
+
+int CodeGen::buzzerSoundIndex(const QString &kind, const QString &item)
+{
+    switch (menuPosition(QStringLiteral("buzzer"), kind)) {
+    case 0: return menuPosition(QStringLiteral("k_music"), item) + 2;
+    case 1: return menuPosition(QStringLiteral("k_alarm"), item) + 1;
+    case 2: return BuzzerOtherSoundMap.value(item);
+    default: return 0;
+    }
+}
