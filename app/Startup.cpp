@@ -1,5 +1,13 @@
 #include "Startup.h"
 #include "Application.h"
+#include "ArgLinkage.h"
+#include "ArgValidator.h"
+#include "BlockCatalogue.h"
+#include "BlockWiring.h"
+#include "CommandList.h"
+#include "KVBlockBase.h"
+#include "LedEmotion.h"
+#include "LedSymbol.h"
 #include "CommonHelper.h"
 #include "Config.h"
 #include "Constants.h"
@@ -40,13 +48,15 @@ int runBlockIde(int argc, char **argv)
         type = kDefaultControllerType;
     helper->setControllerType(type, true);
     helper->blockMode = 1;
-    // The block factory is selected here once the block model exists.
+    KVBlockBase::selectFactory();
     qInfo() << "controllerName: " << CommonHelper::controllerName(type) << type;
 
     // The Bluetooth facade starts here once the device link exists.
     Language::instance()->init();
     TRText::instance()->init();
-    // LED symbol and emoticon tables, then the live-run primitive sets, go here.
+    initLedSymbols();
+    initLedEmotions();
+    // The live-run primitive sets are made here once the live run exists.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         qDebug() << "primaryScreen" << screen->size();
 
@@ -57,8 +67,13 @@ int runBlockIde(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(kAppDisplayName);
     qRegisterMetaType<modulesId>("modulesId");
 
-    // Validators, argument linkage, block catalogue, media player, Python runtime, HID worker
-    // and palette lists are built here, in that order, as their subsystems arrive.
+    ArgValidator::initRegistry();
+    ArgLinkage::init();
+    BlockCatalogue::init();
+    wireBlockServices();
+    // The media player, the Python runtime and the HID worker are made here as their
+    // subsystems arrive.
+    CommandList::instance()->load(helper->type);
 
     int exitCode = 0;
     QStringList arguments;
@@ -72,10 +87,13 @@ int runBlockIde(int argc, char **argv)
 
         exitCode = finishRun(QApplication::exec(), arguments);
 
-        // Shut-down frees the media player, Bluetooth facade, validators and primitive sets
-        // first, as their subsystems arrive; then the helper and its worker thread.
+        // Shut-down frees the media player, Bluetooth facade and primitive sets first, as their
+        // subsystems arrive; then the helper and its worker thread.
         CommonHelper::release();
         // Then the Python runtime and the HID worker.
     }
+    // Blocks keep guarded pointers to their checks, but free the registry only once the
+    // window and every block in it are gone.
+    ArgValidator::cleanup();
     return exitCode;
 }
