@@ -209,6 +209,26 @@ QJsonValue CodeGen::applyArgToken(const QString &token, const QJsonArray &args, 
     if (lookup == QLatin1String("soundpro")) return soundNamePro(v, w);
     if (lookup == QLatin1String("buzzerset")) return QString::fromLatin1(v == QLatin1String("k_alarm") ? "2" : "1");
     if (lookup == QLatin1String("buzzer")) return QString::number(buzzerSoundIndex(v, w));
+    // Python-only argument forms of the image-processing and machine-learning blocks.
+    if (lookup == QLatin1String("first")) {
+        const QStringList items = MenuTable::items(menu);
+        return QString::fromLatin1(!items.isEmpty() && v == items.first() ? "1" : "0");
+    }
+    if (lookup == QLatin1String("quote") || lookup == QLatin1String("quotepath")) {
+        // A reporter passes as its own text; typed text becomes an escaped literal.
+        if (value.isArray())
+            return value;
+        QString text = v;
+        if (lookup == QLatin1String("quotepath"))
+            text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return QString(QLatin1Char('"') + escapeStringLiteral(text) + QLatin1Char('"'));
+    }
+    if (lookup == QLatin1String("mcolor")) {
+        static const char kLetters[] = "rgbywmc";  // the "matrix_color" options in menu order
+        const int pos = menuPosition(QStringLiteral("matrix_color"), v);
+        const char letter = pos >= 0 && pos < int(sizeof(kLetters)) - 1 ? kLetters[pos] : 'c';
+        return QStringLiteral("\"%1\"").arg(QLatin1Char(letter));
+    }
     qWarning() << Q_FUNC_INFO << "unknown argument token" << token;
     *ok = false;
     return QJsonValue();
