@@ -4,3 +4,6 @@ target_sources(kt_core PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/CodeIdTables.cpp ${CMAKE_CURRENT_SOURCE_DIR}/CodeIdTables.h
   ${CMAKE_CURRENT_SOURCE_DIR}/StaticTables.cpp ${CMAKE_CURRENT_SOURCE_DIR}/StaticTables.h
 )
+target_sources(kt_core PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/PythonToCTokens.cpp ${CMAKE_CURRENT_SOURCE_DIR}/PythonToCTokens.h
+)
