@@ -5,6 +5,7 @@
 // being built, tests, copies made for running).
 
 #include <QColor>
+#include <QJsonObject>
 #include <QPoint>
 #include <QPointF>
 #include <QSizeF>
@@ -92,6 +93,45 @@ struct BlockServices {
         recordCodeResize;
     std::function<void()> undo;
     std::function<void()> redo;
+    // Removes the block, everything below it and the comments of its tree as one undo step
+    // (the same group as a drop on the palette).
+    std::function<void(KVBlockBase *block)> deleteStack;
+    // Pushes the step that sets argument argIndex of the block to newValue.
+    std::function<void(const QString &blockId, int argIndex, const QString &newValue, const QString &oldValue)>
+        pushArgEdit;
+    // Pushes the step that sets a media-type slot and switches its companion slot to the menu
+    // of the new type and its first entry.
+    std::function<void(const QString &blockId, const QString &oldValue, const QString &oldCompanion,
+                       const QString &companionMenu, const QString &newValue, const QString &newCompanion,
+                       int argIndex)>
+        pushMediaEdit;
+
+    // Block menus ------------------------------------------------------------------------
+    // The current pointer gesture has been consumed by a menu row or popup cell.
+    std::function<void()> markEventHandled;
+    // Whether a view is a script canvas.
+    std::function<bool(QGraphicsView *view)> isScriptsView;
+    std::function<bool(KVBlockBase *block)> isSubtaskHat;
+    // Makes a comment (attached to block, or free for null) at the scene point and records it.
+    std::function<void(KVBlockBase *block, const QPointF &scenePos)> createComment;
+    // Opens the procedure editor for a definition or call block.
+    std::function<void(KVBlockBase *block)> editProcedure;
+    // The delete and rename rows of a palette variable block.
+    std::function<void(KVBlockBase *variableBlock)> deleteVariable;
+    std::function<void(KVBlockBase *variableBlock)> renameVariable;
+    std::function<void(const QString &text)> notify;
+
+    // Block clipboard --------------------------------------------------------------------
+    // The project object holding the block's stack as its only script, with its comments.
+    std::function<QJsonObject(KVBlockBase *block)> projectOfStack;
+    // Reads a pasted project object with fresh ids and puts its content on the canvas as one
+    // undo step. Returns the project reader's code: 0 read, 1 or 2 version or edition
+    // refused, 3 controller type not supported.
+    std::function<int(const QJsonObject &project)> pasteProject;
+    // The clipboard (the system clipboard when unset).
+    std::function<void(const QString &mimeType, const QString &text)> clipboardSetData;
+    std::function<QString(const QString &mimeType)> clipboardData;
+    std::function<bool(const QString &mimeType)> clipboardHasData;
 };
 
 // The process-wide hooks (a function-local static, so usable during static initialisation).

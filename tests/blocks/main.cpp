@@ -14,6 +14,8 @@ QObject *makeReportersTest();
 QObject *makeLinkageTest();
 QObject *makeRawCodeTest();
 QObject *makeTextItemsTest();
+QObject *makeBlockJsonTest();
+QObject *makeMenusTest();
 
 int main(int argc, char **argv)
 {
@@ -22,7 +24,8 @@ int main(int argc, char **argv)
     using Maker = QObject *(*)();
     const Maker makers[] = {makeBlockIdMapTest, makeBlockLinksTest, makeBlockSpecTest, makeOutlinesTest,
                             makeSlotsTest,      makeArgValuesTest,  makeReportersTest, makeLinkageTest,
-                            makeRawCodeTest,    makeTextItemsTest};
+                            makeRawCodeTest,    makeTextItemsTest,  makeBlockJsonTest,
+                            makeMenusTest};
     int failures = 0;
     for (Maker make : makers) {
         QObject *test = make();

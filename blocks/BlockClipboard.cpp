@@ -1,0 +1,85 @@
+#include "BlockClipboard.h"
+
+#include "BlockServices.h"
+#include "StaticTables.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QTextCodec>
+
+QString BlockClipboard::projectMimeType()
+{
+    // Other running instances read and write this very string.
+    static const QString type = QString::fromLatin1(kProjectClipboardFormat);
+    return type;
+}
+
+const QStringList &BlockClipboard::pasteCodecs()
+{
+    static const QStringList codecs{QStringLiteral("GB2312"),      QStringLiteral("GBK"),
+                                    QStringLiteral("CP936"),       QStringLiteral("MS936"),
+                                    QStringLiteral("windows-936"), QStringLiteral("GB18030"),
+                                    QStringLiteral("UTF-8")};
+    return codecs;
+}
+
+QString BlockClipboard::encode(const QJsonObject &project)
+{
+    return QString::fromUtf8(QJsonDocument(project).toJson(QJsonDocument::Indented));
+}
+
+bool BlockClipboard::decode(const QByteArray &bytes, QJsonDocument *document)
+{
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::IllegalUTF8String) {
+        for (const QString &name : pasteCodecs()) {
+            QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
+            if (!codec)
+                continue;
+            QTextCodec::ConverterState state;
+            const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+            if (state.invalidChars > 0)
+                continue;
+            doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+            break;
+        }
+    }
+    if (error.error != QJsonParseError::NoError)
+        return false;
+    if (document)
+        *document = doc;
+    return true;
+}
+
+void BlockClipboard::setText(const QString &text)
+{
+    BlockServices &s = blockServices();
+    if (s.clipboardSetData) {
+        s.clipboardSetData(projectMimeType(), text);
+        return;
+    }
+    auto *data = new QMimeData;
+    data->setData(projectMimeType(), text.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QByteArray BlockClipboard::bytes()
+{
+    BlockServices &s = blockServices();
+    if (s.clipboardData)
+        return s.clipboardData(projectMimeType()).toUtf8();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data ? data->data(projectMimeType()) : QByteArray();
+}
+
+bool BlockClipboard::hasData()
+{
+    BlockServices &s = blockServices();
+    if (s.clipboardHasData)
+        return s.clipboardHasData(projectMimeType());
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(projectMimeType());
+}

@@ -1,0 +1,384 @@
+#include "BlockJson.h"
+
+#include "BlockArgBase.h"
+#include "CatalogueLookup.h"
+#include "CommonHelper.h"
+#include "Constants.h"
+#include "KVBlock.h"
+#include "KVBlockShapeBase.h"
+#include "RawCode.h"
+#include "StaticTables.h"
+
+#include <QJsonDocument>
+#include <QLocale>
+#include <QVariant>
+
+namespace {
+
+// Dynamic properties that let a block read from JSON be written back as it was read.
+// The stored elements after opcode and id of an "undefined" or "arg_block" block.
+constexpr char kKeptTail[] = "blockJsonKeptTail";
+// The argument form written right after reading; a block whose arguments still give it is
+// unedited and writes its kept elements.
+constexpr char kReadArgs[] = "blockJsonReadArgs";
+
+const QString kUndefinedSpec = QStringLiteral("undefined");
+// Opcode of a block read from an element that has no opcode at all. Not the empty opcode:
+// that is a real block kind.
+const QString kMalformedOpcode = QStringLiteral("undefined");
+const QString kOpChangeVariable = QStringLiteral("changeVariable");
+
+// The shortest text of a JSON number: whole numbers without exponent or fraction.
+QString numberText(double d)
+{
+    if (d == qint64(d) && qAbs(d) < 9007199254740992.0)
+        return QString::number(qint64(d));
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+QJsonValue slotValue(const BlockArgBase *slot)
+{
+    const QVariant &v = slot->value;
+    if (!v.isValid() || v.isNull())
+        return QJsonValue::Null;
+    switch (int(v.type())) {
+    case QVariant::Bool:
+        return v.toBool();
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QVariant::Double:
+        return v.toDouble();
+    default:
+        return v.toString();
+    }
+}
+
+// The elements of a from index from on.
+QJsonArray tailFrom(const QJsonArray &a, int from)
+{
+    QJsonArray out;
+    for (int i = from; i < a.size(); ++i)
+        out.append(a.at(i));
+    return out;
+}
+
+bool isSpecialOpcode(const QString &op)
+{
+    return op == kOpReadVariable || op == kOpContentsOfList || op == kOpGetParam || op == kOpProcDef ||
+           op == kOpProcCode || op == kOpArgBlock || op == kOpChangeVariable;
+}
+
+QStringList stringList(const QJsonValue &v)
+{
+    QStringList out;
+    for (const QJsonValue &e : v.toArray())
+        out << e.toString();
+    return out;
+}
+
+} // namespace
+
+BlockJson::BlockJson(int version) : version(version) {}
+
+// Writing -----------------------------------------------------------------------------------
+
+QJsonArray BlockJson::writeStack(KVBlockBase *top) const
+{
+    QJsonArray out;
+    for (KVBlockBase *b = top; b; b = b->next) {
+        const QJsonArray a = writeBlock(b);
+        if (!a.isEmpty())
+            out.append(a);
+    }
+    return out;
+}
+
+static QJsonArray writeArgs(const BlockJson &json, KVBlockBase *b)
+{
+    QJsonArray out;
+    for (QGraphicsItem *item : b->args()) {
+        if (KVBlockBase *r = KVBlockBase::asBlock(item))
+            out.append(json.writeBlock(r));
+        else if (BlockArgBase *slot = KVBlockBase::asSlot(item))
+            out.append(slotValue(slot));
+        else
+            out.append(QJsonValue::Null);
+    }
+    return out;
+}
+
+QJsonArray BlockJson::writeBlock(KVBlockBase *b) const
+{
+    if (!b)
+        return {};
+    QJsonArray a{b->opcode, b->id};
+    const QString &op = b->opcode;
+    if (op == kOpReadVariable || op == kOpContentsOfList) {
+        a.append(b->spec);
+        return a;
+    }
+    if (op == kOpGetParam) {
+        a << b->spec << b->shape;
+        return a;
+    }
+    if (op == kOpProcDef) {
+        a << b->spec << QJsonArray::fromStringList(b->argNames) << QJsonArray::fromStringList(b->argValues)
+          << b->atomic;
+        return a;
+    }
+    if (op == kOpProcCode) {
+        RawCode *raw = b->items.isEmpty() ? nullptr : qobject_cast<RawCode *>(b->items.first()->toGraphicsObject());
+        QJsonArray code = raw ? raw->toJson() : QJsonArray();
+        code.prepend(b->id);
+        code.prepend(op);
+        return code;
+    }
+
+    const QVariant kept = b->property(kKeptTail);
+    if (kept.isValid()) {
+        // An "undefined" block is written back with the elements it was read with unless it
+        // was edited since; an "arg_block" keeps its kind, menu and value.
+        const QVariant readArgs = b->property(kReadArgs);
+        if (op == kOpArgBlock || !readArgs.isValid() || readArgs.toJsonArray() == writeArgs(*this, b)) {
+            for (const QJsonValue &v : kept.toJsonArray())
+                a.append(v);
+            return a;
+        }
+    } else if (op == kOpArgBlock) {
+        if (BlockArgBase *slot = b->argAt(0))
+            a << slot->kind << slot->menuName << slotValue(slot);
+    }
+    if (op == kOpCall)
+        a.append(b->spec);
+    for (const QJsonValue &v : writeArgs(*this, b))
+        a.append(v);
+    if (b->outline && b->outline->hasFirstMouth()) {
+        a.append(writeStack(b->subStack1));
+        if (b->outline->hasSecondMouth())
+            a.append(writeStack(b->subStack2));
+    }
+    return a;
+}
+
+// Reading -----------------------------------------------------------------------------------
+
+KVBlockBase *BlockJson::readStack(const QJsonArray &stack)
+{
+    KVBlockBase *top = nullptr;
+    KVBlockBase *previous = nullptr;
+    for (const QJsonValue &e : stack) {
+        KVBlockBase *b = e.isArray() ? readBlock(e.toArray(), QString()) : readMalformed(e, QString());
+        if (!top)
+            top = b;
+        if (previous)
+            previous->setNextBlock(b);
+        previous = b;
+    }
+    return top;
+}
+
+KVBlockBase *BlockJson::readMalformed(const QJsonValue &element, const QString &shapeHint)
+{
+    // No opcode to look up: an "undefined" block that keeps what elements there are, so
+    // that nothing stored is lost, instead of a real block of the empty opcode.
+    QJsonArray tail;
+    QString storedId;
+    if (element.isArray()) {
+        const QJsonArray a = element.toArray();
+        const int s = firstArgIndex();
+        if (s == 2)
+            storedId = a.at(1).toString();
+        tail = tailFrom(a, s);
+    }
+    return readUndefined(kMalformedOpcode, storedId, tail, shapeHint);
+}
+
+KVBlockBase *BlockJson::readUndefined(const QString &op, const QString &storedId, const QJsonArray &tail,
+                                      const QString &shapeHint)
+{
+    QString spec = kUndefinedSpec;
+    for (int i = 0; i < tail.size(); ++i)
+        spec += QStringLiteral(" %n");
+    KVBlockBase *b = KVBlockBase::createBlock(spec, shapeHint, CatalogueLookup::categoryColor(QString()), op, {}, nullptr);
+    if (version >= 3 && keepIds)
+        b->setId(storedId);
+    b->setMovable(true);
+    readArgs(b, tail, 0);
+    b->setProperty(kKeptTail, tail);
+    b->setProperty(kReadArgs, writeArgs(*this, b));
+    b->fixArgLayout(true);
+    return b;
+}
+
+void BlockJson::readArgs(KVBlockBase *b, const QJsonArray &a, int s)
+{
+    const int n = b->args().size();
+    for (int i = 0; i < n; ++i) {
+        const QJsonValue e = a.at(s + i);
+        if (e.isArray())
+            b->setArgBlock(i, readBlock(e.toArray(), QStringLiteral("r")));
+        else if (e.isBool())
+            b->setArgValue(i, e.toBool());
+        else if (e.isString())
+            b->setArgValue(i, e.toString());
+        else if (e.isDouble())
+            b->setArgValue(i, numberText(e.toDouble()));
+        // null, objects and missing elements leave the slot as created
+    }
+}
+
+KVBlockBase *BlockJson::readSpecial(const QString &op, const QJsonArray &a)
+{
+    const int s = firstArgIndex();
+    KVBlockBase *b = nullptr;
+    if (op == kOpReadVariable) {
+        b = KVBlockBase::createBlock(a.at(s).toString(), QStringLiteral("r"),
+                                     CommonHelper::colorFromRgb(kVariableBlockColor), op, {}, nullptr);
+    } else if (op == kOpContentsOfList) {
+        b = KVBlockBase::createBlock(a.at(s).toString(), QStringLiteral("r"),
+                                     CommonHelper::colorFromRgb(kListBlockColor), op, {}, nullptr);
+    } else if (op == kOpGetParam) {
+        const QString shape = a.size() > s + 1 ? a.at(s + 1).toString() : QStringLiteral("r");
+        b = KVBlockBase::createBlock(a.at(s).toString(), shape, CommonHelper::colorFromRgb(kParameterBlockColor), op,
+                                     {}, nullptr);
+    } else if (op == kOpProcDef) {
+        b = KVBlockBase::createBlock(QString(), QStringLiteral("p"), CommonHelper::colorFromRgb(kProcedureBlockColor),
+                                     op, {}, nullptr);
+        b->argNames = stringList(a.at(s + 1));
+        b->argValues = stringList(a.at(s + 2));
+        if (a.size() > s + 3)
+            b->atomic = a.at(s + 3).toBool();
+        b->setSpec(a.at(s).toString(), {});
+    } else if (op == kOpProcCode) {
+        b = KVBlock::createRawCodeBlock();
+        if (auto *raw = b->items.isEmpty() ? nullptr : qobject_cast<RawCode *>(b->items.first()->toGraphicsObject()))
+            raw->fromJson(tailFrom(a, s));
+    } else if (op == kOpChangeVariable) {
+        const QString operation = a.at(s + 1).toString();
+        const QColor colour = CommonHelper::colorFromRgb(kVariableBlockColor);
+        if (operation == kOpSetVar)
+            b = KVBlockBase::createBlock(QStringLiteral("set %m.var to %s"), QStringLiteral(" "), colour, kOpSetVar, {},
+                                         nullptr);
+        else if (operation == kOpChangeVar)
+            b = KVBlockBase::createBlock(QStringLiteral("change %m.var by %n"), QStringLiteral(" "), colour,
+                                         kOpChangeVar, {}, nullptr);
+        else
+            return nullptr;
+        b->setArgValue(0, a.at(s).toString());
+        const QJsonValue value = a.at(s + 2);
+        if (value.isArray())
+            b->setArgBlock(1, readBlock(value.toArray(), QStringLiteral("r")));
+        else if (value.isString() || value.isBool() || value.isDouble())
+            b->setArgValue(1, value.toVariant());
+    } else if (op == kOpArgBlock) {
+        const QString kind = a.at(s).toString();
+        b = KVBlockBase::createBlock(CatalogueLookup::argSpecJson(kind, a.at(s + 1).toString()),
+                                     kind == QLatin1String("b") ? QStringLiteral("b") : QStringLiteral("r"),
+                                     QColor(Qt::white), op, {}, nullptr);
+        // Its spec makes no slot to hold them, so kind, menu and value are kept to be
+        // written back.
+        b->setProperty(kKeptTail, tailFrom(a, s));
+    }
+    return b;
+}
+
+KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeHint)
+{
+    if (block.isEmpty() || !block.at(0).isString())
+        return readMalformed(block, shapeHint);
+    QJsonArray a = block;
+    const int s = firstArgIndex();
+    const bool takeId = version >= 3 && keepIds;
+    QString op = a.at(0).toString();
+
+    if (isSpecialOpcode(op)) {
+        if (KVBlockBase *b = readSpecial(op, a)) {
+            if (takeId)
+                b->setId(a.at(1).toString());
+            b->setMovable(true);
+            b->fixArgLayout(true);
+            return b;
+        }
+    }
+
+    KVBlockBase *b = nullptr;
+    if (op == kOpCall) {
+        b = KVBlockBase::createBlock(a.at(s).toString(), QString(), CommonHelper::colorFromRgb(kProcedureBlockColor),
+                                     op, {}, nullptr);
+        if (takeId)
+            b->setId(a.at(1).toString());
+        a.removeFirst();
+    } else {
+        if (op == QLatin1String("\\\\"))
+            op = QStringLiteral("%");
+        const QStringList row = CatalogueLookup::findRow(op);
+        if (row.size() < 4)
+            return readUndefined(op, a.at(1).toString(), tailFrom(a, s), shapeHint);
+        b = KVBlockBase::createBlock(row.at(0), row.at(1), CatalogueLookup::categoryColor(row.at(2)), row.at(3), {},
+                                     nullptr);
+        if (takeId)
+            b->setId(a.at(1).toString());
+    }
+    b->setMovable(true);
+    readArgs(b, a, s);
+
+    // Only the mouths the outline has are read: a stack read for no mouth would be left
+    // without owner.
+    const int n = b->args().size();
+    const int mouths = !b->outline ? 0 : b->outline->hasSecondMouth() ? 2 : b->outline->hasFirstMouth() ? 1 : 0;
+    for (int m = 0; m < mouths; ++m) {
+        const QJsonValue e = a.at(s + n + m);
+        KVBlockBase *sub = e.isArray() ? readStack(e.toArray()) : nullptr;
+        if (!sub)
+            continue;
+        if (m == 0)
+            b->setSubStack1(sub);
+        else
+            b->setSubStack2(sub);
+    }
+    b->fixArgLayout(true);
+    return b;
+}
+
+// Entry points ------------------------------------------------------------------------------
+
+KVBlockBase *BlockJson::readStack(const QJsonArray &stack, int version, bool keepIds, bool flag)
+{
+    BlockJson json(version);
+    json.keepIds = keepIds;
+    json.flag = flag;
+    return json.readStack(stack);
+}
+
+QJsonArray BlockJson::toJsonArray(KVBlockBase *top)
+{
+    return BlockJson(3).writeStack(top);
+}
+
+QString BlockJson::toText(KVBlockBase *top)
+{
+    return QString::fromUtf8(QJsonDocument(toJsonArray(top)).toJson(QJsonDocument::Compact));
+}
+
+static KVBlockBase *readText(const QString &text, bool keepIds)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return nullptr;
+    BlockJson json(3);
+    json.keepIds = keepIds;
+    return json.readStack(doc.array());
+}
+
+KVBlockBase *BlockJson::fromText(const QString &text)
+{
+    return readText(text, true);
+}
+
+KVBlockBase *BlockJson::cloneStack(KVBlockBase *top)
+{
+    return readText(toText(top), false);
+}

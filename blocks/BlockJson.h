@@ -1,0 +1,51 @@
+#pragma once
+// Block JSON: the one serialised form of block stacks (project files, undo texts, the
+// clipboard, palettes and the code generators). A stack is an array of block arrays, top
+// block first; version 3 arrays carry the block id after the opcode, versions 1 and 2 do not.
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QString>
+
+class KVBlockBase;
+
+class BlockJson
+{
+public:
+    explicit BlockJson(int version = 3);
+
+    // The top block of the stack read from the array, the others joined below it; null
+    // for an empty array.
+    KVBlockBase *readStack(const QJsonArray &stack);
+    // One block with its arguments and sub-stacks. shapeHint is the shape of an opcode the
+    // catalogue does not know: "" for blocks of a stack, "r" for nested reporters.
+    KVBlockBase *readBlock(const QJsonArray &block, const QString &shapeHint);
+    QJsonArray writeStack(KVBlockBase *top) const;
+    QJsonArray writeBlock(KVBlockBase *block) const;
+
+    // A stack read with the given format version and id policy (the project reader).
+    // flag is handed on to the readers of special blocks.
+    static KVBlockBase *readStack(const QJsonArray &stack, int version, bool keepIds, bool flag = true);
+
+    // Version 3 entry points.
+    static QJsonArray toJsonArray(KVBlockBase *top);
+    // Compact JSON text of the stack.
+    static QString toText(KVBlockBase *top);
+    // The stack of the text with its stored ids; null for invalid JSON or no block.
+    static KVBlockBase *fromText(const QString &text);
+    // A copy through the JSON text in which every block has a fresh id.
+    static KVBlockBase *cloneStack(KVBlockBase *top);
+
+    int version = 3;
+    bool keepIds = true;
+    // The project reader's flag; accepted for the special readers, none of which needs it.
+    bool flag = true;
+
+private:
+    int firstArgIndex() const { return version >= 3 ? 2 : 1; }
+    KVBlockBase *readSpecial(const QString &op, const QJsonArray &a);
+    KVBlockBase *readMalformed(const QJsonValue &element, const QString &shapeHint);
+    KVBlockBase *readUndefined(const QString &op, const QString &storedId, const QJsonArray &tail,
+                               const QString &shapeHint);
+    void readArgs(KVBlockBase *b, const QJsonArray &a, int s);
+};
