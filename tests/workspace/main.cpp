@@ -1,0 +1,35 @@
+// Runs every workspace test class in one program.
+#include "ArgLinkage.h"
+#include "BlockCatalogue.h"
+#include "Config.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+QObject *makeProjectIoTest();
+QObject *makeUndoCommandsTest();
+QObject *makeVariablesTest();
+QObject *makeCommentsTest();
+QObject *makeSubtasksTest();
+QObject *makePlacementTest();
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // The zoom setting is written on every change; keep it out of the user's configuration.
+    QStandardPaths::setTestModeEnabled(true);
+    Config::load();
+    BlockCatalogue::init();
+    ArgLinkage::init();
+    using Maker = QObject *(*)();
+    const Maker makers[] = {makeProjectIoTest, makeUndoCommandsTest, makeVariablesTest,
+                            makeCommentsTest,  makeSubtasksTest,     makePlacementTest};
+    int failures = 0;
+    for (Maker make : makers) {
+        QObject *test = make();
+        failures += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failures == 0 ? 0 : 1;
+}

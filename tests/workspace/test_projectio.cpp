@@ -1,0 +1,299 @@
+// The project file: archive form, header checks, codecs, main hats, comments, safe saving.
+#include "BaseUndoCommand.h"
+#include "BlockJson.h"
+#include "BrikkaComment.h"
+#include "CommonHelper.h"
+#include "ProjectIO.h"
+#include "WorkspaceTestUtil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCodec>
+#include <QUndoStack>
+#include <QtGui/private/qzipwriter_p.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+// Runs Python code with the arguments; returns its stdout, trimmed.
+QString python(const QString &code, const QStringList &args = {})
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{"-c", code} + args);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QString::fromUtf8(p.readAllStandardError()).trimmed();
+}
+
+QByteArray json(const QJsonObject &o) { return QJsonDocument(o).toJson(); }
+} // namespace
+
+class ProjectIoTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { CommonHelper::instance()->setControllerType(4, false); }
+
+    void savedFileIsZipWithTwoEntries()
+    {
+        Canvas c;
+        c->controllerType = 14;
+        KVBlockBase *wait = makeWait();
+        c->mainHat()->setNextBlock(wait);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.kvj");
+        QVERIFY(c->saveProjectFile(path, QByteArray("{\"actions\":[]}")));
+        QVERIFY(isZipFile(path));
+        const QString out = python(
+            "import zipfile,json,sys\n"
+            "z=zipfile.ZipFile(sys.argv[1])\n"
+            "assert z.testzip() is None\n"
+            "d=json.loads(z.read('brikka.json'))\n"
+            "print(z.namelist(), repr(d['Version']), d['Controller'], d['Edition'], len(d['Scripts']),"
+            " z.read('action.json').decode())",
+            {path});
+        QCOMPARE(out, QString("['brikka.json', 'action.json'] '3' Nerivo1 professional 1 {\"actions\":[]}"));
+
+        // Type 14 is stored as Nerivo1 and reopens as type 4.
+        QByteArray project, action;
+        QVERIFY(ProjectIO::readZip(path, project, action));
+        c->resetCanvas();
+        QVERIFY(c->loadProject(project));
+        QCOMPARE(c->controllerType, 4);
+        QVERIFY(c->mainHat()->next);
+        QCOMPARE(c->mainHat()->next->opcode, OpcodeMap::nameOf(305));
+    }
+
+    void zipWithoutActionEntryDoesNotOpen()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("only.kvj");
+        {
+            QZipWriter z(path);
+            z.addFile("brikka.json", QByteArray("{}"));
+        }
+        QVERIFY(isZipFile(path));
+        QByteArray project, action;
+        QVERIFY(!ProjectIO::readZip(path, project, action));
+    }
+
+    void shortOrPlainFilesAreNoArchive()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("short"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("PK\x03");
+        f.close();
+        QVERIFY(!isZipFile(f.fileName()));
+        QVERIFY(!isZipFile(dir.filePath("missing")));
+        Canvas c;
+        QVERIFY(!c->loadProject("PK\x03"));
+        QCOMPARE(c.errors, QStringList{"加载文件失败"});
+    }
+
+    void loadHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("controller");
+        QTest::addColumn<QStringList>("variables");
+
+        QTest::newRow("newer version") << json({{"Version", "4"}}) << false
+                                       << "该版本软件不支持新版本文件,请升级软件" << 4 << QStringList();
+        QTest::newRow("version as number reads 0") << json({{"Version", 4}, {"variables", QJsonArray{"a"}}}) << true
+                                                   << "" << 4 << QStringList{"a"};
+        QTest::newRow("other edition") << json({{"Edition", "standard"}}) << false << "该文件不是专业版" << 4
+                                       << QStringList();
+        QTest::newRow("unknown controller")
+            << json({{"Controller", "Bogus"}}) << false << "软件控制器类型与文件的不一致,请切换软件当前控制器类型" << 4
+            << QStringList();
+        QTest::newRow("controller 16") << json({{"Controller", "Nerivo4"}, {"Edition", "professional"}}) << true << ""
+                                       << 16 << QStringList();
+        QTest::newRow("bare document") << QByteArray("{}") << true << "" << 4 << QStringList();
+        QTest::newRow("array root") << QByteArray("[1,2,3]") << true << "" << 4 << QStringList();
+        QTest::newRow("broken json") << QByteArray("{\"Version\":") << false << "加载文件失败" << 4 << QStringList();
+        QTest::newRow("empty file") << QByteArray() << false << "加载文件失败" << 4 << QStringList();
+        const QByteArray gb = QTextCodec::codecForName("GB2312")->fromUnicode(
+            QStringLiteral("{\"variables\":[\"速度\",\"距离\"],\"programName\":\"小车\"}"));
+        QTest::newRow("GB2312 fallback") << gb << true << "" << 4 << QStringList{"速度", "距离"};
+        QTest::newRow("duplicate variables dropped")
+            << json({{"variables", QJsonArray{"a", "a", "速度", "e9809fe5baa6"}}}) << true << "" << 4
+            << QStringList{"a", "速度"};
+    }
+
+    void loadHeaders()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, ok);
+        QFETCH(QString, error);
+        QFETCH(int, controller);
+        QFETCH(QStringList, variables);
+        Canvas c;
+        QCOMPARE(c->loadProject(bytes), ok);
+        QCOMPARE(c.errors, ok ? QStringList() : QStringList{error});
+        QCOMPARE(CommonHelper::instance()->type, controller);
+        QCOMPARE(Variables::instance()->names(), variables);
+        // A refused document puts nothing on the canvas; an accepted one without scripts
+        // keeps the default main hat.
+        QCOMPARE(c->scripts().size(), 1);
+        QVERIFY(c->mainHat());
+    }
+
+    void gbDocumentKeepsChineseProgramName()
+    {
+        Canvas c;
+        const QByteArray gb =
+            QTextCodec::codecForName("GB2312")->fromUnicode(QStringLiteral("{\"programName\":\"小车\"}"));
+        QVERIFY(c->loadProject(gb));
+        QCOMPARE(c.programName, QStringLiteral("小车"));
+    }
+
+    void twoMainHatsLoadBoth()
+    {
+        QJsonArray scripts;
+        QStringList waitIds;
+        for (int i = 0; i < 2; ++i) {
+            KVBlockBase *hat = makeBlock(QStringLiteral("main"));
+            KVBlockBase *w = makeWait();
+            hat->setNextBlock(w);
+            waitIds << w->id;
+            scripts.append(QJsonArray{10 + 300 * i, 20, BlockJson::toJsonArray(hat)});
+            delete hat;
+        }
+        Canvas c;
+        QVERIFY(c->loadProject(json({{"Version", "3"}, {"Scripts", scripts}})));
+        const QList<KVBlockBase *> tops = c->scripts();
+        QCOMPARE(tops.size(), 2);
+        QCOMPARE(c->mainHat(), tops.first());
+        QCOMPARE(c->mainHat()->pos(), QPointF(10, 20));
+        for (const QString &id : waitIds) {
+            KVBlockBase *w = KVBlockBase::findBlock(id);
+            QVERIFY(w);
+            QCOMPARE(w->topBlock()->opcode, QString("main"));
+        }
+        QCOMPARE(tops.at(1)->pos(), QPointF(310, 20));
+    }
+
+    void edited_default_hat_is_kept()
+    {
+        // A main hat of a file only replaces the untouched default hat.
+        Canvas c;
+        KVBlockBase *w = makeWait();
+        c->mainHat()->setNextBlock(w);
+        KVBlockBase *hat = makeBlock(QStringLiteral("main"));
+        const QJsonArray scripts{QJsonArray{5, 5, BlockJson::toJsonArray(hat)}};
+        delete hat;
+        QVERIFY(c->loadProject(json({{"Scripts", scripts}})));
+        QCOMPARE(c->scripts().size(), 2);
+        QVERIFY(KVBlockBase::findBlock(w->id));
+    }
+
+    void commentsStayOnTheirBlocks()
+    {
+        Canvas c;
+        KVBlockBase *loop = makeBlock(301);
+        KVBlockBase *inner = makeWait();
+        KVBlockBase *reporter = makeReadVariable("v");
+        c->mainHat()->setNextBlock(loop);
+        loop->setSubStack1(inner);
+        inner->replaceArg(inner->args().first(), reporter, nullptr);
+        c.add(makeWait(), 600, 400);
+
+        auto *deep = new BrikkaComment("deep", true, 200, -1);
+        deep->attachTo(inner);
+        auto *onReporter = new BrikkaComment("reporter", false, 180, -1);
+        onReporter->attachTo(reporter);
+        auto *free = new BrikkaComment("free\nsecond", true, 200, -1);
+        c->addToCanvas(free);
+        free->setPos(40, 700);
+        const QString deepId = deep->id(), repId = onReporter->id(), freeId = free->id();
+        const QString innerId = inner->id, reporterId = reporter->id;
+
+        QByteArray bytes;
+        QVERIFY(c->saveProject(bytes));
+        c->resetCanvas();
+        QVERIFY(!BrikkaComment::find(deepId));
+        QVERIFY(c->loadProject(bytes));
+
+        BrikkaComment *d = BrikkaComment::find(deepId);
+        BrikkaComment *r = BrikkaComment::find(repId);
+        BrikkaComment *f = BrikkaComment::find(freeId);
+        QVERIFY(d && r && f);
+        QCOMPARE(d->attachedBlock->id, innerId);
+        QCOMPARE(d->parentItem(), static_cast<QGraphicsItem *>(KVBlockBase::findBlock(innerId)));
+        QCOMPARE(r->attachedBlock->id, reporterId);
+        QVERIFY(!r->isOpen());
+        QCOMPARE(r->expandedSize(), QSizeF(180, 120));
+        QVERIFY(!f->attachedBlock);
+        QCOMPARE(f->pos(), QPointF(40, 700));
+        QCOMPARE(f->text(), QString("free\nsecond"));
+        QCOMPARE(f->parentItem(), static_cast<QGraphicsItem *>(c->canvasRoot()));
+    }
+
+    void oldVersionCommentsHaveNoId()
+    {
+        Canvas c;
+        const QJsonObject doc{{"Version", "2"},
+                              {"scriptComments", QJsonArray{QJsonArray{30, 40, 200, 19, false, -1, "old"}}}};
+        QVERIFY(c->loadProject(json(doc)));
+        c->scripts();
+        QCOMPARE(c->comments().size(), 1);
+        BrikkaComment *cm = BrikkaComment::asComment(c->comments().first());
+        QCOMPARE(cm->text(), QString("old"));
+        QCOMPARE(cm->pos(), QPointF(30, 40));
+        QCOMPARE(cm->expandedSize(), QSizeF(200, 120));
+        QCOMPARE(cm->size().height(), 19.0);
+    }
+
+    void failedSaveKeepsOldFileAndHistory()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.kvj");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("OLD");
+        }
+        Canvas c;
+        c->undoStack()->push(new BaseUndoCommand);
+        QVERIFY(!c->undoStack()->isClean());
+
+        // A file-size limit makes the write fail half way, as a full disk would.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &small);
+        // Random bytes do not compress: the archive is far beyond the limit.
+        QByteArray noise(8192, Qt::Uninitialized);
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+        const bool saved = c->saveProjectFile(path, noise);
+        setrlimit(RLIMIT_FSIZE, &old);
+
+        QVERIFY(!saved);
+        QCOMPARE(c.errors.size(), 1);
+        QVERIFY(c.errors.first().startsWith(QStringLiteral("文件保存失败, ")));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("OLD"));
+        QCOMPARE(c->undoStack()->count(), 1);
+        QVERIFY(!c->undoStack()->isClean());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.kvj"});
+
+        // The same save into a writable place succeeds and ends the history.
+        QVERIFY(c->saveProjectFile(path, QByteArray()));
+        QVERIFY(c->undoStack()->isClean());
+        QCOMPARE(c->undoStack()->count(), 0);
+        QVERIFY(isZipFile(path));
+    }
+};
+
+QObject *makeProjectIoTest() { return new ProjectIoTest; }
+#include "test_projectio.moc"

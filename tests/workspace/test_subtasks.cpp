@@ -1,0 +1,89 @@
+// Sub-task hats: creation within the limit, numbering and task counts.
+#include "CommandList.h"
+#include "SubtaskMgr.h"
+#include "WorkspaceTestUtil.h"
+
+#include <QTest>
+
+class SubtasksTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void createUpToTheLimit()
+    {
+        Canvas c;
+        QStringList messages;
+        SubtaskMgr *mgr = SubtaskMgr::instance();
+        mgr->limitReached = [&messages](const QString &, const QString &text) { messages << text; };
+        for (int n = 2; n <= 8; ++n) {
+            QCOMPARE(mgr->nextFreeSubtaskName(), QStringLiteral("sub_task_%1").arg(n));
+            QVERIFY(mgr->createSubtask());
+            KVBlockBase *hat = mgr->subtaskHats().value(QStringLiteral("sub_task_%1").arg(n));
+            QVERIFY(hat);
+            QCOMPARE(hat->pos().y(), 50.0);
+            QVERIFY(hat->pos().x() >= 200 && hat->pos().x() < 400);
+        }
+        QVERIFY(mgr->nextFreeSubtaskName().isEmpty());
+        QVERIFY(!mgr->createSubtask());
+        QCOMPARE(messages, QStringList{"该事件最多只能创建7个"});
+        QCOMPARE(mgr->taskCount(), 8);
+
+        delete mgr->subtaskHats().value("sub_task_3");
+        QVERIFY(mgr->createSubtask());
+        QVERIFY(mgr->subtaskHats().contains("sub_task_3"));
+        const QList<KVBlockBase *> sorted = mgr->sortedSubtasks();
+        QCOMPARE(sorted.size(), 7);
+        QCOMPARE(sorted.first()->opcode, QString("sub_task_2"));
+        QCOMPARE(sorted.last()->opcode, QString("sub_task_8"));
+        mgr->focusSubtask("sub_task_12"); // none: nothing happens
+    }
+
+    void taskCount_data()
+    {
+        QTest::addColumn<QStringList>("opcodes");
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << QStringList() << 0;
+        QTest::newRow("hats 2 and 5") << QStringList{"sub_task_2", "sub_task_5"} << 5;
+        QTest::newRow("event hat only") << QStringList{OpcodeMap::nameOf(1317)} << 1;
+        QTest::newRow("hat 12 capped") << QStringList{"sub_task_12"} << 8;
+    }
+
+    void taskCount()
+    {
+        QFETCH(QStringList, opcodes);
+        QFETCH(int, count);
+        Canvas c;
+        CommandList::instance()->load(4);
+        for (const QString &op : opcodes)
+            c.add(makeBlock(op));
+        QCOMPARE(SubtaskMgr::instance()->taskCount(), count);
+    }
+
+    void taskCountInSource_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::newRow("none") << "int main(){}" << 0;
+        QTest::newRow("call and declaration") << "user_task3();\nvoid user_task5(void) {\n}" << 5;
+        QTest::newRow("12 counts as 1") << "user_task12();" << 1;
+        QTest::newRow("capped") << "user_task9();" << 8;
+    }
+
+    void taskCountInSource()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QCOMPARE(SubtaskMgr::taskCountInSource(source), count);
+    }
+
+    void functionNames()
+    {
+        QCOMPARE(SubtaskMgr::taskFunctionName("sub_task_12"), QString("user_task12"));
+        QCOMPARE(SubtaskMgr::taskFunctionName("sub_task"), QString());
+        QVERIFY(SubtaskMgr::isSubtaskHat("sub_task_15"));
+        QVERIFY(!SubtaskMgr::isSubtaskHat("sub_task"));
+    }
+};
+
+QObject *makeSubtasksTest() { return new SubtasksTest; }
+#include "test_subtasks.moc"

@@ -1,0 +1,183 @@
+#include "SubtaskMgr.h"
+
+#include "BlockCatalogue.h"
+#include "KVBlock.h"
+#include "OpcodeMap.h"
+#include "ScriptsPane.h"
+
+#include <QMessageBox>
+#include <QPropertyAnimation>
+#include <QSet>
+#include <QtGlobal>
+
+namespace {
+const QString kHatPrefix = QStringLiteral("sub_task_");
+
+const QSet<QString> &hatOpcodes()
+{
+    static const QSet<QString> set = [] {
+        QSet<QString> s;
+        for (int id = 401; id <= 415; ++id)
+            s.insert(OpcodeMap::nameOf(id));
+        return s;
+    }();
+    return set;
+}
+} // namespace
+
+const QMap<QString, QString> &SubtaskMgr::functionNames()
+{
+    static const QMap<QString, QString> map = [] {
+        QMap<QString, QString> m;
+        for (int n = 1; n <= 15; ++n)
+            m.insert(QStringLiteral("sub_task_%1").arg(n), QStringLiteral("user_task%1").arg(n));
+        return m;
+    }();
+    return map;
+}
+
+SubtaskMgr::SubtaskMgr()
+{
+    limitReached = [](const QString &title, const QString &text) {
+        QWidget *parent = ScriptsPane::instance() ? ScriptsPane::instance()->window() : nullptr;
+        QMessageBox::information(parent, title, text);
+    };
+}
+
+SubtaskMgr *SubtaskMgr::instance()
+{
+    static SubtaskMgr *mgr = new SubtaskMgr;
+    return mgr;
+}
+
+bool SubtaskMgr::isSubtaskHat(const QString &opcode)
+{
+    return hatOpcodes().contains(opcode);
+}
+
+QString SubtaskMgr::taskFunctionName(const QString &opcode)
+{
+    return functionNames().value(opcode);
+}
+
+QMap<QString, KVBlockBase *> SubtaskMgr::subtaskHats() const
+{
+    QMap<QString, KVBlockBase *> hats;
+    ScriptsPane *canvas = ScriptsPane::instance();
+    if (!canvas)
+        return hats;
+    for (KVBlockBase *top : canvas->scripts())
+        if (isSubtaskHat(top->opcode))
+            hats.insert(top->opcode, top);
+    return hats;
+}
+
+QList<KVBlockBase *> SubtaskMgr::sortedSubtasks() const
+{
+    QMap<int, KVBlockBase *> byNumber;
+    const QMap<QString, KVBlockBase *> hats = subtaskHats();
+    for (auto it = hats.begin(); it != hats.end(); ++it)
+        byNumber.insert(QString(it.key()).remove(kHatPrefix).toInt(), it.value());
+    return byNumber.values();
+}
+
+QString SubtaskMgr::nextFreeSubtaskName() const
+{
+    const QMap<QString, KVBlockBase *> hats = subtaskHats();
+    if (hats.size() >= maxSubtasks)
+        return QString();
+    for (int n = 2; n <= 8; ++n) {
+        const QString name = kHatPrefix + QString::number(n);
+        if (!hats.contains(name))
+            return name;
+    }
+    return QString();
+}
+
+bool SubtaskMgr::createSubtask()
+{
+    ScriptsPane *canvas = ScriptsPane::instance();
+    if (!canvas)
+        return false;
+    const QMap<QString, KVBlockBase *> hats = subtaskHats();
+    if (hats.size() >= maxSubtasks) {
+        if (limitReached)
+            limitReached(tr("提示"), tr("该事件最多只能创建%1个").arg(maxSubtasks));
+        return false;
+    }
+    for (int n = 2; n <= 8; ++n) {
+        const QString name = kHatPrefix + QString::number(n);
+        if (hats.contains(name))
+            continue;
+        const QStringList row = BlockCatalogue::findRow(name);
+        if (row.isEmpty())
+            return false;
+        KVBlockBase *hat = KVBlock::create(row.value(0), row.value(1),
+                                           BlockCatalogue::categoryColor(row.value(2)), name, row.mid(4));
+        hat->setPos(200 + qrand() % 200, 50);
+        canvas->addToCanvas(hat);
+        ScriptsPane::requestCodeUpdate();
+        return true;
+    }
+    return false;
+}
+
+void SubtaskMgr::focusSubtask(const QString &opcode)
+{
+    ScriptsPane *canvas = ScriptsPane::instance();
+    KVBlockBase *hat = subtaskHats().value(opcode, nullptr);
+    if (!canvas || !hat)
+        return;
+    canvas->centerOn(hat);
+    // Re-adding puts the hat above every other item.
+    canvas->scene()->removeItem(hat);
+    canvas->scene()->addItem(hat);
+    canvas->addToCanvas(hat);
+    auto *a = new QPropertyAnimation(hat, "scale", this);
+    a->setStartValue(1.0);
+    a->setEndValue(1.4);
+    a->setDuration(100);
+    connect(a, &QPropertyAnimation::finished, this, &SubtaskMgr::onAnimationfinished);
+    a->start();
+}
+
+void SubtaskMgr::onAnimationfinished()
+{
+    auto *a = qobject_cast<QPropertyAnimation *>(sender());
+    if (!a)
+        return;
+    a->deleteLater();
+    if (auto *target = qobject_cast<QGraphicsObject *>(a->targetObject()))
+        target->setScale(1);
+}
+
+int SubtaskMgr::taskCount() const
+{
+    const QMap<QString, KVBlockBase *> hats = subtaskHats();
+    if (!hats.isEmpty()) {
+        int m = 0;
+        for (const QString &op : hats.keys())
+            m = qMax(m, QString(op).remove(kHatPrefix).toInt());
+        if (m > 0)
+            return qMin(m, 8);
+    }
+    if (ScriptsPane *canvas = ScriptsPane::instance())
+        for (KVBlockBase *top : canvas->scripts())
+            if (BlockCatalogue::categoryOf(top->opcode) == 21)
+                return 1;
+    return 0;
+}
+
+int SubtaskMgr::taskCountInSource(const QString &source)
+{
+    int best = -1;
+    for (const QString &line : source.split(QLatin1Char('\n'))) {
+        for (const QString &fn : functionNames()) {
+            if (line.contains(fn)) {
+                best = qMax(best, QString(fn).remove(QStringLiteral("user_task")).toInt());
+                break;
+            }
+        }
+    }
+    return best < 0 ? 0 : qBound(0, best, 8);
+}

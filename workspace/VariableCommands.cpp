@@ -1,0 +1,126 @@
+#include "VariableCommands.h"
+
+#include "BlockJson.h"
+#include "BrikkaComment.h"
+#include "KVBlockBase.h"
+#include "ScriptsPane.h"
+
+#include <QPointer>
+#include <QSet>
+
+void VariableUsageSnapshot::capture(const QString &name)
+{
+    clear();
+    ScriptsPane *canvas = ScriptsPane::instance();
+    if (!canvas)
+        return;
+    QList<KVBlockBase *> tops;
+    for (KVBlockBase *b : Variables::findUsages(name)) {
+        KVBlockBase *top = b->topBlock();
+        if (!tops.contains(top))
+            tops << top;
+    }
+    for (KVBlockBase *top : qAsConst(tops)) {
+        Script s;
+        s.json = BlockJson::toText(top);
+        s.pos = top->pos();
+        s.wasMainHat = canvas->mainHat() == top;
+        for (KVBlockBase *b : KVBlockBase::collectBlocks({top}))
+            s.blockIds << b->id;
+        m_scripts << s;
+        for (BrikkaComment *c : canvas->commentsOfTree(top))
+            m_comments << Comment{c->id(), c->toJsonString(), c->attachedBlock ? c->attachedBlock->id : QString()};
+    }
+}
+
+void VariableUsageSnapshot::restore()
+{
+    ScriptsPane *canvas = ScriptsPane::instance();
+    if (!canvas)
+        return;
+    for (const Script &s : qAsConst(m_scripts)) {
+        // What the removal left of the script: the stacks holding its surviving blocks.
+        QList<QPointer<KVBlockBase>> remnants;
+        for (const QString &id : s.blockIds)
+            if (KVBlockBase *b = KVBlockBase::findBlock(id)) {
+                KVBlockBase *top = b->topBlock();
+                if (!remnants.contains(top))
+                    remnants << top;
+            }
+        // Comments on the remnants survive: they are parked on the canvas meanwhile.
+        QList<QPair<QPointer<BrikkaComment>, QString>> parked;
+        for (const QPointer<KVBlockBase> &r : qAsConst(remnants))
+            for (BrikkaComment *c : canvas->commentsOfTree(r)) {
+                parked << qMakePair(QPointer<BrikkaComment>(c), c->attachedBlock ? c->attachedBlock->id : QString());
+                c->attachTo(nullptr);
+                canvas->addToCanvas(c);
+            }
+        for (const QPointer<KVBlockBase> &r : qAsConst(remnants))
+            delete r.data();
+
+        KVBlockBase *top = BlockJson::fromText(s.json);
+        if (top) {
+            top->setPos(s.pos);
+            canvas->addToCanvas(top);
+            if (s.wasMainHat && !canvas->mainHat())
+                canvas->setMainHat(top);
+        }
+        for (const auto &p : qAsConst(parked))
+            if (p.first)
+                if (KVBlockBase *owner = KVBlockBase::findBlock(p.second))
+                    p.first->attachTo(owner);
+    }
+    for (const Comment &k : qAsConst(m_comments)) {
+        if (BrikkaComment::find(k.id))
+            continue;
+        KVBlockBase *owner = KVBlockBase::findBlock(k.blockId);
+        if (!owner)
+            continue;
+        BrikkaComment *c = BrikkaComment::fromJsonString(k.json);
+        c->setId(k.id);
+        c->attachTo(owner);
+    }
+    canvas->updateComments();
+    clear();
+}
+
+VarCreateCommand::VarCreateCommand(const QString &name, QUndoCommand *parent) : BaseUndoCommand(parent), m_name(name) {}
+
+void VarCreateCommand::redo()
+{
+    // The dialog has added the variable already; then this finds the name taken.
+    Variables::instance()->addVariable(m_name);
+    m_usages.restore();
+    postPaletteRefresh();
+}
+
+void VarCreateCommand::undo()
+{
+    m_usages.capture(m_name);
+    Variables::instance()->removeVariable(m_name);
+    postPaletteRefresh();
+}
+
+VarDeleteCommand::VarDeleteCommand(const QString &name, QUndoCommand *parent) : BaseUndoCommand(parent), m_name(name) {}
+
+void VarDeleteCommand::redo()
+{
+    Variables *vars = Variables::instance();
+    m_index = vars->indexOf(m_name);
+    if (m_index >= 0)
+        m_entry = vars->entries().at(m_index);
+    m_usages.capture(m_name);
+    vars->removeVariable(m_name);
+}
+
+void VarDeleteCommand::undo()
+{
+    Variables *vars = Variables::instance();
+    // The entry comes back at its place with its own code name (a renamed variable keeps
+    // the code name it was created with).
+    if (m_index >= 0)
+        vars->restoreEntry(m_index, m_entry);
+    else
+        vars->addVariable(m_name);
+    m_usages.restore();
+}
