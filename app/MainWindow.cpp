@@ -1,5 +1,14 @@
 #include "MainWindow.h"
+#include "Application.h"
+#include "CanvasCode.h"
 #include "CodeEditor.h"
+#include "PythonCode.h"
+#include "ProjectIO.h"
+#include "ScriptsPane.h"
+#include "TRText.h"
+#include "ToolbarCommands.h"
+#include "Variables.h"
+#include "blockCode.h"
 #include "CommonHelper.h"
 #include "Constants.h"
 #include "ControllerTables.h"
@@ -15,6 +24,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -75,8 +90,6 @@ MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
                 button->setChecked(event.params.value(QStringLiteral("checked")).toBool());
         });
 
-    scriptChangeTimer = new QTimer(this);
-    scriptChangeTimer->setSingleShot(true);
 }
 
 MainWindow::~MainWindow()
@@ -114,10 +127,11 @@ void MainWindow::buildLayout()
     splitter = new QSplitter(this);
     row->addWidget(splitter);
 
-    // The script canvas takes this page once the workspace is in place.
-    canvasPage = new QWidget(this);
-    canvasPage->setObjectName(QStringLiteral("canvasPage"));
-    splitter->addWidget(canvasPage);
+    scriptsPane = new ScriptsPane(this);
+    scriptsPane->controllerType = CommonHelper::instance()->type;
+    scriptsPane->programNameGetter = [this] { return toolbar->appName(); };
+    scriptsPane->programNameSetter = [this](const QString &name) { toolbar->setAppName(name); };
+    splitter->addWidget(scriptsPane);
 
     createCodePreview();
     codePreview->setMinimumSize(kPreviewMinWidth, kPreviewMinHeight);
@@ -195,26 +209,74 @@ void MainWindow::createPlayButton()
 
 void MainWindow::connectCommands()
 {
-    connect(toolbar, &TQToolBar::activatedSignal, this, [] {});
+    connect(toolbar, &TQToolBar::saveSignal, this, [this] { saveScriptView(); });
+    connect(toolbar, &TQToolBar::saveAsSignal, this, [this] { onSaveAsScriptView(); });
+    connect(toolbar, &TQToolBar::openFileSignal, this, &MainWindow::openScriptFile);
+    connect(toolbar, &TQToolBar::newFileSignal, this, &MainWindow::newFile);
+    connect(toolbar, &TQToolBar::showCodeSignal, this, &MainWindow::showCodeView);
+    connect(toolbar, &TQToolBar::chgToCodeSignal, this, &MainWindow::onCEditCode);
+    connect(toolbar, &TQToolBar::chgToPyhtonSignal, this, &MainWindow::onPythonCodeEditor);
+    connect(toolbar, &TQToolBar::downloadSignal, this, [] {
+        toolbarcommands::showNotAvailable(TRText::instance()->text(QStringLiteral("k_download")));
+    });
+    connect(toolbar, &TQToolBar::undoSignal, scriptsPane, &ScriptsPane::undo);
+    connect(toolbar, &TQToolBar::redoSignal, scriptsPane, &ScriptsPane::redo);
+    connect(scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
+    connect(splitter, &QSplitter::splitterMoved, this, &MainWindow::onSplitterMoved);
+    connect(CommonHelper::instance(), &CommonHelper::controllerTypeChanged, this,
+            &MainWindow::onControllerTypeChanged);
+    connect(scriptChangeTimerOwner(), &QTimer::timeout, this, &MainWindow::onAfterScriptChange);
+    updateUndoButtons();
+
+    chooseFile = [this](const QString &caption, const QString &filter, bool save) {
+        return save ? QFileDialog::getSaveFileName(this, caption, CommonHelper::lastOpenPath(), filter)
+                    : QFileDialog::getOpenFileName(this, caption, CommonHelper::lastOpenPath(), filter);
+    };
+    saveQuestion = [this] {
+        TRText *t = TRText::instance();
+        return QMessageBox::question(this, t->text(QStringLiteral("k_save")),
+                                     t->text(QStringLiteral("k_ismodify_save")), t->text(QStringLiteral("k_yes")),
+                                     t->text(QStringLiteral("k_No")), t->text(QStringLiteral("k_cancel")), 0, -1);
+    };
+    showError = [this](const QString &title, const QString &text) { QMessageBox::critical(this, title, text); };
+}
+
+QTimer *MainWindow::scriptChangeTimerOwner()
+{
+    if (!scriptChangeTimer) {
+        scriptChangeTimer = new QTimer(this);
+        scriptChangeTimer->setSingleShot(true);
+    }
+    return scriptChangeTimer;
 }
 
 void MainWindow::setCodeViewCollapsed(bool collapsed)
 {
-    codeViewWasCollapsed = collapsed;
     if (!splitter || !codePreview)
         return;
-    const int total = qMax(splitter->width(), kPreviewMinWidth * 2);
-    splitter->setSizes(collapsed ? QList<int>{total, 0} : QList<int>{total - kPreviewMinWidth, kPreviewMinWidth});
+    QList<int> sizes = splitter->sizes();
+    if (sizes.size() < 2)
+        return;
+    const int total = sizes.at(0) + sizes.at(1);
+    if (collapsed) {
+        sizes = {total, 0};
+    } else {
+        const int w = codePreview->minimumSizeHint().width();
+        sizes = {qMax(0, sizes.at(0) - w), sizes.at(1) + w};
+    }
+    splitter->setSizes(sizes);
 }
 
 void MainWindow::openFileByKind(const QString &path)
 {
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix != kProjectFileSuffix) {
-        qInfo() << "not a project file, ignored:" << path;
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    if (!info.exists() || suffix.isEmpty())
         return;
-    }
-    qInfo() << "open project" << path;
+    if (suffix == kProjectFileSuffix)
+        openScript(path, true);
+    else if (suffix == kCSourceSuffix || suffix == kPythonSourceSuffix)
+        toolbarcommands::showNotAvailable(tr("代码编辑器"));
 }
 
 void MainWindow::restart()
@@ -242,7 +304,263 @@ void MainWindow::switchMainView(int view)
 
 int MainWindow::maybeSave()
 {
+    if (!sProjectModified)
+        return 0;
+    switch (saveQuestion ? saveQuestion() : 1) {
+    case 0:
+        // A save that did not happen (no name chosen, write failed) keeps the work: the
+        // caller stops just as for a cancel.
+        return saveScriptView();
+    case 2:
+    case -1:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void MainWindow::setTitleFor(const QString &file, bool readOnly)
+{
+    setWindowTitle(CommonHelper::windowTitle(file.isEmpty() ? QStringLiteral("untitled") : file, readOnly));
+    setWindowModified(sProjectModified);
+}
+
+void MainWindow::clearModifiedSoon()
+{
+    QPointer<MainWindow> self(this);
+    Application::runOnGuiThread([self] {
+        if (!self)
+            return;
+        sProjectModified = false;
+        self->setWindowModified(false);
+    });
+}
+
+void MainWindow::newFile()
+{
+    if (maybeSave() != 0)
+        return;
+    scriptsPane->resetCanvas();
+    scriptsPane->controllerType = CommonHelper::instance()->type;
+    Variables::instance()->clear();
+    sProjectModified = false;
+    currentFile.clear();
+    setTitleFor(QString(), false);
+    updateCodeView();
+    updateUndoButtons();
+    clearModifiedSoon();
+}
+
+void MainWindow::openScriptFile()
+{
+    if (maybeSave() != 0)
+        return;
+    const QString path = chooseFile ? chooseFile(TRText::instance()->text(QStringLiteral("k_openfile")),
+                                                 QStringLiteral("(*.%1)").arg(kProjectFileSuffix), false)
+                                    : QString();
+    if (!path.isEmpty())
+        openScript(path, false);
+}
+
+void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
+{
+    if (p_saveModifited && maybeSave() != 0)
+        return;
+    if (filepath.isEmpty())
+        return;
+    if (loadProjectFile(filepath)) {
+        currentFile = filepath;
+        sProjectModified = false;
+        setTitleFor(filepath, !QFileInfo(filepath).isWritable());
+        CommonHelper::setLastOpenPath(filepath);
+    } else {
+        sProjectModified = false;
+        currentFile.clear();
+        setTitleFor(QString(), false);
+    }
+    updateCodeView();
+    updateUndoButtons();
+    clearModifiedSoon();
+}
+
+bool MainWindow::loadProjectFile(const QString &path)
+{
+    QByteArray script;
+    QByteArray action;
+    const QString errorTitle = tr("错误");
+    if (!isZipFile(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            showError(errorTitle, tr("打开文件失败"));
+            return false;
+        }
+        script = file.readAll();
+    } else if (!ProjectIO::readZip(path, script, action)) {
+        showError(errorTitle, tr("打开文件失败"));
+        return false;
+    }
+    scriptsPane->resetCanvas();
+    if (!scriptsPane->loadProject(script))
+        return false;
+    // The action editor takes the action document once it is in place.
+    return true;
+}
+
+bool MainWindow::writeProjectFile(const QString &path)
+{
+    QString errorText;
+    // The action editor's document goes here once the action editor is in place. The canvas
+    // shows the failure ("文件保存失败" with the reason) itself.
+    if (!scriptsPane->saveProjectFile(path, QByteArray(), &errorText)) {
+        qWarning() << "project save failed" << path << errorText;
+        return false;
+    }
+    updateUndoButtons();
+    return true;
+}
+
+int MainWindow::saveScriptView()
+{
+    if (!scriptsPane)
+        return -3;
+    if (currentFile.isEmpty() && chooseFile)
+        currentFile = chooseFile(TRText::instance()->text(QStringLiteral("k_save_file")),
+                                 QStringLiteral(" (*.%1)").arg(kProjectFileSuffix), true);
+    if (currentFile.isEmpty())
+        return -1;
+    if (!writeProjectFile(currentFile))
+        return -2;
+    CommonHelper::setLastOpenPath(currentFile);
+    sProjectModified = false;
+    setTitleFor(currentFile, false);
     return 0;
+}
+
+int MainWindow::onSaveAsScriptView()
+{
+    if (!scriptsPane)
+        return -3;
+    const QString path = chooseFile ? chooseFile(TRText::instance()->text(QStringLiteral("k_save_as_file")),
+                                                 QStringLiteral(" (*.%1)").arg(kProjectFileSuffix), true)
+                                    : QString();
+    if (path.isEmpty())
+        return -1;
+    if (!writeProjectFile(path))
+        return -2;
+    currentFile = path;
+    CommonHelper::setLastOpenPath(path);
+    sProjectModified = false;
+    setTitleFor(path, false);
+    return 0;
+}
+
+void MainWindow::updateUndoButtons()
+{
+    if (!toolbar || !scriptsPane)
+        return;
+    if (toolbar->undoButton)
+        toolbar->undoButton->setEnabled(scriptsPane->undoStack()->canUndo());
+    if (toolbar->redoButton)
+        toolbar->redoButton->setEnabled(scriptsPane->undoStack()->canRedo());
+}
+
+void MainWindow::updateModifiedState()
+{
+    sProjectModified = scriptsPane && scriptsPane->undoStack()->canUndo();
+    setWindowModified(sProjectModified);
+}
+
+void MainWindow::onGenerateCode(int codeId)
+{
+    Q_UNUSED(codeId)
+    scriptChangeTimerOwner()->start(100);
+    QTimer::singleShot(0, this, [this] {
+        updateUndoButtons();
+        updateModifiedState();
+    });
+}
+
+void MainWindow::onActionDataChanged()
+{
+    QTimer::singleShot(0, this, [this] { updateModifiedState(); });
+}
+
+void MainWindow::onControllerTypeChanged(int type)
+{
+    if (!scriptsPane || type == scriptsPane->controllerType)
+        return;
+    QTimer::singleShot(0, this, &MainWindow::newFile);
+}
+
+bool MainWindow::isCodeViewCollapsed() const
+{
+    const QList<int> sizes = splitter->sizes();
+    return sizes.size() < 2 || sizes.at(1) < 10;
+}
+
+void MainWindow::showCodeView(int code)
+{
+    const bool collapse = code == codeViewKind && !isCodeViewCollapsed();
+    setCodeViewCollapsed(collapse);
+    codeViewKind = code;
+    delete codeGenerator;
+    codeGenerator = code == 1 ? static_cast<CodeGen *>(new blockCode(this)) : new PythonCode(this);
+    updateCodeView();
+}
+
+void MainWindow::updateCodeView()
+{
+    const QString text = codeGenerator ? generateProgram(*codeGenerator, scriptsPane->scripts()) : QString();
+    codePreview->setText(text);
+}
+
+void MainWindow::onSplitterMoved(int pos, int index)
+{
+    Q_UNUSED(pos)
+    if (index != 1)
+        return;
+    const bool collapsed = isCodeViewCollapsed();
+    if (collapsed == codeViewWasCollapsed)
+        return;
+    if (!collapsed) {
+        if (!codeGenerator)
+            codeGenerator = new blockCode(this);
+        updateCodeView();
+    }
+    codeViewWasCollapsed = collapsed;
+}
+
+void MainWindow::onAfterScriptChange()
+{
+    updateCodeView();
+}
+
+void MainWindow::onCEditCode()
+{
+    toolbarcommands::showNotAvailable(tr("C代码编辑器"));
+}
+
+void MainWindow::onPythonCodeEditor()
+{
+    toolbarcommands::showNotAvailable(tr("Python代码编辑器"));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    if (kOpenableFileSuffixes.contains(QFileInfo(urls.first().fileName()).suffix()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty())
+        openFileByKind(urls.first().toLocalFile());
 }
 
 int MainWindow::askSaveChanges()

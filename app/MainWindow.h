@@ -1,8 +1,12 @@
 #pragma once
 #include "MainWindowBase.h"
 
+#include <functional>
+
 class CodeEditor;
+class CodeGen;
 class QSplitter;
+class ScriptsPane;
 class QTimer;
 class TQToolBar;
 namespace notification {
@@ -24,7 +28,31 @@ public:
     void switchMainView(int view) override;
     int askSaveChanges() override;
 
+    // Project commands. The save commands return 0 saved, -1 no file name chosen, -2 the
+    // write failed, -3 no canvas.
+    void newFile();
+    void openScriptFile();
+    void openScript(const QString &filepath, bool p_saveModifited = true);
+    int saveScriptView();
+    int onSaveAsScriptView();
+    bool loadProjectFile(const QString &path);
+    bool writeProjectFile(const QString &path);
+    QString currentFilePath() const { return currentFile; }
+
+    // Code preview.
+    void showCodeView(int code);
+    void updateCodeView();
+    bool isCodeViewCollapsed() const;
+    int currentCodeViewKind() const { return codeViewKind; }
+
+    // Seams for what asks the user: a file name (empty when cancelled), the save question
+    // (0 yes, 1 no, 2 cancel) and error boxes. Tests replace them.
+    std::function<QString(const QString &caption, const QString &filter, bool save)> chooseFile;
+    std::function<int()> saveQuestion;
+    std::function<void(const QString &title, const QString &text)> showError;
+
     int exitCode() const { return m_exitCode; }
+    ScriptsPane *canvas() const { return scriptsPane; }
     TQToolBar *toolBar() const { return toolbar; }
     CodeEditor *preview() const { return codePreview; }
     QWidget *blockEditorPage() const { return mainWidget; }
@@ -35,12 +63,21 @@ public:
     static bool hasPlayButton(int controllerType);
 
 public slots:
+    void onGenerateCode(int codeId);
+    void onActionDataChanged();
+    void onControllerTypeChanged(int type);
+    void onSplitterMoved(int pos, int index);
+    void onAfterScriptChange();
+    void onCEditCode();
+    void onPythonCodeEditor();
     void onPortAdded(const QString &name);
     void onPortRemoved(const QString &name);
     void setCodeViewCollapsed(bool collapsed);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -52,8 +89,14 @@ private:
     void createCodePreview();
     void createPlayButton();
     void connectCommands();
-    // 0: go on (saved or nothing to save or not saving), 1: cancelled, 2: the save failed.
+    // 0: go on (saved, nothing to save, or the user chose not to save); 1: cancelled; any
+    // other value: the save failed, and the discarding action must stop as well.
     int maybeSave();
+    void setTitleFor(const QString &file, bool readOnly);
+    void clearModifiedSoon();
+    void updateModifiedState();
+    void updateUndoButtons();
+    QTimer *scriptChangeTimerOwner();
 
     TQToolBar *toolbar = nullptr;
     QString currentFile;
@@ -61,7 +104,8 @@ private:
     QWidget *playButton = nullptr;
     int codeViewKind = 0;
     QSplitter *splitter = nullptr;
-    QWidget *canvasPage = nullptr;
+    ScriptsPane *scriptsPane = nullptr;
+    CodeGen *codeGenerator = nullptr;
     QWidget *mainWidget = nullptr;
     QWidget *actionEditor = nullptr;
     QWidget *backdrop = nullptr;

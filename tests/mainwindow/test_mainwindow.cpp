@@ -1,0 +1,281 @@
+// The main window's project commands: new, open, save, save as, the save question, drops,
+// the modified state, and the code preview.
+#include "ArgLinkage.h"
+#include "ArgValidator.h"
+#include "BlockCatalogue.h"
+#include "BlockWiring.h"
+#include "CodeEditor.h"
+#include "CommandList.h"
+#include "CommonHelper.h"
+#include "Config.h"
+#include "KVBlock.h"
+#include "MainWindow.h"
+#include "ProjectIO.h"
+#include "ScriptsPane.h"
+#include "TRText.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+KVBlockBase *makeBlock(const QString &opcode)
+{
+    const QStringList row = BlockCatalogue::findRow(opcode);
+    if (row.size() < 4)
+        return nullptr;
+    return KVBlock::create(row.at(0), row.at(1), BlockCatalogue::categoryColor(row.at(2)), opcode, row.mid(4));
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    QStringList chosen;  // file names the fake dialog hands out, first first
+    QList<int> answers;  // answers of the save question
+    QStringList errors;
+
+    // One undoable edit: a new stack on the canvas.
+    void editCanvas()
+    {
+        window->canvas()->addStackWithUndo(makeBlock(QStringLiteral("controlWait")), QPoint(300, 300));
+        window->onGenerateCode(0);
+        QTest::qWait(20);
+    }
+    int stackCount() const { return window->canvas()->scripts().size(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QStandardPaths::setTestModeEnabled(true);
+        Config::load();
+        CommonHelper::instance()->blockMode = 1;
+        KVBlockBase::selectFactory();
+        ArgValidator::initRegistry();
+        ArgLinkage::init();
+        BlockCatalogue::init();
+        wireBlockServices();
+        CommandList::instance()->load(CommonHelper::instance()->type);
+    }
+
+    void init()
+    {
+        window.reset(new MainWindow);
+        window->resize(1200, 800);
+        window->show();
+        chosen.clear();
+        answers.clear();
+        errors.clear();
+        window->chooseFile = [this](const QString &, const QString &, bool) {
+            return chosen.isEmpty() ? QString() : chosen.takeFirst();
+        };
+        window->saveQuestion = [this] { return answers.isEmpty() ? 2 : answers.takeFirst(); };
+        window->showError = [this](const QString &, const QString &text) { errors << text; };
+        window->canvas()->reportError = [this](const QString &, const QString &text) { errors << text; };
+        window->newFile();
+        QTest::qWait(10);
+    }
+
+    void cleanup() { window.reset(); }
+
+    void editMarksModifiedAndSaveClears()
+    {
+        const int before = stackCount();
+        editCanvas();
+        QVERIFY(sProjectModified);
+        QVERIFY(window->isWindowModified());
+        chosen << dir.filePath("robot.kvj");
+        QCOMPARE(window->saveScriptView(), 0);
+        QVERIFY(!sProjectModified);
+        QVERIFY(isZipFile(dir.filePath("robot.kvj")));
+        QVERIFY(window->windowTitle().contains(dir.filePath("robot.kvj")));
+        QCOMPARE(window->currentFilePath(), dir.filePath("robot.kvj"));
+
+        window->newFile();
+        QCOMPARE(stackCount(), before);
+        window->openScript(dir.filePath("robot.kvj"));
+        QCOMPARE(stackCount(), before + 1);
+        QCOMPARE(window->currentFilePath(), dir.filePath("robot.kvj"));
+        QVERIFY(errors.isEmpty());
+    }
+
+    // A discarding command goes on only when nothing would be lost.
+    void discardingStopsUnlessSaved_data()
+    {
+        QTest::addColumn<QList<int>>("answer");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("discarded");
+        QTest::newRow("cancel") << QList<int>{2} << QStringList() << false;
+        QTest::newRow("yes, then no file name") << QList<int>{0} << QStringList() << false;
+        QTest::newRow("yes, then the write fails") << QList<int>{0} << QStringList{"/no/such/folder/x.kvj"} << false;
+        QTest::newRow("no") << QList<int>{1} << QStringList() << true;
+        QTest::newRow("yes, saved") << QList<int>{0} << QStringList{"saved.kvj"} << true;
+    }
+    void discardingStopsUnlessSaved()
+    {
+        QFETCH(QList<int>, answer);
+        QFETCH(QStringList, names);
+        QFETCH(bool, discarded);
+        const int fresh = stackCount();
+        editCanvas();
+        answers = answer;
+        for (const QString &name : names)
+            chosen << (name.startsWith('/') ? name : dir.filePath(name));
+        window->newFile();
+        QCOMPARE(stackCount(), discarded ? fresh : fresh + 1);
+        QCOMPARE(sProjectModified, !discarded);
+    }
+
+    void closeCancelledKeepsWindowAndDropsRestart()
+    {
+        editCanvas();
+        answers << 2;
+        window->restart();
+        QCOMPARE(window->exitCode(), 0);
+        QVERIFY(window->isVisible());
+        QVERIFY(sProjectModified);
+    }
+
+    void failedSaveReportsAndKeepsModified()
+    {
+        editCanvas();
+        chosen << "/no/such/folder/robot.kvj";
+        QCOMPARE(window->saveScriptView(), -2);
+        QVERIFY(sProjectModified);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.first().startsWith(QString::fromUtf8("文件保存失败")));
+        QVERIFY(!QFile::exists("/no/such/folder/robot.kvj"));
+    }
+
+    void saveAsCancelledChangesNothing()
+    {
+        editCanvas();
+        QCOMPARE(window->onSaveAsScriptView(), -1);
+        QVERIFY(window->currentFilePath().isEmpty());
+        QVERIFY(sProjectModified);
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("zipWithoutAction");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("broken json") << QByteArray("{{") << false << QString::fromUtf8("加载文件失败");
+        QTest::newRow("zip without action entry") << QByteArray() << true << QString::fromUtf8("打开文件失败");
+    }
+    void openFailures()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, zipWithoutAction);
+        QFETCH(QString, error);
+        const QString path = dir.filePath("bad.kvj");
+        QFile::remove(path);
+        if (zipWithoutAction) {
+            // An archive holding only the project entry is not a project file.
+            QProcess python;
+            python.start("/usr/bin/python3",
+                         {"-c", "import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+                                "z.writestr('brikka.json','{}'); z.close()",
+                          path});
+            QVERIFY(python.waitForFinished(10000));
+            QCOMPARE(python.exitCode(), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        window->openScript(path, false);
+        QVERIFY(window->currentFilePath().isEmpty());
+        QVERIFY(!sProjectModified);
+        QVERIFY2(errors.contains(error), qPrintable(errors.join("|")));
+    }
+
+    void plainJsonProjectOpens()
+    {
+        const QString path = dir.filePath("plain.kvj");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"Version": "3", "Scripts": [[40, 40, [["controlWait", "", "2"]]]]})");
+        file.close();
+        const int before = stackCount();
+        window->openScript(path, false);
+        QCOMPARE(window->currentFilePath(), path);
+        QCOMPARE(stackCount(), before + 1);
+    }
+
+    void dropAcceptsOnlyOpenableSuffixes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("project") << "a.kvj" << true;
+        QTest::newRow("capitals") << "a.KVJ" << false;
+        QTest::newRow("c source") << "a.kqc" << true;
+        QTest::newRow("python source") << "a.kqpy" << true;
+        QTest::newRow("other") << "a.txt" << false;
+    }
+    void dropAcceptsOnlyOpenableSuffixes()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(dir.filePath(name))});
+        QDragEnterEvent event(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setAccepted(false);
+        QCoreApplication::sendEvent(window.get(), &event);
+        QCOMPARE(event.isAccepted(), accepted);
+    }
+
+    void codePreviewFollowsTheLanguage()
+    {
+        QVERIFY(window->isCodeViewCollapsed());
+        window->showCodeView(1);
+        QVERIFY(!window->isCodeViewCollapsed());
+        QVERIFY(window->preview()->text().contains("#include \"korvanite.h\""));
+        window->showCodeView(2);
+        QVERIFY(!window->isCodeViewCollapsed());
+        QVERIFY(window->preview()->text().contains("from korvanite import *"));
+        window->showCodeView(2);  // the same language again closes the pane
+        QVERIFY(window->isCodeViewCollapsed());
+    }
+
+    void previewRefreshesAfterEdits()
+    {
+        window->showCodeView(1);
+        const QString before = window->preview()->text();
+        window->canvas()->mainHat()->appendBlock(makeBlock(QStringLiteral("controlWait")));
+        window->onGenerateCode(0);
+        QTRY_VERIFY(window->preview()->text() != before);
+    }
+
+    void playButtonPerControllerType()
+    {
+        QVERIFY(!MainWindow::hasPlayButton(4));
+        QVERIFY(!MainWindow::hasPlayButton(14));
+        QVERIFY(MainWindow::hasPlayButton(16));
+        QVERIFY(MainWindow::hasPlayButton(20));
+    }
+
+    void switchMainView()
+    {
+        window->switchMainView(2);
+        QCOMPARE(window->centralWidget(), window->actionEditorPage());
+        window->switchMainView(7);
+        QCOMPARE(window->centralWidget(), window->blockEditorPage());
+        QVERIFY(window->blockEditorPage()->isVisible());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_mainwindow.moc"
