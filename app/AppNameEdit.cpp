@@ -1,5 +1,6 @@
 #include "AppNameEdit.h"
 #include "CommonHelper.h"
+#include "Constants.h"
 #include "ControllerTables.h"
 
 #include <QComboBox>
@@ -50,9 +51,9 @@ AppNameEdit::AppNameEdit(QWidget *parent) : QWidget(parent)
     nameEdit = new QLineEdit(this);
     nameEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     nameEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[a-zA-Z0-9]{0,6}")), nameEdit));
+        QRegularExpression(kProgramNamePattern), nameEdit));
     nameEdit->setObjectName(QStringLiteral("TQToolBar_Run_Edit"));
-    nameEdit->setText(QStringLiteral("RizI"));
+    nameEdit->setText(kDefaultProgramName);
     pages->addWidget(nameEdit);
 
     kProgramSlotBuilders.value(CommonHelper::instance()->type)(sProgramSlots);

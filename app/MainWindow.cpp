@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "Application.h"
+#include "BlockPalette.h"
 #include "CanvasCode.h"
 #include "CodeEditor.h"
 #include "PythonCode.h"
@@ -124,6 +125,10 @@ void MainWindow::buildLayout()
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
 
+    categoryBar = new KVBlockWidget(this);
+    categoryBar->setPaletteVisible = [this](bool visible) { setPaletteVisible(visible); };
+    row->addWidget(categoryBar);
+
     splitter = new QSplitter(this);
     row->addWidget(splitter);
 
@@ -143,6 +148,12 @@ void MainWindow::buildLayout()
     column->addLayout(row);
     mainWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCentralWidget(mainWidget);
+
+    blockPalette = new BlockPalette(mainWidget);
+    blockPalette->setMinimumWidth(400);
+    blockPalette->hide();
+    blockPalette->setScriptsPane(scriptsPane);
+    connect(blockPalette, &BlockPalette::catagoryChanged, categoryBar, &KVBlockWidget::onCatagoryChanged);
 
     // The action editor page; it replaces the block editor in the central area on request.
     actionEditor = new QWidget(this);
@@ -209,6 +220,8 @@ void MainWindow::createPlayButton()
 
 void MainWindow::connectCommands()
 {
+    connect(categoryBar, &KVBlockWidget::categoryChanged, this, &MainWindow::onCategroyChanged);
+    connect(toolbar, &TQToolBar::activatedSignal, this, &MainWindow::onToolBarActivated);
     connect(toolbar, &TQToolBar::saveSignal, this, [this] { saveScriptView(); });
     connect(toolbar, &TQToolBar::saveAsSignal, this, [this] { onSaveAsScriptView(); });
     connect(toolbar, &TQToolBar::openFileSignal, this, &MainWindow::openScriptFile);
@@ -285,7 +298,36 @@ void MainWindow::restart()
     QApplication::closeAllWindows();
 }
 
-void MainWindow::refreshBlockPalette() {}
+void MainWindow::refreshBlockPalette()
+{
+    if (blockPalette)
+        blockPalette->refreshCurrentPage();
+}
+
+void MainWindow::setPaletteVisible(bool visible)
+{
+    if (!blockPalette)
+        return;
+    blockPalette->setVisible(visible);
+    if (!visible && categoryBar)
+        categoryBar->uncheckCategoryButtons();
+}
+
+void MainWindow::onCategroyChanged(int category)
+{
+    if (!blockPalette)
+        return;
+    const QPoint topLeft = scriptsPane->mapTo(mainWidget, QPoint(0, 0));
+    blockPalette->setGeometry(topLeft.x(), topLeft.y(), 400, scriptsPane->height());
+    blockPalette->show();
+    blockPalette->raise();
+    blockPalette->showCategory(category);
+}
+
+void MainWindow::onToolBarActivated()
+{
+    setPaletteVisible(false);
+}
 
 void MainWindow::switchMainView(int view)
 {
@@ -346,6 +388,7 @@ void MainWindow::newFile()
     sProjectModified = false;
     currentFile.clear();
     setTitleFor(QString(), false);
+    refreshBlockPalette();
     updateCodeView();
     updateUndoButtons();
     clearModifiedSoon();
@@ -373,6 +416,7 @@ void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
         sProjectModified = false;
         setTitleFor(filepath, !QFileInfo(filepath).isWritable());
         CommonHelper::setLastOpenPath(filepath);
+        refreshBlockPalette();
     } else {
         sProjectModified = false;
         currentFile.clear();
@@ -625,6 +669,7 @@ void MainWindow::mousePressEvent(QMouseEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     MainWindowBase::resizeEvent(event);
+    setPaletteVisible(false);
     if (playButton)
         playButton->setGeometry(mainWidget->width() - 120, mainWidget->height() - 120, 100, 100);
     backdrop->setGeometry(rect());

@@ -3,8 +3,10 @@
 
 #include <functional>
 
+class BlockPalette;
 class CodeEditor;
 class CodeGen;
+class KVBlockWidget;
 class QSplitter;
 class ScriptsPane;
 class QTimer;
@@ -45,6 +47,11 @@ public:
     bool isCodeViewCollapsed() const;
     int currentCodeViewKind() const { return codeViewKind; }
 
+    // Shows or hides the block palette; hiding also unchecks the category buttons.
+    void setPaletteVisible(bool visible);
+    BlockPalette *palette() const { return blockPalette; }
+    KVBlockWidget *categories() const { return categoryBar; }
+
     // Seams for what asks the user: a file name (empty when cancelled), the save question
     // (0 yes, 1 no, 2 cancel) and error boxes. Tests replace them.
     std::function<QString(const QString &caption, const QString &filter, bool save)> chooseFile;
@@ -63,6 +70,8 @@ public:
     static bool hasPlayButton(int controllerType);
 
 public slots:
+    void onCategroyChanged(int category);
+    void onToolBarActivated();
     void onGenerateCode(int codeId);
     void onActionDataChanged();
     void onControllerTypeChanged(int type);
@@ -104,7 +113,9 @@ private:
     QWidget *playButton = nullptr;
     int codeViewKind = 0;
     QSplitter *splitter = nullptr;
+    KVBlockWidget *categoryBar = nullptr;
     ScriptsPane *scriptsPane = nullptr;
+    BlockPalette *blockPalette = nullptr;
     CodeGen *codeGenerator = nullptr;
     QWidget *mainWidget = nullptr;
     QWidget *actionEditor = nullptr;

@@ -3,6 +3,7 @@
 #include "BlockJson.h"
 #include "BrikkaComment.h"
 #include "CommonHelper.h"
+#include "Constants.h"
 #include "KVBlockBase.h"
 #include "ScriptsPane.h"
 #include "StaticTables.h"
@@ -107,8 +108,13 @@ int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString
     const int version = doc.contains("Version") ? doc.value("Version").toString().toInt() : 1;
     if (doc.contains("Controller"))
         content->controller = CommonHelper::controllerType(doc.value("Controller").toString());
-    if (doc.contains("programName"))
-        content->programName = doc.value("programName").toString();
+    if (doc.contains("programName")) {
+        // The name ends up as a make target and in a path: keep only what the name field
+        // itself would accept.
+        const QJsonValue name = doc.value("programName");
+        content->programName = name.isString() && isValidProgramName(name.toString()) ? name.toString()
+                                                                                       : kDefaultProgramName;
+    }
     if (doc.contains("variables"))
         content->variables = doc.value("variables").toArray();
     if (doc.contains("sceneSize")) {

@@ -8,6 +8,12 @@
 #include "BrikkaComment.h"
 #include "CommentCommands.h"
 #include "CommonHelper.h"
+#include "EventHandle.h"
+#include "LedEmotionPicker.h"
+#include "LedMatrixEditor.h"
+#include "LedSymbolPicker.h"
+#include "BlockArgBase.h"
+#include "BlockClipboard.h"
 #include "Config.h"
 #include "Constants.h"
 #include "KVBlock.h"
@@ -19,6 +25,7 @@
 #include <QGraphicsRectItem>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -63,6 +70,7 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
                        "background-repeat:no-repeat;  background-position: center center;}")
             .arg(QStringLiteral(":/bg_logo_pro.png")));
     scale(m_zoom + kViewScaleOffset, m_zoom + kViewScaleOffset);
+    m_eventHandle = new eventhandle::EventHandle(this, this);
     reportError = [this](const QString &title, const QString &text) {
         QMessageBox::critical(window(), title, text, QMessageBox::Ok);
     };
@@ -100,6 +108,10 @@ ScriptsPane::~ScriptsPane()
         s.recordCodeResize = nullptr;
         s.undo = nullptr;
         s.redo = nullptr;
+        s.markEventHandled = nullptr;
+        s.deleteStack = nullptr;
+        s.pasteProject = nullptr;
+        s.projectOfStack = nullptr;
     }
     m_undoStack.clear();
     delete scene();
@@ -158,6 +170,22 @@ void ScriptsPane::installServices()
         if (ScriptsPane *c = instance())
             c->redo();
     };
+    s.markEventHandled = []() {
+        if (currentEventContext)
+            currentEventContext->consumed = true;
+    };
+    s.deleteStack = [](KVBlockBase *block) {
+        if (ScriptsPane *c = instance())
+            c->removeStackWithUndo(block);
+    };
+    s.projectOfStack = [](KVBlockBase *block) -> QJsonObject {
+        ScriptsPane *c = instance();
+        return c ? c->projectOfStack(block) : QJsonObject();
+    };
+    s.pasteProject = [](const QJsonObject &project) {
+        ScriptsPane *c = instance();
+        return c ? c->pasteProject(project) : 0;
+    };
 }
 
 void ScriptsPane::setupCanvas()
@@ -173,13 +201,17 @@ void ScriptsPane::setupCanvas()
     hat->setParentItem(m_root);
     m_mainHat = hat;
     m_defaultHat = hat;
-    setProgramName(QStringLiteral("RizI"));
+    setProgramName(kDefaultProgramName);
+    if (m_eventHandle)
+        m_eventHandle->prepare();
 }
 
 void ScriptsPane::resetCanvas()
 {
     // Commands name blocks by id; none may outlive the scene it edits.
     m_undoStack.clear();
+    if (m_eventHandle)
+        m_eventHandle->reset();
     scene()->clear();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -216,7 +248,7 @@ void ScriptsPane::refreshScripts()
     if (m_root)
         for (QGraphicsItem *child : m_root->childItems()) {
             KVBlockBase *b = KVBlockBase::asBlock(child);
-            if (!b)
+            if (!b || b == feedbackBlock())
                 continue;
             KVBlockBase *top = b->topBlock();
             if (top && !m_scripts.contains(top))
@@ -596,4 +628,178 @@ void ScriptsPane::redo()
     if (m_undoStack.index() >= m_undoStack.count())
         QApplication::beep();
     m_undoStack.redo();
+}
+
+// Pointer handling --------------------------------------------------------------------------
+
+KVBlockBase *ScriptsPane::feedbackBlock() const
+{
+    return m_eventHandle ? m_eventHandle->feedbackBlock() : nullptr;
+}
+
+void ScriptsPane::mousePressEvent(QMouseEvent *event)
+{
+    beginEventContext(this);
+    QGraphicsView::mousePressEvent(event);
+    m_pressed = true;
+    m_released = false;
+    m_moved = false;
+    QList<QGraphicsItem *> items =
+        scene()->items(mapToScene(event->pos()), Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+    items.removeAll(m_root);
+    eventhandle::MouseEvent e(event, items, true);
+    m_eventHandle->mousePress(&e);
+    m_pressScreenPos = event->screenPos().toPoint();
+}
+
+void ScriptsPane::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_moved) {
+        // The press itself may come back as a move; only a real move starts a drag.
+        if (event->screenPos().toPoint() == m_pressScreenPos)
+            return;
+        m_moved = true;
+    }
+    eventhandle::MouseEvent e(event, {}, event->buttons() & Qt::LeftButton);
+    if (e.leftHeld)
+        m_eventHandle->mouseMove(&e);
+    if (!m_eventHandle->isDragging())
+        QGraphicsView::mouseMoveEvent(event);
+}
+
+void ScriptsPane::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    m_pressed = false;
+    m_released = true;
+    eventhandle::MouseEvent e(event, {}, false);
+    m_scrollTimer->stop();
+    m_eventHandle->mouseRelease(&e);
+}
+
+void ScriptsPane::startPaletteDrag(KVBlockBase *newBlock, const QPointF &scenePos)
+{
+    if (!newBlock || !m_root)
+        return;
+    addToCanvas(newBlock);
+    newBlock->setPos(m_root->mapFromScene(scenePos));
+    newBlock->isNewDrag = true;
+    const QPoint global = QCursor::pos();
+    QMouseEvent press(QEvent::MouseButtonPress, viewport()->mapFromGlobal(global), global, Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    eventhandle::MouseEvent e(&press, {newBlock}, true);
+    forwardPress(e);
+}
+
+void ScriptsPane::forwardPress(eventhandle::MouseEvent &event)
+{
+    m_eventHandle->mousePress(&event);
+}
+
+void ScriptsPane::forwardMove(eventhandle::MouseEvent &event)
+{
+    m_eventHandle->mouseMove(&event);
+}
+
+void ScriptsPane::forwardRelease(eventhandle::MouseEvent &event)
+{
+    m_scrollTimer->stop();
+    m_eventHandle->mouseRelease(&event);
+}
+
+void ScriptsPane::forwardMove(QMouseEvent *event)
+{
+    eventhandle::MouseEvent e(event, {}, true);
+    forwardMove(e);
+}
+
+void ScriptsPane::forwardRelease(QMouseEvent *event)
+{
+    eventhandle::MouseEvent e(event, {}, false);
+    forwardRelease(e);
+}
+
+void ScriptsPane::execLedMatrixEditor(KVBlockBase *block, BlockArgBase *slot)
+{
+    QPointer<KVBlockBase> b(block);
+    QPointer<BlockArgBase> a(slot);
+    QPointer<ScriptsPane> self(this);
+    QTimer::singleShot(0, this, [b, a, self] {
+        if (!b || !a || !self)
+            return;
+        LedMatrixEditor editor(eventhandle::EventHandle::slotTarget(b, a), self);
+        editor.exec();
+    });
+}
+
+void ScriptsPane::onSymbolPickerItemClicked()
+{
+    if (currentEventContext)
+        currentEventContext->consumed = true;
+    emit generateCode(1);
+    LedSymbolPicker::closeAll();
+}
+
+void ScriptsPane::onEmotionPickerItemClicked()
+{
+    if (currentEventContext)
+        currentEventContext->consumed = true;
+    emit generateCode(1);
+    LedEmotionPicker::closeAll();
+}
+
+// Clipboard ---------------------------------------------------------------------------------
+
+QJsonObject ScriptsPane::projectOfStack(KVBlockBase *block)
+{
+    if (!block)
+        return QJsonObject();
+    ProjectContent content;
+    content.scripts << block;
+    const QList<QGraphicsItem *> items = commentsOfBlocks(block);
+    for (QGraphicsItem *item : items)
+        if (BrikkaComment *c = BrikkaComment::asComment(item))
+            content.comments << c;
+    ProjectIO::indexCommentBlocks(KVBlockBase::collectBlocks({block}), items);
+    content.controller = controllerType;
+    content.programName = programName();
+    content.sceneSize = scene()->sceneRect().size().toSize();
+    return ProjectIO::toJson(content);
+}
+
+int ScriptsPane::pasteProject(const QJsonObject &project)
+{
+    ProjectContent content;
+    QString error;
+    const int result = ProjectIO::fromJson(project, &content, &error, false);
+    if (result != 0) {
+        qDeleteAll(content.scripts);
+        qDeleteAll(content.comments);
+        return result;
+    }
+    if (!m_root)
+        return 0;
+    auto *group = new BaseUndoCommand;
+    const QPointF cursor = mapToScene(viewport()->mapFromGlobal(QCursor::pos()));
+    // Every script comes along, keeping its place relative to the first one.
+    const QPointF first = content.scripts.isEmpty() ? QPointF() : content.scripts.first()->pos();
+    for (KVBlockBase *top : qAsConst(content.scripts)) {
+        const QPointF at = cursor + (top->pos() - first);
+        addToCanvas(top);
+        top->setPos(m_root->mapFromScene(at));
+        top->setVisible(true);
+        new BlockCreateCommand(top->id, top, QString(), group);
+        new BlockMoveCommand(top->id, QPoint(0, 0), at.toPoint(), group);
+    }
+    QList<QGraphicsItem *> comments;
+    for (BrikkaComment *c : qAsConst(content.comments)) {
+        addToCanvas(c);
+        comments << c;
+    }
+    ProjectIO::attachComments(KVBlockBase::collectBlocks(content.scripts), comments);
+    for (BrikkaComment *c : qAsConst(content.comments))
+        new CommentCreateCommand(c, 0, 0, group);
+    updateComments();
+    m_undoStack.push(group);
+    return 0;
 }

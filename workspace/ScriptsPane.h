@@ -3,15 +3,24 @@
 // stack and free comment, the main hat, the undo stack of all script edits and the zoom.
 
 #include <QGraphicsView>
+#include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QUndoStack>
 #include <functional>
 
+class BlockArgBase;
 class BrikkaComment;
 #include "KVBlockBase.h"
+namespace eventhandle {
+class EventHandle;
+class MouseEvent;
+} // namespace eventhandle
+class LiveRunThread;
+class ScriptRunner;
 class QGraphicsRectItem;
 class QLabel;
+class QMouseEvent;
 class QTimer;
 
 class ScriptsPane : public QGraphicsView
@@ -77,6 +86,52 @@ public:
     // undo step; undo brings it back to where it was.
     void removeStackWithUndo(KVBlockBase *block);
 
+    // Pointer handling -------------------------------------------------------------------
+    eventhandle::EventHandle *eventHandle() const { return m_eventHandle; }
+    // The drop preview; it sits on the canvas root but is never one of the scripts.
+    KVBlockBase *feedbackBlock() const;
+    // Entry of the block palette. newBlock is a fresh stack made from a palette row (not yet on
+    // the canvas, or already added to it); scenePos is the canvas scene point for its top-left
+    // corner (keep the grab offset: pointer scene point + block pos - palette point). The block
+    // goes on the canvas there, marked new, and the canvas's pointer handling takes over as if
+    // the block had been pressed. Then hand the palette's moves and its release to forwardMove
+    // and forwardRelease (QMouseEvents with the left button; only their global position is
+    // read). The drop records one undo group (create, move, insert); a new block dropped
+    // back on the palette is discarded without an undo step, since the canvas never had it.
+    void startPaletteDrag(KVBlockBase *newBlock, const QPointF &scenePos);
+    void forwardPress(eventhandle::MouseEvent &event);
+    void forwardMove(eventhandle::MouseEvent &event);
+    void forwardRelease(eventhandle::MouseEvent &event);
+    // The widget whose area is the trash: a stack whose drag rectangle touches it is deleted on
+    // release. Unset: nothing is deleted by dropping.
+    QPointer<QWidget> paletteWidget;
+    // The trash picture of the palette during a drag (open while over the palette).
+    std::function<void(bool open)> showTrash;
+    std::function<void()> hideTrash;
+    void forwardMove(QMouseEvent *event);
+    void forwardRelease(QMouseEvent *event);
+    // Runs the LED picture editor for the block's "l" slot, modally, once the current pointer
+    // handler has returned.
+    void execLedMatrixEditor(KVBlockBase *block, BlockArgBase *slot);
+
+    // Clipboard --------------------------------------------------------------------------
+    // The project object holding the stack from block down as its only script, with its comments.
+    QJsonObject projectOfStack(KVBlockBase *block);
+    // Puts every script of a copied project on the canvas with fresh ids, the first under the
+    // mouse cursor and the others at their offsets from it, as one undo step. Returns the
+    // project reader's code (0 read; 1, 2 or 3 refused and nothing changed).
+    int pasteProject(const QJsonObject &project);
+
+    // Live run (ScriptRunner.cpp) --------------------------------------------------------
+    // One interpreter thread per runnable hat; stopScripts waits for all of them.
+    void runScripts();
+    void stopScripts();
+    void removeThread(LiveRunThread *thread);
+    ScriptRunner *runner();
+    // Names a debugger or chart block uniquely and ties it to its panel.
+    void setupDebugListener(KVBlockBase *block);
+    void setupDebugListeners();
+
     // View -------------------------------------------------------------------------------
     void centerMainBlock();
     void showToolTip(const QPoint &pos, const QString &text);
@@ -95,11 +150,20 @@ public slots:
     void onScrollTimeout();
     void onZoomButtonClicked(int p_zoomType);
     void goToNextBlock(bool param = false);
+    void onSymbolPickerItemClicked();
+    void onEmotionPickerItemClicked();
     void redo();
     void undo();
+    void OnThreadEnd();
+    void onBlockargChanged(BlockArgBase *p_arg, int p_index);
+    void onBlockDestroyed(KVBlockBase *p_block);
 
 protected:
+    bool event(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void setupCanvas();
@@ -117,4 +181,9 @@ private:
     QTimer *m_scrollTimer = nullptr;
     int m_scrollDirections = 0;
     int m_nextScript = -1;
+    eventhandle::EventHandle *m_eventHandle = nullptr;
+    bool m_pressed = false;
+    bool m_released = false;
+    bool m_moved = false;
+    QPoint m_pressScreenPos;
 };

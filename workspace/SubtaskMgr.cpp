@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QPropertyAnimation>
+#include <QRegularExpression>
 #include <QSet>
 #include <QtGlobal>
 
@@ -170,14 +171,16 @@ int SubtaskMgr::taskCount() const
 
 int SubtaskMgr::taskCountInSource(const QString &source)
 {
+    // Whole identifiers only: user_task12 or my_user_task1 must not count as task 1.
+    static const QRegularExpression taskName(
+        QStringLiteral("(?<![A-Za-z0-9_])user_task([0-9]+)(?![A-Za-z0-9_])"));
     int best = -1;
-    for (const QString &line : source.split(QLatin1Char('\n'))) {
-        for (const QString &fn : functionNames()) {
-            if (line.contains(fn)) {
-                best = qMax(best, QString(fn).remove(QStringLiteral("user_task")).toInt());
-                break;
-            }
-        }
+    QRegularExpressionMatchIterator it = taskName.globalMatch(source);
+    while (it.hasNext()) {
+        const QString name = QStringLiteral("user_task") + it.next().captured(1);
+        if (functionNames().key(name).isEmpty())
+            continue;
+        best = qMax(best, name.mid(int(qstrlen("user_task"))).toInt());
     }
     return best < 0 ? 0 : qBound(0, best, 8);
 }

@@ -16,6 +16,8 @@ QObject *makeRawCodeTest();
 QObject *makeTextItemsTest();
 QObject *makeBlockJsonTest();
 QObject *makeMenusTest();
+QObject *makeArgBoundsTest();
+QObject *makeOutlinePicturesTest();
 
 int main(int argc, char **argv)
 {
@@ -25,7 +27,9 @@ int main(int argc, char **argv)
     const Maker makers[] = {makeBlockIdMapTest, makeBlockLinksTest, makeBlockSpecTest, makeOutlinesTest,
                             makeSlotsTest,      makeArgValuesTest,  makeReportersTest, makeLinkageTest,
                             makeRawCodeTest,    makeTextItemsTest,  makeBlockJsonTest,
-                            makeMenusTest};
+                            makeMenusTest,
+                            // These two fill the process-wide catalogue: keep them last.
+                            makeArgBoundsTest,  makeOutlinePicturesTest};
     int failures = 0;
     for (Maker make : makers) {
         QObject *test = make();

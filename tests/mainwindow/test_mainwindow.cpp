@@ -9,6 +9,7 @@
 #include "CommonHelper.h"
 #include "Config.h"
 #include "KVBlock.h"
+#include "BlockPalette.h"
 #include "MainWindow.h"
 #include "ProjectIO.h"
 #include "ScriptsPane.h"
@@ -252,6 +253,17 @@ private slots:
         window->canvas()->mainHat()->appendBlock(makeBlock(QStringLiteral("controlWait")));
         window->onGenerateCode(0);
         QTRY_VERIFY(window->preview()->text() != before);
+    }
+
+    void categoryOpensPaletteBesideCanvas()
+    {
+        QVERIFY(window->palette());
+        QVERIFY(!window->palette()->isVisible());
+        window->onCategroyChanged(0);
+        QVERIFY(window->palette()->isVisible());
+        QVERIFY(!window->palette()->blocks().isEmpty());
+        window->onToolBarActivated();
+        QVERIFY(!window->palette()->isVisible());
     }
 
     void playButtonPerControllerType()

@@ -13,6 +13,7 @@ QObject *makeVariablesTest();
 QObject *makeCommentsTest();
 QObject *makeSubtasksTest();
 QObject *makePlacementTest();
+QObject *makeProjectInteropTest();
 
 int main(int argc, char **argv)
 {
@@ -24,7 +25,8 @@ int main(int argc, char **argv)
     ArgLinkage::init();
     using Maker = QObject *(*)();
     const Maker makers[] = {makeProjectIoTest, makeUndoCommandsTest, makeVariablesTest,
-                            makeCommentsTest,  makeSubtasksTest,     makePlacementTest};
+                            makeCommentsTest,  makeSubtasksTest,     makePlacementTest,
+                            makeProjectInteropTest};
     int failures = 0;
     for (Maker make : makers) {
         QObject *test = make();

@@ -145,13 +145,13 @@ private slots:
         QVERIFY(c->mainHat());
     }
 
-    void gbDocumentKeepsChineseProgramName()
+    void gbDocumentKeepsChineseVariableNames()
     {
         Canvas c;
         const QByteArray gb =
-            QTextCodec::codecForName("GB2312")->fromUnicode(QStringLiteral("{\"programName\":\"小车\"}"));
+            QTextCodec::codecForName("GB2312")->fromUnicode(QStringLiteral("{\"variables\":[\"小车\",\"速度\"]}"));
         QVERIFY(c->loadProject(gb));
-        QCOMPARE(c.programName, QStringLiteral("小车"));
+        QCOMPARE(Variables::instance()->names(), (QStringList{QStringLiteral("小车"), QStringLiteral("速度")}));
     }
 
     void twoMainHatsLoadBoth()

@@ -65,8 +65,18 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("none") << "int main(){}" << 0;
         QTest::newRow("call and declaration") << "user_task3();\nvoid user_task5(void) {\n}" << 5;
-        QTest::newRow("12 counts as 1") << "user_task12();" << 1;
+        QTest::newRow("12 is not 1") << "user_task12();" << 8;
+        QTest::newRow("12 and 3 in one line") << "user_task12(); user_task3();" << 8;
+        QTest::newRow("two in one line, higher later") << "user_task1(); user_task4();" << 4;
         QTest::newRow("capped") << "user_task9();" << 8;
+        QTest::newRow("longer identifier") << "user_task1x();\nuser_task2_a = 0;" << 0;
+        QTest::newRow("prefixed identifier") << "my_user_task3();\nxuser_task4();" << 0;
+        QTest::newRow("prefix beside a real name") << "my_user_task7(); user_task2();" << 2;
+        QTest::newRow("not a task number") << "user_task0();\nuser_task16();\nuser_task03();" << 0;
+        QTest::newRow("punctuation around") << "(user_task6)\n{user_task5}" << 6;
+        QTest::newRow("python def") << "def user_task3():\n    pass" << 3;
+        QTest::newRow("case-sensitive") << "USER_TASK3();" << 0;
+        QTest::newRow("end of source") << "x\nuser_task2" << 2;
     }
 
     void taskCountInSource()

@@ -1,0 +1,31 @@
+// Runs the palette, editor, shared widget and live-run test classes in one program.
+#include "ArgLinkage.h"
+#include "BlockCatalogue.h"
+#include "Config.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+QObject *makePaletteTest();
+QObject *makeProcedureEditorTest();
+QObject *makeSharedWidgetsTest();
+QObject *makeLiveRunTest();
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    Config::load();
+    BlockCatalogue::init();
+    ArgLinkage::init();
+    using Maker = QObject *(*)();
+    const Maker makers[] = {makePaletteTest, makeProcedureEditorTest, makeSharedWidgetsTest, makeLiveRunTest};
+    int failures = 0;
+    for (Maker make : makers) {
+        QObject *test = make();
+        failures += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The category button column at the left of the main window and the block palette that the
+// main window lays over the canvas's left edge: one category page at a time, from which the
+// user drags copies of blocks onto the canvas.
+
+#include <QGraphicsView>
+#include <QPointer>
+#include <QSize>
+#include <QVector>
+#include <QWidget>
+#include <functional>
+
+class KVBlockBase;
+class QLabel;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+class ScriptsPane;
+
+class KVBlockWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KVBlockWidget(QWidget *parent = nullptr);
+    ~KVBlockWidget() override;
+    static KVBlockWidget *instance();
+
+    void uncheckCategoryButtons();
+    void showTrash(bool open);
+    void hideTrash();
+    void setTrashOpen(bool open);
+    bool trashOpen() const { return m_trashOpen; }
+    QLabel *trashLabel() const { return m_trash; }
+    const QVector<QToolButton *> &buttons() const { return m_buttons; }
+    int currentCategory() const { return m_current; }
+    QSize buttonSize() const { return m_buttonSize; }
+    static QFont categoryFont();
+
+    // How a second click on the open category hides the palette (the main window's
+    // setPaletteVisible(false)); unset, the palette is hidden directly.
+    std::function<void(bool visible)> setPaletteVisible;
+
+signals:
+    void categoryChanged(int cat);
+
+public slots:
+    void btnClicked();
+    void onControllerTypeChanged(int p_type);
+    // Follows the palette's page: checks the button of that category.
+    void onCatagoryChanged(int cat);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setupUi();
+    void buildCategoryButtons();
+    void clearCategoryButtons();
+
+    QVector<QToolButton *> m_buttons;
+    QVBoxLayout *m_column = nullptr;
+    QSize m_buttonSize = QSize(158, 56);
+    int m_current = -1;
+    bool m_trashOpen = false;
+    QLabel *m_trash = nullptr;
+};
+
+class BlockPalette : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit BlockPalette(QWidget *parent = nullptr);
+    ~BlockPalette() override;
+    static BlockPalette *instance();
+
+    void setScriptsPane(ScriptsPane *canvas);
+    ScriptsPane *scriptsPane() const { return m_canvas; }
+    void showCategory(int cat);
+    void refreshCurrentPage();
+    int currentCategory() const { return m_current; }
+    int pageKind() const { return m_pageKind; }
+    int pageWidth() const { return m_pageWidth; }
+    bool isDragging() const { return m_dragging; }
+    KVBlockBase *draggedBlock() const { return m_dragged; }
+
+    KVBlockBase *blockAt(const QPoint &viewPos) const;
+    QList<KVBlockBase *> blocks() const;
+    QList<KVBlockBase *> procedureDefinitions() const;
+
+    // Runs the new-variable dialog and tells whether it was accepted (the dialog creates the
+    // variable with its undo command). Unset, the button does nothing.
+    std::function<bool()> runNewVariableDialog;
+
+signals:
+    void catagoryChanged(int cat);
+
+public slots:
+    void onNewBlockBtnClicked();
+    void onNewVariableBtnClicked();
+    void onLongPressTimeout();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void mousePress(QMouseEvent *event);
+    void addOpcodeBlocks(const QStringList &opcodes, int x, int &y, int spacing);
+    void addPageBlock(KVBlockBase *block, int x, int &y, int spacing);
+    void dragMoveTo(QMouseEvent *event);
+    void dropAt(QMouseEvent *event);
+    void endDragTracking();
+
+    QGraphicsScene *m_scene;
+    QPointer<ScriptsPane> m_canvas;
+    QPointer<KVBlockBase> m_dragged;
+    QTimer *m_longPress;
+    bool m_longPressFired = false;
+    int m_pageWidth = 400;
+    int m_current = -1;
+    int m_pageKind = -1;
+    bool m_dragging = false;
+    bool m_released = false;
+    bool m_pressHandled = false;
+    bool m_rightButton = false;
+    bool m_hiddenForDrag = false;
+    bool m_tracking = false;
+};

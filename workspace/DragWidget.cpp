@@ -1,0 +1,341 @@
+#include "DragWidget.h"
+
+#include "BlockJson.h"
+#include "BrikkaComment.h"
+#include "KVBlockBase.h"
+#include "ReporterRangeTable.h"
+
+#include <QFontMetrics>
+#include <QGraphicsEffect>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPainter>
+#include <QWidgetItem>
+
+namespace {
+DragWidget *&dragPointer()
+{
+    static DragWidget *p = nullptr;
+    return p;
+}
+
+QGraphicsView *firstView(QGraphicsItem *item)
+{
+    if (!item || !item->scene() || item->scene()->views().isEmpty())
+        return nullptr;
+    return item->scene()->views().first();
+}
+
+// Draws only its source, so grabbing through it changes nothing in the picture.
+class GrabHandle : public QGraphicsEffect
+{
+public:
+    QPixmap grab()
+    {
+        QPoint offset;
+        return sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::PadToEffectiveBoundingRect);
+    }
+
+protected:
+    void draw(QPainter *painter) override { drawSource(painter); }
+};
+
+// Render scenes that live for the whole process (each render adds one copy and deletes it).
+QGraphicsScene &commentScene()
+{
+    static QGraphicsScene *s = new QGraphicsScene;
+    return *s;
+}
+QGraphicsScene &blockScene()
+{
+    static QGraphicsScene *s = new QGraphicsScene;
+    return *s;
+}
+} // namespace
+
+DragWidget *DragWidget::instance()
+{
+    return dragPointer();
+}
+
+DragWidget::DragWidget(QWidget *parent) : QWidget(parent)
+{
+    dragPointer() = this;
+    setObjectName(QStringLiteral("DragWidget"));
+    setStyleSheet(QStringLiteral("QWidget#DragWidget{background-color:rgba(0, 0, 0, 0%); border: none ; }"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("DragWidget_m_imageView"));
+    m_image->setStyleSheet(
+        QStringLiteral("QLabel#DragWidget_m_imageView{background-color:rgba(0, 0, 0, 0%); border: none ; }"));
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("toolTip"));
+    m_hint->setStyleSheet(QStringLiteral("QLabel#toolTip{background-color:rgb(255,255,255); border: 1px solid ; "
+                                         "border-radius: 14px; border-color:rgb(118,118,118); color:rgb(118,118,118);}"));
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->hide();
+}
+
+DragWidget::~DragWidget()
+{
+    if (dragPointer() == this)
+        dragPointer() = nullptr;
+}
+
+void DragWidget::setDragItem(QGraphicsItem *item)
+{
+    m_item = item;
+    QPixmap pixmap;
+    QSize size;
+    if (KVBlockBase *block = KVBlockBase::asBlock(item)) {
+        const QRectF scene = block->stackSceneRect();
+        m_dragRect = QRectF(scene.topLeft() - block->stackRect().topLeft(), scene.size());
+        pixmap = blockPixmap(block);
+        size = pixmap.size();
+        if (QGraphicsView *v = firstView(block))
+            m_dragRect = v->transform().mapRect(m_dragRect);
+        const QString text = block->next ? QString() : ReporterRangeTable::range(block->opcode);
+        m_hint->setVisible(!text.isEmpty());
+        m_hint->setText(text);
+        m_hint->resize(QFontMetrics(m_hint->font()).horizontalAdvance(text) + 20, 30);
+        m_hint->move(qMax(pixmap.width() - m_hint->width(), 0), pixmap.height());
+        m_image->setPixmap(pixmap);
+        m_image->resize(pixmap.size());
+        if (!text.isEmpty()) {
+            const QPoint br = m_hint->geometry().bottomRight() + QPoint(1, 1);
+            size = QSize(qMax(br.x(), pixmap.width()), br.y());
+        }
+    } else if (BrikkaComment *comment = BrikkaComment::asComment(item)) {
+        pixmap = commentPixmap(comment);
+        size = pixmap.size();
+        m_hint->hide();
+        m_image->setPixmap(pixmap);
+        m_image->resize(pixmap.size());
+    } else {
+        return;
+    }
+    resize(size);
+    item->setVisible(false);
+    show();
+    raise();
+}
+
+void DragWidget::moveToGlobal(const QPoint &global)
+{
+    const QPoint local = parentWidget() ? parentWidget()->mapFromGlobal(global) : global;
+    move(local + m_dragRect.topLeft().toPoint());
+}
+
+void DragWidget::hideDrag()
+{
+    hide();
+    if (m_item) {
+        m_item->setVisible(true);
+        m_item = nullptr;
+    }
+}
+
+QPixmap ItemUtil::grabPixmapFromItem(QGraphicsItem *item)
+{
+    // The effect source draws through the item's scene.
+    if (!item || !item->scene())
+        return QPixmap();
+    // Installing an effect deletes the one it replaces, so the item's own effect (a comment's
+    // shadow) is parked on a holder item meanwhile; moving an effect between items keeps it.
+    QGraphicsEffect *previous = item->graphicsEffect();
+    QGraphicsRectItem holder;
+    if (previous)
+        holder.setGraphicsEffect(previous);
+    auto *handle = new GrabHandle;
+    item->setGraphicsEffect(handle);
+    const QPixmap pixmap = handle->grab();
+    // Putting the kept effect back (or none) deletes the temporary one.
+    item->setGraphicsEffect(previous);
+    return pixmap;
+}
+
+QPixmap DragWidget::blockPixmap(QGraphicsItem *item)
+{
+    QPixmap pixmap = ItemUtil::grabPixmapFromItem(item);
+    if (QGraphicsView *v = firstView(item)) {
+        const QRectF target = v->transform().mapRect(QRectF(0, 0, pixmap.width(), pixmap.height()));
+        pixmap = pixmap.scaled(target.size().toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return pixmap;
+}
+
+QPixmap DragWidget::commentPixmap(BrikkaComment *comment)
+{
+    QRectF r = comment->boundingRect();
+    r.setWidth(r.width() + 5);
+    r.setHeight(r.height() + 5);
+    const QSizeF base = r.size();
+    if (QGraphicsView *v = firstView(comment))
+        r = v->transform().mapRect(r);
+    QPixmap pixmap(qMax(1, int(r.width())), qMax(1, int(r.height())));
+    pixmap.fill(QColor(0, 0, 0, 0));
+    QPainter painter(&pixmap);
+    QGraphicsScene &scene = commentScene();
+    scene.setSceneRect(0, 0, r.width(), r.height());
+    BrikkaComment *copy = BrikkaComment::fromJson(comment->toJson());
+    copy->setPos(2, 2);
+    scene.addItem(copy);
+    scene.render(&painter, QRectF(0, 0, r.width(), r.height()), QRectF(QRect(0, 0, int(base.width()), int(base.height()))),
+                 Qt::KeepAspectRatio);
+    delete copy;
+    painter.end();
+    return pixmap;
+}
+
+QPixmap DragWidget::renderItemPixmap(KVBlockBase *block, const QRectF &stackSceneRect)
+{
+    if (!block)
+        return QPixmap();
+    QRectF r = block->stackRect();
+    r.setWidth(r.width() + 5);
+    r.setHeight(r.height() + 5);
+    const QSizeF base = r.size();
+    if (QGraphicsView *v = firstView(block))
+        r = v->transform().mapRect(r);
+    QPixmap pixmap(qMax(1, int(r.width())), qMax(1, int(r.height())));
+    pixmap.fill(QColor(0, 0, 0, 0));
+    QPainter painter(&pixmap);
+    QGraphicsScene &scene = blockScene();
+    scene.setSceneRect(0, 0, r.width(), r.height());
+    KVBlockBase *copy = BlockJson::fromText(BlockJson::toText(block));
+    if (copy) {
+        copy->setPos(2, 2 - stackSceneRect.top());
+        scene.addItem(copy);
+        scene.render(&painter, QRectF(0, 0, r.width(), r.height()),
+                     QRectF(QRect(0, 0, int(base.width()), int(base.height()))), Qt::KeepAspectRatio);
+        delete copy;
+    }
+    painter.end();
+    return pixmap;
+}
+
+// FlowLayout --------------------------------------------------------------------------------
+
+FlowLayout::FlowLayout(QWidget *parent, int margin, int hSpacing, int vSpacing)
+    : QLayout(parent), m_hSpace(hSpacing), m_vSpace(vSpacing)
+{
+    if (margin >= 0)
+        setContentsMargins(margin, margin, margin, margin);
+}
+
+FlowLayout::~FlowLayout()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+void FlowLayout::addItem(QLayoutItem *item)
+{
+    m_items.append(item);
+}
+
+int FlowLayout::horizontalSpacing() const
+{
+    return m_hSpace >= 0 ? m_hSpace : smartSpacing(QStyle::PM_LayoutHorizontalSpacing);
+}
+
+int FlowLayout::verticalSpacing() const
+{
+    return m_vSpace >= 0 ? m_vSpace : smartSpacing(QStyle::PM_LayoutVerticalSpacing);
+}
+
+int FlowLayout::count() const
+{
+    return m_items.size();
+}
+
+QLayoutItem *FlowLayout::itemAt(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+}
+
+QLayoutItem *FlowLayout::takeAt(int index)
+{
+    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+}
+
+Qt::Orientations FlowLayout::expandingDirections() const
+{
+    return {};
+}
+
+bool FlowLayout::hasHeightForWidth() const
+{
+    return true;
+}
+
+int FlowLayout::heightForWidth(int width) const
+{
+    return doLayout(QRect(0, 0, width, 0), true);
+}
+
+void FlowLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    doLayout(rect, false);
+}
+
+QSize FlowLayout::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize FlowLayout::minimumSize() const
+{
+    QSize size;
+    for (QLayoutItem *item : m_items)
+        size = size.expandedTo(item->minimumSize());
+    const QMargins m = contentsMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+int FlowLayout::doLayout(const QRect &rect, bool testOnly) const
+{
+    int left, top, right, bottom;
+    getContentsMargins(&left, &top, &right, &bottom);
+    const QRect effective = rect.adjusted(+left, +top, -right, -bottom);
+    int x = effective.x();
+    int y = effective.y();
+    int lineHeight = 0;
+    for (QLayoutItem *item : m_items) {
+        const QWidget *w = item->widget();
+        int spaceX = horizontalSpacing();
+        if (spaceX == -1 && w)
+            spaceX = w->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
+        int spaceY = verticalSpacing();
+        if (spaceY == -1 && w)
+            spaceY = w->style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Vertical);
+        const QSize hint = item->sizeHint();
+        int nextX = x + hint.width() + spaceX;
+        if (nextX - spaceX > effective.right() + 1 && lineHeight > 0) {
+            x = effective.x();
+            y = y + lineHeight + spaceY;
+            nextX = x + hint.width() + spaceX;
+            lineHeight = 0;
+        }
+        if (!testOnly)
+            item->setGeometry(QRect(QPoint(x, y), hint));
+        x = nextX;
+        lineHeight = qMax(lineHeight, hint.height());
+    }
+    return y + lineHeight - rect.y() + bottom;
+}
+
+int FlowLayout::smartSpacing(QStyle::PixelMetric pm) const
+{
+    QObject *parent = this->parent();
+    if (!parent)
+        return -1;
+    if (parent->isWidgetType()) {
+        auto *pw = static_cast<QWidget *>(parent);
+        return pw->style()->pixelMetric(pm, nullptr, pw);
+    }
+    return static_cast<QLayout *>(parent)->spacing();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The pointer handling of vertical blocks: which item a press picks, where a dragged block or
+// stack may snap, how the drop preview looks, and which editor a clicked slot opens.
+
+#include "EventHandleBase.h"
+
+#include <memory>
+
+#include "SlotValueTarget.h"
+
+namespace eventhandle {
+
+class EventHandle : public EventHandleBase
+{
+    Q_OBJECT
+public:
+    // Snapping distances, in scene units (vertical distance plus half the horizontal one).
+    static constexpr int kCommandSnap = 30;
+    static constexpr int kReporterSnap = 15;
+
+    EventHandle(ScriptsPane *view, QObject *parent);
+
+    // The picker's view of a block's argument slot; the undo steps go to the canvas.
+    static std::unique_ptr<SlotValueTarget> slotTarget(KVBlockBase *block, BlockArgBase *slot);
+
+protected:
+    void createFeedbackBlock() override;
+    void showDropFeedback(KVBlockBase *dragged) override;
+    void updateDropTargets(KVBlockBase *dragged) override;
+    DropTarget closestTarget(KVBlockBase *dragged, QList<DropTarget> &targets) override;
+    QGraphicsItem *itemAtPointer(MouseEvent *event) override;
+    void openArgEditor(BlockArgBase *slot) override;
+
+private:
+    void addStackTargets(KVBlockBase *block, bool freeEndsOnly);
+};
+
+} // namespace eventhandle

@@ -1,0 +1,88 @@
+#pragma once
+// What the canvas needs of the live run on the PC: one interpreter thread per runnable hat,
+// the run-wide reset and stop-all, and the monitor panels that the run's values feed. The
+// interpreter and the panels register themselves here; without them nothing runs.
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QThread>
+#include <QVector>
+#include <functional>
+
+class KVBlockBase;
+
+// The interpreter thread of one hat script. It posts its values to the canvas as events of
+// types 1104 (TEvent<LiveRunText>) and 1115 (TEvent<LiveRunNumber>) and ends by itself or when
+// asked to stop.
+class LiveRunThread : public QThread
+{
+    Q_OBJECT
+public:
+    using QThread::QThread;
+    // Starts interpreting the script under the hat, with the canvas's procedure definitions.
+    virtual void runScript(KVBlockBase *top, const QList<KVBlockBase *> &procedures) = 0;
+    // Sets the stop flag that the thread polls.
+    virtual void requestStop() = 0;
+};
+
+using LiveRunText = QPair<KVBlockBase *, QString>;
+using LiveRunNumber = QPair<KVBlockBase *, float>;
+
+struct LiveRunInterpreter {
+    std::function<LiveRunThread *()> makeThread;
+    // Clears the run's shared variables and restarts the run clock.
+    std::function<void()> resetState;
+    // Sends the controller's stop-all frame.
+    std::function<void()> stopAll;
+    // Whether the device link is up.
+    std::function<bool()> isLinked;
+};
+LiveRunInterpreter &liveRunInterpreter();
+
+// The debug panel: one row per debugger block, keyed by the block's name.
+class DebugPanelApi
+{
+public:
+    virtual ~DebugPanelApi() = default;
+    virtual bool hasItem(KVBlockBase *block) const = 0;
+    virtual bool hasKey(const QString &key) const = 0;
+    virtual void setItemKey(KVBlockBase *block, const QString &key) = 0;
+    virtual void setItemValue(KVBlockBase *block, const QString &text) = 0;
+    virtual void removeItem(KVBlockBase *block) = 0;
+    // Shows the panel at its place the first time a block needs it.
+    virtual void revealOnce() {}
+};
+
+// The chart panel: one chart per chart block, titled by the block's name.
+class ChartPanelApi
+{
+public:
+    virtual ~ChartPanelApi() = default;
+    virtual bool hasChart(KVBlockBase *block) const = 0;
+    // Whether a chart other than block's has the name (any chart for a null block).
+    virtual bool hasName(const QString &name, KVBlockBase *block) const = 0;
+    virtual void setChartName(KVBlockBase *block, const QString &name) = 0;
+    virtual void addValue(KVBlockBase *block, float value) = 0;
+    virtual void removeChart(KVBlockBase *block) = 0;
+    virtual void revealOnce() {}
+};
+
+// The canvas's run state and panel wiring (a child object of the canvas).
+class ScriptRunner : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ScriptRunner(QObject *parent) : QObject(parent) {}
+
+    // The hat opcodes that start a thread; built on the first run of the process.
+    static const QSet<QString> &runnableHatOpcodes();
+
+    QVector<LiveRunThread *> threads;
+    DebugPanelApi *debugPanel = nullptr;
+    ChartPanelApi *chartPanel = nullptr;
+    int debugCounter = 0;
+    int chartCounter = 0;
+};
