@@ -6,6 +6,7 @@
 #include "ColorNameMap.h"
 #include "LedEmotion.h"
 #include "LedSymbol.h"
+#include "MakeVariable.h"
 #include "MenuTable.h"
 #include "SpecIconMap.h"
 #include "StaticTables.h"
@@ -71,6 +72,7 @@ void wireBlockServices()
     services.mediaMenuKind = [](const QString &menu) { return mediaMenuKind(menu); };
     services.iconPath = [](const QString &name) { return SpecIconMap::path(name); };
     services.colorByName = [](const QString &name) { return ColorNameMap::color(name); };
+    MakeVariable::installMenuActions();
     services.ledSymbolPicture = [](const QString &name) { return ledSymbolFrames(name).hex; };
     services.ledEmotionLastFrame = [](const QString &key) {
         const LedEmotion emotion = ledEmotionByKey(key);

@@ -1,4 +1,5 @@
 #include "BlockPalette.h"
+#include "MakeVariable.h"
 
 #include "BlockCatalogue.h"
 #include "BlockJson.h"
@@ -238,6 +239,7 @@ BlockPalette *BlockPalette::instance()
 
 BlockPalette::BlockPalette(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScene)
 {
+    runNewVariableDialog = [this] { return MakeVariable::runCreate(window()); };
     palettePointer() = this;
     setScene(m_scene);
     m_scene->setSceneRect(0, 0, 400, 4500);

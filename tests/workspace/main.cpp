@@ -14,6 +14,7 @@ QObject *makeCommentsTest();
 QObject *makeSubtasksTest();
 QObject *makePlacementTest();
 QObject *makeProjectInteropTest();
+QObject *makeMakeVariableTest();
 
 int main(int argc, char **argv)
 {
@@ -26,7 +27,7 @@ int main(int argc, char **argv)
     using Maker = QObject *(*)();
     const Maker makers[] = {makeProjectIoTest, makeUndoCommandsTest, makeVariablesTest,
                             makeCommentsTest,  makeSubtasksTest,     makePlacementTest,
-                            makeProjectInteropTest};
+                            makeProjectInteropTest, makeMakeVariableTest};
     int failures = 0;
     for (Maker make : makers) {
         QObject *test = make();

@@ -1,0 +1,142 @@
+#include "MakeVariable.h"
+
+#include "BaseUndoCommand.h"
+#include "BlockServices.h"
+#include "KVBlockBase.h"
+#include "ScriptsPane.h"
+#include "VariableCommands.h"
+#include "Variables.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+MakeVariable::MakeVariable(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setFixedSize(300, 150);
+    auto *column = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("MV_Edit"));
+    form->addRow(tr("变量名:"), m_edit);
+    column->addLayout(form);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->setContentsMargins(10, 10, 10, 10);
+    row->addStretch();
+    m_ok = new QPushButton(tr("确定"), this);
+    m_ok->setObjectName(QStringLiteral("MV_okBtn"));
+    m_ok->setMinimumSize(100, 30);
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(tr("取消"), this);
+    m_cancel->setObjectName(QStringLiteral("MV_cancelBtn"));
+    m_cancel->setMinimumSize(100, 30);
+    row->addWidget(m_ok);
+    row->addWidget(m_cancel);
+    row->addStretch();
+    column->addLayout(row);
+
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &MakeVariable::onToolTipTimeout);
+    connect(m_ok, &QPushButton::released, this, &MakeVariable::onButtonClicked);
+    connect(m_cancel, &QPushButton::released, this, &QDialog::reject);
+}
+
+void MakeVariable::setEditName(const QString &name)
+{
+    renameMode = true;
+    editName = name;
+    m_edit->setText(name);
+}
+
+void MakeVariable::onButtonClicked()
+{
+    const QString text = m_edit->text();
+    Variables *variables = Variables::instance();
+    const bool ok = renameMode ? variables->renameVariable(editName, text) : variables->addVariable(text);
+    if (!ok) {
+        showToolTip(QPoint(10, 70), variables->lastError);
+        return;
+    }
+    if (!renameMode) {
+        // The command's first redo finds the name taken and changes nothing; undo removes it.
+        if (ScriptsPane *canvas = ScriptsPane::instance()) {
+            auto *group = new UndoCommandGroup;
+            new VarCreateCommand(text, group);
+            canvas->undoStack()->push(group);
+        }
+    }
+    accept();
+}
+
+void MakeVariable::showToolTip(const QPoint &point, const QString &text)
+{
+    if (!m_toolTip) {
+        m_toolTip = new QLabel(this);
+        m_toolTip->setObjectName(QStringLiteral("toolTip"));
+        m_toolTip->setStyleSheet(QStringLiteral("QLabel#toolTip{background-color:rgb(255,255,255); border: 1px solid ; "
+                                                "border-color:rgb(118,118,118); color:rgb(118,118,118);}"));
+        m_toolTip->setAlignment(Qt::AlignCenter);
+    }
+    const QSize size = m_toolTip->fontMetrics().size(Qt::TextSingleLine, text) + QSize(10, 10);
+    m_toolTip->resize(size);
+    m_toolTip->move(point.x(), point.y() - size.height());
+    m_toolTip->setText(text);
+    m_toolTip->show();
+    m_timer->start(3000);
+}
+
+void MakeVariable::onToolTipTimeout()
+{
+    if (m_toolTip)
+        m_toolTip->hide();
+}
+
+std::function<int(MakeVariable &)> &MakeVariable::execHook()
+{
+    static std::function<int(MakeVariable &)> hook = [](MakeVariable &dialog) { return dialog.exec(); };
+    return hook;
+}
+
+bool MakeVariable::runCreate(QWidget *parent)
+{
+    MakeVariable dialog(parent);
+    dialog.setWindowTitle(tr("新建变量"));
+    return execHook()(dialog) == QDialog::Accepted;
+}
+
+bool MakeVariable::runRename(QWidget *parent, const QString &name)
+{
+    MakeVariable dialog(parent);
+    dialog.setWindowTitle(tr("变量重命名"));
+    dialog.setEditName(name);
+    if (execHook()(dialog) != QDialog::Accepted)
+        return false;
+    ScriptsPane::requestCodeUpdate();
+    return true;
+}
+
+void MakeVariable::installMenuActions()
+{
+    BlockServices &s = blockServices();
+    s.deleteVariable = [](KVBlockBase *block) {
+        ScriptsPane *canvas = ScriptsPane::instance();
+        if (!block || !canvas)
+            return;
+        auto *group = new UndoCommandGroup;
+        new VarDeleteCommand(block->spec, group);
+        canvas->undoStack()->push(group);
+    };
+    s.renameVariable = [](KVBlockBase *block) {
+        if (block)
+            runRename(nullptr, block->spec);
+    };
+}

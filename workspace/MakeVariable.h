@@ -1,0 +1,46 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class KVBlockBase;
+
+// The small dialog in which the user names a new variable or renames one.
+class MakeVariable : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit MakeVariable(QWidget *parent = nullptr);
+
+    // Rename mode: the dialog changes the name of this variable.
+    void setEditName(const QString &name);
+    QLineEdit *edit() const { return m_edit; }
+    QLabel *messageLabel() const { return m_toolTip; }
+
+    bool renameMode = false;
+    QString editName;
+
+    // How the dialog is run; tests replace it to drive it without blocking.
+    static std::function<int(MakeVariable &)> &execHook();
+    // The palette's make-a-variable button: true when a variable was created.
+    static bool runCreate(QWidget *parent);
+    // The rename entry of a variable block's menu: true when it was renamed.
+    static bool runRename(QWidget *parent, const QString &name);
+    // Fills the block menus' delete and rename entries of variable blocks.
+    static void installMenuActions();
+
+public slots:
+    void onButtonClicked();
+    void onToolTipTimeout();
+
+private:
+    void showToolTip(const QPoint &point, const QString &text);
+
+    QLineEdit *m_edit = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QLabel *m_toolTip = nullptr;
+    QTimer *m_timer = nullptr;
+};
