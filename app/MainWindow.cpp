@@ -18,6 +18,12 @@
 #include "TEvent.h"
 #include "TQToolBar.h"
 #include "USBListener.h"
+#include "BlockStatusChecker.h"
+#include "DeviceServices.h"
+#include "PortOpenDailog.h"
+#include "SharedWidgets.h"
+#include "SubtaskMgr.h"
+#include "LiveRun.h"
 
 #include <Qsci/qsciapis.h>
 #include <Qsci/qscilexercpp.h>
@@ -34,6 +40,8 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QThread>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -91,10 +99,16 @@ MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
                 button->setChecked(event.params.value(QStringLiteral("checked")).toBool());
         });
 
+    connect(CommonHelper::instance(), &QObject::destroyed, this, [this] { helperReleased = true; });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::releaseDeviceLink);
 }
 
 MainWindow::~MainWindow()
 {
+    // Normally the link is closed already (close event, end of the event loop). When the
+    // helper has gone first, its worker thread is gone with it and the port must not be used.
+    if (!helperReleased)
+        releaseDeviceLink();
     if (playStateObserver)
         playStateObserver->remove();
     if (sMainWindow == this)
@@ -216,6 +230,7 @@ void MainWindow::createPlayButton()
         size = QSize(100, 100);
     button->setGeometry(width() - size.width() - 10, height() - size.height() - 10, size.width(), size.height());
     playButton = button;
+    connect(button, &QPushButton::clicked, this, &MainWindow::OnPlay);
 }
 
 void MainWindow::connectCommands()
@@ -229,9 +244,10 @@ void MainWindow::connectCommands()
     connect(toolbar, &TQToolBar::showCodeSignal, this, &MainWindow::showCodeView);
     connect(toolbar, &TQToolBar::chgToCodeSignal, this, &MainWindow::onCEditCode);
     connect(toolbar, &TQToolBar::chgToPyhtonSignal, this, &MainWindow::onPythonCodeEditor);
-    connect(toolbar, &TQToolBar::downloadSignal, this, [] {
-        toolbarcommands::showNotAvailable(TRText::instance()->text(QStringLiteral("k_download")));
-    });
+    connect(toolbar, &TQToolBar::downloadSignal, this, &MainWindow::OnDownload);
+    connect(toolbar, &TQToolBar::serialPortButtonClicked, this, &MainWindow::onSerialPort);
+    connect(toolbar, &TQToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
+    connect(scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
     connect(toolbar, &TQToolBar::undoSignal, scriptsPane, &ScriptsPane::undo);
     connect(toolbar, &TQToolBar::redoSignal, scriptsPane, &ScriptsPane::redo);
     connect(scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
@@ -616,15 +632,6 @@ int MainWindow::askSaveChanges()
     }
 }
 
-void MainWindow::onPortAdded(const QString &name)
-{
-    qInfo() << "serial port added" << name;
-}
-
-void MainWindow::onPortRemoved(const QString &name)
-{
-    qInfo() << "serial port removed" << name;
-}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
@@ -635,6 +642,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    releaseDeviceLink();
     QCoreApplication::exit(m_exitCode);
 }
 
@@ -673,4 +681,223 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     if (playButton)
         playButton->setGeometry(mainWidget->width() - 120, mainWidget->height() - 120, 100, 100);
     backdrop->setGeometry(rect());
+}
+
+// Live run and download ---------------------------------------------------------------------
+
+void MainWindow::setPlayChecked(bool checked)
+{
+    if (auto *button = qobject_cast<QPushButton *>(playButton))
+        button->setChecked(checked);
+}
+
+void MainWindow::postEvent(const QString &name, const QHash<QString, QVariant> &params)
+{
+    notification::Event event(name);
+    event.params = params;
+    notification::NotificationCenter::instance()->post(event);
+}
+
+void MainWindow::OnPlay(bool checked)
+{
+    if (!checked) {
+        scriptsPane->stopScripts();
+        return;
+    }
+    postEvent(sServeInfoViewHideEventId);
+    if (kSerialControllerTypes.contains(CommonHelper::instance()->type)) {
+        serialPortPlay(checked);
+        return;
+    }
+    device::DeviceServices &link = device::services();
+    if (!link.isBluetoothOn()) {
+        setPlayChecked(false);
+        NotificationWidget::notify(tr("提示"), tr("请打开蓝牙"), 1, this);
+        return;
+    }
+    if (link.isBluetoothConnected()) {
+        scriptsPane->runScripts();
+        return;
+    }
+    setPlayChecked(false);
+    link.showBluetoothDialog();
+}
+
+void MainWindow::serialPortPlay(bool checked)
+{
+    Q_UNUSED(checked)
+    qDebug() << Q_FUNC_INFO << QThread::currentThread() << QThread::currentThread()->objectName();
+    device::DeviceServices &link = device::services();
+    bool linked = false;
+    if (Setting::instance()->commTcp) {
+        linked = link.isChannelLinked() || connectTcpChannel();
+    } else if (link.isSerialOpen()) {
+        const QString name = link.openedPortName();
+        const int baudRate = link.openedBaudRate();
+        if (link.availablePorts().contains(name)) {
+            // The port may have been unplugged and plugged in again under the same name.
+            link.closeSerialPort();
+            linked = link.openSerialPort(name, baudRate, PortOpenDailog::kOpenTimeoutMs);
+        } else {
+            link.closeSerialPort();
+            linked = connectSerialPort();
+        }
+    } else {
+        linked = connectSerialPort();
+    }
+    if (!linked) {
+        // Every way of failing leaves the button unchecked: nothing runs.
+        setPlayChecked(false);
+        return;
+    }
+
+    const QByteArray reply = link.probeController(CommonHelper::instance()->type, 600);
+    if (reply.isEmpty()) {
+        NotificationWidget::notify(tr("提示"),
+                                   tr("控制器正在运行用户程序,请先复位控制器") + QStringLiteral(",") + tr("或关机状态"),
+                                   1, nullptr);
+        setPlayChecked(false);
+        return;
+    }
+    scriptsPane->runScripts();
+}
+
+void MainWindow::onRunStatusChanged(bool p_isRunning)
+{
+    if (p_isRunning && playButton)
+        setPlayChecked(true);
+}
+
+void MainWindow::OnDownload(QString name)
+{
+    QList<KVBlockBase *> &scripts = scriptsPane->scripts();
+    BlockStatusChecker checker;
+    if (!checker.checkParamBlocks(scripts)) {
+        QMessageBox::warning(sMainWindow, tr("提示"), tr("参数引用异常,请重新编辑或删除异常模块"), QMessageBox::Ok);
+        return;
+    }
+    if (!checker.checkBreakBlocks(scripts)) {
+        QMessageBox::warning(sMainWindow, tr("提示"), tr("循环中断模块 引用异常,请重新编辑或删除异常模块"),
+                             QMessageBox::Ok);
+        return;
+    }
+    // The name becomes file names and the controller's program slot: only what the program-name
+    // field accepts goes on.
+    if (!isValidProgramName(name)) {
+        QMessageBox::warning(sMainWindow, tr("提示"), tr("程序名称只能由最多6个字母或数字组成"), QMessageBox::Ok);
+        return;
+    }
+
+    if (!scriptsPane->runner()->threads.isEmpty()) {
+        scriptsPane->stopScripts();
+        postEvent(sPlayButtonStateEventId, {{QStringLiteral("checked"), false}});
+    }
+    postEvent(sServeInfoViewHideEventId);
+
+    device::DeviceServices &build = device::services();
+    const QByteArray actionImage = CommonHelper::instance()->type == 20 ? build.buildActionImage() : QByteArray();
+    blockCode generator(nullptr);
+    const QString source = generateProgram(generator, scripts);
+    build.startDownload(name, source, SubtaskMgr::instance()->taskCount(), actionImage);
+}
+
+// Device link and update prompts --------------------------------------------------------------
+
+void MainWindow::onSerialPort(bool checked)
+{
+    Q_UNUSED(checked)
+    device::DeviceServices &link = device::services();
+    if (Setting::instance()->commTcp) {
+        if (link.isChannelLinked())
+            link.unlinkChannel();
+        else
+            connectTcpChannel();
+        return;
+    }
+    if (link.isSerialOpen())
+        link.closeSerialPort();
+    else
+        connectSerialPort();
+}
+
+bool MainWindow::connectSerialPort()
+{
+    if (PortOpenDailog::openSerialPort(true))
+        return true;
+    setPlayChecked(false);
+    toolbar->setSerialPortConnected(false, QString());
+    return false;
+}
+
+bool MainWindow::connectTcpChannel()
+{
+    // The host proposed first is the machine's own address, then the last one confirmed.
+    static bool hostKnown = false;
+    static QString lastTcpHost;
+    device::DeviceServices &link = device::services();
+    if (!hostKnown) {
+        lastTcpHost = link.tcpLocalAddress();
+        hostKnown = true;
+    }
+    QInputDialog dialog;
+    dialog.setTextValue(lastTcpHost);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    lastTcpHost = dialog.textValue();
+    link.setTcpHost(lastTcpHost);
+    link.linkChannel();
+    return true;
+}
+
+void MainWindow::onPortAdded(const QString &name)
+{
+    qDebug() << "MainWindow::onPortAdded" << name;
+    if (device::services().isSerialOpen())
+        return;
+    PortOpenDailog::openPortByName(name);
+}
+
+void MainWindow::onPortRemoved(const QString &name)
+{
+    device::DeviceServices &link = device::services();
+    if (link.isSerialOpen() && link.openedPortName() == name)
+        link.closeSerialPort();
+}
+
+void MainWindow::onServiceOTAStateChanged(QString p_deviceType)
+{
+    static const QMap<QString, QString> kOtaDeviceModelCodes = {
+        {QStringLiteral("01"), QStringLiteral("TN7757")},
+        {QStringLiteral("02"), QStringLiteral("TN7753")},
+        {QStringLiteral("03"), QStringLiteral("TN7758")},
+        {QStringLiteral("04"), QStringLiteral("ZL7757")},
+    };
+    const auto found = kOtaDeviceModelCodes.constFind(p_deviceType);
+    if (found == kOtaDeviceModelCodes.constEnd())
+        return;
+    device::services().startFirmwareUpgrade(2, found.value());
+    NotificationWidget::notify(QString(), tr("控制器处于升级状态,需要进行固件升级"), 1, nullptr);
+}
+
+void MainWindow::onAppUpgrade()
+{
+    device::services().showAppUpgrade();
+}
+
+void MainWindow::onToolAction(bool b)
+{
+    Q_UNUSED(b)
+    device::services().showToolsDialog();
+}
+
+void MainWindow::releaseDeviceLink()
+{
+    if (deviceLinkReleased)
+        return;
+    deviceLinkReleased = true;
+    if (helperReleased)
+        return;
+    device::DeviceServices &link = device::services();
+    if (link.serialServiceAlive() && link.isSerialOpen())
+        link.closeSerialPort();
 }

@@ -83,6 +83,21 @@ public slots:
     void onPortRemoved(const QString &name);
     void setCodeViewCollapsed(bool collapsed);
 
+    // Live run and download.
+    void OnPlay(bool checked);
+    void onRunStatusChanged(bool p_isRunning);
+    void OnDownload(QString name);
+
+    // Device link and update prompts.
+    void onSerialPort(bool checked);
+    void onServiceOTAStateChanged(QString p_deviceType);
+    void onAppUpgrade();
+    void onToolAction(bool b);
+
+    // Closes the serial link while its service still exists; later calls do nothing. Runs
+    // when the window closes or the event loop ends, before shut-down releases the services.
+    void releaseDeviceLink();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -106,6 +121,11 @@ private:
     void updateModifiedState();
     void updateUndoButtons();
     QTimer *scriptChangeTimerOwner();
+    void serialPortPlay(bool checked);
+    bool connectSerialPort();
+    bool connectTcpChannel();
+    void setPlayChecked(bool checked);
+    void postEvent(const QString &name, const QHash<QString, QVariant> &params = {});
 
     TQToolBar *toolbar = nullptr;
     QString currentFile;
@@ -124,6 +144,9 @@ private:
     int m_exitCode = 0;
     QTimer *scriptChangeTimer = nullptr;
     notification::Observer *playStateObserver = nullptr;
+    bool deviceLinkReleased = false;
+    // Set when the helper, and with it the worker thread the serial port lives on, is gone.
+    bool helperReleased = false;
 };
 
 // True while the open project differs from its file; the window's modified mark follows it.

@@ -11,5 +11,7 @@ target_sources(kt_ide PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/ControllerDialog.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ControllerDialog.h
   ${CMAKE_CURRENT_SOURCE_DIR}/FramelessMover.cpp ${CMAKE_CURRENT_SOURCE_DIR}/FramelessMover.h
   ${CMAKE_CURRENT_SOURCE_DIR}/aboutDialog.cpp ${CMAKE_CURRENT_SOURCE_DIR}/aboutDialog.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/DeviceServices.cpp ${CMAKE_CURRENT_SOURCE_DIR}/DeviceServices.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/PortOpenDailog.cpp ${CMAKE_CURRENT_SOURCE_DIR}/PortOpenDailog.h
 )
 target_link_libraries(kt_ide PUBLIC Qt5::Svg)

@@ -1,0 +1,706 @@
+// The main window's run and download commands, its device-link slots and the serial-port
+// chooser, against a fake device subsystem.
+#include "ArgLinkage.h"
+#include "ArgValidator.h"
+#include "BlockCatalogue.h"
+#include "BlockWiring.h"
+#include "CommandList.h"
+#include "CommonHelper.h"
+#include "Config.h"
+#include "Constants.h"
+#include "DeviceServices.h"
+#include "KVBlock.h"
+#include "LiveRun.h"
+#include "MainWindow.h"
+#include "NotificationCenter.h"
+#include "OpcodeMap.h"
+#include "PortOpenDailog.h"
+#include "ScriptsPane.h"
+#include "Setting.h"
+#include "SharedWidgets.h"
+#include "TQToolBar.h"
+#include "USBListener.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+KVBlockBase *makeBlock(const QString &opcode)
+{
+    const QStringList row = BlockCatalogue::findRow(opcode);
+    if (row.size() < 4)
+        return nullptr;
+    return KVBlock::create(row.at(0), row.at(1), BlockCatalogue::categoryColor(row.at(2)), opcode, row.mid(4));
+}
+
+struct Download {
+    QString name;
+    QString code;
+    int tasks = -1;
+    QByteArray actionImage;
+};
+
+struct Open {
+    QString name;
+    int baud = 0;
+    int timeout = 0;
+};
+
+// The serial port, build dialog and update services as the window sees them.
+struct FakeDevice {
+    QStringList ports;
+    bool open = false;
+    QString openedName;
+    int openedBaud = 0;
+    bool openSucceeds = true;
+    QList<Open> opens;
+    int closes = 0;
+    int serviceCalls = 0;  // every call into the serial port service
+    QList<Download> downloads;
+    QByteArray probeReply;
+    QList<int> probes;
+    QList<QPair<int, QString>> upgrades;
+
+    void install()
+    {
+        device::DeviceServices &s = device::services();
+        s.startDownload = [this](const QString &n, const QString &c, int t, const QByteArray &a) {
+            downloads.append({n, c, t, a});
+        };
+        s.buildActionImage = [] { return QByteArray(57472 + 64, 'a'); };
+        s.serialServiceAlive = [this] { ++serviceCalls; return true; };
+        s.isSerialOpen = [this] { ++serviceCalls; return open; };
+        s.openedPortName = [this] { ++serviceCalls; return openedName; };
+        s.openedBaudRate = [this] { ++serviceCalls; return openedBaud; };
+        s.availablePorts = [this] { ++serviceCalls; return ports; };
+        s.openSerialPort = [this](const QString &n, int b, int t) {
+            ++serviceCalls;
+            opens.append({n, b, t});
+            open = openSucceeds;
+            openedName = openSucceeds ? n : QString();
+            openedBaud = openSucceeds ? b : 0;
+            return openSucceeds;
+        };
+        s.closeSerialPort = [this] { ++serviceCalls; ++closes; open = false; };
+        s.probeController = [this](int type, int timeout) {
+            probes << type;
+            Q_UNUSED(timeout)
+            return probeReply;
+        };
+        s.isBluetoothOn = [] { return true; };
+        s.isBluetoothConnected = [] { return false; };
+        s.showBluetoothDialog = [] {};
+        s.startFirmwareUpgrade = [this](int type, const QString &model) { upgrades.append({type, model}); };
+    }
+};
+
+QString toastText(NotificationWidget *before)
+{
+    NotificationWidget *now = NotificationWidget::current();
+    if (!now || now == before)
+        return QString();
+    return now->titleLabel()->text() + QLatin1Char('|') + now->noticeLabel()->text();
+}
+
+// Answers modal dialogs as they come: message boxes are recorded and closed, the chooser
+// gets its items recorded and the given index chosen (-1 cancels).
+class ModalDriver : public QObject
+{
+public:
+    QStringList boxTexts;
+    QStringList chooserItems;
+    int chooserShown = 0;
+    int choose = -1;
+
+    void arm() { QTimer::singleShot(10, this, [this] { poll(); }); }
+
+private:
+    void poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            boxTexts << box->text();
+            box->done(QMessageBox::Ok);
+        } else if (auto *chooser = qobject_cast<PortOpenDailog *>(modal)) {
+            ++chooserShown;
+            for (int i = 0; i < chooser->portBox()->count(); ++i)
+                chooserItems << chooser->portBox()->itemText(i);
+            const char *button = "PortOpenDailog_cancel";
+            if (choose >= 0) {
+                chooser->portBox()->setCurrentIndex(choose);
+                button = "PortOpenDailog_ok";
+            }
+            QTest::mouseClick(chooser->findChild<QPushButton *>(button), Qt::LeftButton);
+        }
+        arm();
+    }
+};
+
+// An interpreter thread that runs until it is told to stop.
+class IdleInterpreter : public LiveRunThread
+{
+public:
+    void runScript(KVBlockBase *, const QList<KVBlockBase *> &) override { start(); }
+    void requestStop() override { m_stop = 1; }
+
+protected:
+    void run() override
+    {
+        while (!m_stop)
+            msleep(5);
+    }
+
+private:
+    QAtomicInt m_stop;
+};
+} // namespace
+
+class TestDeviceCommands : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<MainWindow> window;
+    FakeDevice fake;
+    ModalDriver *driver = nullptr;
+
+    void makeWindow(int type, bool autoLink = false)
+    {
+        window.reset();
+        CommonHelper::instance()->type = type;
+        Setting::instance()->autoLinkSerial = autoLink;
+        window.reset(new MainWindow);
+        window->resize(1200, 800);
+        window->show();
+        window->saveQuestion = [] { return 1; };
+    }
+    QPushButton *playButton() const { return qobject_cast<QPushButton *>(window->playButtonWidget()); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Config::load();
+        CommonHelper::instance()->blockMode = 1;
+        KVBlockBase::selectFactory();
+        ArgValidator::initRegistry();
+        ArgLinkage::init();
+        BlockCatalogue::init();
+        wireBlockServices();
+        CommandList::instance()->load(CommonHelper::instance()->type);
+        // The listener must not report the machine's real ports.
+        USBListener::setPortLister([] { return QStringList(); });
+    }
+
+    void init()
+    {
+        fake = FakeDevice();
+        fake.install();
+        driver = new ModalDriver;
+        driver->arm();
+        makeWindow(4);
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        delete driver;
+        driver = nullptr;
+        device::resetServices();
+        liveRunInterpreter() = LiveRunInterpreter();
+        Setting::instance()->commTcp = false;
+        Setting::instance()->autoLinkSerial = false;
+        CommonHelper::instance()->type = 4;
+    }
+
+    // A misplaced block refuses the download with its own box; only the first failing check
+    // speaks.
+    void downloadRefusedWhenChecksFail_data()
+    {
+        QTest::addColumn<bool>("param");
+        QTest::addColumn<bool>("brk");
+        QTest::addColumn<QString>("text");
+        const QString paramText = QString::fromUtf8("参数引用异常,请重新编辑或删除异常模块");
+        QTest::newRow("parameter outside its definition") << true << false << paramText;
+        QTest::newRow("break outside a loop")
+            << false << true << QString::fromUtf8("循环中断模块 引用异常,请重新编辑或删除异常模块");
+        QTest::newRow("both: only the parameter box") << true << true << paramText;
+    }
+    void downloadRefusedWhenChecksFail()
+    {
+        QFETCH(bool, param);
+        QFETCH(bool, brk);
+        QFETCH(QString, text);
+        if (param) {
+            KVBlockBase *p = KVBlock::create("n", "r", QColor(Qt::blue), kOpGetParam, {});
+            window->canvas()->addToCanvas(p);
+            p->setPos(500, 300);
+        }
+        if (brk) {
+            KVBlockBase *b = makeBlock(OpcodeMap::nameOf(304));
+            QVERIFY(b);
+            window->canvas()->addToCanvas(b);
+            b->setPos(500, 500);
+        }
+        window->OnDownload(QStringLiteral("RizI"));
+        QCOMPARE(driver->boxTexts, QStringList{text});
+        QVERIFY(fake.downloads.isEmpty());
+    }
+
+    void downloadHandsProgramToTheBuild_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("hats");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<bool>("withImage");
+        QTest::newRow("type 4, no tasks") << 4 << "RizI" << QStringList() << 0 << false;
+        QTest::newRow("type 16, tasks 2 and 5") << 16 << "ab12" << QStringList{"sub_task_2", "sub_task_5"} << 5 << false;
+        QTest::newRow("type 20 carries the action image") << 20 << "Robot1" << QStringList() << 0 << true;
+    }
+    void downloadHandsProgramToTheBuild()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QStringList, hats);
+        QFETCH(int, tasks);
+        QFETCH(bool, withImage);
+        makeWindow(type);
+        for (const QString &op : hats) {
+            KVBlockBase *hat = makeBlock(op);
+            QVERIFY2(hat, qPrintable(op));
+            window->canvas()->addToCanvas(hat);
+        }
+        window->OnDownload(name);
+        QVERIFY(driver->boxTexts.isEmpty());
+        QCOMPARE(fake.downloads.size(), 1);
+        const Download d = fake.downloads.first();
+        QCOMPARE(d.name, name);
+        QVERIFY(d.code.startsWith(QStringLiteral("#include \"korvanite.h\"\n")));
+        QVERIFY(d.code.contains(QStringLiteral("main")));
+        QCOMPARE(d.tasks, tasks);
+        QCOMPARE(!d.actionImage.isEmpty(), withImage);
+    }
+
+    // The name reaches file names and the controller: one outside the program-name rule is
+    // refused.
+    void downloadRefusesBadProgramName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("too long") << "abcdefg";
+        QTest::newRow("path") << "../x";
+        QTest::newRow("space") << "a b";
+    }
+    void downloadRefusesBadProgramName()
+    {
+        QFETCH(QString, name);
+        window->OnDownload(name);
+        QVERIFY(fake.downloads.isEmpty());
+        QCOMPARE(driver->boxTexts.size(), 1);
+    }
+
+    void downloadStopsRunningProgram()
+    {
+        makeWindow(16);
+        liveRunInterpreter().makeThread = []() -> LiveRunThread * { return new IdleInterpreter; };
+        KVBlockBase *hat = makeBlock(OpcodeMap::nameOf(1303));
+        QVERIFY(hat);
+        window->canvas()->addToCanvas(hat);
+        window->canvas()->runScripts();
+        QVERIFY(!window->canvas()->runner()->threads.isEmpty());
+        QVERIFY(playButton()->isChecked());
+
+        QStringList posted;
+        auto *bus = notification::NotificationCenter::instance();
+        notification::Observer *hide = bus->addObserver(sServeInfoViewHideEventId, [&](const notification::Event &) {
+            posted << QStringLiteral("hide");
+        });
+        notification::Observer *state = bus->addObserver(sPlayButtonStateEventId, [&](const notification::Event &e) {
+            posted << QStringLiteral("checked=%1").arg(e.params.value("checked").toBool());
+        });
+        window->OnDownload(QStringLiteral("RizI"));
+        hide->remove();
+        state->remove();
+
+        QVERIFY(window->canvas()->runner()->threads.isEmpty());
+        QVERIFY(!playButton()->isChecked());
+        QCOMPARE(posted, (QStringList{"checked=0", "hide"}));
+        QCOMPARE(fake.downloads.size(), 1);
+    }
+
+    void playButtonFollowsTheBus_data()
+    {
+        QTest::addColumn<bool>("initial");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("check") << false << true;
+        QTest::newRow("uncheck") << true << false;
+    }
+    void playButtonFollowsTheBus()
+    {
+        QFETCH(bool, initial);
+        QFETCH(bool, checked);
+        makeWindow(16);
+        playButton()->setChecked(initial);
+        notification::Event event(sPlayButtonStateEventId);
+        event.params.insert(QStringLiteral("checked"), checked);
+        notification::NotificationCenter::instance()->post(event);
+        QCOMPARE(playButton()->isChecked(), checked);
+    }
+
+    void runStatusChecksButOnlyOnStart()
+    {
+        makeWindow(16);
+        window->onRunStatusChanged(true);
+        QVERIFY(playButton()->isChecked());
+        window->onRunStatusChanged(false);
+        QVERIFY(playButton()->isChecked());
+        // Without a play button nothing happens.
+        makeWindow(4);
+        window->onRunStatusChanged(true);
+    }
+
+    void portSignalsOnlyForSerialTypesWithAutoLink_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("autoLink");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("16, auto-link") << 16 << true << true;
+        QTest::newRow("19, auto-link") << 19 << true << true;
+        QTest::newRow("16, no auto-link") << 16 << false << false;
+        QTest::newRow("4, auto-link") << 4 << true << false;
+        QTest::newRow("20, auto-link") << 20 << true << false;
+    }
+    void portSignalsOnlyForSerialTypesWithAutoLink()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, autoLink);
+        QFETCH(bool, connected);
+        makeWindow(type, autoLink);
+        fake.ports = QStringList{"ttyFAKE0"};
+        emit USBListener::instance()->added(QStringLiteral("ttyFAKE0"));
+        QCOMPARE(fake.opens.size(), connected ? 1 : 0);
+        if (connected) {
+            QCOMPARE(fake.opens.first().name, QStringLiteral("ttyFAKE0"));
+            QCOMPARE(fake.opens.first().baud, 380400);
+            QCOMPARE(fake.opens.first().timeout, 500);
+        }
+        fake.open = true;
+        fake.openedName = QStringLiteral("ttyFAKE0");
+        emit USBListener::instance()->removed(QStringLiteral("ttyFAKE0"));
+        QCOMPARE(fake.closes, connected ? 1 : 0);
+    }
+
+    void portAddedAndRemoved_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<int>("closes");
+        QTest::newRow("added while a port is open") << true << "ttyB" << "" << 0 << 0;
+        QTest::newRow("added, not listed") << false << "ttyZ" << "" << 0 << 0;
+        QTest::newRow("added while none is open") << false << "ttyB" << "" << 1 << 0;
+        QTest::newRow("removed the open port") << true << "" << "ttyA" << 0 << 1;
+        QTest::newRow("removed another port") << true << "" << "ttyB" << 0 << 0;
+        QTest::newRow("removed while none is open") << false << "" << "ttyA" << 0 << 0;
+    }
+    void portAddedAndRemoved()
+    {
+        QFETCH(bool, open);
+        QFETCH(QString, added);
+        QFETCH(QString, removed);
+        QFETCH(int, opens);
+        QFETCH(int, closes);
+        fake.ports = QStringList{"ttyA", "ttyB"};
+        fake.open = open;
+        fake.openedName = open ? QStringLiteral("ttyA") : QString();
+        if (!added.isEmpty())
+            window->onPortAdded(added);
+        if (!removed.isEmpty())
+            window->onPortRemoved(removed);
+        QCOMPARE(fake.opens.size(), opens);
+        QCOMPARE(fake.closes, closes);
+    }
+
+    void chooser_data()
+    {
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<bool>("tips");
+        QTest::addColumn<int>("choose");
+        QTest::addColumn<bool>("openSucceeds");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<bool>("chooserShown");
+        QTest::addColumn<QString>("toast");
+        const QStringList three{"ttyC", "ttyA", "ttyB"};
+        const QString insert = QString::fromUtf8("提示|请插入设备");
+        QTest::newRow("no port, tips") << QStringList() << true << -1 << true << false << "" << false << insert;
+        QTest::newRow("no port, no tips") << QStringList() << false << -1 << true << false << "" << false << "";
+        QTest::newRow("one port opens without chooser")
+            << QStringList{"ttyA"} << true << -1 << true << true << "ttyA" << false << "";
+        QTest::newRow("one port, open fails")
+            << QStringList{"ttyA"} << true << -1 << false << false << "ttyA" << false
+            << QString::fromUtf8("提示|打开串口失败 (ttyA)");
+        QTest::newRow("one port, open fails, no tips")
+            << QStringList{"ttyA"} << false << -1 << false << false << "ttyA" << false << "";
+        QTest::newRow("several, second chosen") << three << true << 1 << true << true << "ttyA" << true << "";
+        QTest::newRow("several, cancelled") << three << true << -1 << true << false << "" << true << "";
+    }
+    void chooser()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(bool, tips);
+        QFETCH(int, choose);
+        QFETCH(bool, openSucceeds);
+        QFETCH(bool, result);
+        QFETCH(QString, opened);
+        QFETCH(bool, chooserShown);
+        QFETCH(QString, toast);
+        fake.ports = ports;
+        fake.open = true;  // a port left open before is closed first, whatever follows
+        fake.openedName = QStringLiteral("ttyOld");
+        fake.openSucceeds = openSucceeds;
+        driver->choose = choose;
+        NotificationWidget *before = NotificationWidget::current();
+
+        QCOMPARE(PortOpenDailog::openSerialPort(tips), result);
+        QCOMPARE(fake.closes, 1);
+        QCOMPARE(fake.open, result);
+        QCOMPARE(fake.opens.isEmpty() ? QString() : fake.opens.first().name, opened);
+        QCOMPARE(driver->chooserShown, chooserShown ? 1 : 0);
+        if (chooserShown)
+            QCOMPARE(driver->chooserItems, ports);
+        QCOMPARE(toastText(before), toast);
+    }
+
+    void chooserLooks()
+    {
+        PortOpenDailog dialog;
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("选择串口"));
+        QCOMPARE(dialog.size(), QSize(200, 120));
+        QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(dialog.findChild<QPushButton *>("PortOpenDailog_ok")->text(), QString::fromUtf8("确定"));
+        QCOMPARE(dialog.findChild<QPushButton *>("PortOpenDailog_cancel")->text(), QString::fromUtf8("取消"));
+    }
+
+    void openPortByName_data()
+    {
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<bool>("openSucceeds");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("no ports") << QStringList() << true << false << 0 << "";
+        QTest::newRow("not listed") << QStringList{"ttyB"} << true << false << 0 << "";
+        QTest::newRow("listed") << QStringList{"ttyB", "ttyA"} << true << true << 1 << "";
+        QTest::newRow("listed, open fails")
+            << QStringList{"ttyA"} << false << false << 1 << QString::fromUtf8("提示|打开串口失败 (ttyA)");
+    }
+    void openPortByName()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(bool, openSucceeds);
+        QFETCH(bool, result);
+        QFETCH(int, opens);
+        QFETCH(QString, toast);
+        fake.ports = ports;
+        fake.openSucceeds = openSucceeds;
+        NotificationWidget *before = NotificationWidget::current();
+        QCOMPARE(PortOpenDailog::openPortByName(QStringLiteral("ttyA")), result);
+        QCOMPARE(fake.opens.size(), opens);
+        QCOMPARE(fake.closes, 0);
+        QCOMPARE(toastText(before), toast);
+    }
+
+    // A failed connect leaves the run button unchecked and the toolbar disconnected; with a
+    // port open the button closes it.
+    void serialPortButton()
+    {
+        makeWindow(16);
+        playButton()->setChecked(true);
+        window->toolBar()->serialPortButton->setChecked(true);
+        window->onSerialPort(true);
+        QVERIFY(!playButton()->isChecked());
+        QVERIFY(!window->toolBar()->serialPortButton->isChecked());
+
+        fake.ports = QStringList{"ttyA"};
+        window->onSerialPort(true);
+        QVERIFY(fake.open);
+        const int closes = fake.closes;
+        window->onSerialPort(false);
+        QVERIFY(!fake.open);
+        QCOMPARE(fake.closes, closes + 1);
+    }
+
+    void failedConnectWithoutPlayButton()
+    {
+        makeWindow(4);
+        window->toolBar()->serialPortButton->setChecked(true);
+        window->onSerialPort(true);
+        QVERIFY(!window->toolBar()->serialPortButton->isChecked());
+    }
+
+    void serialPlay_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("wasOpen");
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<bool>("probed");
+        QTest::addColumn<QString>("toast");
+        const QString busy = QString::fromUtf8("提示|控制器正在运行用户程序,请先复位控制器,或关机状态");
+        QTest::newRow("16, open port reopened, no reply")
+            << 16 << true << QStringList{"ttyA"} << QByteArray() << false << 115200 << true << busy;
+        QTest::newRow("19, open port reopened, reply")
+            << 19 << true << QStringList{"ttyA"} << QByteArray("x") << true << 115200 << true << "";
+        QTest::newRow("16, open port vanished, other port chosen")
+            << 16 << true << QStringList{"ttyB"} << QByteArray("x") << true << 380400 << true << "";
+        QTest::newRow("16, nothing to open")
+            << 16 << false << QStringList() << QByteArray("x") << false << 0 << false
+            << QString::fromUtf8("提示|请插入设备");
+    }
+    void serialPlay()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, wasOpen);
+        QFETCH(QStringList, ports);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, checked);
+        QFETCH(int, baud);
+        QFETCH(bool, probed);
+        QFETCH(QString, toast);
+        makeWindow(type);
+        fake.ports = ports;
+        fake.open = wasOpen;
+        fake.openedName = wasOpen ? QStringLiteral("ttyA") : QString();
+        fake.openedBaud = wasOpen ? 115200 : 0;
+        fake.probeReply = reply;
+        NotificationWidget *before = NotificationWidget::current();
+        playButton()->setChecked(true);
+        window->OnPlay(true);
+        QCOMPARE(playButton()->isChecked(), checked);
+        QCOMPARE(fake.opens.isEmpty() ? 0 : fake.opens.last().baud, baud);
+        QCOMPARE(fake.probes, probed ? QList<int>{type} : QList<int>());
+        QCOMPARE(toastText(before), toast);
+    }
+
+    void reopenFailureUnchecksPlay()
+    {
+        makeWindow(16);
+        fake.ports = QStringList{"ttyA"};
+        fake.open = true;
+        fake.openedName = QStringLiteral("ttyA");
+        fake.openSucceeds = false;
+        playButton()->setChecked(true);
+        window->OnPlay(true);
+        QVERIFY(!playButton()->isChecked());
+        QVERIFY(fake.probes.isEmpty());
+    }
+
+    void bluetoothPlay_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("off") << false << false << false << QString::fromUtf8("提示|请打开蓝牙");
+        QTest::newRow("on, no device") << true << false << true << "";
+    }
+    void bluetoothPlay()
+    {
+        QFETCH(bool, on);
+        QFETCH(bool, connected);
+        QFETCH(bool, dialog);
+        QFETCH(QString, toast);
+        makeWindow(20);
+        int dialogs = 0;
+        device::services().isBluetoothOn = [on] { return on; };
+        device::services().isBluetoothConnected = [connected] { return connected; };
+        device::services().showBluetoothDialog = [&dialogs] { ++dialogs; };
+        NotificationWidget *before = NotificationWidget::current();
+        playButton()->setChecked(true);
+        window->OnPlay(true);
+        QVERIFY(!playButton()->isChecked());
+        QCOMPARE(dialogs, dialog ? 1 : 0);
+        QCOMPARE(toastText(before), toast);
+    }
+
+    void upgradeReport_data()
+    {
+        QTest::addColumn<QString>("deviceType");
+        QTest::addColumn<QString>("model");
+        QTest::newRow("01") << "01" << "TN7757";
+        QTest::newRow("02") << "02" << "TN7753";
+        QTest::newRow("03") << "03" << "TN7758";
+        QTest::newRow("04") << "04" << "ZL7757";
+        QTest::newRow("05 unknown") << "05" << "";
+    }
+    void upgradeReport()
+    {
+        QFETCH(QString, deviceType);
+        QFETCH(QString, model);
+        NotificationWidget *before = NotificationWidget::current();
+        window->onServiceOTAStateChanged(deviceType);
+        if (model.isEmpty()) {
+            QVERIFY(fake.upgrades.isEmpty());
+            QCOMPARE(toastText(before), QString());
+        } else {
+            QCOMPARE(fake.upgrades, (QList<QPair<int, QString>>{{2, model}}));
+            QCOMPARE(toastText(before), QString::fromUtf8("|控制器处于升级状态,需要进行固件升级"));
+        }
+    }
+
+    // The serial port lives on the helper's worker thread: once shut-down has released the
+    // helper, destroying the window must not reach the port.
+    void shutDownOrder_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("closes");
+        QTest::newRow("helper released, then window destroyed") << "releaseFirst" << 0;
+        QTest::newRow("window destroyed while the helper lives") << "destroy" << 1;
+        QTest::newRow("window closed, then helper released and window destroyed") << "close" << 1;
+        QTest::newRow("event loop ended, then helper released") << "quit" << 1;
+    }
+    void shutDownOrder()
+    {
+        QFETCH(QString, order);
+        QFETCH(int, closes);
+        makeWindow(16);
+        fake.open = true;
+        fake.openedName = QStringLiteral("ttyA");
+        if (order == "releaseFirst") {
+            CommonHelper::release();
+            fake.serviceCalls = 0;
+            window.reset();
+            QCOMPARE(fake.serviceCalls, 0);
+        } else if (order == "destroy") {
+            window.reset();
+        } else {
+            if (order == "close")
+                QVERIFY(window->close());
+            else
+                QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+            QCOMPARE(fake.closes, 1);
+            CommonHelper::release();
+            fake.serviceCalls = 0;
+            window.reset();
+            QCOMPARE(fake.serviceCalls, 0);
+        }
+        QCOMPARE(fake.closes, closes);
+        CommonHelper::instance()->blockMode = 1;
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestDeviceCommands test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_devicecommands.moc"
