@@ -176,8 +176,17 @@ void MainWindow::buildLayout()
 
     connectCommands();
 
+    auto *tools = new QAction(this);
+    tools->setObjectName(QStringLiteral("MainWindow_toolsShortcut"));
+    tools->setShortcut(QKeySequence(Qt::CTRL + Qt::ALT + Qt::SHIFT + Qt::Key_K, Qt::CTRL + Qt::ALT + Qt::SHIFT + Qt::Key_V,
+                                    Qt::CTRL + Qt::ALT + Qt::SHIFT + Qt::Key_Q));
+    connect(tools, &QAction::triggered, this, &MainWindow::onToolAction);
+    addAction(tools);
+
     auto *nextBlock = new QAction(this);
+    nextBlock->setObjectName(QStringLiteral("MainWindow_nextBlockShortcut"));
     nextBlock->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_H));
+    connect(nextBlock, &QAction::triggered, scriptsPane, &ScriptsPane::goToNextBlock);
     addAction(nextBlock);
 
     setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled"), false));

@@ -266,6 +266,16 @@ private slots:
         QVERIFY(!window->palette()->isVisible());
     }
 
+    void windowShortcuts()
+    {
+        auto *tools = window->findChild<QAction *>("MainWindow_toolsShortcut");
+        QVERIFY(tools);
+        QCOMPARE(tools->shortcut(), QKeySequence("Ctrl+Alt+Shift+K, Ctrl+Alt+Shift+V, Ctrl+Alt+Shift+Q"));
+        auto *next = window->findChild<QAction *>("MainWindow_nextBlockShortcut");
+        QVERIFY(next);
+        QCOMPARE(next->shortcut(), QKeySequence("Ctrl+H"));
+    }
+
     void playButtonPerControllerType()
     {
         QVERIFY(!MainWindow::hasPlayButton(4));
