@@ -15,6 +15,7 @@
 #include "ScriptsPane.h"
 #include "TRText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMimeData>
 #include <QStandardPaths>
