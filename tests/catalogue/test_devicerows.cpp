@@ -2,7 +2,7 @@
 // their places in the built catalogue, and the palette pages that name them.
 //
 // Texts go through a translator that wraps every source text of the text-key table in
-// brackets, so a spec shows exactly which of its pieces were taken from that table.
+// brackets, so a spec shows exactly which of its chunks were taken from that table.
 
 #include "BlockCatalogue.h"
 #include "CommandList.h"
@@ -48,15 +48,15 @@ QString keyText(const QString &key)
     return entry->literal ? source : QLatin1Char('[') + source + QLatin1Char(']');
 }
 
-// A spec written as its pieces: "`key`" is the text of a key, anything else literal.
-QString specOf(const QStringList &pieces)
+// A spec written as its chunks: "`key`" is the text of a key, anything else literal.
+QString specOf(const QStringList &chunks)
 {
     QString spec;
-    for (const QString &piece : pieces) {
-        if (piece.size() > 2 && piece.startsWith(QLatin1Char('`')) && piece.endsWith(QLatin1Char('`')))
-            spec += keyText(piece.mid(1, piece.size() - 2));
+    for (const QString &chunk : chunks) {
+        if (chunk.size() > 2 && chunk.startsWith(QLatin1Char('`')) && chunk.endsWith(QLatin1Char('`')))
+            spec += keyText(chunk.mid(1, chunk.size() - 2));
         else
-            spec += piece;
+            spec += chunk;
     }
     return spec;
 }
@@ -289,7 +289,7 @@ void TestDeviceRows::sampleRows_data()
 {
     QTest::addColumn<QString>("builder");
     QTest::addColumn<int>("index");
-    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QStringList>("chunks");
     QTest::addColumn<QString>("shape");
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("opcode");
@@ -545,7 +545,7 @@ void TestDeviceRows::sampleRows()
 {
     QFETCH(QString, builder);
     QFETCH(int, index);
-    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, chunks);
     QFETCH(QString, shape);
     QFETCH(QString, category);
     QFETCH(QString, opcode);
@@ -553,7 +553,7 @@ void TestDeviceRows::sampleRows()
 
     const CatalogueTable table = runBuilder(builder);
     QVERIFY(index < table.size());
-    const QStringList expected = QStringList{specOf(pieces), shape, category, opcode} + defaults;
+    const QStringList expected = QStringList{specOf(chunks), shape, category, opcode} + defaults;
     QCOMPARE(table.at(index), expected);
     QCOMPARE(BlockCatalogue::findRow(opcode), expected);
 }
@@ -688,7 +688,7 @@ void TestDeviceRows::labelsWithoutTextEntry()
 }
 
 // Every "k_" key of a device spec has its entry, so no spec shows a raw key; the specs of
-// the machine-learning rows hold no translated piece at all.
+// the machine-learning rows hold no translated chunk at all.
 void TestDeviceRows::keysOfTheTableAreTranslated()
 {
     const CatalogueTable rows = deviceRows();
