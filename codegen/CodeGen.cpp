@@ -1,4 +1,5 @@
 #include "CodeGen.h"
+#include "OpcodeMap.h"
 
 #include "ModuleCodeAiPatrol.h"
 #include "ModuleCodeF7.h"
@@ -392,4 +393,43 @@ int CodeGen::buzzerSoundIndex(const QString &kind, const QString &item)
     case 2: return BuzzerOtherSoundMap.value(item);
     default: return 0;
     }
+}
+
+QString CodeGen::dispatchStatement(const QJsonArray &block)
+{
+    const QString opcode = block.at(0).toString();
+    QJsonArray args;
+    for (int i = 2; i < block.size(); ++i)
+        args.append(block.at(i));
+    bool handled = false;
+    QString text = namedStatement(opcode, args, &handled);
+    if (handled)
+        return text;
+
+    const int id = OpcodeMap::idOf(opcode);
+    if (moduleStatement(id, args, text))
+        return text;
+    text = emitById(id, block, args, &handled);
+    if (handled)
+        return text;
+    if (const code_gen::CallRow *row = statementRow(id))
+        return callRow(*row, args);
+    return QString();
+}
+
+QString CodeGen::namedStatement(const QString &, const QJsonArray &, bool *handled)
+{
+    *handled = false;
+    return QString();
+}
+
+QString CodeGen::emitById(int, const QJsonArray &, const QJsonArray &, bool *handled)
+{
+    *handled = false;
+    return QString();
+}
+
+const code_gen::CallRow *CodeGen::statementRow(int) const
+{
+    return nullptr;
 }

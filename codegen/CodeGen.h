@@ -65,6 +65,18 @@ public:
     // that the runtime uses as a printf-style format.
     static QString escapeStringLiteral(const QString &text, bool printfFormat = false);
 
+protected:
+    // The steps every statement runs in both languages: the opcodes handled by name, then
+    // the module chain, the generator's own cases by id, and its call table.
+    QString dispatchStatement(const QJsonArray &block);
+    // The opcodes the generator recognises by name before anything else (procedures).
+    virtual QString namedStatement(const QString &opcode, const QJsonArray &args, bool *handled);
+    // The generator's own cases by opcode id.
+    virtual QString emitById(int id, const QJsonArray &block, const QJsonArray &args, bool *handled);
+    // The generator's call-table row of id, or null.
+    virtual const code_gen::CallRow *statementRow(int id) const;
+
+public:
     // Custom-block parameter kinds of the spec word of a slot ('n', 'b', 's').
     static QList<QChar> procedureSlotKinds(const QString &spec);
 

@@ -268,28 +268,25 @@ QString PythonCode::body(const QJsonValue &stack)
 
 QString PythonCode::statement(const QJsonArray &block)
 {
-    const QString opcode = block.at(0).toString();
-    QJsonArray args;
-    for (int i = 2; i < block.size(); ++i)
-        args.append(block.at(i));
+    return dispatchStatement(block);
+}
+
+QString PythonCode::namedStatement(const QString &opcode, const QJsonArray &args, bool *handled)
+{
+    *handled = true;
     if (opcode == QLatin1String("procDef"))
         return procedureHeader(args);
     if (opcode == QLatin1String("call"))
         return procedureCall(args);
     if (opcode == QLatin1String("getParam"))
         return QLatin1Char('_') + plainText(args.at(0));
-
-    const int id = OpcodeMap::idOf(opcode);
-    QString text;
-    if (moduleStatement(id, args, text))
-        return text;
-    bool handled = false;
-    text = emitById(id, block, args, &handled);
-    if (handled)
-        return text;
-    if (const code_gen::CallRow *row = code_gen::pythonStatementRow(id))
-        return callRow(*row, args);
+    *handled = false;
     return QString();
+}
+
+const code_gen::CallRow *PythonCode::statementRow(int id) const
+{
+    return code_gen::pythonStatementRow(id);
 }
 
 QString PythonCode::emitById(int id, const QJsonArray &block, const QJsonArray &args, bool *handled)

@@ -40,7 +40,9 @@ private:
     QString body(const QJsonValue &stack);
     // "global ...\n" naming every variable, or empty text when there are none.
     QString globalLine() const;
-    QString emitById(int id, const QJsonArray &block, const QJsonArray &args, bool *handled);
+    QString namedStatement(const QString &opcode, const QJsonArray &args, bool *handled) override;
+    QString emitById(int id, const QJsonArray &block, const QJsonArray &args, bool *handled) override;
+    const code_gen::CallRow *statementRow(int id) const override;
 
     QStringList m_headers;
 };

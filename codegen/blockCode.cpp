@@ -180,10 +180,12 @@ QString blockCode::condition(const QJsonValue &value, bool plainFallback)
 
 QString blockCode::statement(const QJsonArray &block)
 {
-    const QString opcode = block.at(0).toString();
-    QJsonArray args;
-    for (int i = 2; i < block.size(); ++i)
-        args.append(block.at(i));
+    return dispatchStatement(block);
+}
+
+QString blockCode::namedStatement(const QString &opcode, const QJsonArray &args, bool *handled)
+{
+    *handled = true;
     if (opcode == QLatin1String("procDef"))
         return procedureHeader(args);
     if (opcode == QLatin1String("proc_code"))
@@ -192,18 +194,13 @@ QString blockCode::statement(const QJsonArray &block)
         return procedureCall(args);
     if (opcode == QLatin1String("getParam"))
         return QLatin1Char('_') + plainText(args.at(0));
-
-    const int id = OpcodeMap::idOf(opcode);
-    QString text;
-    if (moduleStatement(id, args, text))
-        return text;
-    bool handled = false;
-    text = emitById(id, block, args, &handled);
-    if (handled)
-        return text;
-    if (const code_gen::CallRow *row = code_gen::cStatementRow(id))
-        return callRow(*row, args);
+    *handled = false;
     return QString();
+}
+
+const code_gen::CallRow *blockCode::statementRow(int id) const
+{
+    return code_gen::cStatementRow(id);
 }
 
 QString blockCode::emitById(int id, const QJsonArray &block, const QJsonArray &args, bool *handled)

@@ -31,5 +31,7 @@ public:
 
 private:
     QString condition(const QJsonValue &value, bool plainFallback);
-    QString emitById(int id, const QJsonArray &block, const QJsonArray &args, bool *handled);
+    QString namedStatement(const QString &opcode, const QJsonArray &args, bool *handled) override;
+    QString emitById(int id, const QJsonArray &block, const QJsonArray &args, bool *handled) override;
+    const code_gen::CallRow *statementRow(int id) const override;
 };
