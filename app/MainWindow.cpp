@@ -3,6 +3,7 @@
 #include "BlockPalette.h"
 #include "CanvasCode.h"
 #include "CodeEditor.h"
+#include "DragWidget.h"
 #include "PythonCode.h"
 #include "ProjectIO.h"
 #include "ScriptsPane.h"
@@ -168,6 +169,10 @@ void MainWindow::buildLayout()
     blockPalette->hide();
     blockPalette->setScriptsPane(scriptsPane);
     connect(blockPalette, &BlockPalette::catagoryChanged, categoryBar, &KVBlockWidget::onCatagoryChanged);
+
+    // The picture that follows the pointer while a stack or a comment is dragged.
+    sDragWidget = new DragWidget(mainWidget);
+    sDragWidget->hide();
 
     // The action editor page; it replaces the block editor in the central area on request.
     actionEditor = new QWidget(this);

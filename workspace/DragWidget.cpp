@@ -14,13 +14,9 @@
 #include <QPainter>
 #include <QWidgetItem>
 
-namespace {
-DragWidget *&dragPointer()
-{
-    static DragWidget *p = nullptr;
-    return p;
-}
+DragWidget *sDragWidget = nullptr;
 
+namespace {
 QGraphicsView *firstView(QGraphicsItem *item)
 {
     if (!item || !item->scene() || item->scene()->views().isEmpty())
@@ -57,12 +53,11 @@ QGraphicsScene &blockScene()
 
 DragWidget *DragWidget::instance()
 {
-    return dragPointer();
+    return sDragWidget;
 }
 
 DragWidget::DragWidget(QWidget *parent) : QWidget(parent)
 {
-    dragPointer() = this;
     setObjectName(QStringLiteral("DragWidget"));
     setStyleSheet(QStringLiteral("QWidget#DragWidget{background-color:rgba(0, 0, 0, 0%); border: none ; }"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -80,13 +75,15 @@ DragWidget::DragWidget(QWidget *parent) : QWidget(parent)
 
 DragWidget::~DragWidget()
 {
-    if (dragPointer() == this)
-        dragPointer() = nullptr;
+    if (sDragWidget == this)
+        sDragWidget = nullptr;
 }
 
 void DragWidget::setDragItem(QGraphicsItem *item)
 {
     m_item = item;
+    m_itemGuard = item ? item->toGraphicsObject() : nullptr;
+    m_itemIsObject = !m_itemGuard.isNull();
     QPixmap pixmap;
     QSize size;
     if (KVBlockBase *block = KVBlockBase::asBlock(item)) {
@@ -131,10 +128,11 @@ void DragWidget::moveToGlobal(const QPoint &global)
 void DragWidget::hideDrag()
 {
     hide();
-    if (m_item) {
-        m_item->setVisible(true);
-        m_item = nullptr;
-    }
+    if (QGraphicsItem *item = dragItem())
+        item->setVisible(true);
+    m_item = nullptr;
+    m_itemGuard = nullptr;
+    m_itemIsObject = false;
 }
 
 QPixmap ItemUtil::grabPixmapFromItem(QGraphicsItem *item)

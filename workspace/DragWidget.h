@@ -3,7 +3,9 @@
 // canvas, the item pictures it is made of, and a wrapping left-to-right layout.
 
 #include <QLayout>
+#include <QGraphicsObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QRectF>
 #include <QStyle>
 #include <QWidget>
@@ -13,12 +15,19 @@ class KVBlockBase;
 class QGraphicsItem;
 class QLabel;
 
+class DragWidget;
+
+// The drag picture of the main window, null until the window makes it (and in windowless uses
+// such as tests); the canvas pointer handling shows it during drags when it is set.
+extern DragWidget *sDragWidget;
+
 class DragWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit DragWidget(QWidget *parent = nullptr);
     ~DragWidget() override;
+    // The same as sDragWidget.
     static DragWidget *instance();
 
     void setDragItem(QGraphicsItem *item);
@@ -29,13 +38,16 @@ public:
     QPixmap blockPixmap(QGraphicsItem *item);
     QPixmap commentPixmap(BrikkaComment *comment);
 
-    QGraphicsItem *dragItem() const { return m_item; }
+    // Null once a dragged block or comment has been deleted in the middle of the drag.
+    QGraphicsItem *dragItem() const { return m_itemIsObject && !m_itemGuard ? nullptr : m_item; }
     QRectF dragRect() const { return m_dragRect; }
     QLabel *imageLabel() const { return m_image; }
     QLabel *hintLabel() const { return m_hint; }
 
 private:
     QGraphicsItem *m_item = nullptr;
+    QPointer<QGraphicsObject> m_itemGuard;
+    bool m_itemIsObject = false;
     QRectF m_dragRect;
     QLabel *m_image;
     QLabel *m_hint;

@@ -10,6 +10,7 @@
 #include "ColorPicker.h"
 #include "CommentCommands.h"
 #include "CommonHelper.h"
+#include "DragWidget.h"
 #include "Constants.h"
 #include "KVBlockShapeBase.h"
 #include "Led9ColorPicker.h"
@@ -74,6 +75,9 @@ void EventHandleBase::reset()
 {
     m_feedbackBlock = nullptr;
     m_colorDropdown = nullptr;
+    // The picture must not keep an item of the scene that is about to be cleared.
+    if (sDragWidget && m_draggedItem && sDragWidget->dragItem() == m_draggedItem.data())
+        sDragWidget->hideDrag();
     m_draggedItem = nullptr;
     m_pressedItem = nullptr;
     m_dropTargets.clear();
@@ -157,6 +161,10 @@ void EventHandleBase::mouseMove(MouseEvent *event)
         KVBlockBase *block = KVBlockBase::asBlock(m_draggedItem.data());
         if (!block && !BrikkaComment::asComment(m_draggedItem.data()))
             return;
+        if (sDragWidget) {
+            sDragWidget->setDragItem(m_draggedItem.data());
+            moveDragPicture(event);
+        }
         m_draggedItem->setZValue(2);
         if (block)
             updateDrag(block);
@@ -171,6 +179,7 @@ void EventHandleBase::mouseMove(MouseEvent *event)
     KVBlockBase *block = KVBlockBase::asBlock(m_draggedItem.data());
     BrikkaComment *comment = BrikkaComment::asComment(m_draggedItem.data());
     if (!m_pressPoint.isNull()) {
+        moveDragPicture(event);
         const QPointF at = scenePoint(event) + m_dragOffset;
         QGraphicsItem *parent = m_draggedItem->parentItem();
         m_draggedItem->setPos(parent ? parent->mapFromScene(at) : at);
@@ -188,6 +197,16 @@ void EventHandleBase::mouseMove(MouseEvent *event)
     } else if (comment) {
         comment->updateLink();
     }
+}
+
+void EventHandleBase::moveDragPicture(MouseEvent *event)
+{
+    if (!sDragWidget || !m_view || !event || !event->event || sDragWidget->dragItem() != m_draggedItem.data())
+        return;
+    // The dragged item's top-left corner on the screen: the offset is scaled by the zoom only.
+    const QTransform t = m_view->transform();
+    const QPointF offset = t.map(m_dragOffset) - t.map(QPointF());
+    sDragWidget->moveToGlobal(event->event->globalPos() + offset.toPoint());
 }
 
 void EventHandleBase::startDrag(QGraphicsItem *item, MouseEvent *event)
@@ -280,6 +299,8 @@ void EventHandleBase::updateDrag(KVBlockBase *block)
 void EventHandleBase::mouseRelease(MouseEvent *event)
 {
     m_longPressTimer->stop();
+    if (sDragWidget)
+        sDragWidget->hideDrag();
     if (m_view && m_view->hideTrash)
         m_view->hideTrash();
     if (RawCode *raw = asRawCode(m_pressedItem.data())) {
@@ -336,10 +357,19 @@ void EventHandleBase::clearDropTarget()
 
 // Drop ---------------------------------------------------------------------------------------
 
+void EventHandleBase::hideDragPicture()
+{
+    // Only when it shows an item of this handler (another canvas may own the current drag).
+    if (sDragWidget && sDragWidget->dragItem() && sDragWidget->dragItem() == m_draggedItem.data())
+        sDragWidget->hideDrag();
+}
+
 void EventHandleBase::finishDrag(MouseEvent *event)
 {
     if (!m_draggedItem)
         return;
+    // Before the drop, which may delete the item the picture shows.
+    hideDragPicture();
     QGraphicsObject *item = m_draggedItem.data();
     KVBlockBase *block = KVBlockBase::asBlock(item);
     BrikkaComment *comment = BrikkaComment::asComment(item);

@@ -118,6 +118,9 @@ protected:
 private:
     void startDrag(QGraphicsItem *item, MouseEvent *event);
     void updateDrag(KVBlockBase *block);
+    // The floating drag picture, when the window has one.
+    void moveDragPicture(MouseEvent *event);
+    void hideDragPicture();
     void finishDrag(MouseEvent *event);
     void clearDropTarget();
     bool isOverPalette(KVBlockBase *block) const;

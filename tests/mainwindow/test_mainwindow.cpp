@@ -8,6 +8,7 @@
 #include "CommandList.h"
 #include "CommonHelper.h"
 #include "Config.h"
+#include "DragWidget.h"
 #include "KVBlock.h"
 #include "BlockPalette.h"
 #include "MainWindow.h"
@@ -86,6 +87,17 @@ private slots:
     }
 
     void cleanup() { window.reset(); }
+
+    // The window makes the one drag picture, hidden, on its block editor page; it goes with the
+    // window.
+    void makesHiddenDragPicture()
+    {
+        QVERIFY(sDragWidget);
+        QCOMPARE(sDragWidget->parentWidget(), window->blockEditorPage());
+        QVERIFY(sDragWidget->isHidden());
+        window.reset();
+        QVERIFY(!sDragWidget);
+    }
 
     void editMarksModifiedAndSaveClears()
     {

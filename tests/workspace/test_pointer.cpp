@@ -8,7 +8,9 @@
 #include "BlockCommands.h"
 #include "BlockJson.h"
 #include "BlockServices.h"
+#include "BrikkaComment.h"
 #include "Config.h"
+#include "DragWidget.h"
 #include "EventHandle.h"
 #include "KVBlock.h"
 #include "KVBlockShapeBase.h"
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTest>
@@ -175,6 +178,94 @@ class PointerTest : public QObject
     Q_OBJECT
 private slots:
     void init() { QApplication::clipboard()->clear(); }
+
+    // With the window's drag picture set, a drag hides the item and shows its picture with the
+    // item's top-left corner under the grab point; the release hides the picture, shows the
+    // item again and leaves it where the pointer put it (or snapped).
+    void dragPicture_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("block, free drop") << "free" << 0.75;
+        QTest::newRow("block, free drop, zoomed") << "free" << 1.75;
+        QTest::newRow("block, snapped below") << "snap" << 0.75;
+        QTest::newRow("block, snapped below, zoomed") << "snap" << 1.75;
+        QTest::newRow("comment") << "comment" << 0.75;
+    }
+    void dragPicture()
+    {
+        QFETCH(QString, what);
+        QFETCH(qreal, zoom);
+        Rig r;
+        r.pane->setZoom(zoom);
+        r.pane->horizontalScrollBar()->setValue(0);
+        r.pane->verticalScrollBar()->setValue(0);
+        auto *picture = new DragWidget(&r.window);
+        picture->hide();
+        sDragWidget = picture;
+        KVBlockBase *target = r.add(makeWait(), 100, 60);
+        QGraphicsObject *dragged = nullptr;
+        if (what == QLatin1String("comment")) {
+            auto *note = new BrikkaComment(QStringLiteral("note"), true, 200, -1);
+            r.pane->addToCanvas(note);
+            note->setPos(100, 200);
+            dragged = note;
+        } else {
+            dragged = r.add(makeWait(), 100, 200);
+        }
+        const QPointF drop = what == QLatin1String("snap")
+                                 ? target->scenePos() + QPointF(4, target->outline->nextBlockY() - 3 + 6)
+                                 : QPointF(200, 120);
+        const QPointF grab = dragged->scenePos() + QPointF(3, 3);
+        r.press(r.at(grab));
+        QVERIFY(picture->isHidden());
+        r.move(r.at(grab + QPointF(7, 7)));
+        QVERIFY(picture->isVisible());
+        QCOMPARE(picture->dragItem(), static_cast<QGraphicsItem *>(dragged));
+        QVERIFY(!dragged->isVisible());
+        r.move(r.at(drop + QPointF(3, 3)));
+        QVERIFY(picture->isVisible());
+        QVERIFY(!dragged->isVisible());
+        QVERIFY(!picture->imageLabel()->pixmap()->isNull());
+
+        // The picture sits where the item's top-left corner is drawn, so the pointer is on it.
+        const QPoint pointer = r.window.mapFromGlobal(r.vp()->mapToGlobal(r.at(drop + QPointF(3, 3))));
+        const QPoint corner = r.window.mapFromGlobal(r.vp()->mapToGlobal(r.at(dragged->scenePos())));
+        const QPoint expected = corner + picture->dragRect().topLeft().toPoint();
+        QVERIFY2((picture->pos() - expected).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("picture at %1,%2, expected %3,%4")
+                                .arg(picture->x()).arg(picture->y()).arg(expected.x()).arg(expected.y())));
+        QVERIFY(picture->geometry().contains(pointer));
+        QCOMPARE(dragged->scenePos(), drop);
+
+        r.release(r.at(drop + QPointF(3, 3)));
+        QVERIFY(picture->isHidden());
+        QVERIFY(!picture->dragItem());
+        QVERIFY(dragged->isVisible());
+        QCOMPARE(r.pane->undoStack()->count(), 1);
+        if (what == QLatin1String("snap")) {
+            QCOMPARE(static_cast<QGraphicsObject *>(target->next), dragged);
+            QCOMPARE(childTypes(lastGroup(r.pane)), QStringList{"join"});
+        } else {
+            QCOMPARE(dragged->scenePos(), drop);
+            if (what == QLatin1String("free"))
+                QCOMPARE(childTypes(lastGroup(r.pane)), QStringList{"move"});
+        }
+    }
+
+    // Without a drag picture (a canvas outside the main window) the item itself stays visible.
+    void noDragPictureKeepsItemVisible()
+    {
+        Rig r;
+        QVERIFY(!sDragWidget);
+        KVBlockBase *b = r.add(makeWait(), 300, 350);
+        r.dragTo(b, QPointF(420, 260));
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->scenePos(), QPointF(420, 260));
+        r.release(r.at(QPointF(423, 263)));
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->scenePos(), QPointF(420, 260));
+    }
 
     void snapDistance_data()
     {
