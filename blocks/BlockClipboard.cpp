@@ -25,6 +25,25 @@ const QStringList &BlockClipboard::pasteCodecs()
     return codecs;
 }
 
+QJsonDocument BlockClipboard::parseWithCodecs(const QByteArray &bytes, const QStringList &codecs,
+                                              QJsonParseError *error)
+{
+    QJsonDocument doc = QJsonDocument::fromJson(bytes, error);
+    if (error->error != QJsonParseError::IllegalUTF8String)
+        return doc;
+    for (const QString &name : codecs) {
+        QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
+        if (!codec)
+            continue;
+        QTextCodec::ConverterState state;
+        const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+        if (state.invalidChars > 0)
+            continue;
+        return QJsonDocument::fromJson(text.toUtf8(), error);
+    }
+    return doc;
+}
+
 QString BlockClipboard::encode(const QJsonObject &project)
 {
     return QString::fromUtf8(QJsonDocument(project).toJson(QJsonDocument::Indented));
@@ -33,20 +52,7 @@ QString BlockClipboard::encode(const QJsonObject &project)
 bool BlockClipboard::decode(const QByteArray &bytes, QJsonDocument *document)
 {
     QJsonParseError error;
-    QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error == QJsonParseError::IllegalUTF8String) {
-        for (const QString &name : pasteCodecs()) {
-            QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
-            if (!codec)
-                continue;
-            QTextCodec::ConverterState state;
-            const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
-            if (state.invalidChars > 0)
-                continue;
-            doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-            break;
-        }
-    }
+    QJsonDocument doc = parseWithCodecs(bytes, pasteCodecs(), &error);
     if (error.error != QJsonParseError::NoError)
         return false;
     if (document)

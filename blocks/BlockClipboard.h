@@ -19,6 +19,9 @@ public:
     static QString encode(const QJsonObject &project);
     // The document of clipboard bytes; false when no decoding gives valid JSON.
     static bool decode(const QByteArray &bytes, QJsonDocument *document);
+    // Parses JSON bytes; bytes that are not UTF-8 are decoded with the first of codecs that
+    // takes them without invalid characters. error tells how the last parse went.
+    static QJsonDocument parseWithCodecs(const QByteArray &bytes, const QStringList &codecs, QJsonParseError *error);
 
     static void setText(const QString &text);
     // The raw clipboard bytes of the block format, so that text in other code pages survives.

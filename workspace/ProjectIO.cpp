@@ -1,5 +1,6 @@
 #include "ProjectIO.h"
 
+#include "BlockClipboard.h"
 #include "BlockJson.h"
 #include "BrikkaComment.h"
 #include "CommonHelper.h"
@@ -147,20 +148,7 @@ int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString
 QJsonDocument ProjectIO::parseTolerant(const QByteArray &bytes, bool *ok)
 {
     QJsonParseError error;
-    QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    if (error.error == QJsonParseError::IllegalUTF8String) {
-        for (const QString &name : fallbackCodecs()) {
-            QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
-            if (!codec)
-                continue;
-            QTextCodec::ConverterState state;
-            const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
-            if (state.invalidChars > 0)
-                continue;
-            doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-            break;
-        }
-    }
+    QJsonDocument doc = BlockClipboard::parseWithCodecs(bytes, fallbackCodecs(), &error);
     *ok = error.error == QJsonParseError::NoError;
     return doc;
 }
