@@ -4,6 +4,7 @@
 #include "BlockServices.h"
 #include "KVBlockBase.h"
 #include "ScriptsPane.h"
+#include "SharedWidgets.h"
 #include "VariableCommands.h"
 #include "Variables.h"
 
@@ -79,18 +80,7 @@ void MakeVariable::onButtonClicked()
 
 void MakeVariable::showToolTip(const QPoint &point, const QString &text)
 {
-    if (!m_toolTip) {
-        m_toolTip = new QLabel(this);
-        m_toolTip->setObjectName(QStringLiteral("toolTip"));
-        m_toolTip->setStyleSheet(QStringLiteral("QLabel#toolTip{background-color:rgb(255,255,255); border: 1px solid ; "
-                                                "border-color:rgb(118,118,118); color:rgb(118,118,118);}"));
-        m_toolTip->setAlignment(Qt::AlignCenter);
-    }
-    const QSize size = m_toolTip->fontMetrics().size(Qt::TextSingleLine, text) + QSize(10, 10);
-    m_toolTip->resize(size);
-    m_toolTip->move(point.x(), point.y() - size.height());
-    m_toolTip->setText(text);
-    m_toolTip->show();
+    m_toolTip = showMessageLabel(this, m_toolTip, point, text);
     m_timer->start(3000);
 }
 

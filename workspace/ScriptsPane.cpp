@@ -1,4 +1,5 @@
 #include "ScriptsPane.h"
+#include "SharedWidgets.h"
 
 #include "BaseUndoCommand.h"
 #include "BlockAnimetion.h"
@@ -562,18 +563,7 @@ void ScriptsPane::goToNextBlock(bool)
 
 void ScriptsPane::showToolTip(const QPoint &pos, const QString &text)
 {
-    if (!m_toolTip) {
-        m_toolTip = new QLabel(this);
-        m_toolTip->setObjectName(QStringLiteral("toolTip"));
-        m_toolTip->setStyleSheet(QStringLiteral("QLabel#toolTip{background-color:rgb(255,255,255); border: 1px solid ; "
-                                                "border-color:rgb(118,118,118); color:rgb(118,118,118);}"));
-        m_toolTip->setAlignment(Qt::AlignCenter);
-    }
-    const QSize s = QFontMetrics(m_toolTip->font()).size(Qt::TextSingleLine, text) + QSize(10, 10);
-    m_toolTip->resize(s);
-    m_toolTip->move(pos.x(), pos.y() - s.height());
-    m_toolTip->setText(text);
-    m_toolTip->show();
+    m_toolTip = showMessageLabel(this, m_toolTip, pos, text);
     m_toolTipTimer->start(3000);
 }
 
