@@ -1,7 +1,7 @@
-#include "ArgHintTable.h"
+#include "args/ArgHintTable.h"
 
-#include "OpcodeMap.h"
-#include "TRText.h"
+#include "app/core/OpcodeMap.h"
+#include "app/core/TRText.h"
 
 namespace {
 

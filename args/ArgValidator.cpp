@@ -1,16 +1,16 @@
-#include "ArgValidator.h"
+#include "args/ArgValidator.h"
 
-#include "BaseValidator.h"
-#include "CharLenValidator.h"
-#include "DenyBlockValidator.h"
-#include "MinMaxValidator.h"
-#include "ProxyValidator.h"
-#include "RegExpValidator.h"
-#include "UniqueNameCheck.h"
-#include "ValidatorRows.h"
+#include "args/BaseValidator.h"
+#include "args/CharLenValidator.h"
+#include "args/DenyBlockValidator.h"
+#include "args/MinMaxValidator.h"
+#include "args/ProxyValidator.h"
+#include "args/RegExpValidator.h"
+#include "args/UniqueNameCheck.h"
+#include "args/ValidatorRows.h"
 
-#include "OpcodeMap.h"
-#include "TRText.h"
+#include "app/core/OpcodeMap.h"
+#include "app/core/TRText.h"
 
 #include <QtGlobal>
 

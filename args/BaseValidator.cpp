@@ -1,4 +1,4 @@
-#include "BaseValidator.h"
+#include "args/BaseValidator.h"
 
 BaseValidator::~BaseValidator() = default;
 

@@ -1,4 +1,4 @@
-#include "CharLenValidator.h"
+#include "args/CharLenValidator.h"
 
 CharLenValidator::CharLenValidator(int maxLength, const QString &message)
     : BaseValidator(message), m_maxLength(maxLength)

@@ -2,7 +2,7 @@
 // Length check of a text slot: at most maxLength UTF-16 code units (a Chinese character
 // counts as one).
 
-#include "BaseValidator.h"
+#include "args/BaseValidator.h"
 
 class CharLenValidator : public BaseValidator
 {

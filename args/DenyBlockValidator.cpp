@@ -1,6 +1,6 @@
-#include "DenyBlockValidator.h"
+#include "args/DenyBlockValidator.h"
 
-#include "TRText.h"
+#include "app/core/TRText.h"
 
 DenyBlockValidator::DenyBlockValidator()
     : BaseValidator(TRText::instance()->text(QStringLiteral("禁止拖入模块")))

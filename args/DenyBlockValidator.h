@@ -3,7 +3,7 @@
 // typed text passes. Its message is the text of the key "禁止拖入模块", which the text table
 // does not hold, so it reads the same in every language.
 
-#include "BaseValidator.h"
+#include "args/BaseValidator.h"
 
 class DenyBlockValidator : public BaseValidator
 {

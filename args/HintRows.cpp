@@ -1,4 +1,4 @@
-#include "ArgHintTable.h"
+#include "args/ArgHintTable.h"
 
 namespace {
 

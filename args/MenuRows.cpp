@@ -1,4 +1,4 @@
-#include "MenuTable.h"
+#include "args/MenuTable.h"
 
 // Option keys of every menu, index 0 first. In the sound, buzzer and image-set menus every
 // key is itself the id of the menu that a linked slot then offers.

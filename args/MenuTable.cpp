@@ -1,4 +1,4 @@
-#include "MenuTable.h"
+#include "args/MenuTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MinMaxValidator.h"
+#include "args/MinMaxValidator.h"
 
 MinMaxValidator::MinMaxValidator(int min, int max, const QString &message, int mode)
     : BaseValidator(message), m_min(min), m_max(max), m_mode(mode)

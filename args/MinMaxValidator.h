@@ -4,7 +4,7 @@
 // decimal (QString::toFloat) with a tolerance of 1e-5 on both bounds, in single precision;
 // any other mode refuses every text.
 
-#include "BaseValidator.h"
+#include "args/BaseValidator.h"
 
 class MinMaxValidator : public BaseValidator
 {

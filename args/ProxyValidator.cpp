@@ -1,4 +1,4 @@
-#include "ProxyValidator.h"
+#include "args/ProxyValidator.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // A check given as a callable: the uniqueness checks of the chart and debug name slots,
 // which depend on panels outside the argument tables.
 
-#include "BaseValidator.h"
+#include "args/BaseValidator.h"
 
 #include <functional>
 

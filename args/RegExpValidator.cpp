@@ -1,4 +1,4 @@
-#include "RegExpValidator.h"
+#include "args/RegExpValidator.h"
 
 RegExpValidator::RegExpValidator(const QString &pattern, const QString &message)
     : BaseValidator(message),

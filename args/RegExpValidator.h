@@ -3,7 +3,7 @@
 // whole. The pattern is compiled once, case-sensitively and anchored at both ends, so that a
 // pattern such as "^A|B$" means "all of A or all of B" and never a partial match.
 
-#include "BaseValidator.h"
+#include "args/BaseValidator.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "UniqueNameCheck.h"
+#include "args/UniqueNameCheck.h"
 
 #include <utility>
 

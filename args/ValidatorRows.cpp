@@ -1,4 +1,4 @@
-#include "ValidatorRows.h"
+#include "args/ValidatorRows.h"
 
 // Range messages are fixed texts, the same in every language. Chinese messages are text
 // keys, translated once when the registry is built.

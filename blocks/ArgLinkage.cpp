@@ -1,9 +1,9 @@
-#include "ArgLinkage.h"
+#include "blocks/ArgLinkage.h"
 
-#include "BlockArg.h"
-#include "KVBlockBase.h"
-#include "KVBlockShapeBase.h"
-#include "OpcodeMap.h"
+#include "blocks/BlockArg.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "app/core/OpcodeMap.h"
 
 namespace {
 

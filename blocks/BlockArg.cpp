@@ -1,10 +1,10 @@
-#include "BlockArg.h"
+#include "blocks/BlockArg.h"
 
-#include "BlockColors.h"
-#include "BlockServices.h"
-#include "KVBlockShape.h"
-#include "KVLedShape.h"
-#include "QGraphicsTextField.h"
+#include "blocks/BlockColors.h"
+#include "blocks/BlockServices.h"
+#include "blocks/KVBlockShape.h"
+#include "blocks/KVLedShape.h"
+#include "blocks/QGraphicsTextField.h"
 
 #include <QGraphicsPolygonItem>
 

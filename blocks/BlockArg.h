@@ -2,7 +2,7 @@
 // The argument slot of vertical blocks: builds the slot's look for its kind and shows a new
 // value.
 
-#include "BlockArgBase.h"
+#include "blocks/BlockArgBase.h"
 
 class BlockArg : public BlockArgBase
 {

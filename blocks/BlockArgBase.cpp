@@ -1,13 +1,13 @@
-#include "BlockArgBase.h"
+#include "blocks/BlockArgBase.h"
 
-#include "ArgLinkage.h"
-#include "BlockColors.h"
-#include "BlockMenus.h"
-#include "BlockServices.h"
-#include "KVBlockBase.h"
-#include "KVBlockShape.h"
-#include "QGraphicsTextField.h"
-#include "TEvent.h"
+#include "blocks/ArgLinkage.h"
+#include "blocks/BlockColors.h"
+#include "blocks/BlockMenus.h"
+#include "blocks/BlockServices.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShape.h"
+#include "blocks/QGraphicsTextField.h"
+#include "app/core/TEvent.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

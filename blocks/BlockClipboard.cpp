@@ -1,7 +1,7 @@
-#include "BlockClipboard.h"
+#include "blocks/BlockClipboard.h"
 
-#include "BlockServices.h"
-#include "StaticTables.h"
+#include "blocks/BlockServices.h"
+#include "app/core/StaticTables.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "BlockColors.h"
+#include "blocks/BlockColors.h"
 
 QColor lighterColor(const QColor &colour, float factor)
 {

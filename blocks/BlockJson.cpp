@@ -1,13 +1,13 @@
-#include "BlockJson.h"
+#include "blocks/BlockJson.h"
 
-#include "BlockArgBase.h"
-#include "CatalogueLookup.h"
-#include "CommonHelper.h"
-#include "Constants.h"
-#include "KVBlock.h"
-#include "KVBlockShapeBase.h"
-#include "RawCode.h"
-#include "StaticTables.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/CatalogueLookup.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Constants.h"
+#include "blocks/KVBlock.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "blocks/RawCode.h"
+#include "app/core/StaticTables.h"
 
 #include <QJsonDocument>
 #include <QLocale>

@@ -1,14 +1,14 @@
-#include "BlockMenus.h"
+#include "blocks/BlockMenus.h"
 
-#include "BlockArgBase.h"
-#include "BlockClipboard.h"
-#include "BlockServices.h"
-#include "Constants.h"
-#include "KVBlockBase.h"
-#include "KVBlockShapeBase.h"
-#include "Menu.h"
-#include "OpcodeMap.h"
-#include "TRText.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/BlockClipboard.h"
+#include "blocks/BlockServices.h"
+#include "app/core/Constants.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "blocks/Menu.h"
+#include "app/core/OpcodeMap.h"
+#include "app/core/TRText.h"
 
 #include <QCursor>
 #include <QGraphicsView>

@@ -1,7 +1,7 @@
 #pragma once
 // Outline metrics shared by the outlines, the block layout and the pointer handling.
 
-#include "StaticTables.h"
+#include "app/core/StaticTables.h"
 
 constexpr int kShapeCorner = 3;          // outer rounded corners
 constexpr int kShapeInnerCorner = 2;     // corners inside a mouth

@@ -1,4 +1,4 @@
-#include "BlockServices.h"
+#include "blocks/BlockServices.h"
 
 BlockServices &blockServices()
 {

@@ -1,6 +1,6 @@
-#include "CatalogueLookup.h"
+#include "blocks/CatalogueLookup.h"
 
-#include "BlockCatalogue.h"
+#include "catalogue/BlockCatalogue.h"
 
 QStringList CatalogueLookup::findRow(const QString &opcode) { return BlockCatalogue::findRow(opcode); }
 

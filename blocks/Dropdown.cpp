@@ -1,11 +1,11 @@
-#include "Dropdown.h"
+#include "blocks/Dropdown.h"
 
-#include "BlockArgBase.h"
-#include "BlockColors.h"
-#include "BlockServices.h"
-#include "DropdownItem.h"
-#include "KVBlockBase.h"
-#include "KVBlockShapeBase.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/BlockColors.h"
+#include "blocks/BlockServices.h"
+#include "blocks/DropdownItem.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShapeBase.h"
 
 #include <QGraphicsView>
 #include <QPainter>

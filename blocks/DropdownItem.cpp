@@ -1,7 +1,7 @@
-#include "DropdownItem.h"
+#include "blocks/DropdownItem.h"
 
-#include "BlockServices.h"
-#include "Dropdown.h"
+#include "blocks/BlockServices.h"
+#include "blocks/Dropdown.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>

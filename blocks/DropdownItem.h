@@ -1,7 +1,7 @@
 #pragma once
 // A cell of a drop-down popup, and the colour cell of the colour popup.
 
-#include "ItemBase.h"
+#include "blocks/ItemBase.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ItemBase.h"
+#include "blocks/ItemBase.h"
 
 #include <QPainter>
 

@@ -1,16 +1,16 @@
-#include "KVBlock.h"
+#include "blocks/KVBlock.h"
 
-#include "ArgLinkage.h"
-#include "BlockArg.h"
-#include "BlockColors.h"
-#include "BlockMetrics.h"
-#include "BlockServices.h"
-#include "CommonHelper.h"
-#include "Constants.h"
-#include "KVBlockShape.h"
-#include "QGraphicsLabel.h"
-#include "RawCode.h"
-#include "StaticTables.h"
+#include "blocks/ArgLinkage.h"
+#include "blocks/BlockArg.h"
+#include "blocks/BlockColors.h"
+#include "blocks/BlockMetrics.h"
+#include "blocks/BlockServices.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Constants.h"
+#include "blocks/KVBlockShape.h"
+#include "blocks/QGraphicsLabel.h"
+#include "blocks/RawCode.h"
+#include "app/core/StaticTables.h"
 
 KVBlock::KVBlock(QGraphicsItem *parent) : KVBlockBase(QString(), QString(), QColor(), QString(), QStringList(), parent) {}
 

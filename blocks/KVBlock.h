@@ -2,7 +2,7 @@
 // The vertical text block: a coloured outline with labels, slots and icons in one row, room
 // below for the next block and, for C blocks, one or two mouths holding sub-stacks.
 
-#include "KVBlockBase.h"
+#include "blocks/KVBlockBase.h"
 
 class KVBlock : public KVBlockBase
 {

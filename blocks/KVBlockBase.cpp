@@ -1,15 +1,15 @@
-#include "KVBlockBase.h"
+#include "blocks/KVBlockBase.h"
 
-#include "BlockArgBase.h"
-#include "BlockIdMap.h"
-#include "BlockMetrics.h"
-#include "BlockServices.h"
-#include "CommonHelper.h"
-#include "Constants.h"
-#include "KVBlock.h"
-#include "KVBlockShapeBase.h"
-#include "QGraphicsLabel.h"
-#include "RawCode.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/BlockIdMap.h"
+#include "blocks/BlockMetrics.h"
+#include "blocks/BlockServices.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Constants.h"
+#include "blocks/KVBlock.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "blocks/QGraphicsLabel.h"
+#include "blocks/RawCode.h"
 
 #include <QSet>
 #include <functional>

@@ -1,17 +1,17 @@
 // Block contents, argument values and reporters standing in arguments.
-#include "KVBlockBase.h"
+#include "blocks/KVBlockBase.h"
 
-#include "BlockArg.h"
-#include "BlockMetrics.h"
-#include "BlockServices.h"
-#include "CommonHelper.h"
-#include "Constants.h"
-#include "KVBlockShapeBase.h"
-#include "OpcodeMap.h"
-#include "QGraphicsLabel.h"
-#include "StaticTables.h"
-#include "SvgItem.h"
-#include "TRText.h"
+#include "blocks/BlockArg.h"
+#include "blocks/BlockMetrics.h"
+#include "blocks/BlockServices.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Constants.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "app/core/OpcodeMap.h"
+#include "blocks/QGraphicsLabel.h"
+#include "app/core/StaticTables.h"
+#include "blocks/SvgItem.h"
+#include "app/core/TRText.h"
 
 #include <QDebug>
 #include <QGraphicsPixmapItem>

@@ -1,8 +1,8 @@
-#include "KVBlockShape.h"
+#include "blocks/KVBlockShape.h"
 
-#include "BlockArgBase.h"
-#include "BlockMetrics.h"
-#include "KVBlockBase.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/BlockMetrics.h"
+#include "blocks/KVBlockBase.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // The outline of a vertical block and the frame of an argument slot: one path per kind,
 // built from the width, the top height and the mouth heights.
 
-#include "KVBlockShapeBase.h"
+#include "blocks/KVBlockShapeBase.h"
 
 #include <QPainterPath>
 

@@ -1,6 +1,6 @@
-#include "KVBlockShapeBase.h"
+#include "blocks/KVBlockShapeBase.h"
 
-#include "BlockMetrics.h"
+#include "blocks/BlockMetrics.h"
 
 #include <QPainter>
 #include <QPainterPath>

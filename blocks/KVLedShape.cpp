@@ -1,6 +1,6 @@
-#include "KVLedShape.h"
+#include "blocks/KVLedShape.h"
 
-#include "LedMatrixDrawer.h"
+#include "blocks/led/LedMatrixDrawer.h"
 
 #include <QMargins>
 

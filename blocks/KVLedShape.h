@@ -1,7 +1,7 @@
 #pragma once
 // The outline of an LED-picture slot: one or two small LED matrices side by side.
 
-#include "KVBlockShapeBase.h"
+#include "blocks/KVBlockShapeBase.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "Menu.h"
+#include "blocks/Menu.h"
 
-#include "BlockColors.h"
-#include "MenuItem.h"
-#include "PopupPlacement.h"
-#include "RoundedRectItem.h"
+#include "blocks/BlockColors.h"
+#include "blocks/MenuItem.h"
+#include "blocks/PopupPlacement.h"
+#include "blocks/RoundedRectItem.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneWheelEvent>

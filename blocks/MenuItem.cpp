@@ -1,9 +1,9 @@
-#include "MenuItem.h"
+#include "blocks/MenuItem.h"
 
-#include "BlockColors.h"
-#include "BlockServices.h"
-#include "Menu.h"
-#include "QGraphicsLabel.h"
+#include "blocks/BlockColors.h"
+#include "blocks/BlockServices.h"
+#include "blocks/Menu.h"
+#include "blocks/QGraphicsLabel.h"
 
 #include <QBrush>
 #include <QGraphicsSceneMouseEvent>

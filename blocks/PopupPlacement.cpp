@@ -1,6 +1,6 @@
-#include "PopupPlacement.h"
+#include "blocks/PopupPlacement.h"
 
-#include "BlockServices.h"
+#include "blocks/BlockServices.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>

@@ -1,4 +1,4 @@
-#include "QGraphicsLabel.h"
+#include "blocks/QGraphicsLabel.h"
 
 #include <QApplication>
 #include <QBrush>

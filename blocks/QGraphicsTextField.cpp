@@ -1,4 +1,4 @@
-#include "QGraphicsTextField.h"
+#include "blocks/QGraphicsTextField.h"
 
 #include <QApplication>
 #include <QDebug>

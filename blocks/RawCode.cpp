@@ -1,12 +1,12 @@
-#include "RawCode.h"
+#include "blocks/RawCode.h"
 
-#include "BlockColors.h"
-#include "BlockMetrics.h"
-#include "BlockServices.h"
-#include "Constants.h"
-#include "KVBlockBase.h"
-#include "KVBlockShapeBase.h"
-#include "QGraphicsTextField.h"
+#include "blocks/BlockColors.h"
+#include "blocks/BlockMetrics.h"
+#include "blocks/BlockServices.h"
+#include "app/core/Constants.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "blocks/QGraphicsTextField.h"
 
 #include <QDebug>
 #include <QGraphicsRectItem>

@@ -1,6 +1,6 @@
-#include "RoundedRectItem.h"
+#include "blocks/RoundedRectItem.h"
 
-#include "BlockColors.h"
+#include "blocks/BlockColors.h"
 
 #include <QPainter>
 

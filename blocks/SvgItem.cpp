@@ -1,4 +1,4 @@
-#include "SvgItem.h"
+#include "blocks/SvgItem.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSvgItem>

@@ -1,8 +1,8 @@
 // Digital and analog I/O and EEPROM blocks; the so rows differ only in port menu, category and opcodes.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 void BlockCatalogue::addAdvancedIoBlocks()
 {

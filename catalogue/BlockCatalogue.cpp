@@ -1,14 +1,14 @@
-#include "BlockCatalogue.h"
+#include "catalogue/BlockCatalogue.h"
 
-#include "ArgHintTable.h"
-#include "ColorNameMap.h"
-#include "CommandList.h"
-#include "CommonHelper.h"
-#include "MenuTable.h"
-#include "ReporterRangeTable.h"
-#include "RowDef.h"
-#include "SpecIconMap.h"
-#include "TRText.h"
+#include "args/ArgHintTable.h"
+#include "catalogue/ColorNameMap.h"
+#include "catalogue/CommandList.h"
+#include "app/core/CommonHelper.h"
+#include "args/MenuTable.h"
+#include "catalogue/ReporterRangeTable.h"
+#include "catalogue/RowDef.h"
+#include "catalogue/SpecIconMap.h"
+#include "app/core/TRText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

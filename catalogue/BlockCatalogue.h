@@ -7,7 +7,7 @@
 // A BlockCatalogue object is the builder: bound to a table, each add...Blocks operation
 // appends its rows to that table in one batch.
 
-#include "CategoryTab.h"
+#include "catalogue/CategoryTab.h"
 
 #include <QColor>
 #include <QList>

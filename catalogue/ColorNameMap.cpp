@@ -1,4 +1,4 @@
-#include "ColorNameMap.h"
+#include "catalogue/ColorNameMap.h"
 
 namespace {
 struct ColorDef {

@@ -1,9 +1,9 @@
-#include "CommandList.h"
+#include "catalogue/CommandList.h"
 
-#include "CommonHelper.h"
-#include "Language.h"
-#include "OpcodeMap.h"
-#include "TRText.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Language.h"
+#include "app/core/OpcodeMap.h"
+#include "app/core/TRText.h"
 
 namespace {
 // Page lists as opcode ids; a negative entry -n is a spacing entry of n units.

@@ -3,7 +3,7 @@
 // with its button pictures, label, colour and the ordered page entries (opcode names and
 // "separator=n" spacing entries).
 
-#include "CategoryTab.h"
+#include "catalogue/CategoryTab.h"
 
 #include <QList>
 #include <QObject>

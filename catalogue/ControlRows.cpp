@@ -1,10 +1,10 @@
 // Flow control (loops and waits) and logic (conditions, comparisons, and, or, not).
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "Language.h"
-#include "RowDef.h"
-#include "TRText.h"
+#include "catalogue/BlockCatalogue.h"
+#include "app/core/Language.h"
+#include "catalogue/RowDef.h"
+#include "app/core/TRText.h"
 
 void BlockCatalogue::addControlBlocks()
 {

@@ -1,8 +1,8 @@
 // Debugging commands, the sixteen sub-task hats and the variable commands.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 void BlockCatalogue::addDebugBlocks()
 {

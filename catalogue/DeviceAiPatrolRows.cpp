@@ -1,8 +1,8 @@
 // AI vision module rows: lane and line patrol, recognition reporters and the module light.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 // The last five rows repeat the init and recognition rows for ports 1 to 4 (_r4).
 // "k_patrol_1ane" is the stored option key of the lane mode, spelled with a digit.

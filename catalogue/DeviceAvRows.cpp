@@ -1,8 +1,8 @@
 // Light, sound and display rows of the base and pro, f7, so/std, k7, r5 and r3 families.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 // Base and pro families. Id 120 has no opcode name, so its row carries the empty name,
 // as the AV palette and saved projects expect.

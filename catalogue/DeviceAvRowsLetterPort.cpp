@@ -2,8 +2,8 @@
 // vanta, zl7, zl3 and r2. "%m.null" marks the fixed port of zl3, held by its default.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 void BlockCatalogue::addAvBlocks_vanta8()
 {

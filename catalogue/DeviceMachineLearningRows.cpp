@@ -2,8 +2,8 @@
 // The labels are Chinese texts without a text-key entry, shown as written in every language.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 // Kept as saved projects know them: ml_save_image has one default for two slots and
 // ml_recognize_qrcode one default and no slot; the block model ignores what has no slot.

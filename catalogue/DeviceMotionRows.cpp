@@ -2,8 +2,8 @@
 // fixed motor letter given by their default.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "DeviceRowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/DeviceRowDef.h"
 
 void BlockCatalogue::addMotionBlocks()
 {

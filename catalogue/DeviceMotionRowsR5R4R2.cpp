@@ -1,8 +1,8 @@
 // Motion and servo rows of the r5, r4 and r2 families.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "DeviceRowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/DeviceRowDef.h"
 
 void BlockCatalogue::addMotionBlocks_r5()
 {

@@ -1,8 +1,8 @@
 // Motion rows of the vanta8, vanta, zl7 and zl3 families.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "DeviceRowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/DeviceRowDef.h"
 
 void BlockCatalogue::addMotionBlocks_vanta8()
 {

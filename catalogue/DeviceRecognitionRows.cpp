@@ -2,8 +2,8 @@
 // texts with no entry in the text-key table, so they read the same in every language.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 void BlockCatalogue::addAiBlocks()
 {

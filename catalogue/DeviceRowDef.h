@@ -2,8 +2,8 @@
 // A device row with its own category, for the builders whose blocks spread over the two
 // motion categories 0 and 8.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 struct DeviceRowDef {
     int category;

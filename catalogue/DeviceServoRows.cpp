@@ -1,8 +1,8 @@
 // Servo rows of the f7 and r3 families.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 void BlockCatalogue::addServoBlocks_f7()
 {

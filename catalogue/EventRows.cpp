@@ -1,8 +1,8 @@
 // Event hats: the start button, the tablet and the sensor hats of each family.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 void BlockCatalogue::addEventBlocks()
 {

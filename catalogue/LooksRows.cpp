@@ -1,8 +1,8 @@
 // Emotion screen, LED matrix, digit tube, LED light and beeper commands of the r4 family.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 void BlockCatalogue::addLooksBlocks_r4()
 {

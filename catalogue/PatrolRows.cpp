@@ -1,8 +1,8 @@
 // Line-patrol commands, one builder per controller family.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 void BlockCatalogue::addPatrolBlocks()
 {

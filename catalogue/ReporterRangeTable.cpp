@@ -1,6 +1,6 @@
-#include "ReporterRangeTable.h"
+#include "catalogue/ReporterRangeTable.h"
 
-#include "OpcodeMap.h"
+#include "app/core/OpcodeMap.h"
 
 namespace {
 struct RangeDef {

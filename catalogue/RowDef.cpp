@@ -1,7 +1,7 @@
-#include "RowDef.h"
+#include "catalogue/RowDef.h"
 
-#include "OpcodeMap.h"
-#include "TRText.h"
+#include "app/core/OpcodeMap.h"
+#include "app/core/TRText.h"
 
 QString expandSpec(const char *tmpl)
 {

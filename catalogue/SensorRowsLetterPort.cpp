@@ -1,8 +1,8 @@
 // Sensor blocks of the letter-port families (vanta, vanta8, zl7, zl3, r2) and of the tablet.
 // Spec templates: "{key}" is the text of that key in the text-key table, the rest is literal.
 
-#include "BlockCatalogue.h"
-#include "RowDef.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/RowDef.h"
 
 void BlockCatalogue::addSensorBlocks_vanta()
 {

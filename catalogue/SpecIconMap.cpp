@@ -1,4 +1,4 @@
-#include "SpecIconMap.h"
+#include "catalogue/SpecIconMap.h"
 
 namespace {
 struct IconDef {

@@ -1,4 +1,4 @@
-#include "CStatementRows.h"
+#include "codegen/CStatementRows.h"
 
 #include <QHash>
 

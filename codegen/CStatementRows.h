@@ -2,7 +2,7 @@
 // The plain call rows of the C statement table: blocks whose text is one call of a runtime
 // function. Blocks with a text of their own are written by blockCode::statement.
 
-#include "CallRow.h"
+#include "codegen/CallRow.h"
 
 namespace code_gen {
 

@@ -1,14 +1,14 @@
-#include "CodeGen.h"
-#include "OpcodeMap.h"
+#include "codegen/CodeGen.h"
+#include "app/core/OpcodeMap.h"
 
-#include "ModuleCodeAiPatrol.h"
-#include "ModuleCodeF7.h"
-#include "ModuleCodeR2.h"
-#include "ModuleCodeR4.h"
+#include "codegen/ModuleCodeAiPatrol.h"
+#include "codegen/ModuleCodeF7.h"
+#include "codegen/ModuleCodeR2.h"
+#include "codegen/ModuleCodeR4.h"
 
-#include "CodeIdTables.h"
-#include "Language.h"
-#include "MenuTable.h"
+#include "app/core/CodeIdTables.h"
+#include "app/core/Language.h"
+#include "args/MenuTable.h"
 
 #include <QRegularExpression>
 #include <QtDebug>

@@ -7,9 +7,9 @@
 // The value lookups only read constant tables and the menu table, so they are static and
 // safe from the live-run thread once start-up has built the menu table.
 
-#include "CallRow.h"
-#include "GenEnvironment.h"
-#include "TopScript.h"
+#include "codegen/CallRow.h"
+#include "codegen/GenEnvironment.h"
+#include "codegen/TopScript.h"
 
 #include <QJsonArray>
 #include <QJsonValue>

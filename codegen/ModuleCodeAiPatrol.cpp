@@ -1,6 +1,6 @@
-#include "ModuleCodeAiPatrol.h"
+#include "codegen/ModuleCodeAiPatrol.h"
 
-#include "CodeGen.h"
+#include "codegen/CodeGen.h"
 
 namespace code_gen {
 

@@ -1,7 +1,7 @@
 #pragma once
 // AI lane-patrol and AI recognition blocks, ids 2496 to 2513.
 
-#include "ModuleCodeBase.h"
+#include "codegen/ModuleCodeBase.h"
 
 namespace code_gen {
 

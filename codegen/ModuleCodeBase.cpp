@@ -1,6 +1,6 @@
-#include "ModuleCodeBase.h"
+#include "codegen/ModuleCodeBase.h"
 
-#include "CodeGen.h"
+#include "codegen/CodeGen.h"
 
 namespace code_gen {
 

@@ -3,7 +3,7 @@
 // the generator before its own table. Each module knows a fixed set of opcode ids and
 // writes through the asking generator, so one module serves C and Python alike.
 
-#include "CallRow.h"
+#include "codegen/CallRow.h"
 
 #include <QJsonArray>
 #include <QObject>

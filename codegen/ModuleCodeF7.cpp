@@ -1,6 +1,6 @@
-#include "ModuleCodeF7.h"
+#include "codegen/ModuleCodeF7.h"
 
-#include "CodeGen.h"
+#include "codegen/CodeGen.h"
 
 namespace code_gen {
 

@@ -2,7 +2,7 @@
 // Action and sensor blocks of the _f7 family, ids 2471 to 2495 without the action-page
 // blocks 2473 to 2475, which the generator writes itself.
 
-#include "ModuleCodeBase.h"
+#include "codegen/ModuleCodeBase.h"
 
 namespace code_gen {
 

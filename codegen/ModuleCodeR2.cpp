@@ -1,6 +1,6 @@
-#include "ModuleCodeR2.h"
+#include "codegen/ModuleCodeR2.h"
 
-#include "CodeGen.h"
+#include "codegen/CodeGen.h"
 
 namespace code_gen {
 

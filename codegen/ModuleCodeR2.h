@@ -2,7 +2,7 @@
 // Action, sensor, event and line-patrol blocks of the _r2 family and the action-page
 // blocks, ids 2418 to 2470.
 
-#include "ModuleCodeBase.h"
+#include "codegen/ModuleCodeBase.h"
 
 namespace code_gen {
 

@@ -1,6 +1,6 @@
-#include "ModuleCodeR4.h"
+#include "codegen/ModuleCodeR4.h"
 
-#include "CodeGen.h"
+#include "codegen/CodeGen.h"
 
 namespace code_gen {
 

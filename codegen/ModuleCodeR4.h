@@ -1,7 +1,7 @@
 #pragma once
 // Motion, looks, sensing and line-patrol blocks of the _r4 family, ids 2358 to 2417.
 
-#include "ModuleCodeBase.h"
+#include "codegen/ModuleCodeBase.h"
 
 namespace code_gen {
 

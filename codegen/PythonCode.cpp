@@ -1,12 +1,12 @@
-#include "PythonCode.h"
+#include "codegen/PythonCode.h"
 
-#include "PythonStatementRows.h"
-#include "blockCode.h"
+#include "codegen/PythonStatementRows.h"
+#include "codegen/blockCode.h"
 
-#include "CommonHelper.h"
-#include "OpcodeMap.h"
-#include "StaticTables.h"
-#include "TRText.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/OpcodeMap.h"
+#include "app/core/StaticTables.h"
+#include "app/core/TRText.h"
 
 #include <QColor>
 #include <QMap>

@@ -3,7 +3,7 @@
 // Statements mark block structure with "{" and "}" marker lines, as in C; the file level
 // turns the marker levels into indentation and drops the marker lines.
 
-#include "CodeGen.h"
+#include "codegen/CodeGen.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "PythonStatementRows.h"
+#include "codegen/PythonStatementRows.h"
 
-#include "CStatementRows.h"
+#include "codegen/CStatementRows.h"
 
 #include <QHash>
 

@@ -4,7 +4,7 @@
 // holds the rows whose Python arguments differ and the image-processing and
 // machine-learning blocks, which only Python knows.
 
-#include "CallRow.h"
+#include "codegen/CallRow.h"
 
 namespace code_gen {
 

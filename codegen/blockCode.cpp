@@ -1,12 +1,12 @@
-#include "blockCode.h"
+#include "codegen/blockCode.h"
 
-#include "CStatementRows.h"
+#include "codegen/CStatementRows.h"
 
-#include "CommonHelper.h"
-#include "MenuTable.h"
-#include "OpcodeMap.h"
-#include "StaticTables.h"
-#include "TRText.h"
+#include "app/core/CommonHelper.h"
+#include "args/MenuTable.h"
+#include "app/core/OpcodeMap.h"
+#include "app/core/StaticTables.h"
+#include "app/core/TRText.h"
 
 #include <QColor>
 #include <QMap>

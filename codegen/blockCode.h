@@ -2,7 +2,7 @@
 // The C generator: turns the canvas's scripts into the user_main.c text that the firmware
 // build compiles against the controller runtime's API (korvanite.h).
 
-#include "CodeGen.h"
+#include "codegen/CodeGen.h"
 
 #include <QStringList>
 

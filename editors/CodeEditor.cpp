@@ -1,5 +1,5 @@
-#include "CodeEditor.h"
-#include "Config.h"
+#include "editors/CodeEditor.h"
+#include "app/core/Config.h"
 
 CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent)
 {

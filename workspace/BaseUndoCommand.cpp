@@ -1,8 +1,8 @@
-#include "BaseUndoCommand.h"
+#include "workspace/BaseUndoCommand.h"
 
-#include "Application.h"
-#include "CommonHelper.h"
-#include "ScriptsPane.h"
+#include "app/core/Application.h"
+#include "app/core/CommonHelper.h"
+#include "workspace/ScriptsPane.h"
 
 void postScriptRefresh()
 {

@@ -1,4 +1,4 @@
-#include "BlockAnimetion.h"
+#include "workspace/BlockAnimetion.h"
 
 #include <QGraphicsObject>
 #include <QPropertyAnimation>

@@ -1,12 +1,12 @@
-#include "BlockCommands.h"
+#include "workspace/BlockCommands.h"
 
-#include "BlockArgBase.h"
-#include "BlockJson.h"
-#include "BlockServices.h"
-#include "BrikkaComment.h"
-#include "CommonHelper.h"
-#include "KVBlockBase.h"
-#include "ScriptsPane.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/BlockJson.h"
+#include "blocks/BlockServices.h"
+#include "workspace/BrikkaComment.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/KVBlockBase.h"
+#include "workspace/ScriptsPane.h"
 
 namespace blockcmd {
 

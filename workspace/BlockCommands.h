@@ -2,7 +2,7 @@
 // Undo commands of block edits: create, delete, move, cut, join and insert stacks; argument
 // values; raw C code text and size.
 
-#include "BaseUndoCommand.h"
+#include "workspace/BaseUndoCommand.h"
 
 #include <QList>
 #include <QPoint>

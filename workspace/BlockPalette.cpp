@@ -1,24 +1,24 @@
-#include "BlockPalette.h"
-#include "MakeVariable.h"
+#include "workspace/BlockPalette.h"
+#include "workspace/MakeVariable.h"
 
-#include "BlockCatalogue.h"
-#include "BlockJson.h"
-#include "BlockMenus.h"
-#include "BlockServices.h"
-#include "FocusManager.h"
-#include "EventHandleBase.h"
-#include "CommandList.h"
-#include "CommonHelper.h"
-#include "KVBlock.h"
-#include "Language.h"
-#include "MainWindowBase.h"
-#include "Menu.h"
-#include "ProcedureSpecEditor.h"
-#include "QGraphicsTextField.h"
-#include "ScriptsPane.h"
-#include "SharedWidgets.h"
-#include "SubtaskMgr.h"
-#include "Variables.h"
+#include "catalogue/BlockCatalogue.h"
+#include "blocks/BlockJson.h"
+#include "blocks/BlockMenus.h"
+#include "blocks/BlockServices.h"
+#include "workspace/FocusManager.h"
+#include "workspace/EventHandleBase.h"
+#include "catalogue/CommandList.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/KVBlock.h"
+#include "app/core/Language.h"
+#include "app/core/WindowRequests.h"
+#include "blocks/Menu.h"
+#include "workspace/ProcedureSpecEditor.h"
+#include "blocks/QGraphicsTextField.h"
+#include "workspace/ScriptsPane.h"
+#include "workspace/SharedWidgets.h"
+#include "workspace/SubtaskMgr.h"
+#include "workspace/Variables.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -543,7 +543,7 @@ void BlockPalette::mousePress(QMouseEvent *event)
         const QString name = SubtaskMgr::instance()->nextFreeSubtaskName();
         if (name.isEmpty()) {
             postToGui([]() {
-                QMessageBox::information(sMainWindow, tr("提示"), tr("最多只能创建%1个并行任务").arg(SubtaskMgr::maxSubtasks),
+                QMessageBox::information(sPopupParent, tr("提示"), tr("最多只能创建%1个并行任务").arg(SubtaskMgr::maxSubtasks),
                                          QMessageBox::Ok);
             });
             return;

@@ -1,8 +1,8 @@
-#include "BlockStatusChecker.h"
+#include "workspace/BlockStatusChecker.h"
 
-#include "Constants.h"
-#include "KVBlockBase.h"
-#include "OpcodeMap.h"
+#include "app/core/Constants.h"
+#include "blocks/KVBlockBase.h"
+#include "app/core/OpcodeMap.h"
 
 #include <QSet>
 

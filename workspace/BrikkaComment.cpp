@@ -1,11 +1,11 @@
-#include "BrikkaComment.h"
+#include "workspace/BrikkaComment.h"
 
-#include "CommentCommands.h"
-#include "KVBlockBase.h"
-#include "KVBlockShapeBase.h"
-#include "QGraphicsLabel.h"
-#include "QGraphicsTextField.h"
-#include "ScriptsPane.h"
+#include "workspace/CommentCommands.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "blocks/QGraphicsLabel.h"
+#include "blocks/QGraphicsTextField.h"
+#include "workspace/ScriptsPane.h"
 
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>

@@ -11,7 +11,7 @@
 #include <QSizeF>
 #include <functional>
 
-#include "KVBlockBase.h"
+#include "blocks/KVBlockBase.h"
 class QGraphicsLabel;
 class QGraphicsLineItem;
 class QGraphicsTextField;

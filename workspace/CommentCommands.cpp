@@ -1,8 +1,8 @@
-#include "CommentCommands.h"
+#include "workspace/CommentCommands.h"
 
-#include "BrikkaComment.h"
-#include "KVBlockBase.h"
-#include "ScriptsPane.h"
+#include "workspace/BrikkaComment.h"
+#include "blocks/KVBlockBase.h"
+#include "workspace/ScriptsPane.h"
 
 // Attaches the comment to the block named blockId, or puts it free on the canvas at pos.
 static void placeComment(BrikkaComment *c, const QString &blockId, const QPoint &pos)

@@ -1,7 +1,7 @@
 #pragma once
 // Undo commands of comments: create, delete, edit the text, move or attach.
 
-#include "BaseUndoCommand.h"
+#include "workspace/BaseUndoCommand.h"
 
 #include <QPoint>
 #include <QString>

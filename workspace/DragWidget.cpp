@@ -1,9 +1,9 @@
-#include "DragWidget.h"
+#include "workspace/DragWidget.h"
 
-#include "BlockJson.h"
-#include "BrikkaComment.h"
-#include "KVBlockBase.h"
-#include "ReporterRangeTable.h"
+#include "blocks/BlockJson.h"
+#include "workspace/BrikkaComment.h"
+#include "blocks/KVBlockBase.h"
+#include "catalogue/ReporterRangeTable.h"
 
 #include <QFontMetrics>
 #include <QGraphicsEffect>

@@ -2,11 +2,11 @@
 // The pointer handling of vertical blocks: which item a press picks, where a dragged block or
 // stack may snap, how the drop preview looks, and which editor a clicked slot opens.
 
-#include "EventHandleBase.h"
+#include "workspace/EventHandleBase.h"
 
 #include <memory>
 
-#include "SlotValueTarget.h"
+#include "blocks/led/SlotValueTarget.h"
 
 namespace eventhandle {
 

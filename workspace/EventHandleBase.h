@@ -10,8 +10,8 @@
 #include <QGraphicsObject>
 #include <QPointer>
 
-#include "Dropdown.h"
-#include "KVBlockBase.h"
+#include "blocks/Dropdown.h"
+#include "blocks/KVBlockBase.h"
 
 class BlockArgBase;
 class BrikkaComment;

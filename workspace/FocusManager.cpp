@@ -1,9 +1,9 @@
-#include "FocusManager.h"
+#include "workspace/FocusManager.h"
 
-#include "BlockArgBase.h"
-#include "KVBlockBase.h"
-#include "ScriptsPane.h"
-#include "SharedWidgets.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/KVBlockBase.h"
+#include "workspace/ScriptsPane.h"
+#include "workspace/SharedWidgets.h"
 
 #include <QCoreApplication>
 #include <QPainter>

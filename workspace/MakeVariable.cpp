@@ -1,12 +1,12 @@
-#include "MakeVariable.h"
+#include "workspace/MakeVariable.h"
 
-#include "BaseUndoCommand.h"
-#include "BlockServices.h"
-#include "KVBlockBase.h"
-#include "ScriptsPane.h"
-#include "SharedWidgets.h"
-#include "VariableCommands.h"
-#include "Variables.h"
+#include "workspace/BaseUndoCommand.h"
+#include "blocks/BlockServices.h"
+#include "blocks/KVBlockBase.h"
+#include "workspace/ScriptsPane.h"
+#include "workspace/SharedWidgets.h"
+#include "workspace/VariableCommands.h"
+#include "workspace/Variables.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

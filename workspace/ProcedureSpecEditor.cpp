@@ -1,12 +1,12 @@
-#include "ProcedureSpecEditor.h"
+#include "workspace/ProcedureSpecEditor.h"
 
-#include "BlockArg.h"
-#include "CommonHelper.h"
-#include "KVBlockBase.h"
-#include "KVBlockShape.h"
-#include "QGraphicsTextField.h"
-#include "ScriptsPane.h"
-#include "SharedWidgets.h"
+#include "blocks/BlockArg.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShape.h"
+#include "blocks/QGraphicsTextField.h"
+#include "workspace/ScriptsPane.h"
+#include "workspace/SharedWidgets.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,14 +1,14 @@
-#include "ProjectIO.h"
+#include "workspace/ProjectIO.h"
 
-#include "BlockClipboard.h"
-#include "BlockJson.h"
-#include "BrikkaComment.h"
-#include "CommonHelper.h"
-#include "Constants.h"
-#include "KVBlockBase.h"
-#include "ScriptsPane.h"
-#include "StaticTables.h"
-#include "Variables.h"
+#include "blocks/BlockClipboard.h"
+#include "blocks/BlockJson.h"
+#include "workspace/BrikkaComment.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Constants.h"
+#include "blocks/KVBlockBase.h"
+#include "workspace/ScriptsPane.h"
+#include "app/core/StaticTables.h"
+#include "workspace/Variables.h"
 
 #include <QBuffer>
 #include <QDebug>

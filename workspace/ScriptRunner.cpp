@@ -1,14 +1,14 @@
 // The canvas's live run: threads per runnable hat, the run state, the values the threads post
 // back, and the naming of debugger and chart blocks for their panels.
 
-#include "LiveRun.h"
+#include "workspace/LiveRun.h"
 
-#include "BlockArgBase.h"
-#include "CommonHelper.h"
-#include "KVBlockBase.h"
-#include "OpcodeMap.h"
-#include "ScriptsPane.h"
-#include "TEvent.h"
+#include "blocks/BlockArgBase.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/KVBlockBase.h"
+#include "app/core/OpcodeMap.h"
+#include "workspace/ScriptsPane.h"
+#include "app/core/TEvent.h"
 
 #include <QDebug>
 

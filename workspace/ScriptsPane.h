@@ -11,7 +11,7 @@
 
 class BlockArgBase;
 class BrikkaComment;
-#include "KVBlockBase.h"
+#include "blocks/KVBlockBase.h"
 namespace eventhandle {
 class EventHandle;
 class MouseEvent;

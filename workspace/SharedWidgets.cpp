@@ -1,8 +1,8 @@
-#include "SharedWidgets.h"
+#include "workspace/SharedWidgets.h"
 
-#include "Constants.h"
-#include "MainWindowBase.h"
-#include "NotificationCenter.h"
+#include "app/core/Constants.h"
+#include "app/core/WindowRequests.h"
+#include "app/core/NotificationCenter.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -244,7 +244,7 @@ NotificationWidget::NotificationWidget(int mode, QWidget *parent) : QWidget(pare
 NotificationWidget *NotificationWidget::notify(const QString &title, const QString &text, int mode, QWidget *parent)
 {
     if (!parent)
-        parent = sMainWindow;
+        parent = sPopupParent;
     if (!parent)
         parent = QApplication::activeWindow();
     // A toast needs a window to slide into; without one there is nowhere to show it.

@@ -1,9 +1,9 @@
-#include "SubtaskMgr.h"
+#include "workspace/SubtaskMgr.h"
 
-#include "BlockCatalogue.h"
-#include "KVBlock.h"
-#include "OpcodeMap.h"
-#include "ScriptsPane.h"
+#include "catalogue/BlockCatalogue.h"
+#include "blocks/KVBlock.h"
+#include "app/core/OpcodeMap.h"
+#include "workspace/ScriptsPane.h"
 
 #include <QMessageBox>
 #include <QPropertyAnimation>

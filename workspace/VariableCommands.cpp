@@ -1,9 +1,9 @@
-#include "VariableCommands.h"
+#include "workspace/VariableCommands.h"
 
-#include "BlockJson.h"
-#include "BrikkaComment.h"
-#include "KVBlockBase.h"
-#include "ScriptsPane.h"
+#include "blocks/BlockJson.h"
+#include "workspace/BrikkaComment.h"
+#include "blocks/KVBlockBase.h"
+#include "workspace/ScriptsPane.h"
 
 #include <QPointer>
 #include <QSet>

@@ -2,8 +2,8 @@
 // Undo commands of variables. Removing a variable removes the blocks that use it; these
 // commands keep the scripts involved so that undo brings those blocks back.
 
-#include "BaseUndoCommand.h"
-#include "Variables.h"
+#include "workspace/BaseUndoCommand.h"
+#include "workspace/Variables.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,9 +1,9 @@
-#include "Variables.h"
+#include "workspace/Variables.h"
 
-#include "Constants.h"
-#include "KVBlockBase.h"
-#include "BlockArgBase.h"
-#include "ScriptsPane.h"
+#include "app/core/Constants.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/BlockArgBase.h"
+#include "workspace/ScriptsPane.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "BasePicker.h"
+#include "blocks/led/BasePicker.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>

@@ -1,4 +1,4 @@
-#include "ColorItem.h"
+#include "blocks/led/ColorItem.h"
 
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>

@@ -1,10 +1,10 @@
-#include "ColorPicker.h"
+#include "blocks/led/ColorPicker.h"
 
-#include "ColorItem.h"
-#include "CommonHelper.h"
-#include "PickerHooks.h"
-#include "PickerList.h"
-#include "SlotValueTarget.h"
+#include "blocks/led/ColorItem.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerList.h"
+#include "blocks/led/SlotValueTarget.h"
 
 #include <QBrush>
 #include <QGraphicsDropShadowEffect>

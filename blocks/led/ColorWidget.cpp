@@ -1,6 +1,6 @@
-#include "ColorWidget.h"
+#include "blocks/led/ColorWidget.h"
 
-#include "PickerHooks.h"
+#include "blocks/led/PickerHooks.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "Led9ColorPicker.h"
+#include "blocks/led/Led9ColorPicker.h"
 
-#include "ColorWidget.h"
-#include "CommonHelper.h"
-#include "PickerHooks.h"
-#include "PickerList.h"
-#include "SlotValueTarget.h"
+#include "blocks/led/ColorWidget.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerList.h"
+#include "blocks/led/SlotValueTarget.h"
 
 #include <QGraphicsProxyWidget>
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include <QString>
 
 #if __has_include("StaticTables.h")
-#include "StaticTables.h"
+#include "app/core/StaticTables.h"
 inline QString ledMatrixMimeType()
 {
     return QString::fromLatin1(kLedMatrixClipboardFormat);

@@ -1,6 +1,6 @@
-#include "LedEmotion.h"
+#include "blocks/led/LedEmotion.h"
 
-#include "TRText.h"
+#include "app/core/TRText.h"
 
 namespace {
 // One row per frame; consecutive rows with the same key make one emoticon.

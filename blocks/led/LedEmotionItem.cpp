@@ -1,8 +1,8 @@
-#include "LedEmotionItem.h"
+#include "blocks/led/LedEmotionItem.h"
 
-#include "LedMatrixDrawer.h"
-#include "LedMatrixItem.h"
-#include "PickerHooks.h"
+#include "blocks/led/LedMatrixDrawer.h"
+#include "blocks/led/LedMatrixItem.h"
+#include "blocks/led/PickerHooks.h"
 
 #include <QCursor>
 #include <QGraphicsSimpleTextItem>

@@ -2,7 +2,7 @@
 // One cell of the emoticon picker: the two panels of an emoticon and its name. While the
 // pointer rests on it, an animated emoticon plays its frames every 200 ms.
 
-#include "LedEmotion.h"
+#include "blocks/led/LedEmotion.h"
 
 #include <QColor>
 #include <QGraphicsObject>

@@ -1,9 +1,9 @@
-#include "LedEmotionPicker.h"
+#include "blocks/led/LedEmotionPicker.h"
 
-#include "LedEmotionItem.h"
-#include "PickerHooks.h"
-#include "PickerList.h"
-#include "SlotValueTarget.h"
+#include "blocks/led/LedEmotionItem.h"
+#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerList.h"
+#include "blocks/led/SlotValueTarget.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>

@@ -2,7 +2,7 @@
 // The emoticon picker under an LED slot of menu "emoticon": two columns of emoticon cells; a
 // click stores the emoticon's key in the slot as one undo step.
 
-#include "BasePicker.h"
+#include "blocks/led/BasePicker.h"
 
 #include <memory>
 

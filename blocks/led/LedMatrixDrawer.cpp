@@ -1,4 +1,4 @@
-#include "LedMatrixDrawer.h"
+#include "blocks/led/LedMatrixDrawer.h"
 
 #include <QPainter>
 #include <QStringList>

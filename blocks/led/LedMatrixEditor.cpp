@@ -1,10 +1,10 @@
-#include "LedMatrixEditor.h"
+#include "blocks/led/LedMatrixEditor.h"
 
-#include "LedClipboard.h"
-#include "LedMatrixDrawer.h"
-#include "LedMatrixWidget.h"
-#include "SlotValueTarget.h"
-#include "TRText.h"
+#include "blocks/led/LedClipboard.h"
+#include "blocks/led/LedMatrixDrawer.h"
+#include "blocks/led/LedMatrixWidget.h"
+#include "blocks/led/SlotValueTarget.h"
+#include "app/core/TRText.h"
 
 #include <QAction>
 #include <QClipboard>

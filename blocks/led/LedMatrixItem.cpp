@@ -1,6 +1,6 @@
-#include "LedMatrixItem.h"
+#include "blocks/led/LedMatrixItem.h"
 
-#include "LedMatrixDrawer.h"
+#include "blocks/led/LedMatrixDrawer.h"
 
 LedMatrixItem::LedMatrixItem(QGraphicsItem *parent) : QGraphicsObject(parent), m_drawer(new LedMatrixDrawer(this))
 {

@@ -1,6 +1,6 @@
-#include "LedMatrixWidget.h"
+#include "blocks/led/LedMatrixWidget.h"
 
-#include "LedMatrixDrawer.h"
+#include "blocks/led/LedMatrixDrawer.h"
 
 #include <QDebug>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "LedSymbol.h"
+#include "blocks/led/LedSymbol.h"
 
-#include "TRText.h"
+#include "app/core/TRText.h"
 
 namespace {
 struct SymbolRow {

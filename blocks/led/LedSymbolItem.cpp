@@ -1,7 +1,7 @@
-#include "LedSymbolItem.h"
+#include "blocks/led/LedSymbolItem.h"
 
-#include "LedMatrixDrawer.h"
-#include "LedMatrixItem.h"
+#include "blocks/led/LedMatrixDrawer.h"
+#include "blocks/led/LedMatrixItem.h"
 
 #include <QBrush>
 #include <QGraphicsSimpleTextItem>

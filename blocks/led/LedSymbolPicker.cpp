@@ -1,11 +1,11 @@
-#include "LedSymbolPicker.h"
+#include "blocks/led/LedSymbolPicker.h"
 
-#include "LedMatrixItem.h"
-#include "LedSymbol.h"
-#include "LedSymbolItem.h"
-#include "PickerHooks.h"
-#include "PickerList.h"
-#include "SlotValueTarget.h"
+#include "blocks/led/LedMatrixItem.h"
+#include "blocks/led/LedSymbol.h"
+#include "blocks/led/LedSymbolItem.h"
+#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerList.h"
+#include "blocks/led/SlotValueTarget.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSimpleTextItem>

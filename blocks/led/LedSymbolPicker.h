@@ -2,7 +2,7 @@
 // The symbol picker under an LED slot whose menu is neither "emoticon" nor "custom": four
 // columns of symbol cells; a click stores the symbol's id in the slot as one undo step.
 
-#include "BasePicker.h"
+#include "blocks/led/BasePicker.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "PickerHooks.h"
+#include "blocks/led/PickerHooks.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -49,7 +49,7 @@ QColor lighterColor(const QColor &colour, float factor)
 
 } // namespace led
 
-#include "SlotValueTarget.h"
+#include "blocks/led/SlotValueTarget.h"
 
 bool led::placeUnderSlot(QGraphicsItem *popup, const SlotValueTarget *target, bool besideSlot)
 {

@@ -1,4 +1,4 @@
-#include "k7ColorPicker.h"
+#include "blocks/led/k7ColorPicker.h"
 
 #include <iterator>
 

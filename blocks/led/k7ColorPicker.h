@@ -1,7 +1,7 @@
 #pragma once
 // The fixed-palette colour picker of colour slots with palette "k7color": nine colours, 3 x 3.
 
-#include "Led9ColorPicker.h"
+#include "blocks/led/Led9ColorPicker.h"
 
 namespace color_picker {
 

@@ -4,17 +4,17 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/Language.cpp" line="126"/>
+        <location filename="../../app/core/Language.cpp" line="126"/>
         <source>选择语言</source>
         <translation>Choose language</translation>
     </message>
     <message>
-        <location filename="../../app/Language.cpp" line="148"/>
+        <location filename="../../app/core/Language.cpp" line="148"/>
         <source>提示</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <location filename="../../app/Language.cpp" line="148"/>
+        <location filename="../../app/core/Language.cpp" line="148"/>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>Switching languages requires software restart, restart now?</translation>
     </message>
@@ -22,3239 +22,3239 @@
 <context>
     <name>TRText</name>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="13"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="13"/>
         <source>Fabrik</source>
         <translation>Fabrik</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="14"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="14"/>
         <source>柯梵积木编程</source>
         <translation>Korvanite Tessera</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="15"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="15"/>
         <source>Korvanite Tundal</source>
         <translation>Korvanite Tundal</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="16"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="16"/>
         <source>Korvanite_Brikka</source>
         <translation>Korvanite_Brikka</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="19"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="19"/>
         <source>运动</source>
         <translation>Motion</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="20"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="20"/>
         <source>声光</source>
         <translation>Sound &amp; Light</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="21"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="21"/>
         <source>传感器</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="22"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="22"/>
         <source>控制</source>
         <translation>Control</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="23"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="23"/>
         <source>逻辑</source>
         <translation>Logic</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="24"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="24"/>
         <source>循环</source>
         <translation>Loop</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="25"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="25"/>
         <source>自制积木</source>
         <translation>My Blocks</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="26"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="26"/>
         <source>运算</source>
         <translation>Operation</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="27"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="27"/>
         <source>数学</source>
         <translation>Math</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="28"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="28"/>
         <source>变量</source>
         <translation>Variable</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="29"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="29"/>
         <source>高级</source>
         <translation>Advanced</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="30"/>
-        <location filename="../../app/TRTextTable.cpp" line="294"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="30"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="294"/>
         <source>巡线</source>
         <translation>Patrol line</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="31"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="31"/>
         <source>AI</source>
         <translation>AI</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="32"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="32"/>
         <source>串行</source>
         <translation>Serial</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="33"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="33"/>
         <source>事件</source>
         <translation>Event</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="34"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="34"/>
         <source>C代码</source>
         <translation>C Code</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="37"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="37"/>
         <source>定义</source>
         <translation>define</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="38"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="38"/>
         <source>否则</source>
         <translation>else</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="39"/>
-        <location filename="../../app/TRTextTable.cpp" line="41"/>
-        <location filename="../../app/TRTextTable.cpp" line="691"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="39"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="41"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="691"/>
         <source>电机</source>
         <translation>motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="40"/>
-        <location filename="../../app/TRTextTable.cpp" line="226"/>
-        <location filename="../../app/TRTextTable.cpp" line="229"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="40"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="226"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="229"/>
         <source>速度</source>
         <translation>speed</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="42"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="42"/>
         <source>时间</source>
         <translation>time</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="43"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="43"/>
         <source>距离</source>
         <translation>distance</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="44"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="44"/>
         <source>电机反转</source>
         <translation>reverse motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="45"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="45"/>
         <source>角度</source>
         <translation>angle</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="46"/>
-        <location filename="../../app/TRTextTable.cpp" line="178"/>
-        <location filename="../../app/TRTextTable.cpp" line="400"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="46"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="178"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="400"/>
         <source>方向</source>
         <translation>direction</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="47"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="47"/>
         <source>转动</source>
         <translation>rotate</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="48"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="48"/>
         <source>运行</source>
         <translation>run</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="49"/>
-        <location filename="../../app/TRTextTable.cpp" line="179"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="49"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="179"/>
         <source>度</source>
         <translation>degrees</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="50"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="50"/>
         <source>圈</source>
         <translation>turns</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="51"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="51"/>
         <source>编码器值</source>
         <translation>encoder value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="52"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="52"/>
         <source>停止电机</source>
         <translation>stop motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="53"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="53"/>
         <source>移动</source>
         <translation>move</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="54"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="54"/>
         <source>停止移动</source>
         <translation>stop moving</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="55"/>
-        <location filename="../../app/TRTextTable.cpp" line="427"/>
-        <location filename="../../app/TRTextTable.cpp" line="661"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="55"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="427"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="661"/>
         <source>前进</source>
         <translation>Forward</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="56"/>
-        <location filename="../../app/TRTextTable.cpp" line="429"/>
-        <location filename="../../app/TRTextTable.cpp" line="662"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="56"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="429"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="662"/>
         <source>后退</source>
         <translation>Backward</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="57"/>
-        <location filename="../../app/TRTextTable.cpp" line="227"/>
-        <location filename="../../app/TRTextTable.cpp" line="409"/>
-        <location filename="../../app/TRTextTable.cpp" line="432"/>
-        <location filename="../../app/TRTextTable.cpp" line="663"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="57"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="227"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="409"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="432"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="663"/>
         <source>左转</source>
         <translation>Turn left</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="58"/>
-        <location filename="../../app/TRTextTable.cpp" line="228"/>
-        <location filename="../../app/TRTextTable.cpp" line="406"/>
-        <location filename="../../app/TRTextTable.cpp" line="428"/>
-        <location filename="../../app/TRTextTable.cpp" line="664"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="58"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="228"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="406"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="428"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="664"/>
         <source>右转</source>
         <translation>Turn right</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="59"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="59"/>
         <source>播放动作页</source>
         <translation>play action page</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="60"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="60"/>
         <source>等待动作页结束</source>
         <translation>wait until the action page ends</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="61"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="61"/>
         <source>停止动作页</source>
         <translation>stop action page</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="62"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="62"/>
         <source>显示</source>
         <translation>display</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="63"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="63"/>
         <source>指示灯 端口</source>
         <translation>indicator light port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="64"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="64"/>
         <source>电磁铁 端口</source>
         <translation>electromagnet port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="65"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="65"/>
         <source>表情</source>
         <translation>expression</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="66"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="66"/>
         <source>左眼端口</source>
         <translation>left eye port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="67"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="67"/>
         <source>右眼端口</source>
         <translation>right eye port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="68"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="68"/>
         <source>关闭表情</source>
         <translation>clear expression</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="69"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="69"/>
         <source>显示符号</source>
         <translation>show symbol</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="70"/>
-        <location filename="../../app/TRTextTable.cpp" line="690"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="70"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="690"/>
         <source>端口</source>
         <translation>port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="71"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="71"/>
         <source>自定义图案</source>
         <translation>custom pattern</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="72"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="72"/>
         <source>关闭符号</source>
         <translation>clear symbol</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="73"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="73"/>
         <source>播报数字</source>
         <translation>speak number</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="74"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="74"/>
         <source>录音</source>
         <translation>record sound</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="75"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="75"/>
         <source>播放录音</source>
         <translation>play recording</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="76"/>
-        <location filename="../../app/TRTextTable.cpp" line="715"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="76"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="715"/>
         <source>舵机</source>
         <translation>servo</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="77"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="77"/>
         <source>舵机连续旋转</source>
         <translation>servo rotates continuously</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="78"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="78"/>
         <source>速度值</source>
         <translation>speed value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="79"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="79"/>
         <source>角度值</source>
         <translation>angle value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="80"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="80"/>
         <source>恢复舵机力矩</source>
         <translation>restore servo torque</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="81"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="81"/>
         <source>读取舵机ID</source>
         <translation>read servo ID</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="82"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="82"/>
         <source>修改舵机ID</source>
         <translation>change servo ID</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="83"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="83"/>
         <source>播放声音</source>
         <translation>play sound</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="84"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="84"/>
         <source>数码管显示</source>
         <translation>digital tube shows</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="85"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="85"/>
         <source>数码管显示比分</source>
         <translation>digital tube shows score</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="86"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="86"/>
         <source>数码管清屏</source>
         <translation>clear digital tube</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="87"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="87"/>
         <source>屏幕显示</source>
         <translation>screen shows</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="88"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="88"/>
         <source>清屏</source>
         <translation>clear screen</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="89"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="89"/>
         <source>设置彩色LED</source>
         <translation>set color LED</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="90"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="90"/>
         <source>环境光端口</source>
         <translation>ambient light port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="91"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="91"/>
         <source>的值</source>
         <translation>value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="92"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="92"/>
         <source>单灰度</source>
         <translation>single grayscale</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="93"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="93"/>
         <source>探测值</source>
         <translation>detected value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="94"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="94"/>
         <source>温度传感器端口</source>
         <translation>temperature sensor port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="95"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="95"/>
         <source>的温度</source>
         <translation>temperature</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="96"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="96"/>
         <source>火焰传感器端口</source>
         <translation>flame sensor port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="97"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="97"/>
         <source>麦克风端口</source>
         <translation>microphone port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="98"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="98"/>
         <source>红外测距传感器端口</source>
         <translation>infrared ranging sensor port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="99"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="99"/>
         <source>红外测距传感器</source>
         <translation>infrared ranging sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="100"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="100"/>
         <source>探测距离</source>
         <translation>detect distance</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="101"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="101"/>
         <source>触碰开关</source>
         <translation>touch switch</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="102"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="102"/>
         <source>被按下</source>
         <translation>pressed</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="103"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="103"/>
         <source>磁敏传感器端口</source>
         <translation>magnetic sensor port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="104"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="104"/>
         <source>磁敏</source>
         <translation>magnetic</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="105"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="105"/>
         <source>检测到磁场</source>
         <translation>magnetic field detected</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="106"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="106"/>
         <source>控制器按键</source>
         <translation>controller button</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="107"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="107"/>
         <source>定时器当前值</source>
         <translation>current timer value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="108"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="108"/>
         <source>时间复位</source>
         <translation>reset timer</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="109"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="109"/>
         <source>音量检测 端口</source>
         <translation>volume detection port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="110"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="110"/>
         <source>电机编码器端口</source>
         <translation>motor encoder port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="111"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="111"/>
         <source>重置电机编码器端口</source>
         <translation>reset motor encoder port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="112"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="112"/>
         <source>五路集成灰度端口</source>
         <translation>5-channel integrated grayscale port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="113"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="113"/>
         <source>集成灰度 </source>
         <translation>integrated grayscale</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="114"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="114"/>
         <source>通道</source>
         <translation>channel</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="115"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="115"/>
         <source>湿度传感器端口</source>
         <translation>humidity sensor port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="116"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="116"/>
         <source>超声传感器端口</source>
         <translation>ultrasonic sensor port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="117"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="117"/>
         <source>重复执行</source>
         <translation>repeat</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="118"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="118"/>
         <source>k_repeat_forever</source>
         <translation>repeat forever</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="119"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="119"/>
         <source>当满足条件时</source>
         <translation>while</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="120"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="120"/>
         <source>重复执行直到</source>
         <translation>repeat until</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="121"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="121"/>
         <source>次</source>
         <translation>times</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="122"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="122"/>
         <source>如果</source>
         <translation>if</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="123"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="123"/>
         <source>执行</source>
         <translation>do</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="124"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="124"/>
         <source>那么</source>
         <translation>then</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="125"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="125"/>
         <source>停止重复执行</source>
         <translation>break</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="126"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="126"/>
         <source>等待</source>
         <translation>wait</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="127"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="127"/>
         <source>秒</source>
         <translation>secs.</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="128"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="128"/>
         <source>等待直到</source>
         <translation>wait until</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="129"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="129"/>
         <source>如果满足</source>
         <translation>if</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="130"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="130"/>
         <source>不等于</source>
         <translation>not equal</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="131"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="131"/>
         <source>与</source>
         <translation>and</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="132"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="132"/>
         <source>或</source>
         <translation>or</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="133"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="133"/>
         <source>不成立</source>
         <translation>not</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="134"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="134"/>
         <source>在</source>
         <translation>pick random from</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="135"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="135"/>
         <source>和</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="136"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="136"/>
         <source>之间取随机数</source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="137"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="137"/>
         <source>除以</source>
         <translation>mod</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="138"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="138"/>
         <source>的余数</source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="139"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="139"/>
         <source>四舍五入</source>
         <translation>round</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="140"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="140"/>
         <source>数字输入端口</source>
         <translation>digital input port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="141"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="141"/>
         <source>数字输出端口</source>
         <translation>digital output port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="142"/>
-        <location filename="../../app/TRTextTable.cpp" line="238"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="142"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="238"/>
         <source>状态</source>
         <translation>status</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="143"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="143"/>
         <source>模拟输入端口</source>
         <translation>analog input port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="144"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="144"/>
         <source>读取EEPROM数据地址</source>
         <translation>read EEPROM data address</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="145"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="145"/>
         <source>写入EEPROM数据地址</source>
         <translation>write to EEPROM data address</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="146"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="146"/>
         <source>写入数据</source>
         <translation>write data</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="147"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="147"/>
         <source>注释</source>
         <translation>comment</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="148"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="148"/>
         <source>图像识别</source>
         <translation>image recognition</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="149"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="149"/>
         <source>识别</source>
         <translation>recognition</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="150"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="150"/>
         <source>为图像</source>
         <translation>is</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="151"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="151"/>
         <source>语音识别</source>
         <translation>voice recognition</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="152"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="152"/>
         <source>为语音</source>
         <translation>is</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="153"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="153"/>
         <source>初始化</source>
         <translation>initialize</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="154"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="154"/>
         <source>左电机</source>
         <translation>left motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="155"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="155"/>
         <source>右电机</source>
         <translation>right motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="156"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="156"/>
         <source>地面灰度</source>
         <translation>ground grayscale</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="157"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="157"/>
         <source>单灰度端口</source>
         <translation>single grayscale port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="158"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="158"/>
         <source>集成灰度端口</source>
         <translation>integrated grayscale port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="159"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="159"/>
         <source>黑白检测</source>
         <translation>black and white detection</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="160"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="160"/>
         <source>巡线 速度</source>
         <translation>patrol line speed</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="161"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="161"/>
         <source>巡线路口</source>
         <translation>patrol line intersections</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="162"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="162"/>
         <source>巡线速度</source>
         <translation>patrol line speed</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="163"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="163"/>
         <source>冲过路口时间</source>
         <translation>rush through intersection time</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="164"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="164"/>
         <source>左</source>
         <translation>left</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="165"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="165"/>
         <source>右</source>
         <translation>right</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="166"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="166"/>
         <source>中间</source>
         <translation>middle</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="167"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="167"/>
         <source>T字/十字路口</source>
         <translation>T/Cross intersection</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="168"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="168"/>
         <source>巡线计时</source>
         <translation>patrol line</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="169"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="169"/>
         <source>按时巡线时间</source>
         <translation>for</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="170"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="170"/>
         <source>转弯</source>
         <translation>turn</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="171"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="171"/>
         <source>左电机速度</source>
         <translation>left motor speed</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="172"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="172"/>
         <source>右电机速度</source>
         <translation>right motor speed</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="173"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="173"/>
         <source>启动电机</source>
         <translation>start motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="174"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="174"/>
         <source>启动按钮</source>
         <translation>start button</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="175"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="175"/>
         <source>灰度类型</source>
         <translation>grayscale type</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="176"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="176"/>
         <source>全向轮</source>
         <translation>omni-wheel</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="177"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="177"/>
         <source>全向轮移动</source>
         <translation>omni-wheel move</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="180"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="180"/>
         <source>全向轮转向</source>
         <translation>omni-wheel turn</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="181"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="181"/>
         <source>全向轮停止</source>
         <translation>omni-wheel stop</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="182"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="182"/>
         <source>麦克纳姆轮移动</source>
         <translation>Mecanum wheel move</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="183"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="183"/>
         <source>麦克纳姆轮转向</source>
         <translation>Mecanum wheel turn</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="184"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="184"/>
         <source>主程序</source>
         <translation>main</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="185"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="185"/>
         <source>设置变量</source>
         <translation>set</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="186"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="186"/>
         <source>为</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="187"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="187"/>
         <source>k_var</source>
         <translation>increase</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="188"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="188"/>
         <source>增加</source>
         <translation>by</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="189"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="189"/>
         <source>左眼</source>
         <translation>left eye</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="190"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="190"/>
         <source>右眼</source>
         <translation>right eye</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="191"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="191"/>
         <source>当程序执行</source>
         <translation>when program execute</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="192"/>
-        <location filename="../../app/TRTextTable.cpp" line="674"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="192"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="674"/>
         <source>集成灰度</source>
         <translation>integrated grayscale</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="193"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="193"/>
         <source>检测到</source>
         <translation>detected</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="194"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="194"/>
         <source>单灰度检测到线</source>
         <translation>single grayscale detects line</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="195"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="195"/>
         <source>红外端口</source>
         <translation>infrared port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="196"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="196"/>
         <source>检测到障碍物</source>
         <translation>obstacles detected</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="197"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="197"/>
         <source>遥控器按键</source>
         <translation>remote control button</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="198"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="198"/>
         <source>颜色传感器</source>
         <translation>Color sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="199"/>
-        <location filename="../../app/TRTextTable.cpp" line="248"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="199"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="248"/>
         <source>设置LED灯</source>
         <translation>set LED lights</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="200"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="200"/>
         <source>颜色</source>
         <translation>color</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="201"/>
-        <location filename="../../app/TRTextTable.cpp" line="249"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="201"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="249"/>
         <source>关闭LED灯</source>
         <translation>turn off LED</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="202"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="202"/>
         <source>当触碰开关被按下 端口</source>
         <translation>when touch switch is pressed port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="203"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="203"/>
         <source>当红外检测到障碍物 端口</source>
         <translation>When the infrared detects the obstacle port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="204"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="204"/>
         <source>当超声检测到障碍物 端口</source>
         <translation>When ultrasound detects an obstacle port</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="205"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="205"/>
         <source>蜂鸣器播放</source>
         <translation>buzzer plays</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="206"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="206"/>
         <source>蜂鸣器播放音符</source>
         <translation>buzzer plays note</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="207"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="207"/>
         <source>音高</source>
         <translation>pitch</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="208"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="208"/>
         <source>音长</source>
         <translation>duration</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="209"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="209"/>
         <source>平板</source>
         <translation>pad</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="210"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="210"/>
         <source>当</source>
         <translation>when</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="211"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="211"/>
         <source>被点击</source>
         <translation>clicked</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="212"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="212"/>
         <source>当平板</source>
         <translation>when pad</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="213"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="213"/>
         <source>当平板摇晃</source>
         <translation>when pad shakes</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="214"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="214"/>
         <source>当音量</source>
         <translation>when volume</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="215"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="215"/>
         <source>调试</source>
         <translation>debug</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="216"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="216"/>
         <source>图表</source>
         <translation>Chart</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="217"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="217"/>
         <source>数据</source>
         <translation>Data</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="218"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="218"/>
         <source>设置外接电机</source>
         <translation>set external motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="219"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="219"/>
         <source>关闭外接电机</source>
         <translation>turn off external motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="220"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="220"/>
         <source>设置主控灯</source>
         <translation>set controller lights</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="221"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="221"/>
         <source>设置超声传感器灯光</source>
         <translation>set ultrasonic sensor light</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="222"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="222"/>
         <source>超声检测距离</source>
         <translation>ultrasonic detection distance</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="223"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="223"/>
         <source>超声检测到障碍物</source>
         <translation>obstacles detected by ultrasonic</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="224"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="224"/>
         <source>移动时间</source>
         <translation>move time</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="225"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="225"/>
         <source>移动距离</source>
         <translation>move distance</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="230"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="230"/>
         <source>设置编码电机</source>
         <translation>set encoder motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="231"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="231"/>
         <source>设置直流电机</source>
         <translation>set DC motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="232"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="232"/>
         <source>智能舵机</source>
         <translation>smart servo</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="233"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="233"/>
         <source>新ID</source>
         <translation>new ID</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="234"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="234"/>
         <source>设置舵机</source>
         <translation>set servo</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="235"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="235"/>
         <source>快速设置舵机</source>
         <translation>set servo quickly</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="236"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="236"/>
         <source>步进电机</source>
         <translation>stepper motor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="237"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="237"/>
         <source>步</source>
         <translation>steps</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="239"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="239"/>
         <source>设置电磁铁</source>
         <translation>set electromagnet</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="240"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="240"/>
         <source>设置数字输出</source>
         <translation>set digital output</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="241"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="241"/>
         <source>设置情感屏</source>
         <translation>set emotion screen</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="242"/>
-        <location filename="../../app/TRTextTable.cpp" line="245"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="242"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="245"/>
         <source>关闭情感屏</source>
         <translation>clear emotion screen</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="243"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="243"/>
         <source>符号</source>
         <translation>symbol</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="244"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="244"/>
         <source>自定义情感屏</source>
         <translation>custom emotion screen</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="246"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="246"/>
         <source>设置数码管</source>
         <translation>set digital tube</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="247"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="247"/>
         <source>清空数码管</source>
         <translation>clear digital tube</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="250"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="250"/>
         <source>设置集成LED</source>
         <translation>set integrated LED</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="251"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="251"/>
         <source>灯珠编号</source>
         <translation>lamp number</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="252"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="252"/>
         <source>设置LED灯带</source>
         <translation>set LED light strip</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="253"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="253"/>
         <source>设置蜂鸣器</source>
         <translation>set beep</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="254"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="254"/>
         <source>气体传感器</source>
         <translation>gas sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="255"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="255"/>
         <source>红外接收器</source>
         <translation>infrared receiver</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="256"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="256"/>
         <source>人体红外传感器</source>
         <translation>human infrared sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="257"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="257"/>
         <source>检测到人体</source>
         <translation>human detected</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="258"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="258"/>
         <source>电位器</source>
         <translation>potentiometer</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="259"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="259"/>
         <source>蓝牙接收器</source>
         <translation>bluetooth receiver</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="260"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="260"/>
         <source>蓝牙手柄</source>
         <translation>bluetooth handle</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="261"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="261"/>
         <source>按键</source>
         <translation>key</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="262"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="262"/>
         <source>遥杆传感器</source>
         <translation>remote rod sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="263"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="263"/>
         <source>轴</source>
         <translation>axis</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="264"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="264"/>
         <source>X轴</source>
         <translation>X axis</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="265"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="265"/>
         <source>Y轴</source>
         <translation>Y axis</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="266"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="266"/>
         <source>触摸开关</source>
         <translation>touch button</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="267"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="267"/>
         <source>touch switch</source>
         <translation>touch switch</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="268"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="268"/>
         <source>按键开关</source>
         <translation>button switch</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="269"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="269"/>
         <source>陀螺仪传感器</source>
         <translation>gyroscope sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="270"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="270"/>
         <source>限位开关</source>
         <translation>limit switch</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="271"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="271"/>
         <source>水温传感器</source>
         <translation>water temperature sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="272"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="272"/>
         <source>模拟输入</source>
         <translation>analog input</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="273"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="273"/>
         <source>线路灰度值</source>
         <translation>line gray value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="274"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="274"/>
         <source>背景灰度值</source>
         <translation>background gray value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="275"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="275"/>
         <source>激光测距</source>
         <translation>Laser ranging</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="276"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="276"/>
         <source>陀螺仪角度</source>
         <translation>Gyroscope angle</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="277"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="277"/>
         <source>音量检测</source>
         <translation>Volume detection</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="278"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="278"/>
         <source>AI巡线初始化</source>
         <translation>AI patrol initialization</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="279"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="279"/>
         <source>模式</source>
         <translation>mode</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="280"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="280"/>
         <source>阈值</source>
         <translation>threshold</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="281"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="281"/>
         <source>路宽</source>
         <translation>road width</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="282"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="282"/>
         <source>基准线</source>
         <translation>baseline</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="283"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="283"/>
         <source>巡路到斑马线</source>
         <translation>patrol lane to crosswalk</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="284"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="284"/>
         <source>斑马线</source>
         <translation>crosswalk</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="285"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="285"/>
         <source>通过斑马线时间</source>
         <translation>crosswalk crossing time</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="286"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="286"/>
         <source>按时间巡路</source>
         <translation>patrol lane for a time</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="287"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="287"/>
         <source>巡路转弯</source>
         <translation>lane turn</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="288"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="288"/>
         <source>偏移值</source>
         <translation>offset value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="289"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="289"/>
         <source>巡路</source>
         <translation>patrol lane</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="290"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="290"/>
         <source>巡线到路口</source>
         <translation>patrol line to intersection</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="291"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="291"/>
         <source>通过路口时间</source>
         <translation>intersection crossing time</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="292"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="292"/>
         <source>按时间巡线</source>
         <translation>patrol line for a time</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="293"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="293"/>
         <source>巡线转弯</source>
         <translation>line turn</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="295"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="295"/>
         <source>AI视觉</source>
         <translation>AI vision</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="296"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="296"/>
         <source>人脸识别</source>
         <translation>face recognition</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="297"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="297"/>
         <source>学习识别</source>
         <translation>learning recognition</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="298"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="298"/>
         <source>卡片识别</source>
         <translation>card recognition</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="299"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="299"/>
         <source>补光灯</source>
         <translation>fill light</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="300"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="300"/>
         <source>正转</source>
         <translation>forward</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="301"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="301"/>
         <source>反转</source>
         <translation>reverse</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="302"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="302"/>
         <source>顺时针</source>
         <translation>CW</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="303"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="303"/>
         <source>逆时针</source>
         <translation>CCW</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="304"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="304"/>
         <source>第1行</source>
         <translation>line 1</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="305"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="305"/>
         <source>第2行</source>
         <translation>line 2</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="306"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="306"/>
         <source>第3行</source>
         <translation>line 3</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="307"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="307"/>
         <source>第4行</source>
         <translation>line 4</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="308"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="308"/>
         <source>第5行</source>
         <translation>line 5</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="309"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="309"/>
         <source>第6行</source>
         <translation>line 6</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="310"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="310"/>
         <source>第7行</source>
         <translation>line 7</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="311"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="311"/>
         <source>第8行</source>
         <translation>line 8</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="326"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="326"/>
         <source>开</source>
         <translation>on</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="327"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="327"/>
         <source>关</source>
         <translation>off</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="328"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="328"/>
         <source>吸合</source>
         <translation>attract</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="329"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="329"/>
         <source>断开</source>
         <translation>release</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="330"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="330"/>
         <source>确认键</source>
         <translation>Enter key</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="331"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="331"/>
         <source>左键</source>
         <translation>left key</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="332"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="332"/>
         <source>右键</source>
         <translation>right key</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="333"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="333"/>
         <source>全部</source>
         <translation>all</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="334"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="334"/>
         <source>大眼睛</source>
         <translation>Big eyes</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="335"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="335"/>
         <source>微笑</source>
         <translation>Smile</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="336"/>
-        <location filename="../../app/TRTextTable.cpp" line="530"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="336"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="530"/>
         <source>难过</source>
         <translation>Sad</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="337"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="337"/>
         <source>调皮</source>
         <translation>Naughty</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="338"/>
-        <location filename="../../app/TRTextTable.cpp" line="531"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="338"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="531"/>
         <source>惊讶</source>
         <translation>Surprised</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="339"/>
-        <location filename="../../app/TRTextTable.cpp" line="526"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="339"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="526"/>
         <source>生气</source>
         <translation>Angry</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="340"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="340"/>
         <source>流泪</source>
         <translation>Tears</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="341"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="341"/>
         <source>贪财</source>
         <translation>Greedy</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="342"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="342"/>
         <source>心动</source>
         <translation>Heart-struck</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="343"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="343"/>
         <source>愤怒</source>
         <translation>Furious</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="344"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="344"/>
         <source>晕</source>
         <translation>Dizzy</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="345"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="345"/>
         <source>冷漠</source>
         <translation>Cold</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="346"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="346"/>
         <source>问候</source>
         <translation>Greeting</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="347"/>
-        <location filename="../../app/TRTextTable.cpp" line="348"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="347"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="348"/>
         <source>动物</source>
         <translation>Animal</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="349"/>
-        <location filename="../../app/TRTextTable.cpp" line="350"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="349"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="350"/>
         <source>钢琴</source>
         <translation>Piano</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="351"/>
-        <location filename="../../app/TRTextTable.cpp" line="352"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="351"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="352"/>
         <source>交通工具</source>
         <translation>Vehicle</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="353"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="353"/>
         <source>情绪</source>
         <translation>Emotion</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="354"/>
-        <location filename="../../app/TRTextTable.cpp" line="448"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="354"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="448"/>
         <source>其他</source>
         <translation>Other</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="355"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="355"/>
         <source>你好</source>
         <translation>Hello</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="356"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="356"/>
         <source>欢迎</source>
         <translation>Welcome</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="357"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="357"/>
         <source>谢谢</source>
         <translation>Thank you</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="358"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="358"/>
         <source>请多关照</source>
         <translation>Please look after me</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="359"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="359"/>
         <source>再见</source>
         <translation>Goodbye</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="360"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="360"/>
         <source>鸭子</source>
         <translation>Duck</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="361"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="361"/>
         <source>小鸟</source>
         <translation>Bird</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="362"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="362"/>
         <source>奔马</source>
         <translation>Running horse</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="363"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="363"/>
         <source>绵羊</source>
         <translation>Sheep</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="364"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="364"/>
         <source>猫</source>
         <translation>Cat</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="365"/>
-        <location filename="../../app/TRTextTable.cpp" line="415"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="365"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="415"/>
         <source>狗</source>
         <translation>Dog</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="366"/>
-        <location filename="../../app/TRTextTable.cpp" line="414"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="366"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="414"/>
         <source>牛</source>
         <translation>Cattle</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="367"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="367"/>
         <source>恐龙</source>
         <translation>Dinosaur</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="368"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="368"/>
         <source>公鸡</source>
         <translation>Rooster</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="369"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="369"/>
         <source>飞机</source>
         <translation>Airplane</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="370"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="370"/>
         <source>直升机</source>
         <translation>Helicopter</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="371"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="371"/>
         <source>汽车喇叭</source>
         <translation>Car horn</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="372"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="372"/>
         <source>汽车发动</source>
         <translation>Car engine</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="373"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="373"/>
         <source>炮声</source>
         <translation>Cannon fire</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="374"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="374"/>
         <source>坦克</source>
         <translation>Tank</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="375"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="375"/>
         <source>刹车</source>
         <translation>Brakes</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="376"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="376"/>
         <source>心跳</source>
         <translation>Heartbeat</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="377"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="377"/>
         <source>笑声</source>
         <translation>Laugh</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="378"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="378"/>
         <source>哇</source>
         <translation>Wow</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="379"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="379"/>
         <source>口哨</source>
         <translation>Whistling</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="380"/>
-        <location filename="../../app/TRTextTable.cpp" line="458"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="380"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="458"/>
         <source>按键音</source>
         <translation>Key tone</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="383"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="383"/>
         <source>绝对值</source>
         <translation>abs</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="384"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="384"/>
         <source>向下取整</source>
         <translation>floor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="385"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="385"/>
         <source>向上取整</source>
         <translation>ceiling</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="386"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="386"/>
         <source>平方根</source>
         <translation>sqrt</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="387"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="387"/>
         <source>sin</source>
         <translation>sin</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="388"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="388"/>
         <source>cos</source>
         <translation>cos</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="389"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="389"/>
         <source>tan</source>
         <translation>tan</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="390"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="390"/>
         <source>asin</source>
         <translation>asin</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="391"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="391"/>
         <source>acos</source>
         <translation>acos</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="392"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="392"/>
         <source>atan</source>
         <translation>atan</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="393"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="393"/>
         <source>ln</source>
         <translation>ln</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="394"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="394"/>
         <source>log</source>
         <translation>log</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="395"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="395"/>
         <source>e ^</source>
         <translation>e ^</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="396"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="396"/>
         <source>10 ^</source>
         <translation>10 ^</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="399"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="399"/>
         <source>数字</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="401"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="401"/>
         <source>水果</source>
         <translation>Fruits</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="402"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="402"/>
         <source>生肖</source>
         <translation>Zodiac</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="403"/>
-        <location filename="../../app/TRTextTable.cpp" line="648"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="403"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="648"/>
         <source>向上</source>
         <translation>up</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="404"/>
-        <location filename="../../app/TRTextTable.cpp" line="649"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="404"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="649"/>
         <source>向下</source>
         <translation>down</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="405"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="405"/>
         <source>兔</source>
         <translation>Rabbit</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="407"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="407"/>
         <source>右掉头</source>
         <translation>U-turn right</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="408"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="408"/>
         <source>羊</source>
         <translation>Goat</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="410"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="410"/>
         <source>左掉头</source>
         <translation>U-turn left</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="411"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="411"/>
         <source>桃子</source>
         <translation>Peach</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="412"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="412"/>
         <source>梨</source>
         <translation>Pear</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="413"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="413"/>
         <source>樱桃</source>
         <translation>Cherry</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="416"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="416"/>
         <source>猪</source>
         <translation>Pig</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="417"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="417"/>
         <source>猴</source>
         <translation>Monkey</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="418"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="418"/>
         <source>虎</source>
         <translation>Tiger</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="419"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="419"/>
         <source>鼠</source>
         <translation>Rat</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="420"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="420"/>
         <source>苹果</source>
         <translation>Apple</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="421"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="421"/>
         <source>蛇</source>
         <translation>Snake</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="422"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="422"/>
         <source>香蕉</source>
         <translation>Banana</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="423"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="423"/>
         <source>马</source>
         <translation>Horse</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="424"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="424"/>
         <source>鸡</source>
         <translation>Rooster</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="425"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="425"/>
         <source>龙</source>
         <translation>Dragon</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="426"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="426"/>
         <source>停止</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="430"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="430"/>
         <source>启动</source>
         <translation>Start up</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="431"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="431"/>
         <source>唱歌</source>
         <translation>Sing a song</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="433"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="433"/>
         <source>开始</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="434"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="434"/>
         <source>关灯</source>
         <translation>Turn off the light</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="435"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="435"/>
         <source>开灯</source>
         <translation>Turn on the light</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="436"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="436"/>
         <source>跳舞</source>
         <translation>Dance</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="437"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="437"/>
         <source>掉头</source>
         <translation>Turn around</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="438"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="438"/>
         <source>向左倾斜</source>
         <translation>Tilt left</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="439"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="439"/>
         <source>向右倾斜</source>
         <translation>Tilt right</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="440"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="440"/>
         <source>向前倾斜</source>
         <translation>Tilt up</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="441"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="441"/>
         <source>向后倾斜</source>
         <translation>Tilt down</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="442"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="442"/>
         <source>单灰度传感器</source>
         <translation>single grayscale sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="443"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="443"/>
         <source>集成灰度传感器</source>
         <translation>integrated grayscale sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="444"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="444"/>
         <source>黑线</source>
         <translation>black line</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="445"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="445"/>
         <source>白线</source>
         <translation>white line</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="446"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="446"/>
         <source>音乐</source>
         <translation>Music</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="447"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="447"/>
         <source>警报</source>
         <translation>Alarm</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="449"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="449"/>
         <source>天空之城</source>
         <translation>Castle in the Sky</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="450"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="450"/>
         <source>土耳其进行曲</source>
         <translation>Turkish March</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="451"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="451"/>
         <source>爸爸去哪儿</source>
         <translation>Dad, Where Are We Going</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="452"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="452"/>
         <source>少先队队歌</source>
         <translation>Young Pioneers Song</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="453"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="453"/>
         <source>新年好</source>
         <translation>Happy New Year</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="454"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="454"/>
         <source>生日快乐</source>
         <translation>Happy Birthday</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="455"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="455"/>
         <source>警车</source>
         <translation>Police car</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="456"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="456"/>
         <source>救护车</source>
         <translation>Ambulance</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="457"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="457"/>
         <source>消防车</source>
         <translation>Fire engine</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="459"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="459"/>
         <source>开机音</source>
         <translation>Power-on tone</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="460"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="460"/>
         <source>闹钟</source>
         <translation>Alarm clock</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="461"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="461"/>
         <source>长按音</source>
         <translation>Long-press tone</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="462"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="462"/>
         <source>哆来咪</source>
         <translation>Do-re-mi</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="463"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="463"/>
         <source>剪刀</source>
         <translation>Scissors</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="464"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="464"/>
         <source>石头</source>
         <translation>Rock</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="465"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="465"/>
         <source>布</source>
         <translation>Paper</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="466"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="466"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="467"/>
-        <location filename="../../app/TRTextTable.cpp" line="510"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="467"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="510"/>
         <source>点赞</source>
         <translation>Thumb up</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="468"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="468"/>
         <source>按键0</source>
         <translation>Key 0</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="469"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="469"/>
         <source>按键1</source>
         <translation>Key 1</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="470"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="470"/>
         <source>按键2</source>
         <translation>Key 2</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="471"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="471"/>
         <source>按键3</source>
         <translation>Key 3</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="472"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="472"/>
         <source>按键4</source>
         <translation>Key 4</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="473"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="473"/>
         <source>按键5</source>
         <translation>Key 5</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="474"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="474"/>
         <source>按键6</source>
         <translation>Key 6</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="475"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="475"/>
         <source>按键7</source>
         <translation>Key 7</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="476"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="476"/>
         <source>按键8</source>
         <translation>Key 8</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="477"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="477"/>
         <source>按键9</source>
         <translation>Key 9</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="478"/>
-        <location filename="../../app/TRTextTable.cpp" line="481"/>
-        <location filename="../../app/TRTextTable.cpp" line="493"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="478"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="481"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="493"/>
         <source>红色</source>
         <translation>red</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="479"/>
-        <location filename="../../app/TRTextTable.cpp" line="484"/>
-        <location filename="../../app/TRTextTable.cpp" line="496"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="479"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="484"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="496"/>
         <source>绿色</source>
         <translation>green</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="480"/>
-        <location filename="../../app/TRTextTable.cpp" line="485"/>
-        <location filename="../../app/TRTextTable.cpp" line="498"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="480"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="485"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="498"/>
         <source>蓝色</source>
         <translation>blue</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="482"/>
-        <location filename="../../app/TRTextTable.cpp" line="495"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="482"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="495"/>
         <source>黄色</source>
         <translation>yellow</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="483"/>
-        <location filename="../../app/TRTextTable.cpp" line="499"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="483"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="499"/>
         <source>紫色</source>
         <translation>purple</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="486"/>
-        <location filename="../../app/TRTextTable.cpp" line="494"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="486"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="494"/>
         <source>橙色</source>
         <translation>orange</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="487"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="487"/>
         <source>USB摄像头</source>
         <translation>USB camera</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="488"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="488"/>
         <source>海康摄像头</source>
         <translation>Hikvision camera</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="489"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="489"/>
         <source>柯梵摄像头</source>
         <translation>Korvanite camera</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="490"/>
-        <location filename="../../app/TRTextTable.cpp" line="669"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="490"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="669"/>
         <source>黑色</source>
         <translation>black</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="491"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="491"/>
         <source>灰色</source>
         <translation>gray</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="492"/>
-        <location filename="../../app/TRTextTable.cpp" line="668"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="492"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="668"/>
         <source>白色</source>
         <translation>white</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="497"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="497"/>
         <source>青色</source>
         <translation>cyan</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="500"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="500"/>
         <source>是</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="501"/>
-        <location filename="../../app/TRTextTable.cpp" line="551"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="501"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="551"/>
         <source>否</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="502"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="502"/>
         <source>数字1</source>
         <translation>One</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="503"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="503"/>
         <source>数字5</source>
         <translation>Five</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="504"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="504"/>
         <source>拳头</source>
         <translation>Fist</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="505"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="505"/>
         <source>OK手势</source>
         <translation>OK sign</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="506"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="506"/>
         <source>祈祷</source>
         <translation>Prayer</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="507"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="507"/>
         <source>作揖</source>
         <translation>Fist salute</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="508"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="508"/>
         <source>敬礼</source>
         <translation>Salute</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="509"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="509"/>
         <source>单手比心</source>
         <translation>Finger heart</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="511"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="511"/>
         <source>倒赞</source>
         <translation>Thumb down</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="512"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="512"/>
         <source>我爱你</source>
         <translation>I love you</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="513"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="513"/>
         <source>掌心向上</source>
         <translation>Palm up</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="514"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="514"/>
         <source>双手比心1</source>
         <translation>Two-hand heart 1</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="515"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="515"/>
         <source>双手比心2</source>
         <translation>Two-hand heart 2</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="516"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="516"/>
         <source>双手比心3</source>
         <translation>Two-hand heart 3</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="517"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="517"/>
         <source>数字2</source>
         <translation>Two</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="518"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="518"/>
         <source>数字3</source>
         <translation>Three</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="519"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="519"/>
         <source>数字4</source>
         <translation>Four</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="520"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="520"/>
         <source>数字6</source>
         <translation>Six</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="521"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="521"/>
         <source>数字7</source>
         <translation>Seven</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="522"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="522"/>
         <source>数字8</source>
         <translation>Eight</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="523"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="523"/>
         <source>数字9</source>
         <translation>Nine</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="524"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="524"/>
         <source>摇滚</source>
         <translation>Rock on</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="525"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="525"/>
         <source>竖中指</source>
         <translation>Middle finger</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="527"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="527"/>
         <source>厌恶</source>
         <translation>Disgust</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="528"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="528"/>
         <source>害怕</source>
         <translation>Fear</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="529"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="529"/>
         <source>开心</source>
         <translation>Happy</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="532"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="532"/>
         <source>平静</source>
         <translation>Neutral</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="533"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="533"/>
         <source>噘嘴</source>
         <translation>Pout</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="534"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="534"/>
         <source>鬼脸</source>
         <translation>Grimace</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="535"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="535"/>
         <source>第一个斑马线</source>
         <translation>first crosswalk</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="536"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="536"/>
         <source>第二个斑马线</source>
         <translation>second crosswalk</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="537"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="537"/>
         <source>巡线模式</source>
         <translation>follow a line</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="538"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="538"/>
         <source>巡路模式</source>
         <translation>follow a lane</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="539"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="539"/>
         <source>编号</source>
         <translation>Index</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="540"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="540"/>
         <source>置信度</source>
         <translation>confidence</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="541"/>
-        <location filename="../../app/TRTextTable.cpp" line="650"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="541"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="650"/>
         <source>字符串长度不能大于</source>
         <translation>String length cannot be greater than</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="542"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="542"/>
         <source>数值</source>
         <translation>value</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="543"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="543"/>
         <source>字符串</source>
         <translation>string</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="546"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="546"/>
         <source>编码器值864为一圈</source>
         <translation>Encoder value 864 is one circle</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="547"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="547"/>
         <source>保存文件</source>
         <translation>Save the file</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="548"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="548"/>
         <source>另存为</source>
         <translation>Save as</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="549"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="549"/>
         <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="550"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="550"/>
         <source>文件已修改，是否保存</source>
         <translation>The file has been modified, save it?</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="552"/>
-        <location filename="../../app/TRTextTable.cpp" line="599"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="552"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="599"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="553"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="553"/>
         <source>打开文件</source>
         <translation>Open the file</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="554"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="554"/>
         <source>最近打开</source>
         <translation>Recent files</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="555"/>
-        <location filename="../../app/TRTextTable.cpp" line="713"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="555"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="713"/>
         <source>新建</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="556"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="556"/>
         <source>打开</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="557"/>
-        <location filename="../../app/TRTextTable.cpp" line="696"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="557"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="696"/>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="558"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="558"/>
         <source>文件</source>
         <translation>File</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="559"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="559"/>
         <source>视图</source>
         <translation>View</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="560"/>
-        <location filename="../../app/TRTextTable.cpp" line="647"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="560"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="647"/>
         <source>查找</source>
         <translation>Find</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="561"/>
-        <location filename="../../app/TRTextTable.cpp" line="640"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="561"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="640"/>
         <source>替换</source>
         <translation>Replace</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="562"/>
-        <location filename="../../app/TRTextTable.cpp" line="638"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="562"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="638"/>
         <source>跳转</source>
         <translation>Jump</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="563"/>
-        <location filename="../../app/TRTextTable.cpp" line="567"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="563"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="567"/>
         <source>撤销</source>
         <translation>Undo</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="564"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="564"/>
         <source>恢复</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="565"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="565"/>
         <source>下载</source>
         <translation>Download</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="566"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="566"/>
         <source>例程</source>
         <translation>Example</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="568"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="568"/>
         <source>重做</source>
         <translation>Redo</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="569"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="569"/>
         <source>接口</source>
         <translation>Interface</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="570"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="570"/>
         <source>型号</source>
         <translation>Model</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="571"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="571"/>
         <source>锂电池</source>
         <translation>Lithium battery</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="572"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="572"/>
         <source>干电池</source>
         <translation>Dry battery</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="573"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="573"/>
         <source>编程窗口</source>
         <translation>Programming window</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="574"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="574"/>
         <source>切换到brikka</source>
         <translation>Switch to brikka</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="575"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="575"/>
         <source>程序名称：</source>
         <translation>Program name:</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="576"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="576"/>
         <source>关于</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="577"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="577"/>
         <source>全局变量</source>
         <translation>Global variables</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="578"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="578"/>
         <source>函数</source>
         <translation>Functions</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="579"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="579"/>
         <source>应用</source>
         <translation>application</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="580"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="580"/>
         <source>读取文件失败 %1:
 %2.</source>
         <translation>Failed to read file %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="581"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="581"/>
         <source>文件保存失败 %1:
 %2.</source>
         <translation>File save failed %1:
 %2.</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="582"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="582"/>
         <source>C代码对照</source>
         <translation>C code</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="583"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="583"/>
         <source>切换到C代码编辑</source>
         <translation>switch to the C code editor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="584"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="584"/>
         <source>Python代码对照</source>
         <translation>Python code</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="585"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="585"/>
         <source>切换到Python代码编辑</source>
         <translation>switch to the Python code editor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="586"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="586"/>
         <source>代码</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="587"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="587"/>
         <source>放大</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="588"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="588"/>
         <source>还原</source>
         <translation>Reset zoom</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="589"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="589"/>
         <source>缩小</source>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="590"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="590"/>
         <source>返回主程序</source>
         <translation>Back to main program</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="591"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="591"/>
         <source>固件升级</source>
         <translation>firmware update</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="592"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="592"/>
         <source>新建并行任务</source>
         <translation>New parallel task</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="593"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="593"/>
         <source>删除当前并行任务</source>
         <translation>Delete current parallel task</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="594"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="594"/>
         <source>检测软件更新</source>
         <translation>check for software updates</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="595"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="595"/>
         <source>选项</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="598"/>
-        <location filename="../../app/TRTextTable.cpp" line="630"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="598"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="630"/>
         <source>确定</source>
         <translation>confirm</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="600"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="600"/>
         <source>添加一个数字参数</source>
         <translation>Add a number input</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="601"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="601"/>
         <source>添加一个字符串参数</source>
         <translation>Add a string input</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="602"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="602"/>
         <source>添加一个布尔参数</source>
         <translation>Add a boolean input</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="603"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="603"/>
         <source>文本</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="604"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="604"/>
         <source>添加文本标签</source>
         <translation>Add a text label</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="605"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="605"/>
         <source>参数名不能为空</source>
         <translation>Parameter name cannot be empty</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="606"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="606"/>
         <source>不能包含空白字符</source>
         <translation>Cannot contain blank characters</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="607"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="607"/>
         <source>参数名只能包含字母，数字，下划线</source>
         <translation>Parameter names may only contain letters, digits and underscores</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="608"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="608"/>
         <source>函数名只能包含字母，数字，下划线</source>
         <translation>Function names may only contain letters, digits and underscores</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="609"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="609"/>
         <source>参数名首字母不能是数字</source>
         <translation>Parameter names cannot start with a digit</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="610"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="610"/>
         <source>函数名首字母不能是数字</source>
         <translation>Function names cannot start with a digit</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="611"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="611"/>
         <source>函数名不能为空</source>
         <translation>Function name cannot be empty</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="612"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="612"/>
         <source>文本不能为空</source>
         <translation>Text cannot be empty</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="615"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="615"/>
         <source>复制</source>
         <translation>copy</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="616"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="616"/>
         <source>粘贴</source>
         <translation>paste</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="617"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="617"/>
         <source>删除</source>
         <translation>delete</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="618"/>
-        <location filename="../../app/TRTextTable.cpp" line="714"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="618"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="714"/>
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="619"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="619"/>
         <source>编辑</source>
         <translation>Edit</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="620"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="620"/>
         <source>复制粘贴</source>
         <translation>copy and paste</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="621"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="621"/>
         <source>添加注释</source>
         <translation>add comment</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="622"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="622"/>
         <source>连接控制器....</source>
         <translation>Connect controller...</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="623"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="623"/>
         <source>控制器连接失败！</source>
         <translation>Controller connection failed!</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="624"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="624"/>
         <source>正在编译......</source>
         <translation>Compiling...</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="625"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="625"/>
         <source>编译成功！</source>
         <translation>Compile successfully!</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="626"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="626"/>
         <source>编译失败！</source>
         <translation>Compile failed!</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="627"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="627"/>
         <source>下载成功！</source>
         <translation>Download successfully!</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="628"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="628"/>
         <source>点击控制器按键，运行程序</source>
         <translation>Press the controller button to run the program</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="629"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="629"/>
         <source>下载失败！</source>
         <translation>Download failed!</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="631"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="631"/>
         <source>请检查设备！</source>
         <translation>Please check the device!</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="632"/>
-        <location filename="../../app/TRTextTable.cpp" line="732"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="632"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="732"/>
         <source>名称</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="633"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="633"/>
         <source>版本</source>
         <translation>version</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="636"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="636"/>
         <source>(标准版)</source>
         <translation>(Standard)</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="637"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="637"/>
         <source>(专业版)</source>
         <translation>(Professional)</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="639"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="639"/>
         <source>行号:</source>
         <translation>Line:</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="641"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="641"/>
         <source>查找内容：</source>
         <translation>Find:</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="642"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="642"/>
         <source>替换为：</source>
         <translation>Replaced by:</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="643"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="643"/>
         <source>全字匹配</source>
         <translation>Match whole word only</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="644"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="644"/>
         <source>区分大小写</source>
         <translation>Case sensitive</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="645"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="645"/>
         <source>查找下一个</source>
         <translation>Find next</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="646"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="646"/>
         <source>全部替换</source>
         <translation>replace all</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="651"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="651"/>
         <source>字母/数字/英文符号</source>
         <translation>Letters / numbers / English symbols</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="652"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="652"/>
         <source>小于6位的正整数</source>
         <translation>A positive integer less than 6 digits.</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="653"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="653"/>
         <source>无效数据</source>
         <translation>Invalid data</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="654"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="654"/>
         <source>无效数值</source>
         <translation>invalid number</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="655"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="655"/>
         <source>6位正整数</source>
         <translation>6 digits positive integer</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="656"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="656"/>
         <source>6位整数</source>
         <translation>6 digit integers</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="657"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="657"/>
         <source>支持两位小数</source>
         <translation>Supports two decimal places</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="658"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="658"/>
         <source>ID不能相同</source>
         <translation>ID cannot be the same</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="659"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="659"/>
         <source>大心</source>
         <translation>Big heart</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="660"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="660"/>
         <source>小心</source>
         <translation>Tiny heart</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="667"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="667"/>
         <source>双电机</source>
         <translation>dual motors</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="670"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="670"/>
         <source>左侧</source>
         <translation>left side</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="671"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="671"/>
         <source>右侧</source>
         <translation>right side</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="672"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="672"/>
         <source>红外</source>
         <translation>Infrared</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="673"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="673"/>
         <source>灰度</source>
         <translation>Grayscale</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="675"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="675"/>
         <source>触碰</source>
         <translation>Touch</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="676"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="676"/>
         <source>环境光</source>
         <translation>Ambient</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="677"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="677"/>
         <source>环境光2</source>
         <translation>light</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="678"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="678"/>
         <source>声音传感器</source>
         <translation>Sound </translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="679"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="679"/>
         <source>声音传感器2</source>
         <translation>Sensor </translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="680"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="680"/>
         <source>火焰传感器</source>
         <translation>Flame</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="681"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="681"/>
         <source>火焰传感器2</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="682"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="682"/>
         <source>磁敏传感器</source>
         <translation>Magnetic</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="683"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="683"/>
         <source>磁敏传感器2</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="684"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="684"/>
         <source>温度传感器</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="685"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="685"/>
         <source>温度传感器2</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="686"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="686"/>
         <source>温湿度传感器</source>
         <translation>Temperature and</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="687"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="687"/>
         <source>温湿度传感器2</source>
         <translation>Humidity Sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="688"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="688"/>
         <source>超声传感器</source>
         <translation>Ultrasonic</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="689"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="689"/>
         <source>超声传感器2</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="692"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="692"/>
         <source>发现新版本</source>
         <translation>New version detected</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="693"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="693"/>
         <source>此版本不再提示</source>
         <translation>Don&apos;t prompt this version any more</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="694"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="694"/>
         <source>暂不更新</source>
         <translation>Not now</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="695"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="695"/>
         <source>下载更新</source>
         <translation>Download</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="697"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="697"/>
         <source>新版本检测</source>
         <translation>New Version Detection</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="698"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="698"/>
         <source>正在检测新版本...</source>
         <translation>Detecting new version...</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="699"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="699"/>
         <source>数据格式错误</source>
         <translation>data in wrong format</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="700"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="700"/>
         <source>版本号检测错误</source>
         <translation>Version number detection error</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="701"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="701"/>
         <source>已经是最新版本，不需要更新</source>
         <translation>Latest version already, no update needed.</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="702"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="702"/>
         <source>下载安装包失败</source>
         <translation>Failed to download installation package</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="703"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="703"/>
         <source>靠近机器人,自动连接蓝牙</source>
         <translation>Get close to robot, bluetooth will connect automatically</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="704"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="704"/>
         <source>手动连接</source>
         <translation>Manual connection</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="705"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="705"/>
         <source>连接蓝牙</source>
         <translation>Bluetooth connection</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="706"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="706"/>
         <source>自动连接</source>
         <translation>Automatic connection</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="707"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="707"/>
         <source>语言</source>
         <translation>Language</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="708"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="708"/>
         <source>模块正在运行,停止后再编辑</source>
         <translation>The module is running, stop and edit</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="709"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="709"/>
         <source>我的项目</source>
         <translation>My project</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="710"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="710"/>
         <source>超出量程</source>
         <translation>Out of range</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="711"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="711"/>
         <source>新建动作</source>
         <translation>New action</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="712"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="712"/>
         <source>动作列表</source>
         <translation>Action list</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="716"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="716"/>
         <source>已存在</source>
         <translation>already exists</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="717"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="717"/>
         <source>删除舵机</source>
         <translation>Delete servo</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="718"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="718"/>
         <source>插入</source>
         <translation>Insert</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="719"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="719"/>
         <source>该文件为高版本,请升级软件</source>
         <translation>This file is a higher version, please upgrade the software</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="720"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="720"/>
         <source>动作文件损坏,无法加载</source>
         <translation>The action file is corrupt and cannot be loaded</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="721"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="721"/>
         <source>动作</source>
         <translation>Motion</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="722"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="722"/>
         <source>错误</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="723"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="723"/>
         <source>该模块不支持下载模式</source>
         <translation>This block does not support download mode</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="724"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="724"/>
         <source>舵机使能设置</source>
         <translation>Servo enable setting</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="725"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="725"/>
         <source>头部</source>
         <translation>Head</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="726"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="726"/>
         <source>机器人右臂</source>
         <translation>Robot right arm</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="727"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="727"/>
         <source>机器人左臂</source>
         <translation>Robot left arm</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="728"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="728"/>
         <source>机器人右腿</source>
         <translation>Robot right leg</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="729"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="729"/>
         <source>机器人左腿</source>
         <translation>Robot left leg</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="730"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="730"/>
         <source>步骤</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="731"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="731"/>
         <source>动作页</source>
         <translation>Action pages</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="733"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="733"/>
         <source>下一页</source>
         <translation>Next page</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="734"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="734"/>
         <source>退出页</source>
         <translation>Exit page</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="735"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="735"/>
         <source>添加</source>
         <translation>Add</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="736"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="736"/>
         <source>删除-u</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="737"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="737"/>
         <source>动作步骤</source>
         <translation>Action steps</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="738"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="738"/>
         <source>执行时间</source>
         <translation>Execution time</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="739"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="739"/>
         <source>等待时间</source>
         <translation>Waiting time</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="740"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="740"/>
         <source>上移</source>
         <translation>Move up</translation>
     </message>
     <message>
-        <location filename="../../app/TRTextTable.cpp" line="741"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="741"/>
         <source>下移</source>
         <translation>Move down</translation>
     </message>

@@ -1,10 +1,10 @@
 // The drop-down menu table and the argument hint table.
 
-#include "ArgHintTable.h"
-#include "ArgValidator.h"
-#include "MenuTable.h"
+#include "args/ArgHintTable.h"
+#include "args/ArgValidator.h"
+#include "args/MenuTable.h"
 
-#include "TRText.h"
+#include "app/core/TRText.h"
 
 #include <QSet>
 #include <QtTest>

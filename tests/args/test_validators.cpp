@@ -1,16 +1,16 @@
 // The validator kinds, the validation run, the validator registry and its release.
 
-#include "ArgValidator.h"
-#include "BaseValidator.h"
-#include "CharLenValidator.h"
-#include "DenyBlockValidator.h"
-#include "MinMaxValidator.h"
-#include "ProxyValidator.h"
-#include "RegExpValidator.h"
-#include "UniqueNameCheck.h"
-#include "ValidatorRows.h"
+#include "args/ArgValidator.h"
+#include "args/BaseValidator.h"
+#include "args/CharLenValidator.h"
+#include "args/DenyBlockValidator.h"
+#include "args/MinMaxValidator.h"
+#include "args/ProxyValidator.h"
+#include "args/RegExpValidator.h"
+#include "args/UniqueNameCheck.h"
+#include "args/ValidatorRows.h"
 
-#include "TRText.h"
+#include "app/core/TRText.h"
 
 #include <QPointer>
 #include <QSet>

@@ -2,8 +2,8 @@
 // Small helpers shared by the block tests: blocks made from hand-written catalogue rows
 // [spec, shape, category, opcode, defaults...] and a scene to put them in.
 
-#include "BlockServices.h"
-#include "KVBlock.h"
+#include "blocks/BlockServices.h"
+#include "blocks/KVBlock.h"
 
 #include <QColor>
 #include <QGraphicsScene>

@@ -1,5 +1,5 @@
 // Runs every block test class in one program.
-#include "ArgLinkage.h"
+#include "blocks/ArgLinkage.h"
 
 #include <QApplication>
 #include <QTest>

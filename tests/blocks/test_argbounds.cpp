@@ -1,7 +1,7 @@
 // Argument values given by index: indices outside the slot list and defaults beyond the
 // last slot are ignored, and the slots that exist keep or take their values.
-#include "BlockArgBase.h"
-#include "BlockCatalogue.h"
+#include "blocks/BlockArgBase.h"
+#include "catalogue/BlockCatalogue.h"
 #include "BlockTestUtil.h"
 
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "BlockArg.h"
+#include "blocks/BlockArg.h"
 #include "BlockTestUtil.h"
-#include "KVBlockShape.h"
-#include "KVLedShape.h"
-#include "LedMatrixDrawer.h"
-#include "QGraphicsTextField.h"
-#include "TRText.h"
+#include "blocks/KVBlockShape.h"
+#include "blocks/KVLedShape.h"
+#include "blocks/led/LedMatrixDrawer.h"
+#include "blocks/QGraphicsTextField.h"
+#include "app/core/TRText.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "BlockIdMap.h"
+#include "blocks/BlockIdMap.h"
 #include "BlockTestUtil.h"
 
 #include <QRegularExpression>

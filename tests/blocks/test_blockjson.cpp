@@ -1,8 +1,8 @@
-#include "BlockArgBase.h"
-#include "BlockCatalogue.h"
-#include "BlockJson.h"
+#include "blocks/BlockArgBase.h"
+#include "catalogue/BlockCatalogue.h"
+#include "blocks/BlockJson.h"
 #include "BlockTestUtil.h"
-#include "KVBlockShapeBase.h"
+#include "blocks/KVBlockShapeBase.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "BlockArgBase.h"
-#include "BlockMetrics.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/BlockMetrics.h"
 #include "BlockTestUtil.h"
-#include "KVBlockShape.h"
+#include "blocks/KVBlockShape.h"
 
 #include <QTest>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "BlockArg.h"
+#include "blocks/BlockArg.h"
 #include "BlockTestUtil.h"
-#include "KVBlockShape.h"
-#include "QGraphicsLabel.h"
-#include "SvgItem.h"
-#include "TRText.h"
+#include "blocks/KVBlockShape.h"
+#include "blocks/QGraphicsLabel.h"
+#include "blocks/SvgItem.h"
+#include "app/core/TRText.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSvgItem>

@@ -1,8 +1,8 @@
-#include "ArgLinkage.h"
-#include "BlockArg.h"
+#include "blocks/ArgLinkage.h"
+#include "blocks/BlockArg.h"
 #include "BlockTestUtil.h"
-#include "OpcodeMap.h"
-#include "QGraphicsTextField.h"
+#include "app/core/OpcodeMap.h"
+#include "blocks/QGraphicsTextField.h"
 
 #include <QTest>
 #include <memory>

@@ -1,12 +1,12 @@
-#include "BlockArgBase.h"
-#include "BlockClipboard.h"
-#include "BlockMenus.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/BlockClipboard.h"
+#include "blocks/BlockMenus.h"
 #include "BlockTestUtil.h"
-#include "Dropdown.h"
-#include "DropdownItem.h"
-#include "Menu.h"
-#include "MenuItem.h"
-#include "OpcodeMap.h"
+#include "blocks/Dropdown.h"
+#include "blocks/DropdownItem.h"
+#include "blocks/Menu.h"
+#include "blocks/MenuItem.h"
+#include "app/core/OpcodeMap.h"
 
 #include <QClipboard>
 #include <QGraphicsSceneMouseEvent>

@@ -1,10 +1,10 @@
 // Every outline kind drawn for real: one block per kind, built from catalogue rows by the
 // block factory, rendered to a PNG and checked for the block's colour. Set
 // KT_KEEP_TEST_PICTURES to keep the pictures (their folder is printed).
-#include "BlockArgBase.h"
-#include "BlockCatalogue.h"
+#include "blocks/BlockArgBase.h"
+#include "catalogue/BlockCatalogue.h"
 #include "BlockTestUtil.h"
-#include "KVBlockShapeBase.h"
+#include "blocks/KVBlockShapeBase.h"
 
 #include <QGraphicsScene>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "BlockMetrics.h"
+#include "blocks/BlockMetrics.h"
 #include "BlockTestUtil.h"
-#include "KVBlockShape.h"
-#include "KVLedShape.h"
-#include "LedMatrixDrawer.h"
-#include "QGraphicsLabel.h"
+#include "blocks/KVBlockShape.h"
+#include "blocks/KVLedShape.h"
+#include "blocks/led/LedMatrixDrawer.h"
+#include "blocks/QGraphicsLabel.h"
 
 #include <QTest>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "BlockTestUtil.h"
-#include "QGraphicsTextField.h"
-#include "RawCode.h"
-#include "KVBlockShapeBase.h"
+#include "blocks/QGraphicsTextField.h"
+#include "blocks/RawCode.h"
+#include "blocks/KVBlockShapeBase.h"
 
 #include <QProcess>
 #include <QSignalSpy>

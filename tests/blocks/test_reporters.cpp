@@ -1,10 +1,10 @@
-#include "BlockArg.h"
+#include "blocks/BlockArg.h"
 #include "BlockTestUtil.h"
-#include "KVBlockShape.h"
-#include "KVLedShape.h"
-#include "LedMatrixDrawer.h"
-#include "QGraphicsLabel.h"
-#include "QGraphicsTextField.h"
+#include "blocks/KVBlockShape.h"
+#include "blocks/KVLedShape.h"
+#include "blocks/led/LedMatrixDrawer.h"
+#include "blocks/QGraphicsLabel.h"
+#include "blocks/QGraphicsTextField.h"
 
 #include <QGraphicsView>
 #include <QTest>

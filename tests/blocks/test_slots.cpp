@@ -1,8 +1,8 @@
-#include "BlockArg.h"
+#include "blocks/BlockArg.h"
 #include "BlockTestUtil.h"
-#include "KVBlockShape.h"
-#include "KVLedShape.h"
-#include "QGraphicsTextField.h"
+#include "blocks/KVBlockShape.h"
+#include "blocks/KVLedShape.h"
+#include "blocks/QGraphicsTextField.h"
 
 #include <QCoreApplication>
 #include <QGraphicsPolygonItem>

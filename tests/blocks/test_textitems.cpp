@@ -1,5 +1,5 @@
-#include "QGraphicsLabel.h"
-#include "QGraphicsTextField.h"
+#include "blocks/QGraphicsLabel.h"
+#include "blocks/QGraphicsTextField.h"
 
 #include <QGraphicsScene>
 #include <QKeyEvent>

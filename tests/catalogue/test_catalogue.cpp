@@ -4,15 +4,15 @@
 // Texts go through a translator that wraps every source text of the text-key table in
 // brackets, so a spec shows exactly which of its pieces were taken from that table.
 
-#include "BlockCatalogue.h"
-#include "ColorNameMap.h"
-#include "CommandList.h"
-#include "CommonHelper.h"
-#include "Language.h"
-#include "OpcodeMap.h"
-#include "ReporterRangeTable.h"
-#include "SpecIconMap.h"
-#include "TRText.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/ColorNameMap.h"
+#include "catalogue/CommandList.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Language.h"
+#include "app/core/OpcodeMap.h"
+#include "catalogue/ReporterRangeTable.h"
+#include "catalogue/SpecIconMap.h"
+#include "app/core/TRText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,12 +4,12 @@
 // Texts go through a translator that wraps every source text of the text-key table in
 // brackets, so a spec shows exactly which of its chunks were taken from that table.
 
-#include "BlockCatalogue.h"
-#include "CommandList.h"
-#include "CommonHelper.h"
-#include "Language.h"
-#include "OpcodeMap.h"
-#include "TRText.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/CommandList.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Language.h"
+#include "app/core/OpcodeMap.h"
+#include "app/core/TRText.h"
 
 #include <QSet>
 #include <QTranslator>

@@ -1,7 +1,7 @@
-#include "CodeGen.h"
-#include "blockCode.h"
+#include "codegen/CodeGen.h"
+#include "codegen/blockCode.h"
 
-#include "MenuTable.h"
+#include "args/MenuTable.h"
 
 #include <QJsonDocument>
 #include <QProcess>

@@ -1,8 +1,8 @@
 // Programs that use every block of the palettes of types 4, 14 and 16 compile for the
 // controller with the runtime's headers.
-#include "BlockCatalogue.h"
-#include "CommandList.h"
-#include "blockCode.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/CommandList.h"
+#include "codegen/blockCode.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
-#include "PythonCode.h"
+#include "codegen/PythonCode.h"
 
-#include "BlockCatalogue.h"
-#include "CommandList.h"
-#include "MenuTable.h"
-#include "TRText.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/CommandList.h"
+#include "args/MenuTable.h"
+#include "app/core/TRText.h"
 
 #include <QJsonDocument>
 #include <QProcess>

@@ -1,13 +1,13 @@
 // Calls posted to the GUI thread, delayed calls and file-open events.
-#include "Application.h"
-#include "MainWindowBase.h"
+#include "app/core/Application.h"
+#include "app/core/WindowRequests.h"
 
 #include <QFileOpenEvent>
 #include <QThread>
 #include <QtTest>
 
 namespace {
-class FakeMainWindow : public MainWindowBase
+class FakeMainWindow : public WindowRequests
 {
 public:
     QStringList opened;

@@ -1,6 +1,6 @@
 // The code-identifier tables: their rows, miss values, upper-casing of colour keys and
 // that a miss never grows a table.
-#include "CodeIdTables.h"
+#include "app/core/CodeIdTables.h"
 
 #include <QSet>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // Controller state, paths, logging set-up and the stateless helpers.
-#include "CommonHelper.h"
-#include "Config.h"
-#include "Constants.h"
-#include "Logging.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/Constants.h"
+#include "app/core/Logging.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 // Configuration store and JSON helpers.
-#include "Config.h"
-#include "Constants.h"
-#include "JsonHelpers.h"
+#include "app/core/Config.h"
+#include "app/core/Constants.h"
+#include "app/core/JsonHelpers.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 // Controller model tables and the reply decoders.
-#include "ControllerTables.h"
+#include "app/core/ControllerTables.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Language choice at start-up, the language menu and a change of language.
-#include "Config.h"
-#include "Language.h"
+#include "app/core/Config.h"
+#include "app/core/Language.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,5 +1,5 @@
 // The in-process event bus: synchronous delivery, order, and locking across threads.
-#include "NotificationCenter.h"
+#include "app/core/NotificationCenter.h"
 
 #include <QAtomicInt>
 #include <QThread>

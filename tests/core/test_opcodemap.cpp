@@ -1,7 +1,7 @@
 // The opcode map: its defined rows, both lookups, the digit-display clear id and
 // lock-free reading from several threads.
-#include "Constants.h"
-#include "OpcodeMap.h"
+#include "app/core/Constants.h"
+#include "app/core/OpcodeMap.h"
 
 #include <QSet>
 #include <QtTest>

@@ -1,5 +1,5 @@
 // The Python-to-C token pairs applied to whole tokens of the code.
-#include "PythonToCTokens.h"
+#include "app/core/PythonToCTokens.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Command-line settings. Options that end the process are checked against the real program
 // in the start-up tests.
-#include "Config.h"
-#include "Setting.h"
+#include "app/core/Config.h"
+#include "app/core/Setting.h"
 
 #include <QStandardPaths>
 #include <QtTest>

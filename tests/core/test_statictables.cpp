@@ -1,7 +1,7 @@
 // The small static tables: menu kinds, operator and category lists, the Python-to-C token
 // pairs, colours and metrics, update-service values, download paths and the style sheet.
-#include "Config.h"
-#include "StaticTables.h"
+#include "app/core/Config.h"
+#include "app/core/StaticTables.h"
 
 #include <QColor>
 #include <QScrollBar>

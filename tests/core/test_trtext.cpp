@@ -1,6 +1,6 @@
 // The text-key table TRText and the translation catalogues compiled into the resources.
-#include "Language.h"
-#include "TRText.h"
+#include "app/core/Language.h"
+#include "app/core/TRText.h"
 
 #include <QCoreApplication>
 #include <QFile>

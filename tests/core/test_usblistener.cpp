@@ -1,5 +1,5 @@
 // Serial ports coming and going, as reported by the listener.
-#include "USBListener.h"
+#include "app/core/USBListener.h"
 
 #include <QSignalSpy>
 #include <QtTest>

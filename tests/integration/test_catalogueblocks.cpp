@@ -1,12 +1,12 @@
 // Every catalogue row makes a real block: its slots match its defaults, and block JSON that
 // names its opcode reads back as that block, never as the undefined one.
-#include "ArgLinkage.h"
-#include "ArgValidator.h"
-#include "BlockCatalogue.h"
-#include "BlockJson.h"
-#include "BlockWiring.h"
-#include "CommonHelper.h"
-#include "KVBlock.h"
+#include "blocks/ArgLinkage.h"
+#include "args/ArgValidator.h"
+#include "catalogue/BlockCatalogue.h"
+#include "blocks/BlockJson.h"
+#include "app/window/BlockWiring.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/KVBlock.h"
 
 #include <QApplication>
 #include <QGraphicsScene>

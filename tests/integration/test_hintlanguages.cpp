@@ -1,9 +1,9 @@
 // Slot hints follow the interface language: built after the translator is installed, every
 // hint reads in that language.
-#include "ArgHintTable.h"
-#include "Language.h"
-#include "MenuTable.h"
-#include "TRText.h"
+#include "args/ArgHintTable.h"
+#include "app/core/Language.h"
+#include "args/MenuTable.h"
+#include "app/core/TRText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // A slot stand-in for the pickers and the editor: plain rectangle items for the slot and its
 // block, and a record of what was written.
 
-#include "SlotValueTarget.h"
+#include "blocks/led/SlotValueTarget.h"
 
 #include <QGraphicsRectItem>
 #include <QList>

@@ -1,13 +1,13 @@
 // The full-colour picker and the fixed-palette colour pickers.
 #include "SceneFixture.h"
 
-#include "ColorItem.h"
-#include "ColorPicker.h"
-#include "ColorWidget.h"
-#include "CommonHelper.h"
-#include "Led9ColorPicker.h"
-#include "PickerHooks.h"
-#include "k7ColorPicker.h"
+#include "blocks/led/ColorItem.h"
+#include "blocks/led/ColorPicker.h"
+#include "blocks/led/ColorWidget.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/led/Led9ColorPicker.h"
+#include "blocks/led/PickerHooks.h"
+#include "blocks/led/k7ColorPicker.h"
 
 #include <QButtonGroup>
 #include <QGraphicsSimpleTextItem>

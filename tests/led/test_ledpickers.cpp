@@ -1,15 +1,15 @@
 // The scrolling picker base and the LED emoticon and symbol pickers.
 #include "SceneFixture.h"
 
-#include "LedEmotion.h"
-#include "LedEmotionItem.h"
-#include "LedEmotionPicker.h"
-#include "LedMatrixDrawer.h"
-#include "LedMatrixItem.h"
-#include "LedSymbol.h"
-#include "LedSymbolItem.h"
-#include "LedSymbolPicker.h"
-#include "PickerHooks.h"
+#include "blocks/led/LedEmotion.h"
+#include "blocks/led/LedEmotionItem.h"
+#include "blocks/led/LedEmotionPicker.h"
+#include "blocks/led/LedMatrixDrawer.h"
+#include "blocks/led/LedMatrixItem.h"
+#include "blocks/led/LedSymbol.h"
+#include "blocks/led/LedSymbolItem.h"
+#include "blocks/led/LedSymbolPicker.h"
+#include "blocks/led/PickerHooks.h"
 
 #include <QCursor>
 #include <QGraphicsProxyWidget>

@@ -1,10 +1,10 @@
 // The LED picture text, its painter and hit test, the drawing surface and the editor dialog.
 #include "FakeSlotTarget.h"
-#include "LedClipboard.h"
-#include "LedMatrixDrawer.h"
-#include "LedMatrixEditor.h"
-#include "LedMatrixItem.h"
-#include "LedMatrixWidget.h"
+#include "blocks/led/LedClipboard.h"
+#include "blocks/led/LedMatrixDrawer.h"
+#include "blocks/led/LedMatrixEditor.h"
+#include "blocks/led/LedMatrixItem.h"
+#include "blocks/led/LedMatrixWidget.h"
 
 #include <QAction>
 #include <QApplication>

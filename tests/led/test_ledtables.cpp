@@ -1,8 +1,8 @@
 // The LED symbol and emoticon tables.
-#include "LedEmotion.h"
-#include "LedSymbol.h"
-#include "LedMatrixDrawer.h"
-#include "TRText.h"
+#include "blocks/led/LedEmotion.h"
+#include "blocks/led/LedSymbol.h"
+#include "blocks/led/LedMatrixDrawer.h"
+#include "app/core/TRText.h"
 
 #include <QtTest>
 

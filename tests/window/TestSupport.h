@@ -1,8 +1,8 @@
 #pragma once
-#include "CommonHelper.h"
-#include "Config.h"
-#include "MainWindowBase.h"
-#include "TRText.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/window/MainWindowBase.h"
+#include "app/core/TRText.h"
 
 #include <QCoreApplication>
 #include <QDir>

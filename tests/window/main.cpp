@@ -1,5 +1,5 @@
 // Runs the test classes of the main window's widgets in one program.
-#include "TRText.h"
+#include "app/core/TRText.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ToolbarCommands.h"
-#include "aboutDialog.h"
-#include "Constants.h"
+#include "app/window/ToolbarCommands.h"
+#include "app/window/aboutDialog.h"
+#include "app/core/Constants.h"
 #include "TestSupport.h"
 
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "AppNameEdit.h"
+#include "app/window/AppNameEdit.h"
 #include "TestSupport.h"
 
 #include <QApplication>

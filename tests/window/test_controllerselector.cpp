@@ -1,5 +1,5 @@
-#include "ControllerDialog.h"
-#include "ControllerSelector.h"
+#include "app/window/ControllerDialog.h"
+#include "app/window/ControllerSelector.h"
 #include "ModalDriver.h"
 #include "TestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "Constants.h"
-#include "ControllerDialog.h"
-#include "ControllerSelector.h"
-#include "ControllerSwitch.h"
-#include "JsonHelpers.h"
+#include "app/core/Constants.h"
+#include "app/window/ControllerDialog.h"
+#include "app/window/ControllerSelector.h"
+#include "app/window/ControllerSwitch.h"
+#include "app/core/JsonHelpers.h"
 #include "ModalDriver.h"
 #include "TestSupport.h"
 

@@ -1,9 +1,9 @@
-#include "AppNameEdit.h"
-#include "Constants.h"
-#include "ControllerTables.h"
-#include "Language.h"
+#include "app/window/AppNameEdit.h"
+#include "app/core/Constants.h"
+#include "app/core/ControllerTables.h"
+#include "app/core/Language.h"
 #include "ModalDriver.h"
-#include "TQToolBar.h"
+#include "app/window/TQToolBar.h"
 #include "TestSupport.h"
 
 #include <QAction>

@@ -2,11 +2,11 @@
 // Helpers of the workspace tests: a canvas with a program-name field and captured error
 // messages, and blocks made from the catalogue.
 
-#include "BlockCatalogue.h"
-#include "KVBlock.h"
-#include "OpcodeMap.h"
-#include "ScriptsPane.h"
-#include "Variables.h"
+#include "catalogue/BlockCatalogue.h"
+#include "blocks/KVBlock.h"
+#include "app/core/OpcodeMap.h"
+#include "workspace/ScriptsPane.h"
+#include "workspace/Variables.h"
 
 #include <QStringList>
 #include <memory>

@@ -11,14 +11,14 @@
 //
 // Block ids in the printed JSON are replaced by their order in the stack ("#0", "#1", ...),
 // so that stacks compare by content; the "ids" line gives the real ones.
-#include "ArgLinkage.h"
-#include "BlockCatalogue.h"
-#include "BlockClipboard.h"
-#include "BlockJson.h"
-#include "BlockMenus.h"
-#include "BlockServices.h"
-#include "BrikkaComment.h"
-#include "Config.h"
+#include "blocks/ArgLinkage.h"
+#include "catalogue/BlockCatalogue.h"
+#include "blocks/BlockClipboard.h"
+#include "blocks/BlockJson.h"
+#include "blocks/BlockMenus.h"
+#include "blocks/BlockServices.h"
+#include "workspace/BrikkaComment.h"
+#include "app/core/Config.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QApplication>

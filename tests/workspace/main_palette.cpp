@@ -1,7 +1,7 @@
 // Runs the palette, editor, shared widget and live-run test classes in one program.
-#include "ArgLinkage.h"
-#include "BlockCatalogue.h"
-#include "Config.h"
+#include "blocks/ArgLinkage.h"
+#include "catalogue/BlockCatalogue.h"
+#include "app/core/Config.h"
 
 #include <QApplication>
 #include <QStandardPaths>

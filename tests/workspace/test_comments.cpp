@@ -1,6 +1,6 @@
 // The comment item: size, collapse, JSON form and attachment.
-#include "BrikkaComment.h"
-#include "QGraphicsTextField.h"
+#include "workspace/BrikkaComment.h"
+#include "blocks/QGraphicsTextField.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QJsonArray>

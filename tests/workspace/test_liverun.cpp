@@ -1,12 +1,12 @@
 // Running scripts: one interpreter thread per runnable hat, the run state, values posted back
 // to the panels, stopping, and the names of debugger and chart blocks.
-#include "BlockArgBase.h"
-#include "BlockCatalogue.h"
-#include "KVBlock.h"
-#include "LiveRun.h"
-#include "OpcodeMap.h"
-#include "ScriptsPane.h"
-#include "TEvent.h"
+#include "blocks/BlockArgBase.h"
+#include "catalogue/BlockCatalogue.h"
+#include "blocks/KVBlock.h"
+#include "workspace/LiveRun.h"
+#include "app/core/OpcodeMap.h"
+#include "workspace/ScriptsPane.h"
+#include "app/core/TEvent.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

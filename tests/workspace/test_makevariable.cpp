@@ -1,5 +1,5 @@
 // The variable dialog: creating with undo, renaming, and the messages of refused names.
-#include "MakeVariable.h"
+#include "workspace/MakeVariable.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QLabel>

@@ -1,13 +1,13 @@
 // The block palette and its category column: pages of every controller, drags onto the
 // canvas, the category buttons.
-#include "BlockCatalogue.h"
-#include "BlockJson.h"
-#include "BlockPalette.h"
-#include "CommandList.h"
-#include "CommonHelper.h"
-#include "KVBlock.h"
-#include "ScriptsPane.h"
-#include "Variables.h"
+#include "catalogue/BlockCatalogue.h"
+#include "blocks/BlockJson.h"
+#include "workspace/BlockPalette.h"
+#include "catalogue/CommandList.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/KVBlock.h"
+#include "workspace/ScriptsPane.h"
+#include "workspace/Variables.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,18 +1,18 @@
 // Pictures of every palette page of the controllers with the largest catalogues: each page is
 // shown as the main window shows it, grabbed to a PNG and checked to really show its blocks.
 // With KT_KEEP_TEST_PICTURES set the pictures stay in /tmp/palette-shots/ for a look by eye.
-#include "ArgLinkage.h"
-#include "BlockServices.h"
-#include "BlockCatalogue.h"
-#include "BlockPalette.h"
-#include "CommandList.h"
-#include "CommonHelper.h"
-#include "Config.h"
-#include "KVBlockBase.h"
-#include "KVBlockShapeBase.h"
-#include "ScriptsPane.h"
-#include "SpecIconMap.h"
-#include "Variables.h"
+#include "blocks/ArgLinkage.h"
+#include "blocks/BlockServices.h"
+#include "catalogue/BlockCatalogue.h"
+#include "workspace/BlockPalette.h"
+#include "catalogue/CommandList.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "workspace/ScriptsPane.h"
+#include "catalogue/SpecIconMap.h"
+#include "workspace/Variables.h"
 
 #include <QApplication>
 #include <QDir>

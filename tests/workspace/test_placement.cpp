@@ -1,6 +1,6 @@
 // Placement checks of loop breaks and parameter reporters.
-#include "BlockAnimetion.h"
-#include "BlockStatusChecker.h"
+#include "workspace/BlockAnimetion.h"
+#include "workspace/BlockStatusChecker.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QTest>

@@ -1,13 +1,13 @@
 // The custom block editor: name checks and their messages, the block text it writes, and creating,
 // editing and renaming a procedure on the canvas through it.
-#include "BlockArgBase.h"
-#include "BlockPalette.h"
-#include "CommandList.h"
-#include "CommonHelper.h"
-#include "KVBlock.h"
-#include "ProcedureSpecEditor.h"
-#include "QGraphicsTextField.h"
-#include "ScriptsPane.h"
+#include "blocks/BlockArgBase.h"
+#include "workspace/BlockPalette.h"
+#include "catalogue/CommandList.h"
+#include "app/core/CommonHelper.h"
+#include "blocks/KVBlock.h"
+#include "workspace/ProcedureSpecEditor.h"
+#include "blocks/QGraphicsTextField.h"
+#include "workspace/ScriptsPane.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // The project file against the outside world: program names read from files, archives
 // written by another zip implementation, and saves that the file system refuses.
-#include "BaseUndoCommand.h"
-#include "CommonHelper.h"
-#include "Constants.h"
-#include "ProjectIO.h"
+#include "workspace/BaseUndoCommand.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Constants.h"
+#include "workspace/ProjectIO.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QDir>

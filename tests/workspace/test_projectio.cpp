@@ -1,9 +1,9 @@
 // The project file: archive form, header checks, codecs, main hats, comments, safe saving.
-#include "BaseUndoCommand.h"
-#include "BlockJson.h"
-#include "BrikkaComment.h"
-#include "CommonHelper.h"
-#include "ProjectIO.h"
+#include "workspace/BaseUndoCommand.h"
+#include "blocks/BlockJson.h"
+#include "workspace/BrikkaComment.h"
+#include "app/core/CommonHelper.h"
+#include "workspace/ProjectIO.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QDir>

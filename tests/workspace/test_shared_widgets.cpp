@@ -1,11 +1,11 @@
 // Tab focus between slots, the zoom buttons, the panel frame, toasts and the flow layout.
-#include "BlockArgBase.h"
-#include "BlockCatalogue.h"
-#include "DragWidget.h"
-#include "FocusManager.h"
-#include "KVBlock.h"
-#include "ScriptsPane.h"
-#include "SharedWidgets.h"
+#include "blocks/BlockArgBase.h"
+#include "catalogue/BlockCatalogue.h"
+#include "workspace/DragWidget.h"
+#include "workspace/FocusManager.h"
+#include "blocks/KVBlock.h"
+#include "workspace/ScriptsPane.h"
+#include "workspace/SharedWidgets.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

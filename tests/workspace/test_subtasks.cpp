@@ -1,6 +1,6 @@
 // Sub-task hats: creation within the limit, numbering and task counts.
-#include "CommandList.h"
-#include "SubtaskMgr.h"
+#include "catalogue/CommandList.h"
+#include "workspace/SubtaskMgr.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QTest>

@@ -1,11 +1,11 @@
 // Undo and redo of the block, argument, code and comment commands.
-#include "BlockArgBase.h"
-#include "BlockCommands.h"
-#include "BrikkaComment.h"
-#include "CommentCommands.h"
-#include "KVBlock.h"
-#include "QGraphicsTextField.h"
-#include "Config.h"
+#include "blocks/BlockArgBase.h"
+#include "workspace/BlockCommands.h"
+#include "workspace/BrikkaComment.h"
+#include "workspace/CommentCommands.h"
+#include "blocks/KVBlock.h"
+#include "blocks/QGraphicsTextField.h"
+#include "app/core/Config.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QTest>

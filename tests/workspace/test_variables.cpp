@@ -1,8 +1,8 @@
 // Variable names, code names, removal of using blocks and its undo.
-#include "BaseUndoCommand.h"
-#include "BlockArgBase.h"
-#include "BrikkaComment.h"
-#include "VariableCommands.h"
+#include "workspace/BaseUndoCommand.h"
+#include "blocks/BlockArgBase.h"
+#include "workspace/BrikkaComment.h"
+#include "workspace/VariableCommands.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QTest>

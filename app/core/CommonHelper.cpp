@@ -1,0 +1,364 @@
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/Constants.h"
+#include "app/core/ControllerTables.h"
+#include "app/core/Logging.h"
+#include "app/core/WindowRequests.h"
+#include "app/core/TRText.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStyleOption>
+#include <QThread>
+#include <QWidget>
+
+namespace {
+CommonHelper *sHelper = nullptr;
+
+struct FirmwareRow {
+    int type;
+    const char *path;
+};
+
+constexpr FirmwareRow kFirmwareRows[] = {
+    {2, "/firmwares/Nerivo3/UPDATE.bin"},     {3, "/firmwares/Nerivo_Mini/UPDATE.bin"},
+    {4, "/firmwares/Nerivo1/UPDATE.bin"},     {5, "/firmwares/Nerivo5/UPDATE.bin"},
+    {6, "/firmwares/Nerivo8/UPDATE.bin"},     {7, "/firmwares/Pivo/UPDATE.bin"},
+    {8, "/firmwares/Pivo_KA/UPDATE.bin"},     {10, "/firmwares/fabrik/UPDATE.bin"},
+    {11, "/firmwares/fabrik/UPDATE.bin"},     {12, "/firmwares/fabrik/UPDATE.bin"},
+    {14, "/firmwares/Nerivo1753/UPDATE.tq1"}, {16, "/firmwares/Nerivo4/UPDATE.bin"},
+    {17, "/firmwares/GD_7757/UPDATE.bin"},    {18, "/firmwares/GD_7753/UPDATE.bin"},
+    {19, "/firmwares/Vanta3/UPDATE.bin"},     {20, "/firmwares/FW_7757/UPDATE.bin"},
+    {22, "/firmwares/K210/UPDATE.kfpkg"},     {23, "/firmwares/K210_CARD/UPDATE.kfpkg"},
+    {24, "/firmwares/K210_FACE/UPDATE.kfpkg"}, {25, "/firmwares/K210_LANE/UPDATE.kfpkg"},
+    {26, "/firmwares/K210_LEARN/UPDATE.kfpkg"},
+};
+constexpr const char *kDefaultFirmware = "/firmwares/Nerivo7/UPDATE.bin";
+
+// Older configuration files name type 19 by its former model name.
+struct ModelAlias {
+    const char *name;
+    int type;
+};
+constexpr ModelAlias kModelAliases[] = {{"Nerivo2", 19}};
+
+bool folderWritable(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+} // namespace
+
+CommonHelper::CommonHelper()
+{
+    workerThread = new QThread;
+    workerThread->setObjectName(QStringLiteral("workerThread"));
+    workerThread->start(QThread::InheritPriority);
+    workerThread->setPriority(QThread::HighPriority);
+}
+
+CommonHelper::~CommonHelper()
+{
+    workerThread->quit();
+    workerThread->wait();
+    delete workerThread;
+}
+
+CommonHelper *CommonHelper::instance()
+{
+    if (!sHelper)
+        sHelper = new CommonHelper;
+    return sHelper;
+}
+
+void CommonHelper::release()
+{
+    delete sHelper;
+    sHelper = nullptr;
+}
+
+void CommonHelper::setControllerType(int newType, bool notify)
+{
+    if (newType == type)
+        return;
+    type = newType;
+    if (notify)
+        emit controllerTypeChanged(newType);
+}
+
+QString CommonHelper::controllerName(int type)
+{
+    return kControllerModelNames.value(type);
+}
+
+int CommonHelper::controllerType(const QString &modelName)
+{
+    for (const ModelAlias &alias : kModelAliases)
+        if (modelName == QLatin1String(alias.name))
+            return alias.type;
+    for (auto it = kControllerModelNames.cbegin(); it != kControllerModelNames.cend(); ++it)
+        if (!modelName.isEmpty() && it.value() == modelName)
+            return it.key();
+    return 0;
+}
+
+bool CommonHelper::isSupportedController(int type)
+{
+    return kSupportedControllerTypes.contains(type);
+}
+
+void CommonHelper::initProjectsPath()
+{
+    projectsPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/projects";
+    if (!QDir(projectsPath).exists())
+        QDir().mkpath(projectsPath);
+    qInfo() << "projectPath " << projectsPath;
+    qInfo() << "exists " << int(QDir(projectsPath).exists());
+}
+
+QString CommonHelper::projectFilePath(const QString &name) const
+{
+    return QStringLiteral("%1/%2.%3").arg(projectsPath, name, kProjectFileSuffix);
+}
+
+QString CommonHelper::lastOpenPath()
+{
+    return Config::getString(CONFIG_ID_FILE_OPEN_PATH);
+}
+
+void CommonHelper::setLastOpenPath(const QString &path)
+{
+    const QFileInfo info(path);
+    Config::setString(CONFIG_ID_FILE_OPEN_PATH, info.isFile() ? info.path() : path);
+    Config::save();
+}
+
+QString CommonHelper::firmwarePath(int type)
+{
+    const char *relative = kDefaultFirmware;
+    for (const FirmwareRow &row : kFirmwareRows)
+        if (row.type == type)
+            relative = row.path;
+    return QCoreApplication::applicationDirPath() + QLatin1String(relative);
+}
+
+QString CommonHelper::firmwareSuffix() const
+{
+    return type == 14 ? QStringLiteral("tq1") : QStringLiteral("bin");
+}
+
+QString CommonHelper::logFolder()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + "/log";
+    if (folderWritable(beside))
+        return beside;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/log";
+    QDir().mkpath(data);
+    return data;
+}
+
+QString CommonHelper::logFilePath()
+{
+    return logFolder() + "/brikka-log.txt";
+}
+
+void CommonHelper::setupLogging(const QString &level)
+{
+    const QString path = logFilePath();
+    QFile::remove(path);  // every run starts a new log
+    logging::installFileLogger(path, logging::levelFromText(level));
+}
+
+void CommonHelper::loadStyleSheet(const QString &path)
+{
+    QFile file(path);
+    QString sheet;
+    if (file.open(QIODevice::ReadOnly))
+        sheet = QString::fromUtf8(file.readAll());
+    qApp->setStyleSheet(sheet);
+}
+
+QFont CommonHelper::appFont()
+{
+    QFont font;
+    QStringList candidates = {QString::fromUtf8("微软雅黑"), QStringLiteral("Microsoft YaHei")};
+#ifndef Q_OS_WIN
+    // The same kind of CJK interface face on systems without the Windows one.
+    candidates += {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
+#endif
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/GameFont.TTF"));
+    if (id >= 0)
+        candidates += QFontDatabase::applicationFontFamilies(id);
+    candidates += font.family();
+
+    const QStringList available = QFontDatabase().families();
+    for (const QString &family : qAsConst(candidates)) {
+        if (available.contains(family, Qt::CaseInsensitive)) {
+            font = QFont(family);
+            break;
+        }
+    }
+    qDebug() << "current font " << font;
+    return font;
+}
+
+void CommonHelper::drawStyledBackground(QWidget *widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    QPainter painter(widget);
+    widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
+}
+
+void CommonHelper::restartApplication()
+{
+    if (sMainWindow)
+        sMainWindow->restart();
+}
+
+void CommonHelper::refreshBlockPalette()
+{
+    if (sMainWindow)
+        sMainWindow->refreshBlockPalette();
+}
+
+void CommonHelper::switchMainView(int view)
+{
+    if (sMainWindow)
+        sMainWindow->switchMainView(view);
+}
+
+int CommonHelper::compareVersion(const QString &a, const QString &b)
+{
+    // Numeric, part by part: a leading "V" is skipped, a missing part counts as 0.
+    auto parts = [](QString text) {
+        text = text.trimmed();
+        if (text.startsWith(QLatin1Char('V'), Qt::CaseInsensitive))
+            text.remove(0, 1);
+        QList<qint64> numbers;
+        for (const QString &part : text.split(QLatin1Char('.')))
+            numbers.append(part.trimmed().toLongLong());
+        return numbers;
+    };
+    const QList<qint64> pa = parts(a);
+    const QList<qint64> pb = parts(b);
+    const int count = qMax(pa.size(), pb.size());
+    for (int i = 0; i < count; ++i) {
+        const qint64 x = pa.value(i, 0);
+        const qint64 y = pb.value(i, 0);
+        if (x != y)
+            return x > y ? 1 : -1;
+    }
+    return 0;
+}
+
+int CommonHelper::clampPercent(int value)
+{
+    return qBound(0, value, 100);
+}
+
+int CommonHelper::clampSpeed(int value)
+{
+    return qBound(-100, value, 100);
+}
+
+QString CommonHelper::colorToHex(const QColor &color)
+{
+    return QString::asprintf("#%02X%02X%02X", color.red(), color.green(), color.blue());
+}
+
+QColor CommonHelper::colorFromHex(const QString &text)
+{
+    if (text.size() != 7)
+        return QColor();
+    auto channel = [&](int pos) { return text.mid(pos, 2).toInt(nullptr, 16); };
+    return QColor(channel(1), channel(3), channel(5), 255);
+}
+
+QColor CommonHelper::colorFromRgb(int rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 255);
+}
+
+QString CommonHelper::separatorItem(int n)
+{
+    return QStringLiteral("separator=%1").arg(n);
+}
+
+bool CommonHelper::isSeparator(const QString &text)
+{
+    return text.startsWith(QLatin1String("separator="));
+}
+
+int CommonHelper::separatorSize(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('='));
+    return parts.size() == 2 ? parts.at(1).toInt() : 0;
+}
+
+QString CommonHelper::windowTitle(const QString &fileName, bool readOnly)
+{
+    QString title = QStringLiteral("%1 - %2 - %3[*]").arg(kAppDisplayName, titleModelLabel(), fileName);
+    title += QLatin1Char(' ');
+    if (readOnly)
+        title += TRText::instance()->text(QString::fromUtf8("[只读]"));
+    return title;
+}
+
+QString CommonHelper::titleModelLabel()
+{
+    return sHelper && sHelper->type == 16 ? QStringLiteral("RV457") : QStringLiteral("RV157");
+}
+
+QString CommonHelper::buildDate(const char *compileDate)
+{
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QString date = QString::fromLatin1(compileDate);
+    const QStringList fields = date.simplified().split(QLatin1Char(' '));
+    int month = 0;
+    for (int i = 0; i < 12; ++i)
+        if (fields.value(0) == QLatin1String(months[i]))
+            month = i + 1;
+    const int day = fields.value(1).toInt();
+    const int year = fields.value(2).toInt();
+    qDebug() << date << month << year;
+    return QStringLiteral("%1-%2-%3").arg(year).arg(month).arg(day);
+}
+
+void CommonHelper::dumpBytes(const QByteArray &data)
+{
+    QString line;
+    for (int i = 0; i < data.size(); ++i) {
+        line += QString::number(uchar(data.at(i))) + QLatin1Char(' ');
+        if ((i + 1) % 16 == 0) {
+            qDebug().noquote() << line;
+            line.clear();
+        }
+    }
+    if (!line.isEmpty())
+        qDebug().noquote() << line;
+}
+
+int CommonHelper::randomInt(int low, int high)
+{
+    if (low == high)
+        return low;
+    return low + qrand() % (high - low + 1);
+}
+
+void CommonHelper::waitMs(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}

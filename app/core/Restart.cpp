@@ -1,0 +1,16 @@
+#include "app/core/Restart.h"
+#include "app/core/Constants.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QProcess>
+
+int finishRun(int exitCode, const QStringList &arguments)
+{
+    if (exitCode != kRestartExitCode)
+        return exitCode;
+    const QStringList rest = arguments.mid(1);
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), rest))
+        qWarning() << "restart failed for" << QCoreApplication::applicationFilePath();
+    return 0;
+}

@@ -1,0 +1,52 @@
+#include "app/core/Setting.h"
+#include "app/core/Config.h"
+#include "app/core/Constants.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDebug>
+
+Setting::Setting(QObject *parent) : QObject(parent) {}
+
+Setting *Setting::instance()
+{
+    static Setting *sInstance = nullptr;
+    if (!sInstance)
+        sInstance = new Setting(QCoreApplication::instance());
+    return sInstance;
+}
+
+void Setting::parse(const QStringList &arguments)
+{
+    parseCommandLine(arguments);
+
+    const QString autoLink = Config::getString(CONFIG_ID_SERIAL_AUTO_LINK);
+    autoLinkSerial = true;
+    if (!autoLink.isEmpty())
+        autoLinkSerial = autoLink.toInt() != 0;
+}
+
+void Setting::parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption levelOption(QStringLiteral("loglevel"),
+                                         QStringLiteral("log level [trace,debug,info,warning,error,fatal]"),
+                                         QStringLiteral("loglevel"));
+    const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("use tcp channel communication"),
+                                       QStringLiteral("tcp"));
+    parser.addOption(levelOption);
+    parser.addOption(tcpOption);
+    parser.process(arguments);
+
+    loglevel = parser.value(levelOption).toLower();
+    commTcp = parser.isSet(tcpOption);
+}
+
+void Setting::dump() const
+{
+    qInfo() << "Setting::commTcp" << int(commTcp);
+    qInfo() << "Setting::loglevel" << loglevel;
+    qInfo() << "Setting::autoLinkSerial" << int(autoLinkSerial);
+}

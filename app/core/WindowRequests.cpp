@@ -1,0 +1,4 @@
+#include "app/core/WindowRequests.h"
+
+WindowRequests *sMainWindow = nullptr;
+QWidget *sPopupParent = nullptr;

@@ -1,6 +1,0 @@
-#include "Startup.h"
-
-int main(int argc, char **argv)
-{
-    return runBlockIde(argc, argv);
-}

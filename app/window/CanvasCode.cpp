@@ -1,0 +1,48 @@
+#include "app/window/CanvasCode.h"
+
+#include "catalogue/BlockCatalogue.h"
+#include "blocks/BlockJson.h"
+#include "codegen/CodeGen.h"
+#include "blocks/KVBlockBase.h"
+#include "workspace/Variables.h"
+
+namespace {
+// Palette category of the event hats.
+constexpr int kEventCategory = 21;
+} // namespace
+
+QStringList WorkspaceGenEnvironment::variableCodeNames() const
+{
+    QStringList names;
+    for (const Variables::Entry &entry : Variables::instance()->entries())
+        names << entry.codeName;
+    return names;
+}
+
+QString WorkspaceGenEnvironment::variableCodeName(const QString &name) const
+{
+    return Variables::instance()->codeNameOf(name);
+}
+
+bool WorkspaceGenEnvironment::isEventOpcode(const QString &opcode) const
+{
+    return BlockCatalogue::categoryOf(opcode) == kEventCategory;
+}
+
+code_gen::TopScriptList topScriptsOf(const QList<KVBlockBase *> &scripts)
+{
+    code_gen::TopScriptList list;
+    for (KVBlockBase *top : scripts) {
+        if (!top)
+            continue;
+        list.append({top->pos(), BlockJson::toJsonArray(top)});
+    }
+    return list;
+}
+
+QString generateProgram(CodeGen &generator, const QList<KVBlockBase *> &scripts)
+{
+    static const WorkspaceGenEnvironment environment;
+    generator.setEnvironment(&environment);
+    return generator.generate(topScriptsOf(scripts));
+}

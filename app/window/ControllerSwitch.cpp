@@ -1,0 +1,52 @@
+#include "app/window/ControllerSwitch.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/Constants.h"
+#include "app/window/ControllerDialog.h"
+#include "app/window/ControllerSelector.h"
+#include "app/core/ControllerTables.h"
+#include "app/window/MainWindowBase.h"
+#include "app/core/TRText.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+// Yes/No only, Yes the default and no escape: the box closes through one of its buttons.
+bool askRestart(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, ControllerSwitch::tr("提示"),
+                    ControllerSwitch::tr("已经切换控制器,是否重启软件?"), QMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(TRText::instance()->text(QStringLiteral("k_yes")), QMessageBox::ActionRole);
+    box.addButton(TRText::instance()->text(QStringLiteral("k_No")), QMessageBox::ActionRole);
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+} // namespace
+
+void ControllerSwitch::run(QWidget *parent)
+{
+    if (kSupportedControllerTypes.size() < 2)
+        return;
+
+    ControllerDialog dialog(nullptr);
+    const int current = CommonHelper::instance()->type;
+    dialog.selector->setCurrentType(current == 6 ? 1 : current);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const int chosen = dialog.selector->currentType();
+    Config::setString(CONFIG_ID_CONTROLLER_TYPE, CommonHelper::controllerName(chosen));
+    if (!Config::save())
+        qWarning() << "controller choice not stored; the next start keeps the old one";
+    if (chosen == current || !askRestart(parent))
+        return;
+
+    // The restart discards the open project: it goes ahead only once nothing unsaved is left,
+    // so a cancelled or failed save keeps the program running with the work intact.
+    if (sMainWindow && sMainWindow->askSaveChanges() != 0)
+        return;
+    CommonHelper::restartApplication();
+}

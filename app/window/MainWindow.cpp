@@ -1,0 +1,917 @@
+#include "app/window/MainWindow.h"
+#include "app/core/Application.h"
+#include "workspace/BlockPalette.h"
+#include "app/window/CanvasCode.h"
+#include "editors/CodeEditor.h"
+#include "workspace/DragWidget.h"
+#include "codegen/PythonCode.h"
+#include "workspace/ProjectIO.h"
+#include "workspace/ScriptsPane.h"
+#include "app/core/TRText.h"
+#include "app/window/ToolbarCommands.h"
+#include "workspace/Variables.h"
+#include "codegen/blockCode.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Constants.h"
+#include "app/core/ControllerTables.h"
+#include "app/core/NotificationCenter.h"
+#include "app/core/Setting.h"
+#include "app/core/TEvent.h"
+#include "app/window/TQToolBar.h"
+#include "app/core/USBListener.h"
+#include "workspace/BlockStatusChecker.h"
+#include "app/window/DeviceServices.h"
+#include "app/window/PortOpenDailog.h"
+#include "workspace/SharedWidgets.h"
+#include "workspace/SubtaskMgr.h"
+#include "workspace/LiveRun.h"
+
+#include <Qsci/qsciapis.h>
+#include <Qsci/qscilexercpp.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QDebug>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QThread>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+bool sProjectModified = false;
+
+namespace {
+constexpr int kNoPlayButtonTypes[] = {4, 14};
+constexpr int kPreviewMinWidth = 400;
+constexpr int kPreviewMinHeight = 600;
+} // namespace
+
+bool MainWindow::hasPlayButton(int controllerType)
+{
+    for (int type : kNoPlayButtonTypes)
+        if (type == controllerType)
+            return false;
+    return true;
+}
+
+MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
+{
+    for (const QString &suffix : {kCSourceSuffix, kPythonSourceSuffix})
+        if (!suffix.isEmpty() && !kOpenableFileSuffixes.contains(suffix))
+            kOpenableFileSuffixes.append(suffix);
+    setAcceptDrops(true);
+
+    setObjectName(QStringLiteral("MainWindow"));
+    resize(1001, 655);
+    setCentralWidget(new QWidget(this));
+    centralWidget()->setObjectName(QStringLiteral("centralWidget"));
+    setStatusBar(new QStatusBar(this));
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+
+    backdrop = new QWidget(this);
+    backdrop->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
+    backdrop->lower();
+
+    USBListener *listener = USBListener::create(this);
+    if (kSerialControllerTypes.contains(CommonHelper::instance()->type) && Setting::instance()->autoLinkSerial) {
+        connect(listener, &USBListenerBase::added, this, &MainWindow::onPortAdded);
+        connect(listener, &USBListenerBase::removed, this, &MainWindow::onPortRemoved);
+    }
+
+    buildLayout();
+
+    playStateObserver = notification::NotificationCenter::instance()->addObserver(
+        sPlayButtonStateEventId, [this](const notification::Event &event) {
+            if (auto *button = qobject_cast<QPushButton *>(playButton))
+                button->setChecked(event.params.value(QStringLiteral("checked")).toBool());
+        });
+
+    connect(CommonHelper::instance(), &QObject::destroyed, this, [this] { helperReleased = true; });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::releaseDeviceLink);
+}
+
+MainWindow::~MainWindow()
+{
+    // Normally the link is closed already (close event, end of the event loop). When the
+    // helper has gone first, its worker thread is gone with it and the port must not be used.
+    if (!helperReleased)
+        releaseDeviceLink();
+    if (playStateObserver)
+        playStateObserver->remove();
+    if (sMainWindow == this)
+        sMainWindow = nullptr;
+    if (sPopupParent == this)
+        sPopupParent = nullptr;
+}
+
+void MainWindow::buildLayout()
+{
+    sMainWindow = this;
+    sPopupParent = this;
+    statusBar()->hide();
+
+    mainWidget = new QWidget(this);
+    mainWidget->setObjectName(QStringLiteral("mainWidget"));
+    mainWidget->setStyleSheet(QStringLiteral("QWidget#mainWidget{background-color:rgb(255,255,255);}"));
+    auto *column = new QVBoxLayout(mainWidget);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    toolbar = new TQToolBar(this);
+    toolbar->setMinimumHeight(40);
+    toolbar->setMaximumHeight(40);
+    column->addWidget(toolbar);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    categoryBar = new KVBlockWidget(this);
+    categoryBar->setPaletteVisible = [this](bool visible) { setPaletteVisible(visible); };
+    row->addWidget(categoryBar);
+
+    splitter = new QSplitter(this);
+    row->addWidget(splitter);
+
+    scriptsPane = new ScriptsPane(this);
+    scriptsPane->controllerType = CommonHelper::instance()->type;
+    scriptsPane->programNameGetter = [this] { return toolbar->appName(); };
+    scriptsPane->programNameSetter = [this](const QString &name) { toolbar->setAppName(name); };
+    splitter->addWidget(scriptsPane);
+
+    createCodePreview();
+    codePreview->setMinimumSize(kPreviewMinWidth, kPreviewMinHeight);
+    splitter->addWidget(codePreview);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, true);
+    setCodeViewCollapsed(true);
+
+    column->addLayout(row);
+    mainWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setCentralWidget(mainWidget);
+
+    blockPalette = new BlockPalette(mainWidget);
+    blockPalette->setMinimumWidth(400);
+    blockPalette->hide();
+    blockPalette->setScriptsPane(scriptsPane);
+    connect(blockPalette, &BlockPalette::catagoryChanged, categoryBar, &KVBlockWidget::onCatagoryChanged);
+
+    // The picture that follows the pointer while a stack or a comment is dragged.
+    sDragWidget = new DragWidget(mainWidget);
+    sDragWidget->hide();
+
+    // The action editor page; it replaces the block editor in the central area on request.
+    actionEditor = new QWidget(this);
+    actionEditor->setObjectName(QStringLiteral("actionEditor"));
+    actionEditor->hide();
+
+    connectCommands();
+
+    auto *tools = new QAction(this);
+    tools->setObjectName(QStringLiteral("MainWindow_toolsShortcut"));
+    tools->setShortcut(QKeySequence(Qt::CTRL + Qt::ALT + Qt::SHIFT + Qt::Key_K, Qt::CTRL + Qt::ALT + Qt::SHIFT + Qt::Key_V,
+                                    Qt::CTRL + Qt::ALT + Qt::SHIFT + Qt::Key_Q));
+    connect(tools, &QAction::triggered, this, &MainWindow::onToolAction);
+    addAction(tools);
+
+    auto *nextBlock = new QAction(this);
+    nextBlock->setObjectName(QStringLiteral("MainWindow_nextBlockShortcut"));
+    nextBlock->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_H));
+    connect(nextBlock, &QAction::triggered, scriptsPane, &ScriptsPane::goToNextBlock);
+    addAction(nextBlock);
+
+    setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled"), false));
+    createPlayButton();
+}
+
+void MainWindow::createCodePreview()
+{
+    codePreview = new CodeEditor(this);
+    auto *lexer = new QsciLexerCPP(codePreview);
+    QFont operatorFont = lexer->defaultFont(QsciLexerCPP::Operator);
+    operatorFont.setWeight(QFont::Normal);
+    lexer->setFont(operatorFont, QsciLexerCPP::Operator);
+    lexer->setColor(QColor(QStringLiteral("#5ba6ff")), QsciLexerCPP::Keyword);
+    lexer->setColor(QColor(QStringLiteral("#ff9668")), QsciLexerCPP::Number);
+    codePreview->setLexer(lexer);
+
+    auto *apis = new QsciAPIs(lexer);
+    if (apis->load(QCoreApplication::applicationDirPath() + QStringLiteral("/keywords1")))
+        apis->prepare();
+
+    codePreview->setMarginType(0, QsciScintilla::NumberMargin);
+    codePreview->setMarginLineNumbers(0, true);
+    codePreview->setMarginWidth(0, 50);
+    codePreview->setMarginSensitivity(0, true);
+    codePreview->setAutoIndent(true);
+    codePreview->setTabIndents(true);
+    codePreview->setTabWidth(4);
+    codePreview->setIndentationGuides(true);
+    codePreview->setFolding(QsciScintilla::NoFoldStyle, 2);
+    codePreview->setReadOnly(true);
+    codePreview->setAutoCompletionSource(QsciScintilla::AcsAll);
+    codePreview->setAutoCompletionThreshold(1);
+    codePreview->setAutoCompletionCaseSensitivity(true);
+    codePreview->setUtf8(true);
+    codePreview->setZoomKey(CONFIG_ID_FONTSIZE_CODE_PREVIEW);
+}
+
+void MainWindow::createPlayButton()
+{
+    if (!hasPlayButton(CommonHelper::instance()->type))
+        return;
+    auto *button = new QPushButton(mainWidget);
+    button->setObjectName(QStringLiteral("MainWindow_playbutton"));
+    button->setCheckable(true);
+    QSize size = QPixmap(QStringLiteral(":/mobile_play_nol.png")).size();
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        size /= screen->devicePixelRatio();
+    if (size.isEmpty())
+        size = QSize(100, 100);
+    button->setGeometry(width() - size.width() - 10, height() - size.height() - 10, size.width(), size.height());
+    playButton = button;
+    connect(button, &QPushButton::clicked, this, &MainWindow::OnPlay);
+}
+
+void MainWindow::connectCommands()
+{
+    connect(categoryBar, &KVBlockWidget::categoryChanged, this, &MainWindow::onCategroyChanged);
+    connect(toolbar, &TQToolBar::activatedSignal, this, &MainWindow::onToolBarActivated);
+    connect(toolbar, &TQToolBar::saveSignal, this, [this] { saveScriptView(); });
+    connect(toolbar, &TQToolBar::saveAsSignal, this, [this] { onSaveAsScriptView(); });
+    connect(toolbar, &TQToolBar::openFileSignal, this, &MainWindow::openScriptFile);
+    connect(toolbar, &TQToolBar::newFileSignal, this, &MainWindow::newFile);
+    connect(toolbar, &TQToolBar::showCodeSignal, this, &MainWindow::showCodeView);
+    connect(toolbar, &TQToolBar::chgToCodeSignal, this, &MainWindow::onCEditCode);
+    connect(toolbar, &TQToolBar::chgToPyhtonSignal, this, &MainWindow::onPythonCodeEditor);
+    connect(toolbar, &TQToolBar::downloadSignal, this, &MainWindow::OnDownload);
+    connect(toolbar, &TQToolBar::serialPortButtonClicked, this, &MainWindow::onSerialPort);
+    connect(toolbar, &TQToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
+    connect(scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
+    connect(toolbar, &TQToolBar::undoSignal, scriptsPane, &ScriptsPane::undo);
+    connect(toolbar, &TQToolBar::redoSignal, scriptsPane, &ScriptsPane::redo);
+    connect(scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
+    connect(splitter, &QSplitter::splitterMoved, this, &MainWindow::onSplitterMoved);
+    connect(CommonHelper::instance(), &CommonHelper::controllerTypeChanged, this,
+            &MainWindow::onControllerTypeChanged);
+    connect(scriptChangeTimerOwner(), &QTimer::timeout, this, &MainWindow::onAfterScriptChange);
+    updateUndoButtons();
+
+    chooseFile = [this](const QString &caption, const QString &filter, bool save) {
+        return save ? QFileDialog::getSaveFileName(this, caption, CommonHelper::lastOpenPath(), filter)
+                    : QFileDialog::getOpenFileName(this, caption, CommonHelper::lastOpenPath(), filter);
+    };
+    saveQuestion = [this] {
+        TRText *t = TRText::instance();
+        return QMessageBox::question(this, t->text(QStringLiteral("k_save")),
+                                     t->text(QStringLiteral("k_ismodify_save")), t->text(QStringLiteral("k_yes")),
+                                     t->text(QStringLiteral("k_No")), t->text(QStringLiteral("k_cancel")), 0, -1);
+    };
+    showError = [this](const QString &title, const QString &text) { QMessageBox::critical(this, title, text); };
+}
+
+QTimer *MainWindow::scriptChangeTimerOwner()
+{
+    if (!scriptChangeTimer) {
+        scriptChangeTimer = new QTimer(this);
+        scriptChangeTimer->setSingleShot(true);
+    }
+    return scriptChangeTimer;
+}
+
+void MainWindow::setCodeViewCollapsed(bool collapsed)
+{
+    if (!splitter || !codePreview)
+        return;
+    QList<int> sizes = splitter->sizes();
+    if (sizes.size() < 2)
+        return;
+    const int total = sizes.at(0) + sizes.at(1);
+    if (collapsed) {
+        sizes = {total, 0};
+    } else {
+        const int w = codePreview->minimumSizeHint().width();
+        sizes = {qMax(0, sizes.at(0) - w), sizes.at(1) + w};
+    }
+    splitter->setSizes(sizes);
+}
+
+void MainWindow::openFileByKind(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    if (!info.exists() || suffix.isEmpty())
+        return;
+    if (suffix == kProjectFileSuffix)
+        openScript(path, true);
+    else if (suffix == kCSourceSuffix || suffix == kPythonSourceSuffix)
+        toolbarcommands::showNotAvailable(tr("代码编辑器"));
+}
+
+void MainWindow::restart()
+{
+    m_exitCode = kRestartExitCode;
+    QApplication::closeAllWindows();
+}
+
+void MainWindow::refreshBlockPalette()
+{
+    if (blockPalette)
+        blockPalette->refreshCurrentPage();
+}
+
+void MainWindow::setPaletteVisible(bool visible)
+{
+    if (!blockPalette)
+        return;
+    blockPalette->setVisible(visible);
+    if (!visible && categoryBar)
+        categoryBar->uncheckCategoryButtons();
+}
+
+void MainWindow::onCategroyChanged(int category)
+{
+    if (!blockPalette)
+        return;
+    const QPoint topLeft = scriptsPane->mapTo(mainWidget, QPoint(0, 0));
+    blockPalette->setGeometry(topLeft.x(), topLeft.y(), 400, scriptsPane->height());
+    blockPalette->show();
+    blockPalette->raise();
+    blockPalette->showCategory(category);
+}
+
+void MainWindow::onToolBarActivated()
+{
+    setPaletteVisible(false);
+}
+
+void MainWindow::switchMainView(int view)
+{
+    QWidget *current = takeCentralWidget();
+    Q_UNUSED(current)
+    if (view == 2) {
+        setCentralWidget(actionEditor);
+        actionEditor->show();
+        mainWidget->hide();
+    } else {
+        setCentralWidget(mainWidget);
+        mainWidget->show();
+        actionEditor->hide();
+    }
+}
+
+int MainWindow::maybeSave()
+{
+    if (!sProjectModified)
+        return 0;
+    switch (saveQuestion ? saveQuestion() : 1) {
+    case 0:
+        // A save that did not happen (no name chosen, write failed) keeps the work: the
+        // caller stops just as for a cancel.
+        return saveScriptView();
+    case 2:
+    case -1:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void MainWindow::setTitleFor(const QString &file, bool readOnly)
+{
+    setWindowTitle(CommonHelper::windowTitle(file.isEmpty() ? QStringLiteral("untitled") : file, readOnly));
+    setWindowModified(sProjectModified);
+}
+
+void MainWindow::clearModifiedSoon()
+{
+    QPointer<MainWindow> self(this);
+    Application::runOnGuiThread([self] {
+        if (!self)
+            return;
+        sProjectModified = false;
+        self->setWindowModified(false);
+    });
+}
+
+void MainWindow::newFile()
+{
+    if (maybeSave() != 0)
+        return;
+    scriptsPane->resetCanvas();
+    scriptsPane->controllerType = CommonHelper::instance()->type;
+    Variables::instance()->clear();
+    sProjectModified = false;
+    currentFile.clear();
+    setTitleFor(QString(), false);
+    refreshBlockPalette();
+    updateCodeView();
+    updateUndoButtons();
+    clearModifiedSoon();
+}
+
+void MainWindow::openScriptFile()
+{
+    if (maybeSave() != 0)
+        return;
+    const QString path = chooseFile ? chooseFile(TRText::instance()->text(QStringLiteral("k_openfile")),
+                                                 QStringLiteral("(*.%1)").arg(kProjectFileSuffix), false)
+                                    : QString();
+    if (!path.isEmpty())
+        openScript(path, false);
+}
+
+void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
+{
+    if (p_saveModifited && maybeSave() != 0)
+        return;
+    if (filepath.isEmpty())
+        return;
+    if (loadProjectFile(filepath)) {
+        currentFile = filepath;
+        sProjectModified = false;
+        setTitleFor(filepath, !QFileInfo(filepath).isWritable());
+        CommonHelper::setLastOpenPath(filepath);
+        refreshBlockPalette();
+    } else {
+        sProjectModified = false;
+        currentFile.clear();
+        setTitleFor(QString(), false);
+    }
+    updateCodeView();
+    updateUndoButtons();
+    clearModifiedSoon();
+}
+
+bool MainWindow::loadProjectFile(const QString &path)
+{
+    QByteArray script;
+    QByteArray action;
+    const QString errorTitle = tr("错误");
+    if (!isZipFile(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            showError(errorTitle, tr("打开文件失败"));
+            return false;
+        }
+        script = file.readAll();
+    } else if (!ProjectIO::readZip(path, script, action)) {
+        showError(errorTitle, tr("打开文件失败"));
+        return false;
+    }
+    scriptsPane->resetCanvas();
+    if (!scriptsPane->loadProject(script))
+        return false;
+    // The action editor takes the action document once it is in place.
+    return true;
+}
+
+bool MainWindow::writeProjectFile(const QString &path)
+{
+    QString errorText;
+    // The action editor's document goes here once the action editor is in place. The canvas
+    // shows the failure ("文件保存失败" with the reason) itself.
+    if (!scriptsPane->saveProjectFile(path, QByteArray(), &errorText)) {
+        qWarning() << "project save failed" << path << errorText;
+        return false;
+    }
+    updateUndoButtons();
+    return true;
+}
+
+int MainWindow::saveScriptView()
+{
+    if (!scriptsPane)
+        return -3;
+    if (currentFile.isEmpty() && chooseFile)
+        currentFile = chooseFile(TRText::instance()->text(QStringLiteral("k_save_file")),
+                                 QStringLiteral(" (*.%1)").arg(kProjectFileSuffix), true);
+    if (currentFile.isEmpty())
+        return -1;
+    if (!writeProjectFile(currentFile))
+        return -2;
+    CommonHelper::setLastOpenPath(currentFile);
+    sProjectModified = false;
+    setTitleFor(currentFile, false);
+    return 0;
+}
+
+int MainWindow::onSaveAsScriptView()
+{
+    if (!scriptsPane)
+        return -3;
+    const QString path = chooseFile ? chooseFile(TRText::instance()->text(QStringLiteral("k_save_as_file")),
+                                                 QStringLiteral(" (*.%1)").arg(kProjectFileSuffix), true)
+                                    : QString();
+    if (path.isEmpty())
+        return -1;
+    if (!writeProjectFile(path))
+        return -2;
+    currentFile = path;
+    CommonHelper::setLastOpenPath(path);
+    sProjectModified = false;
+    setTitleFor(path, false);
+    return 0;
+}
+
+void MainWindow::updateUndoButtons()
+{
+    if (!toolbar || !scriptsPane)
+        return;
+    if (toolbar->undoButton)
+        toolbar->undoButton->setEnabled(scriptsPane->undoStack()->canUndo());
+    if (toolbar->redoButton)
+        toolbar->redoButton->setEnabled(scriptsPane->undoStack()->canRedo());
+}
+
+void MainWindow::updateModifiedState()
+{
+    sProjectModified = scriptsPane && scriptsPane->undoStack()->canUndo();
+    setWindowModified(sProjectModified);
+}
+
+void MainWindow::onGenerateCode(int codeId)
+{
+    Q_UNUSED(codeId)
+    scriptChangeTimerOwner()->start(100);
+    QTimer::singleShot(0, this, [this] {
+        updateUndoButtons();
+        updateModifiedState();
+    });
+}
+
+void MainWindow::onActionDataChanged()
+{
+    QTimer::singleShot(0, this, [this] { updateModifiedState(); });
+}
+
+void MainWindow::onControllerTypeChanged(int type)
+{
+    if (!scriptsPane || type == scriptsPane->controllerType)
+        return;
+    QTimer::singleShot(0, this, &MainWindow::newFile);
+}
+
+bool MainWindow::isCodeViewCollapsed() const
+{
+    const QList<int> sizes = splitter->sizes();
+    return sizes.size() < 2 || sizes.at(1) < 10;
+}
+
+void MainWindow::showCodeView(int code)
+{
+    const bool collapse = code == codeViewKind && !isCodeViewCollapsed();
+    setCodeViewCollapsed(collapse);
+    codeViewKind = code;
+    delete codeGenerator;
+    codeGenerator = code == 1 ? static_cast<CodeGen *>(new blockCode(this)) : new PythonCode(this);
+    updateCodeView();
+}
+
+void MainWindow::updateCodeView()
+{
+    const QString text = codeGenerator ? generateProgram(*codeGenerator, scriptsPane->scripts()) : QString();
+    codePreview->setText(text);
+}
+
+void MainWindow::onSplitterMoved(int pos, int index)
+{
+    Q_UNUSED(pos)
+    if (index != 1)
+        return;
+    const bool collapsed = isCodeViewCollapsed();
+    if (collapsed == codeViewWasCollapsed)
+        return;
+    if (!collapsed) {
+        if (!codeGenerator)
+            codeGenerator = new blockCode(this);
+        updateCodeView();
+    }
+    codeViewWasCollapsed = collapsed;
+}
+
+void MainWindow::onAfterScriptChange()
+{
+    updateCodeView();
+}
+
+void MainWindow::onCEditCode()
+{
+    toolbarcommands::showNotAvailable(tr("C代码编辑器"));
+}
+
+void MainWindow::onPythonCodeEditor()
+{
+    toolbarcommands::showNotAvailable(tr("Python代码编辑器"));
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    if (kOpenableFileSuffixes.contains(QFileInfo(urls.first().fileName()).suffix()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty())
+        openFileByKind(urls.first().toLocalFile());
+}
+
+int MainWindow::askSaveChanges()
+{
+    switch (maybeSave()) {
+    case 0: return 0;
+    case 1: return -1;
+    default: return -2;
+    }
+}
+
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (maybeSave() != 0) {
+        // Cancelled or the save failed: stay open, and a pending restart is abandoned.
+        m_exitCode = 0;
+        event->ignore();
+        return;
+    }
+    event->accept();
+    releaseDeviceLink();
+    QCoreApplication::exit(m_exitCode);
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Type(event_types::kControllerIdentified))
+        return true;  // the firmware check runs here once the update dialog exists
+    return MainWindowBase::event(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    MainWindowBase::keyPressEvent(event);
+    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (event->key() == Qt::Key_K && (event->modifiers() & chord) == chord && toolbar->toolsAction)
+        toolbar->toolsAction->setVisible(true);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent *event)
+{
+    MainWindowBase::keyReleaseEvent(event);
+    if (toolbar->toolsAction && toolbar->toolsAction->isVisible())
+        toolbar->toolsAction->setVisible(false);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    qDebug() << "MainWindow::mousePressEvent";
+    MainWindowBase::mousePressEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    MainWindowBase::resizeEvent(event);
+    setPaletteVisible(false);
+    if (playButton)
+        playButton->setGeometry(mainWidget->width() - 120, mainWidget->height() - 120, 100, 100);
+    backdrop->setGeometry(rect());
+}
+
+// Live run and download ---------------------------------------------------------------------
+
+void MainWindow::setPlayChecked(bool checked)
+{
+    if (auto *button = qobject_cast<QPushButton *>(playButton))
+        button->setChecked(checked);
+}
+
+void MainWindow::postEvent(const QString &name, const QHash<QString, QVariant> &params)
+{
+    notification::Event event(name);
+    event.params = params;
+    notification::NotificationCenter::instance()->post(event);
+}
+
+void MainWindow::OnPlay(bool checked)
+{
+    if (!checked) {
+        scriptsPane->stopScripts();
+        return;
+    }
+    postEvent(sServeInfoViewHideEventId);
+    if (kSerialControllerTypes.contains(CommonHelper::instance()->type)) {
+        serialPortPlay(checked);
+        return;
+    }
+    device::DeviceServices &link = device::services();
+    if (!link.isBluetoothOn()) {
+        setPlayChecked(false);
+        NotificationWidget::notify(tr("提示"), tr("请打开蓝牙"), 1, this);
+        return;
+    }
+    if (link.isBluetoothConnected()) {
+        scriptsPane->runScripts();
+        return;
+    }
+    setPlayChecked(false);
+    link.showBluetoothDialog();
+}
+
+void MainWindow::serialPortPlay(bool checked)
+{
+    Q_UNUSED(checked)
+    qDebug() << Q_FUNC_INFO << QThread::currentThread() << QThread::currentThread()->objectName();
+    device::DeviceServices &link = device::services();
+    bool linked = false;
+    if (Setting::instance()->commTcp) {
+        linked = link.isChannelLinked() || connectTcpChannel();
+    } else if (link.isSerialOpen()) {
+        const QString name = link.openedPortName();
+        const int baudRate = link.openedBaudRate();
+        if (link.availablePorts().contains(name)) {
+            // The port may have been unplugged and plugged in again under the same name.
+            link.closeSerialPort();
+            linked = link.openSerialPort(name, baudRate, PortOpenDailog::kOpenTimeoutMs);
+        } else {
+            link.closeSerialPort();
+            linked = connectSerialPort();
+        }
+    } else {
+        linked = connectSerialPort();
+    }
+    if (!linked) {
+        // Every way of failing leaves the button unchecked: nothing runs.
+        setPlayChecked(false);
+        return;
+    }
+
+    const QByteArray reply = link.probeController(CommonHelper::instance()->type, 600);
+    if (reply.isEmpty()) {
+        NotificationWidget::notify(tr("提示"),
+                                   tr("控制器正在运行用户程序,请先复位控制器") + QStringLiteral(",") + tr("或关机状态"),
+                                   1, nullptr);
+        setPlayChecked(false);
+        return;
+    }
+    scriptsPane->runScripts();
+}
+
+void MainWindow::onRunStatusChanged(bool p_isRunning)
+{
+    if (p_isRunning && playButton)
+        setPlayChecked(true);
+}
+
+void MainWindow::OnDownload(QString name)
+{
+    QList<KVBlockBase *> &scripts = scriptsPane->scripts();
+    BlockStatusChecker checker;
+    if (!checker.checkParamBlocks(scripts)) {
+        QMessageBox::warning(this, tr("提示"), tr("参数引用异常,请重新编辑或删除异常模块"), QMessageBox::Ok);
+        return;
+    }
+    if (!checker.checkBreakBlocks(scripts)) {
+        QMessageBox::warning(this, tr("提示"), tr("循环中断模块 引用异常,请重新编辑或删除异常模块"),
+                             QMessageBox::Ok);
+        return;
+    }
+    // The name becomes file names and the controller's program slot: only what the program-name
+    // field accepts goes on.
+    if (!isValidProgramName(name)) {
+        QMessageBox::warning(this, tr("提示"), tr("程序名称只能由最多6个字母或数字组成"), QMessageBox::Ok);
+        return;
+    }
+
+    if (!scriptsPane->runner()->threads.isEmpty()) {
+        scriptsPane->stopScripts();
+        postEvent(sPlayButtonStateEventId, {{QStringLiteral("checked"), false}});
+    }
+    postEvent(sServeInfoViewHideEventId);
+
+    device::DeviceServices &build = device::services();
+    const QByteArray actionImage = CommonHelper::instance()->type == 20 ? build.buildActionImage() : QByteArray();
+    blockCode generator(nullptr);
+    const QString source = generateProgram(generator, scripts);
+    build.startDownload(name, source, SubtaskMgr::instance()->taskCount(), actionImage);
+}
+
+// Device link and update prompts --------------------------------------------------------------
+
+void MainWindow::onSerialPort(bool checked)
+{
+    Q_UNUSED(checked)
+    device::DeviceServices &link = device::services();
+    if (Setting::instance()->commTcp) {
+        if (link.isChannelLinked())
+            link.unlinkChannel();
+        else
+            connectTcpChannel();
+        return;
+    }
+    if (link.isSerialOpen())
+        link.closeSerialPort();
+    else
+        connectSerialPort();
+}
+
+bool MainWindow::connectSerialPort()
+{
+    if (PortOpenDailog::openSerialPort(true))
+        return true;
+    setPlayChecked(false);
+    toolbar->setSerialPortConnected(false, QString());
+    return false;
+}
+
+bool MainWindow::connectTcpChannel()
+{
+    // The host proposed first is the machine's own address, then the last one confirmed.
+    static bool hostKnown = false;
+    static QString lastTcpHost;
+    device::DeviceServices &link = device::services();
+    if (!hostKnown) {
+        lastTcpHost = link.tcpLocalAddress();
+        hostKnown = true;
+    }
+    QInputDialog dialog;
+    dialog.setTextValue(lastTcpHost);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    lastTcpHost = dialog.textValue();
+    link.setTcpHost(lastTcpHost);
+    link.linkChannel();
+    return true;
+}
+
+void MainWindow::onPortAdded(const QString &name)
+{
+    qDebug() << "MainWindow::onPortAdded" << name;
+    if (device::services().isSerialOpen())
+        return;
+    PortOpenDailog::openPortByName(name);
+}
+
+void MainWindow::onPortRemoved(const QString &name)
+{
+    device::DeviceServices &link = device::services();
+    if (link.isSerialOpen() && link.openedPortName() == name)
+        link.closeSerialPort();
+}
+
+void MainWindow::onServiceOTAStateChanged(QString p_deviceType)
+{
+    static const QMap<QString, QString> kOtaDeviceModelCodes = {
+        {QStringLiteral("01"), QStringLiteral("TN7757")},
+        {QStringLiteral("02"), QStringLiteral("TN7753")},
+        {QStringLiteral("03"), QStringLiteral("TN7758")},
+        {QStringLiteral("04"), QStringLiteral("ZL7757")},
+    };
+    const auto found = kOtaDeviceModelCodes.constFind(p_deviceType);
+    if (found == kOtaDeviceModelCodes.constEnd())
+        return;
+    device::services().startFirmwareUpgrade(2, found.value());
+    NotificationWidget::notify(QString(), tr("控制器处于升级状态,需要进行固件升级"), 1, nullptr);
+}
+
+void MainWindow::onAppUpgrade()
+{
+    device::services().showAppUpgrade();
+}
+
+void MainWindow::onToolAction(bool b)
+{
+    Q_UNUSED(b)
+    device::services().showToolsDialog();
+}
+
+void MainWindow::releaseDeviceLink()
+{
+    if (deviceLinkReleased)
+        return;
+    deviceLinkReleased = true;
+    if (helperReleased)
+        return;
+    device::DeviceServices &link = device::services();
+    if (link.serialServiceAlive() && link.isSerialOpen())
+        link.closeSerialPort();
+}

@@ -1,0 +1,153 @@
+#pragma once
+#include "app/window/MainWindowBase.h"
+
+#include <functional>
+
+class BlockPalette;
+class CodeEditor;
+class CodeGen;
+class KVBlockWidget;
+class QSplitter;
+class ScriptsPane;
+class QTimer;
+class TQToolBar;
+namespace notification {
+class Observer;
+}
+
+// The block IDE's main window: toolbar, canvas with its code preview, and the commands that
+// act on the open project.
+class MainWindow : public MainWindowBase
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void openFileByKind(const QString &path) override;
+    void restart() override;
+    void refreshBlockPalette() override;
+    void switchMainView(int view) override;
+    int askSaveChanges() override;
+
+    // Project commands. The save commands return 0 saved, -1 no file name chosen, -2 the
+    // write failed, -3 no canvas.
+    void newFile();
+    void openScriptFile();
+    void openScript(const QString &filepath, bool p_saveModifited = true);
+    int saveScriptView();
+    int onSaveAsScriptView();
+    bool loadProjectFile(const QString &path);
+    bool writeProjectFile(const QString &path);
+    QString currentFilePath() const { return currentFile; }
+
+    // Code preview.
+    void showCodeView(int code);
+    void updateCodeView();
+    bool isCodeViewCollapsed() const;
+    int currentCodeViewKind() const { return codeViewKind; }
+
+    // Shows or hides the block palette; hiding also unchecks the category buttons.
+    void setPaletteVisible(bool visible);
+    BlockPalette *palette() const { return blockPalette; }
+    KVBlockWidget *categories() const { return categoryBar; }
+
+    // Seams for what asks the user: a file name (empty when cancelled), the save question
+    // (0 yes, 1 no, 2 cancel) and error boxes. Tests replace them.
+    std::function<QString(const QString &caption, const QString &filter, bool save)> chooseFile;
+    std::function<int()> saveQuestion;
+    std::function<void(const QString &title, const QString &text)> showError;
+
+    int exitCode() const { return m_exitCode; }
+    ScriptsPane *canvas() const { return scriptsPane; }
+    TQToolBar *toolBar() const { return toolbar; }
+    CodeEditor *preview() const { return codePreview; }
+    QWidget *blockEditorPage() const { return mainWidget; }
+    QWidget *actionEditorPage() const { return actionEditor; }
+    QWidget *playButtonWidget() const { return playButton; }
+
+    // Controller types without the floating run button.
+    static bool hasPlayButton(int controllerType);
+
+public slots:
+    void onCategroyChanged(int category);
+    void onToolBarActivated();
+    void onGenerateCode(int codeId);
+    void onActionDataChanged();
+    void onControllerTypeChanged(int type);
+    void onSplitterMoved(int pos, int index);
+    void onAfterScriptChange();
+    void onCEditCode();
+    void onPythonCodeEditor();
+    void onPortAdded(const QString &name);
+    void onPortRemoved(const QString &name);
+    void setCodeViewCollapsed(bool collapsed);
+
+    // Live run and download.
+    void OnPlay(bool checked);
+    void onRunStatusChanged(bool p_isRunning);
+    void OnDownload(QString name);
+
+    // Device link and update prompts.
+    void onSerialPort(bool checked);
+    void onServiceOTAStateChanged(QString p_deviceType);
+    void onAppUpgrade();
+    void onToolAction(bool b);
+
+    // Closes the serial link while its service still exists; later calls do nothing. Runs
+    // when the window closes or the event loop ends, before shut-down releases the services.
+    void releaseDeviceLink();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildLayout();
+    void createCodePreview();
+    void createPlayButton();
+    void connectCommands();
+    // 0: go on (saved, nothing to save, or the user chose not to save); 1: cancelled; any
+    // other value: the save failed, and the discarding action must stop as well.
+    int maybeSave();
+    void setTitleFor(const QString &file, bool readOnly);
+    void clearModifiedSoon();
+    void updateModifiedState();
+    void updateUndoButtons();
+    QTimer *scriptChangeTimerOwner();
+    void serialPortPlay(bool checked);
+    bool connectSerialPort();
+    bool connectTcpChannel();
+    void setPlayChecked(bool checked);
+    void postEvent(const QString &name, const QHash<QString, QVariant> &params = {});
+
+    TQToolBar *toolbar = nullptr;
+    QString currentFile;
+    CodeEditor *codePreview = nullptr;
+    QWidget *playButton = nullptr;
+    int codeViewKind = 0;
+    QSplitter *splitter = nullptr;
+    KVBlockWidget *categoryBar = nullptr;
+    ScriptsPane *scriptsPane = nullptr;
+    BlockPalette *blockPalette = nullptr;
+    CodeGen *codeGenerator = nullptr;
+    QWidget *mainWidget = nullptr;
+    QWidget *actionEditor = nullptr;
+    QWidget *backdrop = nullptr;
+    bool codeViewWasCollapsed = true;
+    int m_exitCode = 0;
+    QTimer *scriptChangeTimer = nullptr;
+    notification::Observer *playStateObserver = nullptr;
+    bool deviceLinkReleased = false;
+    // Set when the helper, and with it the worker thread the serial port lives on, is gone.
+    bool helperReleased = false;
+};
+
+// True while the open project differs from its file; the window's modified mark follows it.
+extern bool sProjectModified;

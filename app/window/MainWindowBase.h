@@ -1,0 +1,11 @@
+#pragma once
+#include "app/core/WindowRequests.h"
+#include <QMainWindow>
+
+// A main window that serves the core's requests.
+class MainWindowBase : public QMainWindow, public WindowRequests
+{
+    Q_OBJECT
+public:
+    using QMainWindow::QMainWindow;
+};

@@ -1,0 +1,99 @@
+#include "app/window/Startup.h"
+#include "app/core/Application.h"
+#include "blocks/ArgLinkage.h"
+#include "args/ArgValidator.h"
+#include "catalogue/BlockCatalogue.h"
+#include "app/window/BlockWiring.h"
+#include "catalogue/CommandList.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/led/LedEmotion.h"
+#include "blocks/led/LedSymbol.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/Constants.h"
+#include "app/core/EnvironmentLog.h"
+#include "app/core/Language.h"
+#include "app/window/MainWindow.h"
+#include "app/core/Restart.h"
+#include "app/core/Setting.h"
+#include "app/core/TRText.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QScreen>
+#include <QTime>
+
+// The identifier of a program or sub-program; registered so queued signals can carry it.
+enum modulesId : qint32 {};
+Q_DECLARE_METATYPE(modulesId)
+
+int runBlockIde(int argc, char **argv)
+{
+    qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));
+    Application app(argc, argv);
+    QCoreApplication::setApplicationName(kAppName);
+    QCoreApplication::setApplicationVersion(kAppVersion);
+
+    Config::load();
+    CommonHelper *helper = CommonHelper::instance();
+    helper->initProjectsPath();
+    Setting::instance()->parse(QCoreApplication::arguments());
+    Setting::instance()->dump();
+    CommonHelper::setupLogging(Setting::instance()->loglevel);
+    logEnvironment();
+
+    int type = CommonHelper::controllerType(Config::getString(CONFIG_ID_CONTROLLER_TYPE));
+    if (!CommonHelper::isSupportedController(type))
+        type = kDefaultControllerType;
+    helper->setControllerType(type, true);
+    helper->blockMode = 1;
+    KVBlockBase::selectFactory();
+    qInfo() << "controllerName: " << CommonHelper::controllerName(type) << type;
+
+    // The Bluetooth facade starts here once the device link exists.
+    Language::instance()->init();
+    TRText::instance()->init();
+    initLedSymbols();
+    initLedEmotions();
+    // The live-run primitive sets are made here once the live run exists.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        qDebug() << "primaryScreen" << screen->size();
+
+    CommonHelper::loadStyleSheet(QStringLiteral(":/style.qss"));
+    QFont font = CommonHelper::appFont();
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    QGuiApplication::setApplicationDisplayName(kAppDisplayName);
+    qRegisterMetaType<modulesId>("modulesId");
+
+    ArgValidator::initRegistry();
+    ArgLinkage::init();
+    BlockCatalogue::init();
+    wireBlockServices();
+    // The media player, the Python runtime and the HID worker are made here as their
+    // subsystems arrive.
+    CommandList::instance()->load(helper->type);
+
+    int exitCode = 0;
+    QStringList arguments;
+    {
+        MainWindow window;
+        window.showMaximized();
+
+        arguments = QCoreApplication::arguments();
+        if (arguments.size() >= 2 && QFile::exists(arguments.at(1)))
+            QCoreApplication::postEvent(&app, new QFileOpenEvent(arguments.at(1)), Qt::NormalEventPriority);
+
+        exitCode = finishRun(QApplication::exec(), arguments);
+
+        // Shut-down frees the media player, Bluetooth facade and primitive sets first, as their
+        // subsystems arrive; then the helper and its worker thread.
+        CommonHelper::release();
+        // Then the Python runtime and the HID worker.
+    }
+    // Blocks keep guarded pointers to their checks, but free the registry only once the
+    // window and every block in it are gone.
+    ArgValidator::cleanup();
+    return exitCode;
+}

@@ -1,0 +1,6 @@
+#include "app/window/Startup.h"
+
+int main(int argc, char **argv)
+{
+    return runBlockIde(argc, argv);
+}
