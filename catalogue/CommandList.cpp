@@ -1,6 +1,7 @@
 #include "catalogue/CommandList.h"
 
 #include "app/core/CommonHelper.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/Language.h"
 #include "app/core/OpcodeMap.h"
 #include "app/core/TRText.h"
@@ -310,11 +311,6 @@ PaletteCategory makeCategory(const CategoryDef &def)
     category.colour = CommonHelper::colorFromRgb(def.rgb);
     return category;
 }
-
-bool isProFamily(int type)
-{
-    return type == 4 || type == 14;
-}
 } // namespace
 
 CommandList *CommandList::instance()
@@ -344,12 +340,14 @@ void CommandList::load(int type)
     controllerType = type;
     // The event and advanced pages and the head of the AI page follow the type being
     // loaded, like every other page, so a palette never mixes two controller families.
-    const bool pro = isProFamily(type);
+    const PaletteFamily family = ControllerModel::of(type).palette;
+    const bool pro = family == PaletteFamily::Pro;
+    const bool r4 = family == PaletteFamily::R4;
 
     PaletteCategory motion = makeCategory(kMotionCategory);
     if (pro)
         appendEntries(motion.opcodes, kMotion);
-    else if (type == 16)
+    else if (r4)
         appendEntries(motion.opcodes, kMotion16);
     categories << motion;
 
@@ -358,14 +356,14 @@ void CommandList::load(int type)
         av.label = QStringLiteral("Light\nSpeaker");
     if (pro)
         appendEntries(av.opcodes, kAv);
-    else if (type == 16)
+    else if (r4)
         appendEntries(av.opcodes, kAv16);
     categories << av;
 
     PaletteCategory sensor = makeCategory(kSensorCategory);
     if (pro)
         appendEntries(sensor.opcodes, kSensor);
-    else if (type == 16)
+    else if (r4)
         appendEntries(sensor.opcodes, kSensor16);
     categories << sensor;
 
@@ -406,7 +404,7 @@ void CommandList::load(int type)
     PaletteCategory patrol = makeCategory(kPatrolCategory);
     if (pro)
         appendEntries(patrol.opcodes, kPatrol);
-    else if (type == 16)
+    else if (r4)
         appendEntries(patrol.opcodes, kPatrol16);
     categories << patrol;
 

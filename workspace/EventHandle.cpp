@@ -106,10 +106,10 @@ void EventHandle::showDropFeedback(KVBlockBase *dragged)
         return;
     }
     const int type = m_dropTarget.type;
-    place(m_dropTarget.point + QPointF(0, type == 0 ? kShapeNotchDepth : -kShapeNotchDepth));
-    if (type == 0 || type == 2 || type == 3) {
+    place(m_dropTarget.point + QPointF(0, type == DropTarget::Below ? kShapeNotchDepth : -kShapeNotchDepth));
+    if (type == DropTarget::Below || type == DropTarget::FirstMouth || type == DropTarget::SecondMouth) {
         fb->outline->copyFeedbackShapeFrom(dragged, false, true, QSize(0, 0));
-    } else if (type == 4) {
+    } else if (type == DropTarget::Wrap) {
         // The mouth of the preview takes the whole wrapped stack.
         KVBlockBase *wrapped = KVBlockBase::asBlock(m_dropTarget.item);
         const int h = wrapped ? int(wrapped->stackRect().height()) : int(m_dropTarget.item->boundingRect().height());

@@ -271,16 +271,16 @@ void EventHandleBase::updateDrag(KVBlockBase *block)
     KVBlockBase *incoming = nullptr;
     if (target) {
         switch (m_dropTarget.type) {
-        case 0:
+        case DropTarget::Below:
             incoming = target->next;
             break;
-        case 2:
+        case DropTarget::FirstMouth:
             incoming = target->subStack1;
             break;
-        case 3:
+        case DropTarget::SecondMouth:
             incoming = target->subStack2;
             break;
-        case 4:
+        case DropTarget::Wrap:
             incoming = target;
             break;
         default:
@@ -517,7 +517,7 @@ void EventHandleBase::keepTargetPlace(QUndoCommand *group)
     // Above and wrap drops move the target stack under or into the dropped one; undo frees it
     // where the layout left it, which drifts by fractions of a unit. This puts it back exactly.
     KVBlockBase *target = KVBlockBase::asBlock(m_dropTarget.item);
-    if (!target || (m_dropTarget.type != 1 && m_dropTarget.type != 4) || target->parentBlock())
+    if (!target || (m_dropTarget.type != DropTarget::Above && m_dropTarget.type != DropTarget::Wrap) || target->parentBlock())
         return;
     const QPoint p = target->pos().toPoint();
     new BlockMoveCommand(target->id, p, p, group);

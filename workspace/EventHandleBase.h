@@ -43,7 +43,8 @@ namespace eventhandle {
 // 3 second mouth, 4 wrap the stack topped by item. point: the scene point that the dragged
 // block's top-left corner would take.
 struct DropTarget {
-    int type = -1;
+    enum Kind { None = -1, Below = 0, Above = 1, FirstMouth = 2, SecondMouth = 3, Wrap = 4 };
+    int type = None;
     QGraphicsItem *item = nullptr;
     QPointF point;
 };

@@ -4,6 +4,7 @@
 #include "blocks/BlockJson.h"
 #include "workspace/BrikkaComment.h"
 #include "app/core/CommonHelper.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/Constants.h"
 #include "blocks/KVBlockBase.h"
 #include "workspace/ScriptsPane.h"
@@ -27,15 +28,6 @@ const QStringList &fallbackCodecs()
 {
     static const QStringList names{"GB2312", "GBK", "CP936", "MS936", "windows-936", "GB18030", "UTF-8"};
     return names;
-}
-
-int foldControllerType(int type)
-{
-    if (type == 1 || type == 6)
-        return 1;
-    if (type == 4 || type == 14)
-        return 4;
-    return type;
 }
 
 QList<QGraphicsItem *> asItems(const QList<BrikkaComment *> &comments)
@@ -71,7 +63,7 @@ QJsonObject ProjectIO::toJson(const ProjectContent &content)
     o.insert("Company", "Korvanite");
     o.insert("App", QStringLiteral("柯梵积木编程"));
     o.insert("Edition", "professional");
-    o.insert("Controller", CommonHelper::controllerName(foldControllerType(content.controller.toInt())));
+    o.insert("Controller", CommonHelper::controllerName(ControllerModel::of(content.controller.toInt()).projectType));
     o.insert("programName", content.programName.toString());
     o.insert("sceneSize", QJsonObject{{"w", content.sceneSize.width()}, {"h", content.sceneSize.height()}});
     QJsonArray vars;

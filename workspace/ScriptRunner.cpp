@@ -5,6 +5,7 @@
 
 #include "blocks/BlockArgBase.h"
 #include "app/core/CommonHelper.h"
+#include "app/core/ControllerModel.h"
 #include "blocks/KVBlockBase.h"
 #include "app/core/OpcodeMap.h"
 #include "workspace/ScriptsPane.h"
@@ -32,7 +33,7 @@ const QSet<QString> &ScriptRunner::runnableHatOpcodes()
             ids << id;
         for (int id = 2458; id <= 2460; ++id)
             ids << id;
-        if (CommonHelper::instance()->type == 19)
+        if (ControllerModel::of(CommonHelper::instance()->type).has(ControllerModel::StartHatRunsLive))
             ids << 1300;
         for (int id : qAsConst(ids)) {
             const QString name = OpcodeMap::nameOf(id);

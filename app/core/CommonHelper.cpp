@@ -1,6 +1,7 @@
 #include "app/core/CommonHelper.h"
 #include "app/core/Config.h"
 #include "app/core/Constants.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/ControllerTables.h"
 #include "app/core/Logging.h"
 #include "app/core/WindowRequests.h"
@@ -21,26 +22,6 @@
 
 namespace {
 CommonHelper *sHelper = nullptr;
-
-struct FirmwareRow {
-    int type;
-    const char *path;
-};
-
-constexpr FirmwareRow kFirmwareRows[] = {
-    {2, "/firmwares/Nerivo3/UPDATE.bin"},     {3, "/firmwares/Nerivo_Mini/UPDATE.bin"},
-    {4, "/firmwares/Nerivo1/UPDATE.bin"},     {5, "/firmwares/Nerivo5/UPDATE.bin"},
-    {6, "/firmwares/Nerivo8/UPDATE.bin"},     {7, "/firmwares/Pivo/UPDATE.bin"},
-    {8, "/firmwares/Pivo_KA/UPDATE.bin"},     {10, "/firmwares/fabrik/UPDATE.bin"},
-    {11, "/firmwares/fabrik/UPDATE.bin"},     {12, "/firmwares/fabrik/UPDATE.bin"},
-    {14, "/firmwares/Nerivo1753/UPDATE.tq1"}, {16, "/firmwares/Nerivo4/UPDATE.bin"},
-    {17, "/firmwares/GD_7757/UPDATE.bin"},    {18, "/firmwares/GD_7753/UPDATE.bin"},
-    {19, "/firmwares/Vanta3/UPDATE.bin"},     {20, "/firmwares/FW_7757/UPDATE.bin"},
-    {22, "/firmwares/K210/UPDATE.kfpkg"},     {23, "/firmwares/K210_CARD/UPDATE.kfpkg"},
-    {24, "/firmwares/K210_FACE/UPDATE.kfpkg"}, {25, "/firmwares/K210_LANE/UPDATE.kfpkg"},
-    {26, "/firmwares/K210_LEARN/UPDATE.kfpkg"},
-};
-constexpr const char *kDefaultFirmware = "/firmwares/Nerivo7/UPDATE.bin";
 
 // Older configuration files name type 19 by its former model name.
 struct ModelAlias {
@@ -143,16 +124,12 @@ void CommonHelper::setLastOpenPath(const QString &path)
 
 QString CommonHelper::firmwarePath(int type)
 {
-    const char *relative = kDefaultFirmware;
-    for (const FirmwareRow &row : kFirmwareRows)
-        if (row.type == type)
-            relative = row.path;
-    return QCoreApplication::applicationDirPath() + QLatin1String(relative);
+    return QCoreApplication::applicationDirPath() + QLatin1String(ControllerModel::of(type).firmwareFile);
 }
 
 QString CommonHelper::firmwareSuffix() const
 {
-    return type == 14 ? QStringLiteral("tq1") : QStringLiteral("bin");
+    return QLatin1String(ControllerModel::of(type).imageSuffix);
 }
 
 QString CommonHelper::logFolder()
@@ -315,7 +292,7 @@ QString CommonHelper::windowTitle(const QString &fileName, bool readOnly)
 
 QString CommonHelper::titleModelLabel()
 {
-    return sHelper && sHelper->type == 16 ? QStringLiteral("RV457") : QStringLiteral("RV157");
+    return QLatin1String(ControllerModel::of(sHelper ? sHelper->type : kDefaultControllerType).titleLabel);
 }
 
 QString CommonHelper::buildDate(const char *compileDate)

@@ -33,10 +33,10 @@ void Config::load()
     for (auto it = object.begin(); it != object.end(); ++it) {
         ConfigItem item;
         if (it.value().isArray()) {
-            item.type = 2;
+            item.type = ConfigItem::TextList;
             item.list = jsonArrayToStringList(it.value().toArray());
         } else {
-            item.type = 1;
+            item.type = ConfigItem::Text;
             item.text = it.value().toString();
         }
         items().insert(it.key(), item);
@@ -47,7 +47,7 @@ bool Config::save()
 {
     QJsonObject object;
     for (auto it = items().cbegin(); it != items().cend(); ++it) {
-        if (it->type == 1)
+        if (it->type == ConfigItem::Text)
             object.insert(it.key(), it->text);
         else
             object.insert(it.key(), QJsonArray::fromStringList(it->list));
@@ -70,12 +70,12 @@ QStringList Config::getStringList(const QString &key)
 
 void Config::setString(const QString &key, const QString &text)
 {
-    items()[key] = ConfigItem{1, text, {}};
+    items()[key] = ConfigItem{ConfigItem::Text, text, {}};
 }
 
 void Config::setStringList(const QString &key, const QStringList &list)
 {
-    items()[key] = ConfigItem{2, {}, list};
+    items()[key] = ConfigItem{ConfigItem::TextList, {}, list};
 }
 
 void Config::clear()

@@ -8,7 +8,8 @@
 
 struct ConfigItem
 {
-    int type = 1;  // 1 text, 2 text list
+    enum Kind { Text = 1, TextList = 2 };
+    int type = Text;
     QString text;
     QStringList list;
 };

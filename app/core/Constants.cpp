@@ -1,4 +1,5 @@
 #include "app/core/Constants.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/ControllerTables.h"
 
 #include <QRegularExpression>
@@ -46,7 +47,7 @@ const QString kOpContentsOfList = QStringLiteral("contentsOfList:");
 
 QString firmwareIgnoreVersionKey(int controllerType)
 {
-    if (controllerType == 1)
+    if (ControllerModel::of(controllerType).has(ControllerModel::PlainFirmwareSkipKey))
         return CONFIG_ID_FW_IGNORE_VERSION;
     return CONFIG_ID_FW_IGNORE_VERSION + QLatin1Char('.') + kControllerModelNames.value(controllerType);
 }

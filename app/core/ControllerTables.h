@@ -1,6 +1,6 @@
 #pragma once
-// Controller models known to the block IDE, by controller type (0 to 26), and the sets of
-// types that switch behaviour elsewhere. Built before main and read-only afterwards.
+// Lookups over the controller models (ControllerModel): the name columns as maps by type and
+// the sets of types that share a fact. Built before main from the rows, read-only afterwards.
 
 #include <QByteArray>
 #include <QMap>

@@ -4,6 +4,7 @@
 #include "app/core/Constants.h"
 #include "app/window/ControllerDialog.h"
 #include "app/window/ControllerSelector.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/ControllerTables.h"
 #include "app/window/MainWindowBase.h"
 #include "app/core/TRText.h"
@@ -33,7 +34,7 @@ void ControllerSwitch::run(QWidget *parent)
 
     ControllerDialog dialog(nullptr);
     const int current = CommonHelper::instance()->type;
-    dialog.selector->setCurrentType(current == 6 ? 1 : current);
+    dialog.selector->setCurrentType(ControllerModel::of(current).selectorType);
     if (dialog.exec() != QDialog::Accepted)
         return;
 

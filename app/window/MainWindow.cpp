@@ -13,6 +13,7 @@
 #include "codegen/blockCode.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/ControllerTables.h"
 #include "app/core/NotificationCenter.h"
 #include "app/core/Setting.h"
@@ -55,17 +56,13 @@
 bool sProjectModified = false;
 
 namespace {
-constexpr int kNoPlayButtonTypes[] = {4, 14};
 constexpr int kPreviewMinWidth = 400;
 constexpr int kPreviewMinHeight = 600;
 } // namespace
 
 bool MainWindow::hasPlayButton(int controllerType)
 {
-    for (int type : kNoPlayButtonTypes)
-        if (type == controllerType)
-            return false;
-    return true;
+    return ControllerModel::of(controllerType).hasPlayButton();
 }
 
 MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
@@ -809,7 +806,8 @@ void MainWindow::OnDownload(QString name)
     postEvent(sServeInfoViewHideEventId);
 
     device::DeviceServices &build = device::services();
-    const QByteArray actionImage = CommonHelper::instance()->type == 20 ? build.buildActionImage() : QByteArray();
+    const ControllerModel &model = ControllerModel::of(CommonHelper::instance()->type);
+    const QByteArray actionImage = model.has(ControllerModel::ActionImage) ? build.buildActionImage() : QByteArray();
     blockCode generator(nullptr);
     const QString source = generateProgram(generator, scripts);
     build.startDownload(name, source, SubtaskMgr::instance()->taskCount(), actionImage);

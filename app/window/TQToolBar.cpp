@@ -4,6 +4,7 @@
 #include "app/core/Config.h"
 #include "app/core/Constants.h"
 #include "app/window/ControllerSwitch.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/ControllerTables.h"
 #include "app/core/Language.h"
 #include "app/core/TRText.h"
@@ -126,7 +127,7 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     setObjectName(QStringLiteral("TQToolBar"));
 
-    if (type == 4 || type == 14)
+    if (ControllerModel::of(type).has(ControllerModel::StartupFirmwareTip))
         showStartupFirmwareTip();
 }
 
@@ -181,7 +182,7 @@ void TQToolBar::buildMoreMenu()
     toolsAction->setVisible(false);
     moreMenu.addSeparator();
     moreMenu.addAction(trText("k_firmware_update"), this, &TQToolBar::OnControlUpdate);
-    if (type == 4 || type == 14 || type == 16)
+    if (ControllerModel::of(type).has(ControllerModel::VisionModuleUpgrade))
         moreMenu.addAction(tr("AI视觉模组") + tr("升级"), this, &TQToolBar::onKFlashClicked);
     QAction *upgrade = moreMenu.addAction(trText("k_app_upgrade"));
     connect(upgrade, &QAction::triggered, this, &TQToolBar::appUpgradeSignal);
@@ -352,7 +353,7 @@ void TQToolBar::OnBleStateChanged(bool state)
 
 void TQToolBar::onControllerTypeChanged(int type)
 {
-    appNameEdit->setEditMode(type == 2 ? 2 : 1);
+    appNameEdit->setEditMode(ControllerModel::of(type).has(ControllerModel::SlotsAfterSwitch) ? 2 : 1);
     controllerAction->setText(QStringLiteral("%1(%2)").arg(tr("选择控制器"), controllerDisplayName(type)));
 }
 
