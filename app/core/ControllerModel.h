@@ -19,6 +19,12 @@ enum class DownloadWay {
     SerialYmodem,  // a YMODEM transfer over the serial port
 };
 
+// Which transporter carries the live run's requests (numbered as the transporter kinds).
+enum class TransportKind { Ai = 1, Vanta = 2, Port = 3 };
+
+// The frame form of the controller's protocol: plain controller frames or payload frames.
+enum class FrameForm { Controller, Payload };
+
 // Which set of page lists the block palette shows.
 enum class PaletteFamily { None, Pro, R4 };
 
@@ -43,6 +49,8 @@ struct ControllerModel {
     const char *displayName;  // nullptr: none, shown as "RV 757"; what the user sees
     const char *code;         // firmware model code the controller reports
     LinkKind linkKind;
+    TransportKind transport;
+    FrameForm frames;
     DownloadWay download;
     const char *imageSuffix;   // ending of the built program image
     const char *firmwareFile;  // the firmware the application carries, under its folder
