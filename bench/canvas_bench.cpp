@@ -1,0 +1,459 @@
+// Speed of the script canvas with large projects.
+//
+// Makes projects of 1k, 3k and 10k blocks from the palette rows of the default controller
+// (12 scripts, C blocks nested up to depth 4, reporters in slots), writes them with the
+// program's own block writer, and measures per size: opening into the canvas, saving, C and
+// Python generation of the whole canvas, each as a ratio to QJsonDocument::fromJson of the
+// same text in the same run; one drag step and one paint of a 1600 x 1000 viewport in ms;
+// and the heap bytes per block. Each figure is repeated; median and minimum are printed.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/canvas_bench [--repeats N] [--sizes 1000,3000,10000]
+
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/Constants.h"
+#include "app/core/Language.h"
+#include "app/core/TRText.h"
+#include "app/window/BlockWiring.h"
+#include "app/window/CanvasCode.h"
+#include "args/ArgValidator.h"
+#include "blocks/ArgLinkage.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/KVBlock.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "blocks/led/LedEmotion.h"
+#include "blocks/led/LedSymbol.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/CommandList.h"
+#include "codegen/PythonCode.h"
+#include "codegen/blockCode.h"
+#include "workspace/ProjectIO.h"
+#include "workspace/ScriptsPane.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kScripts = 12;
+constexpr int kMaxNesting = 4;
+constexpr int kViewWidth = 1600;
+constexpr int kViewHeight = 1000;
+constexpr int kDragSteps = 20;
+
+struct Stats {
+    double median = 0;
+    double min = 0;
+};
+
+Stats statsOf(std::vector<double> v)
+{
+    Stats s;
+    if (v.empty())
+        return s;
+    std::sort(v.begin(), v.end());
+    s.min = v.front();
+    s.median = v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    return s;
+}
+
+double msOf(const std::function<void()> &fn)
+{
+    QElapsedTimer t;
+    t.start();
+    fn();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+size_t heapInUse()
+{
+    malloc_trim(0);
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// Rows of the default controller's palette, sorted by what they can be used for.
+struct PaletteRows {
+    QList<QStringList> hats, commands, cBlocks, reporters, booleans;
+
+    void load()
+    {
+        const QStringList special{kOpProcDef, kOpCall, kOpProcCode, kOpReadVariable, kOpContentsOfList,
+                                  kOpGetParam, kOpSetVar, kOpChangeVar, kOpArgBlock, QStringLiteral("main")};
+        for (const PaletteCategory &c : CommandList::instance()->categories)
+            for (const QString &op : c.opcodes) {
+                if (op.startsWith(QLatin1String("separator")) || special.contains(op))
+                    continue;
+                const QStringList row = BlockCatalogue::findRow(op);
+                if (row.size() < 4)
+                    continue;
+                const QString shape = row.at(1);
+                if (shape == QLatin1String("h"))
+                    hats << row;
+                else if (shape == QLatin1String(" ") || shape.isEmpty() || shape == QLatin1String("w"))
+                    commands << row;
+                else if (shape == QLatin1String("c") || shape == QLatin1String("e"))
+                    cBlocks << row;
+                else if (shape == QLatin1String("r"))
+                    reporters << row;
+                else if (shape == QLatin1String("b"))
+                    booleans << row;
+            }
+    }
+};
+
+// Builds the stacks of one project block by block, as the palette makes them.
+class ProjectMaker
+{
+public:
+    ProjectMaker(const PaletteRows &rows, int total) : m_rows(rows), m_left(total), m_rng(20261217) {}
+
+    QByteArray make()
+    {
+        ProjectContent content;
+        content.controller = kDefaultControllerType;
+        content.programName = QStringLiteral("RizI");
+        const int perScript = m_left / kScripts;
+        int maxBottom = 0;
+        for (int s = 0; s < kScripts; ++s) {
+            KVBlockBase *top = s == 0 ? fromRow(BlockCatalogue::findRow(QStringLiteral("main")))
+                                      : fromRow(pick(m_rows.hats));
+            const int budget = s == kScripts - 1 ? m_left : qMin(m_left, perScript - 1);
+            appendStack(top, 0, budget);
+            top->setPos(40 + (s % 4) * 640, 40 + (s / 4) * 60);
+            maxBottom = qMax(maxBottom, int(top->pos().y() + top->stackRect().height()));
+            content.scripts << top;
+        }
+        content.sceneSize = QSize(10000, qBound(10000, maxBottom + 200, 90000));
+        m_made = KVBlockBase::collectBlocks(content.scripts).size();
+        const QByteArray json = QJsonDocument(ProjectIO::toJson(content)).toJson(QJsonDocument::Indented);
+        qDeleteAll(content.scripts);
+        return json;
+    }
+    int made() const { return m_made; }
+
+private:
+    const QStringList &pick(const QList<QStringList> &from)
+    {
+        return from.at(int(m_rng() % unsigned(from.size())));
+    }
+
+    KVBlockBase *fromRow(const QStringList &row)
+    {
+        --m_left;
+        return KVBlock::create(row.at(0), row.at(1), BlockCatalogue::categoryColor(row.at(2)), row.at(3),
+                               row.mid(4));
+    }
+
+    void fillSlots(KVBlockBase *block, int depth)
+    {
+        for (int i = 0; i < block->args().size() && m_left > 0; ++i) {
+            BlockArgBase *slot = KVBlockBase::asSlot(block->args().at(i));
+            if (!slot || m_rng() % 3 != 0 || depth >= 2)
+                continue;
+            const bool boolean = slot->kind == QLatin1String("b");
+            if (!boolean && slot->kind != QLatin1String("n") && slot->kind != QLatin1String("s") &&
+                slot->kind != QLatin1String("d"))
+                continue;
+            KVBlockBase *r = fromRow(pick(boolean ? m_rows.booleans : m_rows.reporters));
+            fillSlots(r, depth + 1);
+            block->putReporterAt(i, r);
+            block->fixArgLayout(true);
+        }
+    }
+
+    // Appends about budget blocks below bottom's stack.
+    void appendStack(KVBlockBase *top, int nesting, int budget)
+    {
+        const int stop = m_left - budget;
+        KVBlockBase *bottom = top;
+        while (m_left > stop && m_left > 0) {
+            KVBlockBase *b = nullptr;
+            if (nesting < kMaxNesting && m_rng() % 5 == 0 && m_left - stop > 4) {
+                const QStringList &row = pick(m_rows.cBlocks);
+                b = fromRow(row);
+                fillSlots(b, 0);
+                const int inner = qMin(m_left - stop - 1, 2 + int(m_rng() % 6));
+                KVBlockBase *sub = fromRow(pick(m_rows.commands));
+                fillSlots(sub, 0);
+                appendStack(sub, nesting + 1, inner - 1);
+                b->setSubStack1(sub);
+                if (row.at(1) == QLatin1String("e") && m_left > stop + 1) {
+                    KVBlockBase *sub2 = fromRow(pick(m_rows.commands));
+                    fillSlots(sub2, 0);
+                    b->setSubStack2(sub2);
+                }
+            } else {
+                b = fromRow(pick(m_rows.commands));
+                fillSlots(b, 0);
+            }
+            bottom->setNextBlock(b);
+            bottom = b;
+        }
+    }
+
+    const PaletteRows &m_rows;
+    int m_left;
+    int m_made = 0;
+    std::mt19937 m_rng;
+};
+
+void sendMouse(QWidget *viewport, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    const QPoint global = viewport->mapToGlobal(at);
+    QCursor::setPos(global);
+    QMouseEvent e(type, QPointF(at), QPointF(at), QPointF(global), button, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &e);
+}
+
+// The block nearest the viewport's centre among the visible ones, and how many are visible.
+KVBlockBase *visibleBlock(ScriptsPane *pane, int *visible)
+{
+    const QRectF shown = pane->mapToScene(pane->viewport()->rect()).boundingRect();
+    const QList<KVBlockBase *> all = KVBlockBase::collectBlocks(pane->scripts());
+    KVBlockBase *best = nullptr;
+    double bestDistance = 1e300;
+    *visible = 0;
+    for (KVBlockBase *b : all) {
+        const QRectF r = b->mapRectToScene(b->boundingRect());
+        if (!r.intersects(shown))
+            continue;
+        ++*visible;
+        if (b->isReporter || b->isHat || !b->parentBlock())
+            continue;
+        const QPointF d = r.center() - shown.center();
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = b;
+        }
+    }
+    return best;
+}
+
+struct SizeResult {
+    int blocks = 0;
+    qint64 bytes = 0;
+    Stats parse, toJson, open, save, genC, genPython, drag, paint;
+    int visible = 0;
+    double bytesPerBlock = 0;
+};
+
+SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int repeats)
+{
+    SizeResult r;
+    r.blocks = blocks;
+    r.bytes = json.size();
+    std::vector<double> parse, toJson, open, save, genC, genPython, drag, paint, perBlock;
+    for (int rep = 0; rep < repeats; ++rep) {
+        // The baselines are the best of three, so that a stray pause does not flatter a ratio.
+        QJsonDocument doc;
+        QByteArray text;
+        double bestParse = 1e300, bestToJson = 1e300;
+        for (int i = 0; i < 3; ++i) {
+            bestParse = qMin(bestParse, msOf([&] { doc = QJsonDocument::fromJson(json); }));
+            bestToJson = qMin(bestToJson, msOf([&] { text = doc.toJson(QJsonDocument::Indented); }));
+        }
+        parse.push_back(bestParse);
+        toJson.push_back(bestToJson);
+        doc = QJsonDocument();
+        text.clear();
+
+        pane->resetCanvas();
+        QApplication::processEvents();
+        const size_t before = heapInUse();
+        open.push_back(msOf([&] { pane->loadProject(json); }));
+        QApplication::processEvents();
+        perBlock.push_back(double(qint64(heapInUse()) - qint64(before)) / blocks);
+
+        save.push_back(msOf([&] {
+            QByteArray out;
+            pane->saveProject(out);
+        }));
+        genC.push_back(msOf([&] {
+            blockCode generator(nullptr);
+            generateProgram(generator, pane->scripts());
+        }));
+        genPython.push_back(msOf([&] {
+            PythonCode generator(nullptr);
+            generateProgram(generator, pane->scripts());
+        }));
+
+        pane->horizontalScrollBar()->setValue(0);
+        pane->verticalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        paint.push_back(msOf([&] { pane->viewport()->repaint(); }));
+
+        // A drag of a block from the middle of a visible stack: press, start, then steady
+        // steps of pointer move plus the repaint they cause.
+        KVBlockBase *target = visibleBlock(pane, &r.visible);
+        if (!target)
+            continue;
+        QWidget *vp = pane->viewport();
+        const QRectF sceneRect = target->mapRectToScene(target->boundingRect());
+        QPoint at = pane->mapFromScene(sceneRect.topLeft() + QPointF(6, 6));
+        sendMouse(vp, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 0; i < 3; ++i) {
+            at += QPoint(4, 3);
+            sendMouse(vp, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        std::vector<double> steps;
+        for (int i = 0; i < kDragSteps; ++i) {
+            at += QPoint(i % 2 ? 7 : 5, i % 3 ? 3 : -2);
+            steps.push_back(msOf([&] {
+                sendMouse(vp, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+                QApplication::processEvents();
+            }));
+        }
+        sendMouse(vp, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+        drag.push_back(statsOf(steps).median);
+    }
+    r.parse = statsOf(parse);
+    r.toJson = statsOf(toJson);
+    r.open = statsOf(open);
+    r.save = statsOf(save);
+    r.genC = statsOf(genC);
+    r.genPython = statsOf(genPython);
+    r.drag = statsOf(drag);
+    r.paint = statsOf(paint);
+    r.bytesPerBlock = statsOf(perBlock).median;
+    return r;
+}
+
+void printRatio(const char *name, const Stats &s, const Stats &base)
+{
+    const double m = base.median > 0 ? s.median / base.median : 0;
+    const double n = base.min > 0 ? s.min / base.min : 0;
+    std::printf("  %-22s %9.1fx median %9.1fx min   (%9.2f ms median, %9.2f ms min)\n", name, m, n, s.median,
+                s.min);
+}
+
+void printMs(const char *name, const Stats &s)
+{
+    std::printf("  %-22s %9.2f ms median %8.2f ms min\n", name, s.median, s.min);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    // Some palette icons are not among the resources yet; their warnings would bury the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
+
+    int repeats = 5;
+    QList<int> sizes{1000, 3000, 10000};
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--repeats"))
+            repeats = qMax(1, args.at(i + 1).toInt());
+        else if (args.at(i) == QLatin1String("--sizes")) {
+            sizes.clear();
+            for (const QString &s : args.at(i + 1).split(QLatin1Char(',')))
+                if (s.toInt() > 0)
+                    sizes << s.toInt();
+        }
+    }
+
+    // The program's own start-up order for the block services.
+    Config::load();
+    CommonHelper *helper = CommonHelper::instance();
+    helper->setControllerType(kDefaultControllerType, true);
+    helper->blockMode = 1;
+    KVBlockBase::selectFactory();
+    Language::instance()->init();
+    TRText::instance()->init();
+    initLedSymbols();
+    initLedEmotions();
+    ArgValidator::initRegistry();
+    ArgLinkage::init();
+    BlockCatalogue::init();
+    wireBlockServices();
+    CommandList::instance()->load(helper->type);
+
+    PaletteRows rows;
+    rows.load();
+    if (rows.hats.isEmpty() || rows.commands.isEmpty() || rows.cBlocks.isEmpty() || rows.reporters.isEmpty() ||
+        rows.booleans.isEmpty()) {
+        std::fprintf(stderr, "the default controller's palette lacks a kind of block\n");
+        return 1;
+    }
+
+    auto *pane = new ScriptsPane;
+    pane->programNameGetter = [] { return QStringLiteral("RizI"); };
+    pane->programNameSetter = [](const QString &) {};
+    pane->reportError = [](const QString &, const QString &text) {
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+    };
+    pane->resize(kViewWidth, kViewHeight);
+    pane->show();
+    if (!QTest::qWaitForWindowExposed(pane))
+        std::fprintf(stderr, "the canvas window was not exposed\n");
+    for (int i = 0; i < 3; ++i) {
+        const QSize vp = pane->viewport()->size();
+        pane->resize(pane->width() + kViewWidth - vp.width(), pane->height() + kViewHeight - vp.height());
+        QApplication::processEvents();
+    }
+
+    std::printf("canvas benchmark: %d repeats; times are medians and minimums over the repeats\n", repeats);
+    QList<SizeResult> results;
+    for (int size : sizes) {
+        ProjectMaker maker(rows, size);
+        const QByteArray json = maker.make();
+        const SizeResult r = measure(pane, json, maker.made(), repeats);
+        results << r;
+        std::printf("\n%d blocks, %lld bytes of JSON, viewport %dx%d with %d blocks visible\n", r.blocks,
+                    r.bytes, pane->viewport()->width(), pane->viewport()->height(), r.visible);
+        printMs("JSON parse", r.parse);
+        printMs("JSON toJson", r.toJson);
+        printRatio("open / parse", r.open, r.parse);
+        printRatio("save / parse", r.save, r.parse);
+        printRatio("save / toJson", r.save, r.toJson);
+        printRatio("C generation / parse", r.genC, r.parse);
+        printRatio("Python gen. / parse", r.genPython, r.parse);
+        printMs("drag step", r.drag);
+        printMs("viewport paint", r.paint);
+        std::printf("  %-22s %9.0f bytes (%.1f KiB)\n", "heap per block", r.bytesPerBlock, r.bytesPerBlock / 1024);
+    }
+    if (results.size() >= 2) {
+        const SizeResult &a = results.first();
+        const SizeResult &b = results.last();
+        std::printf("\ngrowth of the median times from %d to %d blocks (linear: %.1f)\n", a.blocks, b.blocks,
+                    double(b.blocks) / a.blocks);
+        auto growth = [](const char *name, const Stats &x, const Stats &y) {
+            std::printf("  %-22s %9.1f\n", name, x.median > 0 ? y.median / x.median : 0);
+        };
+        growth("JSON parse", a.parse, b.parse);
+        growth("open", a.open, b.open);
+        growth("save", a.save, b.save);
+        growth("C generation", a.genC, b.genC);
+        growth("Python generation", a.genPython, b.genPython);
+        growth("drag step", a.drag, b.drag);
+        growth("viewport paint", a.paint, b.paint);
+    }
+    pane->resetCanvas();
+    delete pane;
+    ArgValidator::cleanup();
+    return 0;
+}
