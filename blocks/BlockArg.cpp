@@ -1,7 +1,7 @@
 #include "blocks/BlockArg.h"
 
 #include "blocks/BlockColors.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockLedTables.h"
 #include "blocks/KVBlockShape.h"
 #include "blocks/KVLedShape.h"
 #include "blocks/QGraphicsTextField.h"
@@ -92,8 +92,7 @@ void BlockArg::setValue(const QVariant &v, const QString &display)
         if (menuName == QLatin1String("symbol") || menuName == QLatin1String("custom")) {
             led->setPatterns({display.isEmpty() ? v.toString() : display});
         } else if (menuName == QLatin1String("emoticon")) {
-            BlockServices &s = blockServices();
-            const QStringList frame = s.ledEmotionLastFrame ? s.ledEmotionLastFrame(v.toString()) : QStringList();
+            const QStringList frame = BlockLedTables::get().emotionLastFrame(v.toString());
             if (!frame.isEmpty())
                 led->setPatterns(frame);
         }

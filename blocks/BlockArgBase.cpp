@@ -3,7 +3,9 @@
 #include "blocks/ArgLinkage.h"
 #include "blocks/BlockColors.h"
 #include "blocks/BlockMenus.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockCanvas.h"
+#include "blocks/SlotValidator.h"
+#include "blocks/BlockWorkspace.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShape.h"
 #include "blocks/QGraphicsTextField.h"
@@ -91,19 +93,18 @@ bool BlockArgBase::validateBlock(KVBlockBase *dropped)
 
 void BlockArgBase::showMessage(const QString &message)
 {
-    BlockServices &s = blockServices();
-    QGraphicsView *view = s.canvasView ? s.canvasView() : nullptr;
-    if (!view || !s.showToolTip)
+    BlockCanvas &canvas = BlockCanvas::get();
+    QGraphicsView *view = canvas.view();
+    if (!view)
         return;
     const QRectF r = boundingRect();
     const QPoint at = view->mapFromScene(mapToScene(QPointF(r.width(), -r.height())));
-    s.showToolTip(at, message);
+    canvas.showToolTip(at, message);
 }
 
 void BlockArgBase::showMenu()
 {
-    BlockServices &s = blockServices();
-    BlockMenus::showMenu(QPointF(0, 0), parentBlock(), this, menuName, s.canvasView ? s.canvasView() : nullptr);
+    BlockMenus::showMenu(QPointF(0, 0), parentBlock(), this, menuName, BlockCanvas::get().view());
 }
 
 void BlockArgBase::requestFocus()
@@ -175,11 +176,11 @@ void BlockArgBase::onTextFiledChanged()
                                 int(editFrameBaseSize.height() + editFrameGrowth.height()));
     }
 
-    BlockServices &s = blockServices();
-    if (scene() && s.canvasView && s.requestCodeUpdate) {
-        QGraphicsView *canvas = s.canvasView();
-        if (canvas && scene()->views().contains(canvas))
-            s.requestCodeUpdate();
+    if (scene()) {
+        BlockCanvas &canvas = BlockCanvas::get();
+        QGraphicsView *view = canvas.view();
+        if (view && scene()->views().contains(view))
+            canvas.requestCodeUpdate();
     }
 }
 
@@ -191,8 +192,7 @@ void BlockArgBase::restoreText()
         return;
     const QString accepted = value.toString();
     const int pos = qMin(f->cursorPosition(), accepted.size());
-    BlockServices &s = blockServices();
-    if (QGraphicsView *view = s.canvasView ? s.canvasView() : nullptr)
+    if (QGraphicsView *view = BlockCanvas::get().view())
         view->setFocus(Qt::OtherFocusReason);
     restoring = true;
     f->setPlainText(accepted);
@@ -209,8 +209,7 @@ bool BlockArgBase::event(QEvent *e)
         return true;
     }
     if (e->type() == QEvent::Type(event_types::kSlotEditStart)) {
-        BlockServices &s = blockServices();
-        if (QGraphicsView *view = s.canvasView ? s.canvasView() : nullptr)
+        if (QGraphicsView *view = BlockCanvas::get().view())
             view->setFocus(Qt::OtherFocusReason);
         if (scene() && textField)
             scene()->setFocusItem(textField, Qt::OtherFocusReason);
@@ -296,11 +295,8 @@ void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool in)
 
 void BlockArgBase::onTabKeyPress(bool shift)
 {
-    BlockServices &s = blockServices();
-    if (shift) {
-        if (s.focusPrev)
-            s.focusPrev(this);
-    } else if (s.focusNext) {
-        s.focusNext(this);
-    }
+    if (shift)
+        BlockWorkspace::get().focusPrev(this);
+    else
+        BlockWorkspace::get().focusNext(this);
 }

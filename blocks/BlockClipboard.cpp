@@ -1,12 +1,9 @@
 #include "blocks/BlockClipboard.h"
 
-#include "blocks/BlockServices.h"
+#include "blocks/BlockClipboardStore.h"
 #include "app/core/StaticTables.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QJsonObject>
-#include <QMimeData>
 #include <QTextCodec>
 
 QString BlockClipboard::projectMimeType()
@@ -62,30 +59,9 @@ bool BlockClipboard::decode(const QByteArray &bytes, QJsonDocument *document)
 
 void BlockClipboard::setText(const QString &text)
 {
-    BlockServices &s = blockServices();
-    if (s.clipboardSetData) {
-        s.clipboardSetData(projectMimeType(), text);
-        return;
-    }
-    auto *data = new QMimeData;
-    data->setData(projectMimeType(), text.toUtf8());
-    QGuiApplication::clipboard()->setMimeData(data);
+    BlockClipboardStore::get().setData(projectMimeType(), text);
 }
 
-QByteArray BlockClipboard::bytes()
-{
-    BlockServices &s = blockServices();
-    if (s.clipboardData)
-        return s.clipboardData(projectMimeType()).toUtf8();
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->data(projectMimeType()) : QByteArray();
-}
+QByteArray BlockClipboard::bytes() { return BlockClipboardStore::get().data(projectMimeType()); }
 
-bool BlockClipboard::hasData()
-{
-    BlockServices &s = blockServices();
-    if (s.clipboardHasData)
-        return s.clipboardHasData(projectMimeType());
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasFormat(projectMimeType());
-}
+bool BlockClipboard::hasData() { return BlockClipboardStore::get().hasData(projectMimeType()); }

@@ -2,7 +2,11 @@
 
 #include "blocks/BlockArgBase.h"
 #include "blocks/BlockClipboard.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockArgTables.h"
+#include "blocks/BlockCanvas.h"
+#include "blocks/BlockEdits.h"
+#include "blocks/BlockNotices.h"
+#include "blocks/BlockWorkspace.h"
 #include "app/core/Constants.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShapeBase.h"
@@ -48,8 +52,7 @@ QString rowText(const QString &key)
 QStringList menuTable(const QString &name, bool *found = nullptr)
 {
     QStringList options;
-    BlockServices &s = blockServices();
-    const bool ok = s.menuOptions && s.menuOptions(name, &options);
+    const bool ok = BlockArgTables::get().menuOptions(name, &options);
     if (found)
         *found = ok;
     return options;
@@ -138,8 +141,7 @@ bool BlockMenus::open(const QString &name)
         return true;
     }
     if (name == QLatin1String("var")) {
-        BlockServices &s = blockServices();
-        showListMenu(name, s.variableNames ? s.variableNames() : QStringList());
+        showListMenu(name, BlockWorkspace::get().variableNames());
         return true;
     }
     if (name == QLatin1String("variable_operate")) {
@@ -174,10 +176,9 @@ QStringList BlockMenus::copyPasteKeys(KVBlockBase **blockRef)
     KVBlockBase *b = menuSubject(blockRef ? *blockRef : nullptr);
     if (blockRef)
         *blockRef = b;
-    BlockServices &s = blockServices();
     const bool main = b && isMainHat(b->opcode);
     const bool procDef = b && b->opcode == kOpProcDef;
-    const bool subtask = b && s.isSubtaskHat && s.isSubtaskHat(b);
+    const bool subtask = b && BlockWorkspace::get().isSubtaskHat(b);
     QStringList keys;
     if (b && !procDef && !subtask && !main)
         keys << QStringLiteral("k_copy_paste") << QStringLiteral("k_copy");
@@ -240,7 +241,6 @@ int BlockMenus::slotIndex() const
 
 void BlockMenus::onBlockMenu(const QString &value)
 {
-    BlockServices &s = blockServices();
     if (value == QLatin1String("k_copy")) {
         copyBlock(block);
     } else if (value == QLatin1String("k_copy_paste")) {
@@ -250,8 +250,8 @@ void BlockMenus::onBlockMenu(const QString &value)
         pasteBlocks();
     } else if (value == QLatin1String("k_delete")) {
         // One undoable step, like a drop on the palette; the canvas owns the removal.
-        if (block && s.deleteStack)
-            s.deleteStack(block);
+        if (block)
+            BlockEdits::get().deleteStack(block);
     } else if (value == QLatin1String("k_add_comment")) {
         KVBlockBase *b = block;
         while (b && (b->shape == QLatin1String("r") || b->shape == QLatin1String("b")))
@@ -260,8 +260,7 @@ void BlockMenus::onBlockMenu(const QString &value)
         QPointF p = scenePoint;
         if (auto *v = qobject_cast<QGraphicsView *>(view.data()))
             p = v->mapToScene(v->viewport()->mapFromGlobal(QPoint(cursorX, cursorY)));
-        if (s.createComment)
-            s.createComment(b, p);
+        BlockEdits::get().createComment(b, p);
     } else if (value == QLatin1String("k_edit")) {
         onProcedureMenu(value);
     }
@@ -272,20 +271,17 @@ void BlockMenus::onProcedureMenu(const QString &)
     QPointer<KVBlockBase> b = block;
     // After the menu has gone: the editor is modal.
     QTimer::singleShot(50, [b] {
-        BlockServices &s = blockServices();
-        if (b && s.editProcedure)
-            s.editProcedure(b);
+        if (b)
+            BlockWorkspace::get().editProcedure(b);
     });
 }
 
 void BlockMenus::onArgMenu(const QString &value)
 {
-    BlockServices &s = blockServices();
     const int i = slotIndex();
-    if (i >= 0 && s.pushArgEdit)
-        s.pushArgEdit(block->id, i, value, slot->value.toString());
-    if (s.requestCodeUpdate)
-        s.requestCodeUpdate();
+    if (i >= 0)
+        BlockEdits::get().pushArgEdit(block->id, i, value, slot->value.toString());
+    BlockCanvas::get().requestCodeUpdate();
 }
 
 void BlockMenus::onMediaMenu(const QString &value)
@@ -301,26 +297,25 @@ void BlockMenus::onMediaMenu(const QString &value)
     bool found = false;
     const QStringList options = menuTable(value, &found);
     const QString companionNew = found && !options.isEmpty() ? options.first() : QString();
-    BlockServices &s = blockServices();
-    if (s.pushMediaEdit)
-        s.pushMediaEdit(block->id, slot->value.toString(), companionOld, companionMenu, value, companionNew, i);
+    BlockEdits::get().pushMediaEdit(block->id, slot->value.toString(), companionOld, companionMenu, value,
+                                    companionNew, i);
 }
 
 void BlockMenus::onVariableMenu(const QString &value)
 {
-    BlockServices &s = blockServices();
-    if (value == QLatin1String("k_delete") && s.deleteVariable && block)
-        s.deleteVariable(block);
-    else if (value == QLatin1String("k_rename") && s.renameVariable && block)
-        s.renameVariable(block);
+    if (!block)
+        return;
+    if (value == QLatin1String("k_delete"))
+        BlockWorkspace::get().deleteVariable(block);
+    else if (value == QLatin1String("k_rename"))
+        BlockWorkspace::get().renameVariable(block);
 }
 
 void BlockMenus::copyBlock(KVBlockBase *block)
 {
-    BlockServices &s = blockServices();
-    if (!block || !s.projectOfStack)
+    if (!block)
         return;
-    BlockClipboard::setText(BlockClipboard::encode(s.projectOfStack(block)));
+    BlockClipboard::setText(BlockClipboard::encode(BlockEdits::get().projectOfStack(block)));
 }
 
 void BlockMenus::pasteBlocks()
@@ -328,17 +323,13 @@ void BlockMenus::pasteBlocks()
     const QByteArray bytes = BlockClipboard::bytes();
     if (bytes.isEmpty())
         return;
-    BlockServices &s = blockServices();
-    auto say = [&s](const char *text) {
-        if (s.notify)
-            s.notify(BlockMenus::tr(text));
-    };
+    auto say = [](const char *text) { BlockNotices::get().notify(BlockMenus::tr(text)); };
     QJsonDocument doc;
     if (!BlockClipboard::decode(bytes, &doc)) {
         say("拷贝模块失败");
         return;
     }
-    const int result = s.pasteProject ? s.pasteProject(doc.object()) : 0;
+    const int result = BlockEdits::get().pasteProject(doc.object());
     if (result == 1 || result == 2)
         say("拷贝模块失败,版本不兼容");
     else if (result == 3)

@@ -1,7 +1,7 @@
 #pragma once
 // Which in-scene menu a request opens and what each choice does: the context menu of a block
 // or of the empty canvas, slot drop-downs, variable, procedure and media-type menus. Every
-// change goes through the undo hooks of BlockServices.
+// change goes through the canvas's undo steps (BlockEdits).
 
 #include <QObject>
 #include <QPointF>

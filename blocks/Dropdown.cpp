@@ -2,7 +2,10 @@
 
 #include "blocks/BlockArgBase.h"
 #include "blocks/BlockColors.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockArgTables.h"
+#include "blocks/BlockCanvas.h"
+#include "blocks/BlockCatalogueMaps.h"
+#include "blocks/BlockEdits.h"
 #include "blocks/DropdownItem.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShapeBase.h"
@@ -39,9 +42,7 @@ void Dropdown::takeSlotColour(BlockArgBase *slot)
 void Dropdown::build(const QString &menuName)
 {
     QStringList keys;
-    BlockServices &s = blockServices();
-    if (s.menuOptions)
-        s.menuOptions(menuName, &keys);
+    BlockArgTables::get().menuOptions(menuName, &keys);
     prepareGeometryChange();
     rows = int(qCeil(float(keys.size()) / float(columns)));
     for (int i = 0; i < keys.size(); ++i) {
@@ -86,8 +87,7 @@ QPointF Dropdown::popupPosition(BlockArgBase *slot) const
     const qreal pw = br0.width(), ph = br0.height();
     const qreal x0 = int(p.x() + w / 2 - pw / 2);
     const qreal y0 = p.y() + h + 10;
-    BlockServices &s = blockServices();
-    QGraphicsView *view = s.canvasView ? s.canvasView() : nullptr;
+    QGraphicsView *view = BlockCanvas::get().view();
     if (!view && scene() && !scene()->views().isEmpty())
         view = scene()->views().first();
     if (!view && slot->scene() && !slot->scene()->views().isEmpty())
@@ -126,8 +126,7 @@ void Dropdown::clearCache() { cache() = QMap<QString, Dropdown *>(); }
 DropdownItem *ColorDropdown::createItem(const QString &key, Dropdown *owner)
 {
     auto *cell = new DropdownColorItem(owner, key);
-    BlockServices &s = blockServices();
-    cell->swatch->color = s.colorByName ? s.colorByName(key) : QColor();
+    cell->swatch->color = BlockCatalogueMaps::get().colorByName(key);
     cell->swatch->update();
     return cell;
 }
@@ -143,9 +142,8 @@ void ColorDropdown::onItemClicked(DropdownItem *item)
         KVBlockBase *block = KVBlockBase::asBlock(arg->parentItem());
         const QString oldValue = arg->value.toString();
         const QString newValue = cell->key;
-        BlockServices &s = blockServices();
-        if (block && oldValue != newValue && s.pushArgEdit)
-            s.pushArgEdit(block->id, block->args().indexOf(arg.data()), newValue, oldValue);
+        if (block && oldValue != newValue)
+            BlockEdits::get().pushArgEdit(block->id, block->args().indexOf(arg.data()), newValue, oldValue);
     }
     hidePopup();
 }

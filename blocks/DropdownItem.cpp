@@ -1,6 +1,6 @@
 #include "blocks/DropdownItem.h"
 
-#include "blocks/BlockServices.h"
+#include "blocks/BlockCanvas.h"
 #include "blocks/Dropdown.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -56,9 +56,7 @@ void DropdownItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void DropdownItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     ItemBase::mouseReleaseEvent(event);
-    BlockServices &s = blockServices();
-    if (s.markEventHandled)
-        s.markEventHandled();
+    BlockCanvas::get().markEventHandled();
     if (owner)
         owner->onItemClicked(this);
 }

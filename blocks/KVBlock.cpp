@@ -4,7 +4,7 @@
 #include "blocks/BlockArg.h"
 #include "blocks/BlockColors.h"
 #include "blocks/BlockMetrics.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockEdits.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "blocks/KVBlockShape.h"
@@ -108,14 +108,10 @@ void KVBlock::setSpec(const QString &specText, const QStringList &values)
         clearItems();
         auto *raw = new RawCode(QString(), this);
         connect(raw, &RawCode::textChanged, this, [this](const QString &oldValue, int oldPos, const QString &newValue, int pos) {
-            BlockServices &s = blockServices();
-            if (s.recordCodeEdit)
-                s.recordCodeEdit(id, oldValue, oldPos, newValue, pos);
+            BlockEdits::get().recordCodeEdit(id, oldValue, oldPos, newValue, pos);
         });
         connect(raw, &RawCode::resized, this, [this](const QSizeF &oldSize, const QSizeF &newSize) {
-            BlockServices &s = blockServices();
-            if (s.recordCodeResize)
-                s.recordCodeResize(id, oldSize, newSize);
+            BlockEdits::get().recordCodeResize(id, oldSize, newSize);
         });
         connect(raw, &RawCode::undo, this, &KVBlockBase::onArgUndo);
         connect(raw, &RawCode::redo, this, &KVBlockBase::onArgRedo);

@@ -3,7 +3,8 @@
 #include "blocks/BlockArgBase.h"
 #include "blocks/BlockIdMap.h"
 #include "blocks/BlockMetrics.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockCanvas.h"
+#include "blocks/BlockEdits.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "blocks/KVBlock.h"
@@ -376,31 +377,27 @@ void KVBlockBase::setMovable(bool movable)
 QList<QGraphicsItem *> KVBlockBase::attachedComments() const
 {
     QList<QGraphicsItem *> out;
-    BlockServices &s = blockServices();
-    if (!s.isAttachedComment)
-        return out;
+    BlockCanvas &canvas = BlockCanvas::get();
     for (QGraphicsItem *child : childItems())
-        if (s.isAttachedComment(child, const_cast<KVBlockBase *>(this)))
+        if (canvas.isAttachedComment(child, const_cast<KVBlockBase *>(this)))
             out.append(child);
     return out;
 }
 
 void KVBlockBase::startZoomAnimation()
 {
-    BlockServices &s = blockServices();
-    if (!zoomAnimation && s.makeZoomAnimation)
-        zoomAnimation = s.makeZoomAnimation(this);
-    if (zoomAnimation && s.startZoomAnimation)
-        s.startZoomAnimation(zoomAnimation);
+    BlockCanvas &canvas = BlockCanvas::get();
+    if (!zoomAnimation)
+        zoomAnimation = canvas.makeZoomAnimation(this);
+    if (zoomAnimation)
+        canvas.startZoomAnimation(zoomAnimation);
 }
 
 void KVBlockBase::stopZoomAnimation()
 {
     if (!zoomAnimation)
         return;
-    BlockServices &s = blockServices();
-    if (s.stopZoomAnimation)
-        s.stopZoomAnimation(zoomAnimation);
+    BlockCanvas::get().stopZoomAnimation(zoomAnimation);
     setScale(1);
 }
 
@@ -440,16 +437,12 @@ void KVBlockBase::onArgChanged()
 
 void KVBlockBase::onArgUndo()
 {
-    BlockServices &s = blockServices();
-    if (s.undo)
-        s.undo();
+    BlockEdits::get().undo();
 }
 
 void KVBlockBase::onArgRedo()
 {
-    BlockServices &s = blockServices();
-    if (s.redo)
-        s.redo();
+    BlockEdits::get().redo();
 }
 
 void KVBlockBase::recordArgEdit(BlockArgBase *sender, QString originValue, int oldPos, QString newValue, int newPos)
@@ -457,7 +450,5 @@ void KVBlockBase::recordArgEdit(BlockArgBase *sender, QString originValue, int o
     const int i = m_args.indexOf(sender);
     if (i < 0)
         return;
-    BlockServices &s = blockServices();
-    if (s.recordArgTextEdit)
-        s.recordArgTextEdit(id, i, newValue, newPos, originValue, oldPos);
+    BlockEdits::get().recordArgTextEdit(id, i, newValue, newPos, originValue, oldPos);
 }

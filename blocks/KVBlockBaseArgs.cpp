@@ -3,7 +3,12 @@
 
 #include "blocks/BlockArg.h"
 #include "blocks/BlockMetrics.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockArgTables.h"
+#include "blocks/BlockCanvas.h"
+#include "blocks/BlockCatalogueMaps.h"
+#include "blocks/BlockLedTables.h"
+#include "blocks/BlockWorkspace.h"
+#include "blocks/SlotValidator.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "blocks/KVBlockShapeBase.h"
@@ -30,13 +35,7 @@ QString tr_(const QString &key)
 }
 
 // The media menus whose choice picks the menu of a companion argument.
-int mediaKindOf(const QString &menuName)
-{
-    BlockServices &s = blockServices();
-    if (s.mediaMenuKind)
-        return s.mediaMenuKind(menuName);
-    return mediaMenuKind(menuName);
-}
+int mediaKindOf(const QString &menuName) { return mediaMenuKind(menuName); }
 
 } // namespace
 
@@ -58,8 +57,7 @@ QGraphicsItem *KVBlockBase::createSpecItem(const QString &token, const QColor &c
     }
     if (token.size() >= 2 && token.at(0) == QLatin1Char('@')) {
         const QString name = token.mid(1);
-        BlockServices &s = blockServices();
-        const QString path = s.iconPath ? s.iconPath(name) : QString();
+        const QString path = BlockCatalogueMaps::get().iconPath(name);
         if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
             auto *svg = new SvgItem(path, nullptr);
             svg->setSize(QSize(20, 20));
@@ -112,14 +110,13 @@ void KVBlockBase::bindSlot(BlockArgBase *slot, int index)
 {
     if (!slot)
         return;
-    BlockServices &s = blockServices();
-    if (s.hasHints && s.hasHints(opcode)) {
-        const QString hint = s.hint ? s.hint(opcode, index) : QString();
+    BlockArgTables &tables = BlockArgTables::get();
+    if (tables.hasHints(opcode)) {
+        const QString hint = tables.hint(opcode, index);
         if (!hint.isEmpty())
             slot->setToolTip(hint);
-        if (s.validator)
-            if (SlotValidator *v = s.validator(opcode, index))
-                slot->validator = v;
+        if (SlotValidator *v = tables.validator(opcode, index))
+            slot->validator = v;
     }
     connect(slot, &BlockArgBase::textFiledChanged, this, &KVBlockBase::onArgChanged, Qt::UniqueConnection);
     connect(slot, &BlockArgBase::valueChanged, this, &KVBlockBase::recordArgEdit, Qt::UniqueConnection);
@@ -131,15 +128,15 @@ void KVBlockBase::bindArgs(const QString &specText, const QColor &colour)
 {
     buildItems(specText, colour);
     rebuildArgs();
-    BlockServices &s = blockServices();
-    if (s.hasHints && s.hasHints(opcode)) {
+    BlockArgTables &tables = BlockArgTables::get();
+    if (tables.hasHints(opcode)) {
         for (int i = 0; i < m_args.size(); ++i) {
-            const QString hint = s.hint ? s.hint(opcode, i) : QString();
+            const QString hint = tables.hint(opcode, i);
             if (!hint.isEmpty())
                 m_args.at(i)->setToolTip(hint);
             BlockArgBase *slot = asSlot(m_args.at(i));
-            if (slot && s.validator)
-                if (SlotValidator *v = s.validator(opcode, i))
+            if (slot)
+                if (SlotValidator *v = tables.validator(opcode, i))
                     slot->validator = v;
         }
     }
@@ -227,7 +224,6 @@ void KVBlockBase::setArgValueOf(BlockArgBase *slot, const QVariant &value)
 {
     if (!slot)
         return;
-    BlockServices &s = blockServices();
     QString text = value.toString();
     if (slot->kind == QLatin1String("m")) {
         const int t = mediaKindOf(slot->menuName);
@@ -238,7 +234,7 @@ void KVBlockBase::setArgValueOf(BlockArgBase *slot, const QVariant &value)
         }
         QVariant v = value;
         if (slot->menuName == QLatin1String("var") && text.isEmpty()) {
-            const QStringList vars = s.variableNames ? s.variableNames() : QStringList();
+            const QStringList vars = BlockWorkspace::get().variableNames();
             if (!vars.isEmpty()) {
                 v = vars.first();
                 text = vars.first();
@@ -250,7 +246,7 @@ void KVBlockBase::setArgValueOf(BlockArgBase *slot, const QVariant &value)
     if (slot->kind == QLatin1String("c")) {
         if (!value.isNull() && !text.isEmpty() && slot->outline) {
             const QColor c = slot->menuName == QLatin1String("led_color")
-                                 ? (s.colorByName ? s.colorByName(text) : QColor())
+                                 ? BlockCatalogueMaps::get().colorByName(text)
                                  : CommonHelper::colorFromHex(text);
             slot->outline->setColor(c);
         }
@@ -259,7 +255,7 @@ void KVBlockBase::setArgValueOf(BlockArgBase *slot, const QVariant &value)
     }
     if (slot->kind == QLatin1String("l")) {
         if (slot->menuName == QLatin1String("symbol"))
-            slot->setValue(value, s.ledSymbolPicture ? s.ledSymbolPicture(text) : QString());
+            slot->setValue(value, BlockLedTables::get().symbolPicture(text));
         else
             slot->setValue(value, QString());
         return;
@@ -273,9 +269,8 @@ void KVBlockBase::switchArgMenu(const QString &menuName, int index)
     if (!slot)
         return;
     slot->menuName = menuName;
-    BlockServices &s = blockServices();
     QStringList options;
-    if (s.menuOptions && s.menuOptions(menuName, &options) && !options.isEmpty())
+    if (BlockArgTables::get().menuOptions(menuName, &options) && !options.isEmpty())
         slot->setValue(options.first(), tr_(options.first()));
 }
 
@@ -307,13 +302,10 @@ void KVBlockBase::pushOut(KVBlockBase *reporter, QGraphicsView *view)
         scene = e->scene();
     if (scene && reporter->scene() != scene)
         scene->addItem(reporter);
-    BlockServices &s = blockServices();
-    if (s.addToCanvas) {
-        s.addToCanvas(reporter);
-        // The canvas root need not sit at the scene origin: keep the scene point.
-        if (QGraphicsItem *root = reporter->parentItem())
-            reporter->setPos(root->mapFromScene(at));
-    }
+    BlockCanvas::get().addToCanvas(reporter);
+    // The canvas root need not sit at the scene origin: keep the scene point.
+    if (QGraphicsItem *root = reporter->parentItem())
+        reporter->setPos(root->mapFromScene(at));
 }
 
 void KVBlockBase::replaceArg(QGraphicsItem *oldItem, KVBlockBase *reporter, QGraphicsView *view)
@@ -473,8 +465,7 @@ void KVBlockBase::updateProcedureSpec(const QString &newSpec, const QStringList 
 
     setSpec(newSpec, values);
 
-    BlockServices &s = blockServices();
-    QGraphicsView *canvas = s.canvasView ? s.canvasView() : nullptr;
+    QGraphicsView *canvas = BlockCanvas::get().view();
     for (int i = 0; i < old.size(); ++i) {
         QGraphicsItem *item = old.at(i);
         if (BlockArgBase *slot = asSlot(item)) {

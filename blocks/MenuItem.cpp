@@ -1,7 +1,7 @@
 #include "blocks/MenuItem.h"
 
 #include "blocks/BlockColors.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockCanvas.h"
 #include "blocks/Menu.h"
 #include "blocks/QGraphicsLabel.h"
 
@@ -90,8 +90,6 @@ void MenuItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsObject::mouseReleaseEvent(event);
     if (!enabled || !owner)
         return;
-    BlockServices &s = blockServices();
-    if (s.markEventHandled)
-        s.markEventHandled();
+    BlockCanvas::get().markEventHandled();
     owner->onItemSelected(value);
 }

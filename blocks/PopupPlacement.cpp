@@ -1,6 +1,6 @@
 #include "blocks/PopupPlacement.h"
 
-#include "blocks/BlockServices.h"
+#include "blocks/BlockCanvas.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -8,10 +8,8 @@
 
 void keepInsideView(QGraphicsItem *item, int rightMargin, int bottomMargin, QGraphicsView *view)
 {
-    if (!view) {
-        BlockServices &s = blockServices();
-        view = s.canvasView ? s.canvasView() : nullptr;
-    }
+    if (!view)
+        view = BlockCanvas::get().view();
     if (!item || !view)
         return;
     const QPointF tl = view->mapToScene(5, 5);
@@ -26,11 +24,6 @@ bool isInScriptsPane(QGraphicsItem *item)
 {
     if (!item || !item->scene())
         return false;
-    BlockServices &s = blockServices();
-    QGraphicsView *canvas = s.canvasView ? s.canvasView() : nullptr;
-    for (QGraphicsView *v : item->scene()->views()) {
-        if (s.isScriptsView ? s.isScriptsView(v) : v == canvas)
-            return true;
-    }
-    return false;
+    QGraphicsView *canvas = BlockCanvas::get().view();
+    return canvas && item->scene()->views().contains(canvas);
 }

@@ -2,7 +2,7 @@
 
 #include "blocks/BlockColors.h"
 #include "blocks/BlockMetrics.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockCanvas.h"
 #include "app/core/Constants.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShapeBase.h"
@@ -99,9 +99,7 @@ void RawCode::onContentsTextChanged()
             emit textChanged(lastText, oldPos, t, cursorPosition);
         lastText = t;
     }
-    BlockServices &s = blockServices();
-    if (s.requestCodeUpdate)
-        s.requestCodeUpdate();
+    BlockCanvas::get().requestCodeUpdate();
 }
 
 void RawCode::setSize(const QSizeF &s)
@@ -115,10 +113,8 @@ void RawCode::setSize(const QSizeF &s)
     if (KVBlockBase *b = qobject_cast<KVBlockBase *>(parentObject())) {
         b->fixArgLayout(true);
         b->fixStackLayout();
-        BlockServices &svc = blockServices();
-        if (svc.updateCommentLink)
-            for (QGraphicsItem *comment : b->attachedComments())
-                svc.updateCommentLink(comment);
+        for (QGraphicsItem *comment : b->attachedComments())
+            BlockCanvas::get().updateCommentLink(comment);
     }
 }
 

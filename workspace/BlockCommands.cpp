@@ -2,7 +2,7 @@
 
 #include "blocks/BlockArgBase.h"
 #include "blocks/BlockJson.h"
-#include "blocks/BlockServices.h"
+#include "app/core/StaticTables.h"
 #include "workspace/BrikkaComment.h"
 #include "app/core/CommonHelper.h"
 #include "blocks/KVBlockBase.h"
@@ -440,8 +440,7 @@ void SoundEditCommand::apply(const QString &value, const QString &itemValue, con
         return;
     b->setArgValue(m_argPos, QVariant(value));
     BlockArgBase *slot = b->argAt(m_argPos);
-    BlockServices &s = blockServices();
-    const int dependent = slot && s.mediaMenuKind ? s.mediaMenuKind(slot->menuName) : 0;
+    const int dependent = slot ? mediaMenuKind(slot->menuName) : 0;
     if (dependent > 0)
         if (BlockArgBase *item = b->argAt(dependent)) {
             item->menuName = itemMenu;

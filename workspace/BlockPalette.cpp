@@ -4,7 +4,6 @@
 #include "catalogue/BlockCatalogue.h"
 #include "blocks/BlockJson.h"
 #include "blocks/BlockMenus.h"
-#include "blocks/BlockServices.h"
 #include "workspace/FocusManager.h"
 #include "workspace/EventHandleBase.h"
 #include "catalogue/CommandList.h"
@@ -289,14 +288,6 @@ void BlockPalette::setScriptsPane(ScriptsPane *canvas)
                     c->hideTrash();
             };
     }
-    // Editors that the blocks of this canvas open: Tab traversal and the procedure editor.
-    BlockServices &s = blockServices();
-    if (!s.focusNext)
-        s.focusNext = [](QGraphicsItem *item) { FocusManager::instance()->nextFocusN(item); };
-    if (!s.focusPrev)
-        s.focusPrev = [](QGraphicsItem *item) { FocusManager::instance()->prevFocusN(item); };
-    if (!s.editProcedure)
-        s.editProcedure = [](KVBlockBase *block) { ProcedureSpecEditor::editProcedure(block); };
 }
 
 QList<KVBlockBase *> BlockPalette::procedureDefinitions() const

@@ -1,7 +1,6 @@
 #include "workspace/MakeVariable.h"
 
 #include "workspace/BaseUndoCommand.h"
-#include "blocks/BlockServices.h"
 #include "blocks/KVBlockBase.h"
 #include "workspace/ScriptsPane.h"
 #include "workspace/SharedWidgets.h"
@@ -114,19 +113,12 @@ bool MakeVariable::runRename(QWidget *parent, const QString &name)
     return true;
 }
 
-void MakeVariable::installMenuActions()
+void MakeVariable::deleteFromMenu(KVBlockBase *block)
 {
-    BlockServices &s = blockServices();
-    s.deleteVariable = [](KVBlockBase *block) {
-        ScriptsPane *canvas = ScriptsPane::instance();
-        if (!block || !canvas)
-            return;
-        auto *group = new UndoCommandGroup;
-        new VarDeleteCommand(block->spec, group);
-        canvas->undoStack()->push(group);
-    };
-    s.renameVariable = [](KVBlockBase *block) {
-        if (block)
-            runRename(nullptr, block->spec);
-    };
+    ScriptsPane *canvas = ScriptsPane::instance();
+    if (!block || !canvas)
+        return;
+    auto *group = new UndoCommandGroup;
+    new VarDeleteCommand(block->spec, group);
+    canvas->undoStack()->push(group);
 }

@@ -28,8 +28,8 @@ public:
     static bool runCreate(QWidget *parent);
     // The rename entry of a variable block's menu: true when it was renamed.
     static bool runRename(QWidget *parent, const QString &name);
-    // Fills the block menus' delete and rename entries of variable blocks.
-    static void installMenuActions();
+    // The delete entry of a variable block's menu: one undo step that removes the variable.
+    static void deleteFromMenu(KVBlockBase *variableBlock);
 
 public slots:
     void onButtonClicked();

@@ -5,7 +5,7 @@
 #include "workspace/BlockAnimetion.h"
 #include "catalogue/BlockCatalogue.h"
 #include "workspace/BlockCommands.h"
-#include "blocks/BlockServices.h"
+#include "workspace/CanvasBlockHost.h"
 #include "workspace/BrikkaComment.h"
 #include "workspace/CommentCommands.h"
 #include "app/core/CommonHelper.h"
@@ -95,98 +95,18 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
 
 ScriptsPane::~ScriptsPane()
 {
-    if (canvasPointer() == this) {
+    if (canvasPointer() == this)
         canvasPointer() = nullptr;
-        BlockServices &s = blockServices();
-        s.canvasView = nullptr;
-        s.addToCanvas = nullptr;
-        s.showToolTip = nullptr;
-        s.requestCodeUpdate = nullptr;
-        s.isAttachedComment = nullptr;
-        s.updateCommentLink = nullptr;
-        s.recordArgTextEdit = nullptr;
-        s.recordCodeEdit = nullptr;
-        s.recordCodeResize = nullptr;
-        s.undo = nullptr;
-        s.redo = nullptr;
-        s.markEventHandled = nullptr;
-        s.deleteStack = nullptr;
-        s.pasteProject = nullptr;
-        s.projectOfStack = nullptr;
-    }
+    // Blocks deleted with the scene below find no canvas instead of this half-gone one.
+    m_blockHost.reset();
     m_undoStack.clear();
     delete scene();
 }
 
 void ScriptsPane::installServices()
 {
-    BlockServices &s = blockServices();
-    s.canvasView = []() -> QGraphicsView * { return instance(); };
-    s.addToCanvas = [](QGraphicsItem *item) {
-        if (ScriptsPane *c = instance())
-            c->addToCanvas(item);
-    };
-    s.showToolTip = [](const QPoint &p, const QString &text) {
-        if (ScriptsPane *c = instance())
-            c->showToolTip(p, text);
-    };
-    s.requestCodeUpdate = []() { requestCodeUpdate(); };
-    s.isAttachedComment = [](QGraphicsItem *item, KVBlockBase *block) {
-        BrikkaComment *c = BrikkaComment::asComment(item);
-        return c && c->attachedBlock == block;
-    };
-    s.updateCommentLink = [](QGraphicsItem *item) {
-        if (BrikkaComment *c = BrikkaComment::asComment(item))
-            c->updateLink();
-    };
-    s.makeZoomAnimation = [](KVBlockBase *block) -> QObject * { return new BlockAnimetion(block); };
-    s.startZoomAnimation = [](QObject *a) {
-        if (auto *anim = qobject_cast<BlockAnimetion *>(a))
-            anim->start();
-    };
-    s.stopZoomAnimation = [](QObject *a) {
-        if (auto *anim = qobject_cast<BlockAnimetion *>(a))
-            anim->stop();
-    };
-    s.variableNames = []() { return Variables::instance()->names(); };
-    s.recordArgTextEdit = [](const QString &blockId, int index, const QString &newText, int newPos,
-                             const QString &oldText, int oldPos) {
-        if (ScriptsPane *c = instance())
-            c->undoStack()->push(new BlockArgTextEditCommand(blockId, index, newText, newPos, oldText, oldPos));
-    };
-    s.recordCodeEdit = [](const QString &blockId, const QString &oldText, int oldPos, const QString &newText,
-                          int newPos) {
-        if (ScriptsPane *c = instance())
-            c->undoStack()->push(new CCodeEditCommand(blockId, oldText, oldPos, newText, newPos));
-    };
-    s.recordCodeResize = [](const QString &blockId, const QSizeF &oldSize, const QSizeF &newSize) {
-        if (ScriptsPane *c = instance())
-            c->undoStack()->push(new CCodeResizeCommand(blockId, oldSize, newSize));
-    };
-    s.undo = []() {
-        if (ScriptsPane *c = instance())
-            c->undo();
-    };
-    s.redo = []() {
-        if (ScriptsPane *c = instance())
-            c->redo();
-    };
-    s.markEventHandled = []() {
-        if (currentEventContext)
-            currentEventContext->consumed = true;
-    };
-    s.deleteStack = [](KVBlockBase *block) {
-        if (ScriptsPane *c = instance())
-            c->removeStackWithUndo(block);
-    };
-    s.projectOfStack = [](KVBlockBase *block) -> QJsonObject {
-        ScriptsPane *c = instance();
-        return c ? c->projectOfStack(block) : QJsonObject();
-    };
-    s.pasteProject = [](const QJsonObject &project) {
-        ScriptsPane *c = instance();
-        return c ? c->pasteProject(project) : 0;
-    };
+    m_blockHost.reset(new CanvasBlockHost(this));
+    m_blockHost->install();
 }
 
 void ScriptsPane::setupCanvas()

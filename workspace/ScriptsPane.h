@@ -8,9 +8,11 @@
 #include <QPointer>
 #include <QUndoStack>
 #include <functional>
+#include <memory>
 
 class BlockArgBase;
 class BrikkaComment;
+class CanvasBlockHost;
 #include "blocks/KVBlockBase.h"
 namespace eventhandle {
 class EventHandle;
@@ -175,6 +177,7 @@ private:
     QList<KVBlockBase *> m_scripts;
     QList<QGraphicsItem *> m_comments;
     QUndoStack m_undoStack;
+    std::unique_ptr<CanvasBlockHost> m_blockHost;
     double m_zoom = 1.0;
     QLabel *m_toolTip = nullptr;
     QTimer *m_toolTipTimer = nullptr;

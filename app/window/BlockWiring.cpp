@@ -2,14 +2,18 @@
 
 #include "args/ArgHintTable.h"
 #include "args/ArgValidator.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockArgTables.h"
+#include "blocks/BlockCatalogueMaps.h"
+#include "blocks/BlockClipboardStore.h"
+#include "blocks/BlockLedTables.h"
+#include "blocks/NullBlockServices.h"
+#include "blocks/SlotValidator.h"
 #include "catalogue/ColorNameMap.h"
 #include "blocks/led/LedEmotion.h"
 #include "blocks/led/LedSymbol.h"
-#include "workspace/MakeVariable.h"
+#include "workspace/WorkspaceBlockServices.h"
 #include "args/MenuTable.h"
 #include "catalogue/SpecIconMap.h"
-#include "app/core/StaticTables.h"
 
 #include <QMap>
 #include <QPair>
@@ -54,30 +58,57 @@ SlotValidator *slotValidator(const QString &opcode, int index)
     adapters.insert(key, adapter);
     return adapter;
 }
-} // namespace
-
-void wireBlockServices()
+// The argument tables of the args folder as the blocks read them.
+class ProgramArgTables : public BlockArgTables
 {
-    BlockServices &services = blockServices();
-    services.hasHints = [](const QString &opcode) { return ArgHintTable::contains(opcode); };
-    services.hint = [](const QString &opcode, int index) { return ArgHintTable::hint(opcode, index); };
-    services.validator = slotValidator;
-    services.menuOptions = [](const QString &menu, QStringList *options) {
+public:
+    bool hasHints(const QString &opcode) override { return ArgHintTable::contains(opcode); }
+    QString hint(const QString &opcode, int index) override { return ArgHintTable::hint(opcode, index); }
+    SlotValidator *validator(const QString &opcode, int index) override { return slotValidator(opcode, index); }
+    bool menuOptions(const QString &menu, QStringList *options) override
+    {
         if (!MenuTable::contains(menu))
             return false;
         if (options)
             *options = MenuTable::items(menu);
         return true;
-    };
-    services.mediaMenuKind = [](const QString &menu) { return mediaMenuKind(menu); };
-    services.iconPath = [](const QString &name) { return SpecIconMap::path(name); };
-    services.colorByName = [](const QString &name) { return ColorNameMap::color(name); };
-    MakeVariable::installMenuActions();
-    services.ledSymbolPicture = [](const QString &name) { return ledSymbolFrames(name).hex; };
-    services.ledEmotionLastFrame = [](const QString &key) {
+    }
+};
+
+class ProgramCatalogueMaps : public BlockCatalogueMaps
+{
+public:
+    QString iconPath(const QString &name) override { return SpecIconMap::path(name); }
+    QColor colorByName(const QString &name) override { return ColorNameMap::color(name); }
+};
+
+class ProgramLedTables : public BlockLedTables
+{
+public:
+    QString symbolPicture(const QString &name) override { return ledSymbolFrames(name).hex; }
+    QStringList emotionLastFrame(const QString &key) override
+    {
         const LedEmotion emotion = ledEmotionByKey(key);
         if (emotion.frames.isEmpty())
             return QStringList();
         return QStringList{emotion.frames.last().first, emotion.frames.last().second};
-    };
+    }
+};
+} // namespace
+
+void wireBlockServices()
+{
+    static ProgramArgTables argTables;
+    static ProgramCatalogueMaps catalogueMaps;
+    static ProgramLedTables ledTables;
+    static SystemBlockClipboard clipboard;
+    BlockArgTables::install(&argTables);
+    BlockCatalogueMaps::install(&catalogueMaps);
+    BlockLedTables::install(&ledTables);
+    BlockClipboardStore::install(&clipboard);
+    WorkspaceBlockServices::install();
+    // Until a script canvas is made (and after it is gone) blocks find no canvas; each canvas
+    // installs itself and its undo steps while it lives.
+    BlockCanvas::install(noBlockCanvas());
+    BlockEdits::install(noBlockEdits());
 }

@@ -1,4 +1,5 @@
 #pragma once
-// Connects the block model to the argument tables, catalogue maps and LED tables. Called once
-// at start-up after the catalogue is built; the canvas fills its own hooks when it is made.
+// Installs what the block model needs of its neighbours: the argument tables, catalogue maps,
+// LED tables, the clipboard and the workspace's services. Called once at start-up after the
+// catalogue is built; each script canvas installs its own part when it is made.
 void wireBlockServices();

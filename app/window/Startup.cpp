@@ -28,6 +28,21 @@
 enum modulesId : qint32 {};
 Q_DECLARE_METATYPE(modulesId)
 
+void startBlockMode()
+{
+    CommonHelper::instance()->blockMode = 1;
+    KVBlockBase::selectFactory();
+}
+
+void startBlockModel()
+{
+    ArgValidator::initRegistry();
+    ArgLinkage::init();
+    BlockCatalogue::init();
+    wireBlockServices();
+    CommandList::instance()->load(CommonHelper::instance()->type);
+}
+
 int runBlockIde(int argc, char **argv)
 {
     qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));
@@ -47,8 +62,7 @@ int runBlockIde(int argc, char **argv)
     if (!CommonHelper::isSupportedController(type))
         type = kDefaultControllerType;
     helper->setControllerType(type, true);
-    helper->blockMode = 1;
-    KVBlockBase::selectFactory();
+    startBlockMode();
     qInfo() << "controllerName: " << CommonHelper::controllerName(type) << type;
 
     // The Bluetooth facade starts here once the device link exists.
@@ -67,13 +81,9 @@ int runBlockIde(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(kAppDisplayName);
     qRegisterMetaType<modulesId>("modulesId");
 
-    ArgValidator::initRegistry();
-    ArgLinkage::init();
-    BlockCatalogue::init();
-    wireBlockServices();
-    // The media player, the Python runtime and the HID worker are made here as their
-    // subsystems arrive.
-    CommandList::instance()->load(helper->type);
+    // The media player, the Python runtime and the HID worker are made here, between the
+    // catalogue and the palettes, as their subsystems arrive.
+    startBlockModel();
 
     int exitCode = 0;
     QStringList arguments;

@@ -2,3 +2,11 @@
 // The block IDE's entry: builds every process-wide service in its fixed order, shows the
 // main window, runs the event loop and shuts down in its own order.
 int runBlockIde(int argc, char **argv);
+
+// The steps of start-up that the block model depends on, shared with the test programs so
+// that they run the program's own wiring. First, before any block exists: the block mode
+// and the block factory.
+void startBlockMode();
+// Later, once the texts and LED tables are built: the argument validators and linkage, the
+// catalogue, the services of the block model and the palettes of the current controller type.
+void startBlockModel();

@@ -1,5 +1,6 @@
 // Runs every block test class in one program.
 #include "blocks/ArgLinkage.h"
+#include "BlockTestUtil.h"
 
 #include <QApplication>
 #include <QTest>
@@ -23,6 +24,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ArgLinkage::init();
+    // Blocks here stand alone: every neighbour is a stand-in that the tests fill.
+    resetBlockServices();
     using Maker = QObject *(*)();
     const Maker makers[] = {makeBlockIdMapTest, makeBlockLinksTest, makeBlockSpecTest, makeOutlinesTest,
                             makeSlotsTest,      makeArgValuesTest,  makeReportersTest, makeLinkageTest,

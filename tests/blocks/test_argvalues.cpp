@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QStringList, vars);
         QFETCH(QString, expected);
-        blockServices().variableNames = [vars] { return vars; };
+        fakeServices().variableNames = [vars] { return vars; };
         std::unique_ptr<KVBlock> b(blockFromRow({"set %m.var to %n", " ", "7", "setVar:to:"}));
         b->argAt(0)->setValue("x", QString());
         b->setArgValue(0, QString());
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, menu);
         QFETCH(QString, value);
         QFETCH(QColor, colour);
-        blockServices().colorByName = [](const QString &n) { return n == "color_red" ? QColor(255, 0, 0) : QColor(); };
+        fakeServices().colorByName = [](const QString &n) { return n == "color_red" ? QColor(255, 0, 0) : QColor(); };
         std::unique_ptr<KVBlock> b(blockFromRow({QString("light %c.") + menu, " ", "0", "light"}));
         b->setArgValue(0, value);
         QCOMPARE(b->argAt(0)->outline->color, colour);
@@ -80,7 +80,7 @@ private slots:
     void symbolLedSlot()
     {
         const QString pic = "0xff,0x00,0x00,0x00,0x00,0x00,0x00,0x00";
-        blockServices().ledSymbolPicture = [pic](const QString &n) { return n == "1" ? pic : QString(); };
+        fakeServices().ledSymbolPicture = [pic](const QString &n) { return n == "1" ? pic : QString(); };
         std::unique_ptr<KVBlock> b(blockFromRow({"show %l.symbol", " ", "0", "show"}));
         b->setArgValue(0, "1");
         auto *led = dynamic_cast<KVLedShape *>(b->argAt(0)->outline);
@@ -95,7 +95,7 @@ private slots:
     void emoticonLedSlotShowsLastFrame()
     {
         const QStringList frame = {"0x01,0,0,0,0,0,0,0", "0x02,0,0,0,0,0,0,0"};
-        blockServices().ledEmotionLastFrame = [frame](const QString &k) { return k == "k_emoticon_smile" ? frame : QStringList(); };
+        fakeServices().ledEmotionLastFrame = [frame](const QString &k) { return k == "k_emoticon_smile" ? frame : QStringList(); };
         std::unique_ptr<KVBlock> b(blockFromRow({"face %l.emoticon", " ", "0", "face"}));
         b->setArgValue(0, "k_emoticon_smile");
         auto *led = dynamic_cast<KVLedShape *>(b->argAt(0)->outline);
@@ -109,7 +109,7 @@ private slots:
 
     void mediaMenuSwitchesCompanion()
     {
-        blockServices().menuOptions = [](const QString &menu, QStringList *options) {
+        fakeServices().menuOptions = [](const QString &menu, QStringList *options) {
             if (menu != "k_sound_notes")
                 return false;
             *options = QStringList({"do", "re"});
@@ -136,9 +136,9 @@ private slots:
     {
         QFETCH(bool, hasHints);
         RefusingValidator v("x");
-        blockServices().hasHints = [hasHints](const QString &op) { return hasHints && op == "move"; };
-        blockServices().hint = [](const QString &, int i) { return i == 1 ? QString("1 to 9") : QString(); };
-        blockServices().validator = [&v](const QString &, int i) { return i == 0 ? &v : nullptr; };
+        fakeServices().hasHints = [hasHints](const QString &op) { return hasHints && op == "move"; };
+        fakeServices().hint = [](const QString &, int i) { return i == 1 ? QString("1 to 9") : QString(); };
+        fakeServices().validator = [&v](const QString &, int i) { return i == 0 ? &v : nullptr; };
         std::unique_ptr<KVBlock> b(blockFromRow({"move %n by %n", " ", "0", "move"}));
         QCOMPARE(b->argAt(0)->validator, hasHints ? &v : nullptr);
         QCOMPARE(b->argAt(1)->validator, nullptr);
@@ -153,7 +153,7 @@ private slots:
             QString newText, oldText;
         };
         QList<Step> steps;
-        blockServices().recordArgTextEdit = [&](const QString &id, int index, const QString &nt, int, const QString &ot, int) {
+        fakeServices().recordArgTextEdit = [&](const QString &id, int index, const QString &nt, int, const QString &ot, int) {
             steps.append({id, index, nt, ot});
         };
         std::unique_ptr<KVBlock> b(blockFromRow({"say @icon %s then %n", " ", "0", "say", "hi", "3"}));

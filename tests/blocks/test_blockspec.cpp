@@ -135,7 +135,7 @@ private slots:
         svg.close();
         QMap<QString, QString> icons{{"p16", dir.filePath("p16.png")}, {"p15", dir.filePath("p15.png")},
                                      {"vec", dir.filePath("pic.SVG")}};
-        blockServices().iconPath = [&icons](const QString &name) {
+        fakeServices().iconPath = [&icons](const QString &name) {
             if (!icons.contains(name))
                 icons.insert(name, QString());
             return icons.value(name);

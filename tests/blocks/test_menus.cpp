@@ -55,9 +55,9 @@ private slots:
         view = std::make_unique<QGraphicsView>(scene.get());
         view->resize(800, 600);
         view->show();
-        blockServices().canvasView = [this] { return view.get(); };
+        fakeServices().canvasView = [this] { return view.get(); };
         edits.clear();
-        blockServices().pushArgEdit = [this](const QString &id, int i, const QString &n, const QString &o) {
+        fakeServices().pushArgEdit = [this](const QString &id, int i, const QString &n, const QString &o) {
             edits.append({id, i, n, o});
         };
     }
@@ -104,19 +104,19 @@ private slots:
     {
         std::unique_ptr<KVBlock> b(blockFromRow({"move %n", " ", "1", "tj_move"}));
         KVBlockBase *copied = nullptr;
-        blockServices().projectOfStack = [&](KVBlockBase *block) {
+        fakeServices().projectOfStack = [&](KVBlockBase *block) {
             copied = block;
             return QJsonObject{{"Version", "3"}, {"Scripts", QJsonArray{QJsonArray{1, 2, QJsonArray()}}}};
         };
         QJsonObject pasted;
         int pastes = 0;
-        blockServices().pasteProject = [&](const QJsonObject &o) {
+        fakeServices().pasteProject = [&](const QJsonObject &o) {
             pasted = o;
             ++pastes;
             return 0;
         };
         QStringList notes;
-        blockServices().notify = [&](const QString &t) { notes << t; };
+        fakeServices().notify = [&](const QString &t) { notes << t; };
         QVERIFY(!BlockClipboard::hasData());
         BlockMenus::copyBlock(b.get());
         QCOMPARE(copied, b.get());
@@ -146,12 +146,12 @@ private slots:
         data->setData("/project", text);
         QGuiApplication::clipboard()->setMimeData(data);
         int pastes = 0;
-        blockServices().pasteProject = [&](const QJsonObject &) {
+        fakeServices().pasteProject = [&](const QJsonObject &) {
             ++pastes;
             return result;
         };
         QStringList notes;
-        blockServices().notify = [&](const QString &t) { notes << t; };
+        fakeServices().notify = [&](const QString &t) { notes << t; };
         BlockMenus::pasteBlocks();
         QCOMPARE(notes, QStringList({note}));
         QCOMPARE(pastes, result == 0 ? 0 : 1);
@@ -268,8 +268,8 @@ private slots:
         QFETCH(bool, clipboard);
         QFETCH(QStringList, keys);
         std::unique_ptr<KVBlock> b(shape.isEmpty() ? nullptr : blockFromRow({"block", shape, "1", opcode}));
-        blockServices().isSubtaskHat = [&](KVBlockBase *x) { return subtask && x == b.get(); };
-        blockServices().clipboardHasData = [&](const QString &mime) { return clipboard && mime == "/project"; };
+        fakeServices().isSubtaskHat = [&](KVBlockBase *x) { return subtask && x == b.get(); };
+        fakeServices().clipboardHasData = [&](const QString &mime) { return clipboard && mime == "/project"; };
         KVBlockBase *subject = b.get();
         QCOMPARE(BlockMenus::copyPasteKeys(&subject), keys);
         QCOMPARE(subject, b.get());
@@ -306,7 +306,7 @@ private slots:
         KVBlock *b = blockFromRow({"move %n", " ", "1", "tj_move"});
         scene->addItem(b);
         KVBlockBase *requested = nullptr;
-        blockServices().deleteStack = [&](KVBlockBase *x) { requested = x; };
+        fakeServices().deleteStack = [&](KVBlockBase *x) { requested = x; };
         BlockMenus *m = BlockMenus::buildMenu(QPointF(30, 40), b, nullptr, "copypaste", view.get());
         Menu *menu = Menu::openMenus(view.get()).first();
         MenuItem *row = nullptr;
@@ -324,7 +324,7 @@ private slots:
     }
     void dropDownChoiceWritesThroughUndo()
     {
-        blockServices().menuOptions = [](const QString &name, QStringList *options) {
+        fakeServices().menuOptions = [](const QString &name, QStringList *options) {
             if (name != "port")
                 return false;
             *options = QStringList({"A", "B", "C"});
@@ -357,7 +357,7 @@ private slots:
     }
     void mediaMenuSwitchesCompanion()
     {
-        blockServices().menuOptions = [](const QString &name, QStringList *options) {
+        fakeServices().menuOptions = [](const QString &name, QStringList *options) {
             if (name == "soundType")
                 *options = QStringList({"animal", "music"});
             else if (name == "music")
@@ -367,7 +367,7 @@ private slots:
             return true;
         };
         QStringList media;
-        blockServices().pushMediaEdit = [&](const QString &, const QString &oldV, const QString &oldC,
+        fakeServices().pushMediaEdit = [&](const QString &, const QString &oldV, const QString &oldC,
                                             const QString &menuC, const QString &newV, const QString &newC, int i) {
             media = QStringList({oldV, oldC, menuC, newV, newC, QString::number(i)});
         };
@@ -385,14 +385,14 @@ private slots:
     // Drop-down popups -------------------------------------------------------------------
     void colorPopupGrid()
     {
-        blockServices().menuOptions = [](const QString &name, QStringList *options) {
+        fakeServices().menuOptions = [](const QString &name, QStringList *options) {
             if (name != "led_color")
                 return false;
             *options = QStringList({"color_white", "color_yellow", "color_purple", "color_cyan",
                                     "color_red", "color_green", "color_blue", "color_black"});
             return true;
         };
-        blockServices().colorByName = [](const QString &n) { return n == "color_red" ? QColor(Qt::red) : QColor(); };
+        fakeServices().colorByName = [](const QString &n) { return n == "color_red" ? QColor(Qt::red) : QColor(); };
         ColorDropdown popup(nullptr, "led_color", QColor(128, 102, 249), 4);
         popup.build("led_color");
         QCOMPARE(popup.boundingRect(), QRectF(0, 0, 225, 115));
@@ -415,7 +415,7 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, clicked);
         QFETCH(int, pushes);
-        blockServices().menuOptions = [](const QString &, QStringList *options) {
+        fakeServices().menuOptions = [](const QString &, QStringList *options) {
             *options = QStringList({"color_red", "color_blue"});
             return true;
         };

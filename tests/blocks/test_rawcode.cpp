@@ -62,7 +62,7 @@ private slots:
     void editsAreReportedButSetTextIsNot()
     {
         QList<QStringList> steps;
-        blockServices().recordCodeEdit = [&](const QString &id, const QString &o, int, const QString &n, int) {
+        fakeServices().recordCodeEdit = [&](const QString &id, const QString &o, int, const QString &n, int) {
             steps.append({id, o, n});
         };
         std::unique_ptr<KVBlock> b(KVBlock::createRawCodeBlock());
@@ -84,7 +84,7 @@ private slots:
     void resizeGesture()
     {
         QList<QPair<QSizeF, QSizeF>> steps;
-        blockServices().recordCodeResize = [&](const QString &, const QSizeF &o, const QSizeF &n) { steps.append({o, n}); };
+        fakeServices().recordCodeResize = [&](const QString &, const QSizeF &o, const QSizeF &n) { steps.append({o, n}); };
         std::unique_ptr<KVBlock> b(KVBlock::createRawCodeBlock());
         RawCode *raw = rawOf(b.get());
         // First gesture without a move: current size both ways.

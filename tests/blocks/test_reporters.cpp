@@ -52,7 +52,7 @@ private slots:
         auto *root = new QGraphicsRectItem;
         root->setPos(40, 60); // the canvas root need not sit at the origin
         scene.addItem(root);
-        blockServices().addToCanvas = [root](QGraphicsItem *item) { item->setParentItem(root); };
+        fakeServices().addToCanvas = [root](QGraphicsItem *item) { item->setParentItem(root); };
         KVBlock *b = blockFromRow({"say %n", " ", "0", "say"}, root);
         b->setPos(100, 100);
         KVBlock *first = blockFromRow({"first", "r", "0", "r1"});
@@ -79,7 +79,7 @@ private slots:
     void copiedReporterLeavesFreshWiredSlot()
     {
         int steps = 0;
-        blockServices().recordArgTextEdit = [&](const QString &, int index, const QString &, int, const QString &, int) {
+        fakeServices().recordArgTextEdit = [&](const QString &, int index, const QString &, int, const QString &, int) {
             QCOMPARE(index, 0);
             ++steps;
         };
@@ -122,7 +122,7 @@ private slots:
     void duplicateKeepsColourAndPicture()
     {
         const QString pic = "0xff,0x00,0x00,0x00,0x00,0x00,0x00,0x00";
-        blockServices().ledSymbolPicture = [pic](const QString &n) { return n == "1" ? pic : QString(); };
+        fakeServices().ledSymbolPicture = [pic](const QString &n) { return n == "1" ? pic : QString(); };
         std::unique_ptr<KVBlock> b(blockFromRow({"light %c.fullcolor show %l.symbol", " ", "0", "light", "#FF0000", "1"}));
         std::unique_ptr<KVBlockBase> copy(b->duplicate(false, false));
         QCOMPARE(copy->argAt(0)->outline->color, QColor(255, 0, 0));
@@ -189,7 +189,7 @@ private slots:
     {
         QGraphicsScene scene;
         QGraphicsView view(&scene);
-        blockServices().canvasView = [&view] { return &view; };
+        fakeServices().canvasView = [&view] { return &view; };
         KVBlock *call = blockFromRow({"walk %n %n", " ", "3", "call", "4", "5"});
         scene.addItem(call);
         KVBlock *r = blockFromRow({"r", "r", "0", "r"});

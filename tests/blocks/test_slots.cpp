@@ -297,8 +297,8 @@ private slots:
     void tabGoesToFocusManager()
     {
         int next = 0, prev = 0;
-        blockServices().focusNext = [&](QGraphicsItem *) { ++next; };
-        blockServices().focusPrev = [&](QGraphicsItem *) { ++prev; };
+        fakeServices().focusNext = [&](QGraphicsItem *) { ++next; };
+        fakeServices().focusPrev = [&](QGraphicsItem *) { ++prev; };
         BlockArg slot("n", testColor(), true, "");
         emit fieldOf(&slot)->tabKeyPress(false);
         emit fieldOf(&slot)->tabKeyPress(true);

@@ -4,7 +4,7 @@
 #include "args/ArgValidator.h"
 #include "catalogue/BlockCatalogue.h"
 #include "blocks/BlockJson.h"
-#include "app/window/BlockWiring.h"
+#include "app/window/Startup.h"
 #include "app/core/CommonHelper.h"
 #include "blocks/KVBlock.h"
 
@@ -30,12 +30,8 @@ class TestCatalogueBlocks : public QObject
 private slots:
     void initTestCase()
     {
-        CommonHelper::instance()->blockMode = 1;
-        KVBlockBase::selectFactory();
-        ArgValidator::initRegistry();
-        ArgLinkage::init();
-        BlockCatalogue::init();
-        wireBlockServices();
+        startBlockMode();
+        startBlockModel();
         QVERIFY(BlockCatalogue::rows().size() > 500);
     }
 

@@ -3,7 +3,7 @@
 #include "blocks/ArgLinkage.h"
 #include "args/ArgValidator.h"
 #include "catalogue/BlockCatalogue.h"
-#include "app/window/BlockWiring.h"
+#include "app/window/Startup.h"
 #include "catalogue/CommandList.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Config.h"
@@ -185,13 +185,8 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         Config::load();
-        CommonHelper::instance()->blockMode = 1;
-        KVBlockBase::selectFactory();
-        ArgValidator::initRegistry();
-        ArgLinkage::init();
-        BlockCatalogue::init();
-        wireBlockServices();
-        CommandList::instance()->load(CommonHelper::instance()->type);
+        startBlockMode();
+        startBlockModel();
         // The listener must not report the machine's real ports.
         USBListener::setPortLister([] { return QStringList(); });
     }

@@ -3,7 +3,7 @@
 #include "blocks/ArgLinkage.h"
 #include "args/ArgValidator.h"
 #include "catalogue/BlockCatalogue.h"
-#include "app/window/BlockWiring.h"
+#include "app/window/Startup.h"
 #include "editors/CodeEditor.h"
 #include "catalogue/CommandList.h"
 #include "app/core/CommonHelper.h"
@@ -59,13 +59,8 @@ private slots:
         QVERIFY(dir.isValid());
         QStandardPaths::setTestModeEnabled(true);
         Config::load();
-        CommonHelper::instance()->blockMode = 1;
-        KVBlockBase::selectFactory();
-        ArgValidator::initRegistry();
-        ArgLinkage::init();
-        BlockCatalogue::init();
-        wireBlockServices();
-        CommandList::instance()->load(CommonHelper::instance()->type);
+        startBlockMode();
+        startBlockModel();
     }
 
     void init()

@@ -12,11 +12,12 @@
 // Block ids in the printed JSON are replaced by their order in the stack ("#0", "#1", ...),
 // so that stacks compare by content; the "ids" line gives the real ones.
 #include "blocks/ArgLinkage.h"
+#include "app/window/Startup.h"
 #include "catalogue/BlockCatalogue.h"
 #include "blocks/BlockClipboard.h"
 #include "blocks/BlockJson.h"
 #include "blocks/BlockMenus.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockNotices.h"
 #include "workspace/BrikkaComment.h"
 #include "app/core/Config.h"
 #include "WorkspaceTestUtil.h"
@@ -137,8 +138,13 @@ int copyMode(const QString &name, int timeoutMs)
 int pasteMode(int waitMs)
 {
     Canvas canvas;
-    QStringList notes;
-    blockServices().notify = [&notes](const QString &text) { notes << text; };
+    // The peer has no window for toasts: it prints the notices instead.
+    struct PrintedNotices : BlockNotices {
+        QStringList notes;
+        void notify(const QString &text) override { notes << text; }
+    } printed;
+    BlockNotices::install(&printed);
+    const QStringList &notes = printed.notes;
     QElapsedTimer clock;
     clock.start();
     while (!BlockClipboard::hasData() && clock.elapsed() < waitMs) {
@@ -166,8 +172,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     Config::load();
-    BlockCatalogue::init();
-    ArgLinkage::init();
+    // The program's own wiring of the block model.
+    startBlockMode();
+    startBlockModel();
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
     if (mode == QLatin1String("copy") && args.size() >= 3)

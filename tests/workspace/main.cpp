@@ -1,5 +1,6 @@
 // Runs every workspace test class in one program.
 #include "blocks/ArgLinkage.h"
+#include "app/window/Startup.h"
 #include "catalogue/BlockCatalogue.h"
 #include "app/core/Config.h"
 
@@ -22,8 +23,9 @@ int main(int argc, char **argv)
     // The zoom setting is written on every change; keep it out of the user's configuration.
     QStandardPaths::setTestModeEnabled(true);
     Config::load();
-    BlockCatalogue::init();
-    ArgLinkage::init();
+    // The program's own wiring of the block model.
+    startBlockMode();
+    startBlockModel();
     using Maker = QObject *(*)();
     const Maker makers[] = {makeProjectIoTest, makeUndoCommandsTest, makeVariablesTest,
                             makeCommentsTest,  makeSubtasksTest,     makePlacementTest,

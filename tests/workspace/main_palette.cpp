@@ -1,5 +1,6 @@
 // Runs the palette, editor, shared widget and live-run test classes in one program.
 #include "blocks/ArgLinkage.h"
+#include "app/window/Startup.h"
 #include "catalogue/BlockCatalogue.h"
 #include "app/core/Config.h"
 
@@ -17,8 +18,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     Config::load();
-    BlockCatalogue::init();
-    ArgLinkage::init();
+    // The program's own wiring of the block model.
+    startBlockMode();
+    startBlockModel();
     using Maker = QObject *(*)();
     const Maker makers[] = {makePaletteTest, makeProcedureEditorTest, makeSharedWidgetsTest, makeLiveRunTest};
     int failures = 0;

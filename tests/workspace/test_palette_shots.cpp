@@ -2,6 +2,7 @@
 // shown as the main window shows it, grabbed to a PNG and checked to really show its blocks.
 // With KT_KEEP_TEST_PICTURES set the pictures stay in /tmp/palette-shots/ for a look by eye.
 #include "blocks/ArgLinkage.h"
+#include "app/window/Startup.h"
 #include "blocks/BlockServices.h"
 #include "catalogue/BlockCatalogue.h"
 #include "workspace/BlockPalette.h"
@@ -148,11 +149,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     Config::load();
-    BlockCatalogue::init();
-    ArgLinkage::init();
     // Block icons come from the catalogue's icon table, as the application wires them.
     SpecIconMap::init();
-    blockServices().iconPath = [](const QString &name) { return SpecIconMap::path(name); };
+    startBlockMode();
+    startBlockModel();
     PaletteShotsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,13 +1,14 @@
 // Pointer gestures on a real canvas view: drag and snap, drops per block shape with their undo
 // groups, deleting on the palette, palette drags, context menus and slot clicks.
 #include "blocks/ArgLinkage.h"
+#include "app/window/Startup.h"
 #include "workspace/BaseUndoCommand.h"
 #include "blocks/BlockArgBase.h"
 #include "catalogue/BlockCatalogue.h"
 #include "blocks/BlockClipboard.h"
 #include "workspace/BlockCommands.h"
 #include "blocks/BlockJson.h"
-#include "blocks/BlockServices.h"
+#include "blocks/BlockCanvas.h"
 #include "workspace/BrikkaComment.h"
 #include "app/core/Config.h"
 #include "workspace/DragWidget.h"
@@ -616,7 +617,7 @@ private slots:
         auto *slot = KVBlockBase::asSlot(w->args().first());
         const QPoint p = r.at(slot->sceneBoundingRect().center());
         r.press(p);
-        blockServices().markEventHandled();
+        BlockCanvas::get().markEventHandled();
         r.release(p);
         QVERIFY(!slot->editFrame || !slot->editFrame->isVisible());
     }
@@ -670,8 +671,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     Config::load();
-    BlockCatalogue::init();
-    ArgLinkage::init();
+    // The program's own wiring of the block model.
+    startBlockMode();
+    startBlockModel();
     PointerTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,0 +1,35 @@
+#pragma once
+// The script canvas as the blocks see it: its view and root, tool tips, the code preview,
+// the pointer gesture in progress, comments and the zoom animation of a block.
+
+#include "blocks/BlockServices.h"
+
+#include <QPoint>
+#include <QString>
+
+class KVBlockBase;
+class QGraphicsItem;
+class QGraphicsView;
+class QObject;
+
+class BlockCanvas
+{
+    KT_BLOCK_SERVICE(BlockCanvas)
+public:
+    virtual ~BlockCanvas() = default;
+    // The current script canvas view, or null when there is none.
+    virtual QGraphicsView *view() = 0;
+    // Makes the item a top-level item of the canvas (a child of its root item).
+    virtual void addToCanvas(QGraphicsItem *item) = 0;
+    virtual void showToolTip(const QPoint &viewPoint, const QString &text) = 0;
+    virtual void requestCodeUpdate() = 0;
+    // The current pointer gesture has been consumed by a menu row or popup cell.
+    virtual void markEventHandled() = 0;
+    // Whether an item is a comment attached to the block; re-lays out a comment's link.
+    virtual bool isAttachedComment(QGraphicsItem *item, KVBlockBase *block) = 0;
+    virtual void updateCommentLink(QGraphicsItem *comment) = 0;
+    // Zoom animation of a block (made once per block, a child object of it).
+    virtual QObject *makeZoomAnimation(KVBlockBase *block) = 0;
+    virtual void startZoomAnimation(QObject *animation) = 0;
+    virtual void stopZoomAnimation(QObject *animation) = 0;
+};
