@@ -1,6 +1,7 @@
 #include "workspace/CanvasBlockHost.h"
 
 #include "blocks/NullBlockServices.h"
+#include "blocks/PopupPlacement.h"
 #include "workspace/BlockAnimetion.h"
 #include "workspace/BlockCommands.h"
 #include "workspace/BrikkaComment.h"
@@ -17,12 +18,15 @@ CanvasBlockHost::~CanvasBlockHost()
         BlockCanvas::install(noBlockCanvas());
     if (BlockEdits::installed() == this)
         BlockEdits::install(noBlockEdits());
+    if (PickerCanvas::installed() == this)
+        PickerCanvas::install(NoPickerCanvas::instance());
 }
 
 void CanvasBlockHost::install()
 {
     BlockCanvas::install(this);
     BlockEdits::install(this);
+    PickerCanvas::install(this);
 }
 
 QGraphicsView *CanvasBlockHost::view() { return m_canvas; }
@@ -31,6 +35,20 @@ void CanvasBlockHost::addToCanvas(QGraphicsItem *item)
 {
     if (m_canvas)
         m_canvas->addToCanvas(item);
+}
+
+bool CanvasBlockHost::addPopup(QGraphicsItem *item)
+{
+    if (!m_canvas)
+        return false;
+    m_canvas->addToCanvas(item);
+    return true;
+}
+
+void CanvasBlockHost::keepPopupInView(QGraphicsItem *item, int rightMargin, int bottomMargin)
+{
+    if (m_canvas)
+        keepInsideView(item, rightMargin, bottomMargin, m_canvas);
 }
 
 void CanvasBlockHost::showToolTip(const QPoint &viewPoint, const QString &text)

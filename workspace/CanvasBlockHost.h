@@ -1,16 +1,18 @@
 #pragma once
 // What a script canvas does for the blocks on it: its view and root, tool tips, the code
-// preview, comments and the undo steps of edits made inside blocks and block menus. Each
+// preview, comments, the in-scene pickers and the undo steps of edits made inside blocks and
+// block menus. Each
 // canvas makes one and installs it; when the canvas goes away, blocks find no canvas.
 
 #include "blocks/BlockCanvas.h"
 #include "blocks/BlockEdits.h"
+#include "blocks/led/PickerCanvas.h"
 
 #include <QPointer>
 
 class ScriptsPane;
 
-class CanvasBlockHost : public BlockCanvas, public BlockEdits
+class CanvasBlockHost : public BlockCanvas, public BlockEdits, public PickerCanvas
 {
 public:
     explicit CanvasBlockHost(ScriptsPane *canvas);
@@ -18,9 +20,11 @@ public:
     ~CanvasBlockHost() override;
     void install();
 
-    // BlockCanvas
+    // BlockCanvas and PickerCanvas
     QGraphicsView *view() override;
     void addToCanvas(QGraphicsItem *item) override;
+    bool addPopup(QGraphicsItem *item) override;
+    void keepPopupInView(QGraphicsItem *item, int rightMargin, int bottomMargin) override;
     void showToolTip(const QPoint &viewPoint, const QString &text) override;
     void requestCodeUpdate() override;
     void markEventHandled() override;

@@ -11,6 +11,7 @@
 #include "catalogue/ColorNameMap.h"
 #include "blocks/led/LedEmotion.h"
 #include "blocks/led/LedSymbol.h"
+#include "blocks/led/PickerCanvas.h"
 #include "workspace/WorkspaceBlockServices.h"
 #include "args/MenuTable.h"
 #include "catalogue/SpecIconMap.h"
@@ -111,4 +112,5 @@ void wireBlockServices()
     // installs itself and its undo steps while it lives.
     BlockCanvas::install(noBlockCanvas());
     BlockEdits::install(noBlockEdits());
+    PickerCanvas::install(NoPickerCanvas::instance());
 }

@@ -1,6 +1,6 @@
 #include "blocks/led/ColorWidget.h"
 
-#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerPlacement.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

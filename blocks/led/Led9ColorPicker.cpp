@@ -2,7 +2,7 @@
 
 #include "blocks/led/ColorWidget.h"
 #include "app/core/CommonHelper.h"
-#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerPlacement.h"
 #include "blocks/led/PickerList.h"
 #include "blocks/led/SlotValueTarget.h"
 

@@ -2,7 +2,7 @@
 
 #include "blocks/led/LedMatrixDrawer.h"
 #include "blocks/led/LedMatrixItem.h"
-#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerPlacement.h"
 
 #include <QCursor>
 #include <QGraphicsSimpleTextItem>

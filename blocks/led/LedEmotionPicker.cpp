@@ -1,7 +1,7 @@
 #include "blocks/led/LedEmotionPicker.h"
 
 #include "blocks/led/LedEmotionItem.h"
-#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerPlacement.h"
 #include "blocks/led/PickerList.h"
 #include "blocks/led/SlotValueTarget.h"
 

@@ -3,7 +3,7 @@
 #include "blocks/led/LedMatrixItem.h"
 #include "blocks/led/LedSymbol.h"
 #include "blocks/led/LedSymbolItem.h"
-#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerPlacement.h"
 #include "blocks/led/PickerList.h"
 #include "blocks/led/SlotValueTarget.h"
 

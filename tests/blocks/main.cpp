@@ -1,6 +1,7 @@
 // Runs every block test class in one program.
 #include "blocks/ArgLinkage.h"
 #include "BlockTestUtil.h"
+#include "blocks/led/PickerCanvas.h"
 
 #include <QApplication>
 #include <QTest>
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     ArgLinkage::init();
     // Blocks here stand alone: every neighbour is a stand-in that the tests fill.
     resetBlockServices();
+    PickerCanvas::install(NoPickerCanvas::instance());
     using Maker = QObject *(*)();
     const Maker makers[] = {makeBlockIdMapTest, makeBlockLinksTest, makeBlockSpecTest, makeOutlinesTest,
                             makeSlotsTest,      makeArgValuesTest,  makeReportersTest, makeLinkageTest,

@@ -6,7 +6,8 @@
 #include "blocks/led/ColorWidget.h"
 #include "app/core/CommonHelper.h"
 #include "blocks/led/Led9ColorPicker.h"
-#include "blocks/led/PickerHooks.h"
+#include "FakePickerCanvas.h"
+#include "blocks/led/PickerPlacement.h"
 #include "blocks/led/k7ColorPicker.h"
 
 #include <QButtonGroup>
@@ -66,7 +67,7 @@ void TestColorPickers::cleanup()
     ColorPicker::closeAll();
     Led9ColorPicker::closeAll();
     flushDeletes();
-    pickerHooks() = PickerHooks();
+    resetFakePickerCanvas();
 }
 
 void TestColorPickers::lighterColor_data()
@@ -149,7 +150,7 @@ void TestColorPickers::fullColourPanel()
     QCOMPARE(p->title()->x() + p->title()->boundingRect().width() / 2, 150.0);
 
     QGraphicsItem *added = nullptr;
-    pickerHooks().addToCanvas = [&added](QGraphicsItem *item) { added = item; };
+    fakePickerHooks().addToCanvas = [&added](QGraphicsItem *item) { added = item; };
     ColorPicker *second = ColorPicker::open(f.target());
     QCOMPARE(added, second);
     QCOMPARE(ColorPicker::openPickers().size(), 2);
@@ -225,7 +226,7 @@ void TestColorPickers::palette()
     QFETCH(QStringList, colours);
     SceneFixture f;
     QList<int> margins;
-    pickerHooks().keepInsideView = [&margins](QGraphicsItem *, int right, int bottom) { margins << right << bottom; };
+    fakePickerHooks().keepInsideView = [&margins](QGraphicsItem *, int right, int bottom) { margins << right << bottom; };
     Led9ColorPicker *p = openPalette(kind, f);
     ColorWidget *w = p->colorWidget();
     QCOMPARE(w->rows(), rows);

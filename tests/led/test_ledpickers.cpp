@@ -9,7 +9,8 @@
 #include "blocks/led/LedSymbol.h"
 #include "blocks/led/LedSymbolItem.h"
 #include "blocks/led/LedSymbolPicker.h"
-#include "blocks/led/PickerHooks.h"
+#include "FakePickerCanvas.h"
+#include "blocks/led/PickerPlacement.h"
 
 #include <QCursor>
 #include <QGraphicsProxyWidget>
@@ -83,7 +84,7 @@ void TestLedPickers::cleanup()
     LedEmotionPicker::closeAll();
     LedSymbolPicker::closeAll();
     flushDeletes();
-    pickerHooks() = PickerHooks();
+    resetFakePickerCanvas();
 }
 
 void TestLedPickers::geometry_data()
@@ -177,7 +178,7 @@ void TestLedPickers::placement()
     QFETCH(QString, kind);
     SceneFixture f;
     QList<int> margins;
-    pickerHooks().keepInsideView = [&margins](QGraphicsItem *, int right, int bottom) { margins << right << bottom; };
+    fakePickerHooks().keepInsideView = [&margins](QGraphicsItem *, int right, int bottom) { margins << right << bottom; };
     BasePicker *p = openPicker(kind, f);
     // Right of the slot, at the block's lower edge.
     QCOMPARE(p->pos(), QPointF(100 + 60 + 54, 50 + 6 + 40));

@@ -1,3 +1,5 @@
+#include "FakePickerCanvas.h"
+
 #include <QApplication>
 #include <QLoggingCategory>
 
@@ -11,6 +13,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     // The drawing surface logs every pointer event.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    // The pickers stand alone here: their canvas is a stand-in that the tests fill.
+    resetFakePickerCanvas();
     int failures = 0;
     failures += runLedTableTests(argc, argv); // first: it checks the lookups before the tables exist
     failures += runLedPictureTests(argc, argv);

@@ -1,27 +1,14 @@
 #pragma once
-// What the in-scene pickers need from the script canvas. The canvas fills these at start-up;
-// an unset hook falls back to the scene of the slot being edited.
+// Where the in-scene pickers go and how they are kept in view (through PickerCanvas), and the
+// shading and placement rules they share.
 
 #include <QColor>
-#include <functional>
 
 class QGraphicsItem;
 class QGraphicsView;
 
-struct PickerHooks {
-    // Makes the item a top-level item of the canvas.
-    std::function<void(QGraphicsItem *item)> addToCanvas;
-    // Pulls a popup into the visible part of the canvas.
-    std::function<void(QGraphicsItem *item, int rightMargin, int bottomMargin)> keepInsideView;
-    // The script canvas view, or null.
-    std::function<QGraphicsView *()> canvasView;
-};
-
-// Process-wide hooks (function-local static).
-PickerHooks &pickerHooks();
-
 namespace led {
-// Adds item to the canvas, or to the scene of nearTo when no canvas hook is set.
+// Adds item to the canvas, or to the scene of nearTo when there is no canvas.
 void addToCanvas(QGraphicsItem *item, QGraphicsItem *nearTo);
 void keepInsideView(QGraphicsItem *item, int rightMargin, int bottomMargin);
 // The canvas view, or else the first view of item's scene.

@@ -1,39 +1,55 @@
-#include "blocks/led/PickerHooks.h"
+#include "blocks/led/PickerPlacement.h"
+#include "blocks/led/PickerCanvas.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 
-PickerHooks &pickerHooks()
+namespace {
+PickerCanvas *&installedCanvas()
 {
-    static PickerHooks hooks;
-    return hooks;
+    static PickerCanvas *canvas = nullptr;
+    return canvas;
+}
+} // namespace
+
+PickerCanvas &PickerCanvas::get()
+{
+    if (!installedCanvas())
+        qFatal("PickerCanvas is not installed: the start-up wiring (or the test) must install it before pickers "
+               "open");
+    return *installedCanvas();
+}
+
+void PickerCanvas::install(PickerCanvas *implementation) { installedCanvas() = implementation; }
+
+PickerCanvas *PickerCanvas::installed() { return installedCanvas(); }
+
+NoPickerCanvas *NoPickerCanvas::instance()
+{
+    static NoPickerCanvas none;
+    return &none;
 }
 
 namespace led {
 
 void addToCanvas(QGraphicsItem *item, QGraphicsItem *nearTo)
 {
-    if (pickerHooks().addToCanvas) {
-        pickerHooks().addToCanvas(item);
+    if (PickerCanvas::get().addPopup(item))
         return;
-    }
     if (nearTo && nearTo->scene() && item->scene() != nearTo->scene())
         nearTo->scene()->addItem(item);
 }
 
 void keepInsideView(QGraphicsItem *item, int rightMargin, int bottomMargin)
 {
-    if (pickerHooks().keepInsideView)
-        pickerHooks().keepInsideView(item, rightMargin, bottomMargin);
+    PickerCanvas::get().keepPopupInView(item, rightMargin, bottomMargin);
 }
 
 QGraphicsView *canvasView(QGraphicsItem *item)
 {
-    if (pickerHooks().canvasView) {
-        if (QGraphicsView *view = pickerHooks().canvasView())
-            return view;
-    }
+    if (QGraphicsView *view = PickerCanvas::get().view())
+        return view;
     if (item && item->scene() && !item->scene()->views().isEmpty())
         return item->scene()->views().first();
     return nullptr;
