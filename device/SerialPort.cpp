@@ -1,0 +1,256 @@
+#include "device/SerialPort.h"
+#include "app/core/CommonHelper.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QThread>
+#include <mutex>
+
+QString SerialPort::s_portName;
+int SerialPort::s_baudRate = 0;
+
+namespace {
+constexpr int kPollMs = 10;
+constexpr unsigned long kCloseWaitMs = 1000;
+
+SerialPort *sInstance = nullptr;
+std::atomic<bool> sWorkerGone{false};
+std::mutex sInstanceMutex;
+
+SerialPort::PortLister &portLister()
+{
+    static SerialPort::PortLister lister;
+    return lister;
+}
+
+template <typename E> const char *enumName(E value)
+{
+    return QMetaEnum::fromType<E>().valueToKey(int(value));
+}
+} // namespace
+
+SerialPort::SerialPort()
+{
+    m_elapsed.start();
+}
+
+SerialPort *SerialPort::instance()
+{
+    std::lock_guard<std::mutex> lock(sInstanceMutex);
+    if (!sInstance) {
+        qRegisterMetaType<QByteArray *>("QByteArray*");
+        qRegisterMetaType<QSerialPort *>("QSerialPort*");
+        CommonHelper *helper = CommonHelper::instance();
+        sInstance = new SerialPort;
+        sInstance->moveToThread(helper->workerThread);
+        // The worker thread ends with the helper; from then on nothing may be queued to it.
+        QObject::connect(helper, &QObject::destroyed, [] { sWorkerGone = true; });
+    }
+    return sInstance;
+}
+
+bool SerialPort::alive()
+{
+    std::lock_guard<std::mutex> lock(sInstanceMutex);
+    return sInstance && !sWorkerGone;
+}
+
+QStringList SerialPort::availablePorts()
+{
+    if (portLister())
+        return portLister()();
+    QStringList names;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        names << info.portName();
+    return names;
+}
+
+void SerialPort::setPortLister(PortLister lister)
+{
+    portLister() = std::move(lister);
+}
+
+bool SerialPort::isOpen() const
+{
+    return m_port.load() && m_open.load();
+}
+
+bool SerialPort::waitFor(const std::atomic<quint32> &done, quint32 ticket, int timeout) const
+{
+    const qint64 start = m_elapsed.elapsed();
+    for (;;) {
+        QThread::msleep(kPollMs);
+        if (done.load() == ticket)
+            return true;
+        if (m_elapsed.elapsed() - start >= timeout)
+            return false;
+    }
+}
+
+bool SerialPort::openPort(const QString &name, int baudrate, int timeout)
+{
+    QMutexLocker call(&m_callMutex);
+    qInfo() << "SerialPort openPort " << name << baudrate;
+    const quint32 ticket = ++m_nextTicket;
+    m_openResult = false;
+    QMetaObject::invokeMethod(this, "runOpen", Qt::QueuedConnection, Q_ARG(QString, name), Q_ARG(int, baudrate),
+                              Q_ARG(quint32, ticket));
+    const bool finished = waitFor(m_openDone, ticket, timeout);
+    const bool result = finished && m_openResult.load();
+    s_portName = name;
+    s_baudRate = baudrate;
+    emit connectStateChanged(result);
+    if (!finished) {
+        s_portName.clear();
+        s_baudRate = 0;
+        return false;
+    }
+    return result;
+}
+
+void SerialPort::runOpen(QString portName, int baudrate, quint32 ticket)
+{
+    m_openResult = doOpen(portName, baudrate);
+    m_openDone = ticket;
+}
+
+void SerialPort::threadOpenPort(QString portName, int baudrate)
+{
+    doOpen(portName, baudrate);
+}
+
+void SerialPort::threadOpenPort(QString portName)
+{
+    doOpen(portName, 115200);
+}
+
+bool SerialPort::doOpen(const QString &portName, int baudrate)
+{
+    qInfo() << "SerialPort threadOpenPort ";
+    // A port left open would keep its device lock, and no later open of that device could
+    // succeed: close it before making the new one.
+    if (QSerialPort *old = m_port.load()) {
+        if (old->isOpen())
+            old->close();
+        old->deleteLater();
+    }
+    auto *port = new QSerialPort(portName, this);
+    m_open = false;
+    m_port = port;
+    port->setBaudRate(baudrate, QSerialPort::AllDirections);
+    if (!port->open(QIODevice::ReadWrite)) {
+        qWarning() << "threadOpenPort failed " << port->errorString();
+        return false;
+    }
+    connect(port, &QSerialPort::readyRead, this, &SerialPort::onReadyRead);
+    port->clear(QSerialPort::AllDirections);
+    port->flush();
+    m_open = true;
+    qInfo().noquote() << "open SerialPort: " << "\n portName: " << portName << "\n baudRate: " << port->baudRate()
+                      << "\n dataBits: " << enumName(port->dataBits()) << "\n parity: " << enumName(port->parity())
+                      << "\n stopBits: " << enumName(port->stopBits())
+                      << "\n flowControl: " << enumName(port->flowControl());
+    return true;
+}
+
+void SerialPort::onReadyRead()
+{
+    auto *port = qobject_cast<QSerialPort *>(sender());
+    if (!port)
+        port = m_port.load();
+    if (!port)
+        return;
+    const QByteArray data = port->readAll();
+    if (!data.isEmpty())
+        emit received(data);
+}
+
+bool SerialPort::write(const QByteArray &frame, int timeout)
+{
+    QMutexLocker call(&m_callMutex);
+    if (!m_port.load())
+        return false;
+    const quint32 ticket = ++m_nextTicket;
+    m_writeResult = false;
+    QMetaObject::invokeMethod(this, "runWrite", Qt::QueuedConnection, Q_ARG(QByteArray *, new QByteArray(frame)),
+                              Q_ARG(int, timeout), Q_ARG(quint32, ticket));
+    if (!waitFor(m_writeDone, ticket, timeout))
+        return false;
+    return m_writeResult.load();
+}
+
+void SerialPort::runWrite(QByteArray *data, int timeout, quint32 ticket)
+{
+    m_writeResult = doWrite(*data, timeout);
+    delete data;
+    m_writeDone = ticket;
+}
+
+void SerialPort::threadwrite(QByteArray *data, int timeout)
+{
+    doWrite(*data, timeout);
+    delete data;
+}
+
+bool SerialPort::doWrite(const QByteArray &data, int timeout)
+{
+    QSerialPort *port = m_port.load();
+    if (!port)
+        return false;
+    const qint64 written = port->write(data);
+    if (written < data.size() || port->error() != QSerialPort::NoError) {
+        qWarning() << " SerialPort::threadwrite write failed " << port->errorString();
+        return false;
+    }
+    if (!port->waitForBytesWritten(timeout)) {
+        qWarning() << " SerialPort::threadwrite waitForBytesWritten failed " << port->error() << port->errorString();
+        return false;
+    }
+    if (port->error() != QSerialPort::NoError)
+        qWarning() << "SerialPort write error" << "\n error" << port->error() << port->errorString();
+    return true;
+}
+
+void SerialPort::closePort()
+{
+    QMutexLocker call(&m_callMutex);
+    {
+        QMutexLocker lock(&m_closeMutex);
+        m_closed = false;
+    }
+    QMetaObject::invokeMethod(this, "threadClosePort", Qt::QueuedConnection,
+                              Q_ARG(QSerialPort *, m_port.load()));
+    bool closed = false;
+    {
+        QMutexLocker lock(&m_closeMutex);
+        if (!m_closed)
+            m_closeDone.wait(&m_closeMutex, kCloseWaitMs);
+        closed = m_closed;
+    }
+    if (!closed) {
+        // The worker did not answer: forget the port all the same.
+        m_open = false;
+        m_port = nullptr;
+    }
+    emit connectStateChanged(false);
+}
+
+void SerialPort::threadClosePort(QSerialPort *port)
+{
+    if (port) {
+        if (m_port.load() == port) {
+            m_open = false;
+            m_port = nullptr;
+        }
+        if (port->isOpen()) {
+            qInfo() << "threadClosePort close  ";
+            port->close();
+        }
+        port->deleteLater();
+    }
+    QMutexLocker lock(&m_closeMutex);
+    m_closed = true;
+    m_closeDone.wakeAll();
+}

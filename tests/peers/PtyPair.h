@@ -1,0 +1,26 @@
+#pragma once
+// A connected pair of pseudo-terminals made by socat, for serial tests: what one end
+// writes the other reads. The links live in a temporary folder and vanish with the pair.
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+class PtyPair
+{
+public:
+    PtyPair();
+    ~PtyPair();
+
+    // False when socat is missing or the links did not appear.
+    bool isReady() const { return m_ready; }
+    QString endA() const { return m_dir.filePath(QStringLiteral("ttyA")); }
+    QString endB() const { return m_dir.filePath(QStringLiteral("ttyB")); }
+    QString error() const { return m_error; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_socat;
+    bool m_ready = false;
+    QString m_error;
+};
