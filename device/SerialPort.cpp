@@ -13,7 +13,7 @@ int SerialPort::s_baudRate = 0;
 
 namespace {
 constexpr int kPollMs = 10;
-constexpr unsigned long kCloseWaitMs = 1000;
+constexpr int kCloseWaitMs = 1000;
 
 SerialPort *sInstance = nullptr;
 std::atomic<bool> sWorkerGone{false};
@@ -91,7 +91,7 @@ bool SerialPort::waitFor(const std::atomic<quint32> &done, quint32 ticket, int t
 
 bool SerialPort::openPort(const QString &name, int baudrate, int timeout)
 {
-    QMutexLocker call(&m_callMutex);
+    std::lock_guard<std::mutex> call(m_callMutex);
     qInfo() << "SerialPort openPort " << name << baudrate;
     const quint32 ticket = ++m_nextTicket;
     m_openResult = false;
@@ -169,7 +169,7 @@ void SerialPort::onReadyRead()
 
 bool SerialPort::write(const QByteArray &frame, int timeout)
 {
-    QMutexLocker call(&m_callMutex);
+    std::lock_guard<std::mutex> call(m_callMutex);
     if (!m_port.load())
         return false;
     const quint32 ticket = ++m_nextTicket;
@@ -215,19 +215,17 @@ bool SerialPort::doWrite(const QByteArray &data, int timeout)
 
 void SerialPort::closePort()
 {
-    QMutexLocker call(&m_callMutex);
+    std::lock_guard<std::mutex> call(m_callMutex);
     {
-        QMutexLocker lock(&m_closeMutex);
+        std::lock_guard<std::mutex> lock(m_closeMutex);
         m_closed = false;
     }
     QMetaObject::invokeMethod(this, "threadClosePort", Qt::QueuedConnection,
                               Q_ARG(QSerialPort *, m_port.load()));
     bool closed = false;
     {
-        QMutexLocker lock(&m_closeMutex);
-        if (!m_closed)
-            m_closeDone.wait(&m_closeMutex, kCloseWaitMs);
-        closed = m_closed;
+        std::unique_lock<std::mutex> lock(m_closeMutex);
+        closed = m_closeDone.wait_for(lock, std::chrono::milliseconds(kCloseWaitMs), [this] { return m_closed; });
     }
     if (!closed) {
         // The worker did not answer: forget the port all the same.
@@ -250,7 +248,7 @@ void SerialPort::threadClosePort(QSerialPort *port)
         }
         port->deleteLater();
     }
-    QMutexLocker lock(&m_closeMutex);
+    std::lock_guard<std::mutex> lock(m_closeMutex);
     m_closed = true;
-    m_closeDone.wakeAll();
+    m_closeDone.notify_all();
 }

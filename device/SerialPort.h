@@ -6,11 +6,11 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QObject>
 #include <QStringList>
-#include <QWaitCondition>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <functional>
 
 class QSerialPort;
@@ -75,9 +75,9 @@ private:
     std::atomic<bool> m_openResult{false};
     std::atomic<quint32> m_writeDone{0};
     std::atomic<bool> m_writeResult{false};
-    QMutex m_closeMutex;
-    QWaitCondition m_closeDone;
+    std::mutex m_closeMutex;
+    std::condition_variable m_closeDone;
     bool m_closed = false;
     // One blocking call at a time: the finished flags belong to one caller.
-    QMutex m_callMutex;
+    std::mutex m_callMutex;
 };

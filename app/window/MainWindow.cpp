@@ -21,7 +21,7 @@
 #include "app/window/TQToolBar.h"
 #include "app/core/USBListener.h"
 #include "workspace/BlockStatusChecker.h"
-#include "app/window/DeviceServices.h"
+#include "device/DeviceServices.h"
 #include "app/window/PortOpenDailog.h"
 #include "workspace/SharedWidgets.h"
 #include "workspace/SubtaskMgr.h"
@@ -97,6 +97,8 @@ MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
                 button->setChecked(event.params.value(QStringLiteral("checked")).toBool());
         });
 
+    // The device services are installed at start-up; without them the window cannot work.
+    device::services();
     connect(CommonHelper::instance(), &QObject::destroyed, this, [this] { helperReleased = true; });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::releaseDeviceLink);
 }

@@ -1,5 +1,5 @@
 #include "app/window/PortOpenDailog.h"
-#include "app/window/DeviceServices.h"
+#include "device/DeviceServices.h"
 #include "workspace/SharedWidgets.h"
 
 #include <QComboBox>

@@ -17,6 +17,7 @@
 #include "app/core/Restart.h"
 #include "app/core/Setting.h"
 #include "app/core/TRText.h"
+#include "device/LinkServices.h"
 
 #include <QDebug>
 #include <QFile>
@@ -40,6 +41,7 @@ void startBlockModel()
     ArgLinkage::init();
     BlockCatalogue::init();
     wireBlockServices();
+    device::LinkServices::install();
     CommandList::instance()->load(CommonHelper::instance()->type);
 }
 

@@ -1,5 +1,8 @@
 #include "app/window/ToolbarCommands.h"
 #include "app/window/MainWindowBase.h"
+#include "app/window/TQToolBar.h"
+#include "app/core/NotAvailable.h"
+#include "device/DeviceServices.h"
 #include "app/core/TRText.h"
 
 #include <QCoreApplication>
@@ -11,8 +14,7 @@ namespace toolbarcommands {
 
 void showNotAvailable(const QString &feature)
 {
-    QMessageBox::information(sPopupParent, QCoreApplication::translate("TQToolBar", "提示"),
-                             QCoreApplication::translate("TQToolBar", "“%1”功能暂未提供。").arg(feature));
+    showFeatureNotAvailable(feature);
 }
 
 void runFirmwareUpgrade()
@@ -46,17 +48,17 @@ bool updaterExists()
 
 int deviceChannelKind()
 {
-    return 0;
+    return device::services().channelKind();
 }
 
 QString openedSerialPortName()
 {
-    return QString();
+    return device::services().openedPortName();
 }
 
 void connectDeviceChannel(TQToolBar *toolbar)
 {
-    Q_UNUSED(toolbar)
+    device::services().watchLinkState(toolbar, [toolbar](bool state) { toolbar->OnBleStateChanged(state); });
 }
 
 } // namespace toolbarcommands

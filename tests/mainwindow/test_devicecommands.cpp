@@ -8,7 +8,8 @@
 #include "app/core/CommonHelper.h"
 #include "app/core/Config.h"
 #include "app/core/Constants.h"
-#include "app/window/DeviceServices.h"
+#include "device/DeviceServices.h"
+#include "device/LinkServices.h"
 #include "blocks/KVBlock.h"
 #include "workspace/LiveRun.h"
 #include "app/window/MainWindow.h"
@@ -52,7 +53,7 @@ struct Open {
 };
 
 // The serial port, build dialog and update services as the window sees them.
-struct FakeDevice {
+struct FakeDevice : device::DeviceServices {
     QStringList ports;
     bool open = false;
     QString openedName;
@@ -65,38 +66,54 @@ struct FakeDevice {
     QByteArray probeReply;
     QList<int> probes;
     QList<QPair<int, QString>> upgrades;
+    bool bluetoothOn = true;
+    bool bluetoothConnected = false;
+    int bluetoothDialogs = 0;
 
-    void install()
+    void install() { device::installServices(this); }
+
+    void startDownload(const QString &n, const QString &c, int t, const QByteArray &a) override
     {
-        device::DeviceServices &s = device::services();
-        s.startDownload = [this](const QString &n, const QString &c, int t, const QByteArray &a) {
-            downloads.append({n, c, t, a});
-        };
-        s.buildActionImage = [] { return QByteArray(57472 + 64, 'a'); };
-        s.serialServiceAlive = [this] { ++serviceCalls; return true; };
-        s.isSerialOpen = [this] { ++serviceCalls; return open; };
-        s.openedPortName = [this] { ++serviceCalls; return openedName; };
-        s.openedBaudRate = [this] { ++serviceCalls; return openedBaud; };
-        s.availablePorts = [this] { ++serviceCalls; return ports; };
-        s.openSerialPort = [this](const QString &n, int b, int t) {
-            ++serviceCalls;
-            opens.append({n, b, t});
-            open = openSucceeds;
-            openedName = openSucceeds ? n : QString();
-            openedBaud = openSucceeds ? b : 0;
-            return openSucceeds;
-        };
-        s.closeSerialPort = [this] { ++serviceCalls; ++closes; open = false; };
-        s.probeController = [this](int type, int timeout) {
-            probes << type;
-            Q_UNUSED(timeout)
-            return probeReply;
-        };
-        s.isBluetoothOn = [] { return true; };
-        s.isBluetoothConnected = [] { return false; };
-        s.showBluetoothDialog = [] {};
-        s.startFirmwareUpgrade = [this](int type, const QString &model) { upgrades.append({type, model}); };
+        downloads.append({n, c, t, a});
     }
+    QByteArray buildActionImage() override { return QByteArray(57472 + 64, 'a'); }
+    bool serialServiceAlive() override { ++serviceCalls; return true; }
+    bool isSerialOpen() override { ++serviceCalls; return open; }
+    QString openedPortName() override { ++serviceCalls; return openedName; }
+    int openedBaudRate() override { ++serviceCalls; return openedBaud; }
+    QStringList availablePorts() override { ++serviceCalls; return ports; }
+    bool openSerialPort(const QString &n, int b, int t) override
+    {
+        ++serviceCalls;
+        opens.append({n, b, t});
+        open = openSucceeds;
+        openedName = openSucceeds ? n : QString();
+        openedBaud = openSucceeds ? b : 0;
+        return openSucceeds;
+    }
+    void closeSerialPort() override { ++serviceCalls; ++closes; open = false; }
+    QByteArray probeController(int type, int timeout) override
+    {
+        probes << type;
+        Q_UNUSED(timeout)
+        return probeReply;
+    }
+    bool isChannelLinked() override { return false; }
+    void linkChannel() override {}
+    void unlinkChannel() override {}
+    QString tcpLocalAddress() override { return QString(); }
+    void setTcpHost(const QString &) override {}
+    int channelKind() override { return 0; }
+    QMetaObject::Connection watchLinkState(QObject *, std::function<void(bool)>) override
+    {
+        return QMetaObject::Connection();
+    }
+    bool isBluetoothOn() override { return bluetoothOn; }
+    bool isBluetoothConnected() override { return bluetoothConnected; }
+    void showBluetoothDialog() override { ++bluetoothDialogs; }
+    void startFirmwareUpgrade(int type, const QString &model) override { upgrades.append({type, model}); }
+    void showAppUpgrade() override {}
+    void showToolsDialog() override {}
 };
 
 QString toastText(NotificationWidget *before)
@@ -205,7 +222,7 @@ private slots:
         window.reset();
         delete driver;
         driver = nullptr;
-        device::resetServices();
+        device::LinkServices::install();
         liveRunInterpreter() = LiveRunInterpreter();
         Setting::instance()->commTcp = false;
         Setting::instance()->autoLinkSerial = false;
@@ -614,15 +631,13 @@ private slots:
         QFETCH(bool, dialog);
         QFETCH(QString, toast);
         makeWindow(20);
-        int dialogs = 0;
-        device::services().isBluetoothOn = [on] { return on; };
-        device::services().isBluetoothConnected = [connected] { return connected; };
-        device::services().showBluetoothDialog = [&dialogs] { ++dialogs; };
+        fake.bluetoothOn = on;
+        fake.bluetoothConnected = connected;
         NotificationWidget *before = NotificationWidget::current();
         playButton()->setChecked(true);
         window->OnPlay(true);
         QVERIFY(!playButton()->isChecked());
-        QCOMPARE(dialogs, dialog ? 1 : 0);
+        QCOMPARE(fake.bluetoothDialogs, dialog ? 1 : 0);
         QCOMPARE(toastText(before), toast);
     }
 

@@ -225,13 +225,19 @@ void RobotPeer::handle(const PeerFrame &frame)
         sendNow(reply);
         QTimer::singleShot(rule.delayMs, this, [this, reply] { sendNow(reply); });
         break;
+    case PeerRule::Split: {
+        const int half = reply.size() / 2;
+        sendNow(reply.left(half), false);
+        QTimer::singleShot(rule.delayMs, this, [this, reply, half] { sendNow(reply.mid(half)); });
+        break;
+    }
     default:
         sendNow(reply);
         break;
     }
 }
 
-void RobotPeer::sendNow(const QByteArray &bytes)
+void RobotPeer::sendNow(const QByteArray &bytes, bool counts)
 {
     auto *device = qobject_cast<QIODevice *>(m_link);
     if (!device)
@@ -239,6 +245,8 @@ void RobotPeer::sendNow(const QByteArray &bytes)
     device->write(bytes);
     if (auto *socket = qobject_cast<QTcpSocket *>(device))
         socket->flush();
+    if (!counts)
+        return;
     QMutexLocker lock(&m_lock);
     ++m_replies;
 }

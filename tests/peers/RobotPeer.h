@@ -17,9 +17,10 @@
 class QThread;
 
 struct PeerRule {
-    enum Kind { Answer, Silent, Late, Twice, Garbage };
+    enum Kind { Answer, Silent, Late, Twice, Garbage, Split };
     Kind kind = Answer;
-    // Late: the reply goes this long after the request; Twice: the gap between the copies.
+    // Late: the reply goes this long after the request; Twice: the gap between the copies;
+    // Split: the gap between the two halves of the reply.
     int delayMs = 0;
     // Bytes 3 to 17 of a controller-frame reply, or the payload of a payload-frame reply.
     QByteArray body;
@@ -66,7 +67,8 @@ private:
     // Runs on the peer thread.
     void onBytes(const QByteArray &data);
     void handle(const PeerFrame &frame);
-    void sendNow(const QByteArray &bytes);
+    // counts: the write completes a reply (the first half of a split one does not).
+    void sendNow(const QByteArray &bytes, bool counts = true);
     bool runOnPeer(std::function<bool()> fn);
 
     QThread *m_thread = nullptr;

@@ -1,5 +1,6 @@
 // Runs the test classes of the main window's widgets in one program.
 #include "app/core/TRText.h"
+#include "device/LinkServices.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("test_toolbar"));
     TRText::instance()->init();
+    device::LinkServices::install();
     QFile sheet(QStringLiteral(":/style.qss"));
     if (sheet.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(sheet.readAll()));

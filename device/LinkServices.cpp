@@ -1,0 +1,166 @@
+#include "device/LinkServices.h"
+#include "app/core/NotAvailable.h"
+#include "app/core/TRText.h"
+#include "device/BluetoothBase.h"
+#include "device/CommChannelInstance.h"
+#include "device/CommChannelTCP.h"
+#include "device/DeviceFrames.h"
+#include "device/SerialPort.h"
+#include "device/Transporter.h"
+
+#include <QCoreApplication>
+
+namespace device {
+namespace {
+constexpr quint8 kProbeGroup = 1;
+constexpr quint8 kProbeCommand = 0x65;
+constexpr int kPayloadProbeType = 16;
+} // namespace
+
+LinkServices &LinkServices::instance()
+{
+    static LinkServices services;
+    return services;
+}
+
+void LinkServices::install()
+{
+    installServices(&instance());
+}
+
+void LinkServices::startDownload(const QString &, const QString &, int, const QByteArray &)
+{
+    showFeatureNotAvailable(TRText::instance()->text(QStringLiteral("k_download")));
+}
+
+QByteArray LinkServices::buildActionImage()
+{
+    return QByteArray();
+}
+
+bool LinkServices::serialServiceAlive()
+{
+    return SerialPort::alive();
+}
+
+bool LinkServices::isSerialOpen()
+{
+    return SerialPort::instance()->isOpen();
+}
+
+QString LinkServices::openedPortName()
+{
+    return SerialPort::s_portName;
+}
+
+int LinkServices::openedBaudRate()
+{
+    return SerialPort::s_baudRate;
+}
+
+QStringList LinkServices::availablePorts()
+{
+    return SerialPort::availablePorts();
+}
+
+bool LinkServices::openSerialPort(const QString &name, int baudRate, int timeoutMs)
+{
+    return SerialPort::instance()->openPort(name, baudRate, timeoutMs);
+}
+
+void LinkServices::closeSerialPort()
+{
+    SerialPort::instance()->closePort();
+}
+
+QByteArray LinkServices::probeFrame(int controllerType)
+{
+    if (controllerType == kPayloadProbeType)
+        return buildPayloadFrame(kProbeGroup, kProbeCommand, QByteArray(), 0);
+    return buildFirmwareInfoRequest();
+}
+
+QByteArray LinkServices::probeController(int controllerType, int timeoutMs)
+{
+    const auto never = [] { return false; };
+    Transporter *transporter = Transporter::instance();
+    transporter->sendRequest(probeFrame(controllerType), never);
+    return transporter->getResponse(unsigned(qMax(timeoutMs, 0)), never);
+}
+
+bool LinkServices::isChannelLinked()
+{
+    return CommChannelInstance::instance()->isLinked();
+}
+
+void LinkServices::linkChannel()
+{
+    CommChannelInstance::instance()->link();
+}
+
+void LinkServices::unlinkChannel()
+{
+    CommChannelInstance::instance()->unlink();
+}
+
+QString LinkServices::tcpLocalAddress()
+{
+    const QHostAddress address = CommChannelTCP::localAddress();
+    return address.isNull() ? QString() : address.toString();
+}
+
+void LinkServices::setTcpHost(const QString &host)
+{
+    CommChannelTCP::setHostAddress(host);
+}
+
+int LinkServices::channelKind()
+{
+    switch (CommChannelInstance::wantedType()) {
+    case CommChannelInstance::Serial: return 0;
+    case CommChannelInstance::Tcp: return 2;
+    default: return 1;
+    }
+}
+
+QMetaObject::Connection LinkServices::watchLinkState(QObject *receiver, std::function<void(bool)> fn)
+{
+    return QObject::connect(CommChannelInstance::instance(), &CommChannel::connectStateChanged, receiver,
+                            [fn](bool state) { fn(state); });
+}
+
+bool LinkServices::isBluetoothOn()
+{
+    // Without a facade the play button still leads to the Bluetooth dialog, which says
+    // that it is not available yet.
+    BluetoothBase *facade = bluetoothFacade();
+    return !facade || facade->isBluetoothOn();
+}
+
+bool LinkServices::isBluetoothConnected()
+{
+    BluetoothBase *facade = bluetoothFacade();
+    return facade && facade->isConnected();
+}
+
+void LinkServices::showBluetoothDialog()
+{
+    showFeatureNotAvailable(QCoreApplication::translate("MainWindow", "蓝牙"));
+}
+
+void LinkServices::startFirmwareUpgrade(int, const QString &)
+{
+    showFeatureNotAvailable(TRText::instance()->text(QStringLiteral("k_firmware_update")));
+}
+
+void LinkServices::showAppUpgrade()
+{
+    showFeatureNotAvailable(QCoreApplication::translate("MainWindow", "升级"));
+}
+
+void LinkServices::showToolsDialog()
+{
+    showFeatureNotAvailable(QStringLiteral("Tools"));
+}
+
+} // namespace device

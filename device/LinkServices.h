@@ -1,0 +1,51 @@
+#pragma once
+// The device services of the program: the serial port worker, the communication channel
+// and the transporters. Build, download, firmware and application updates, the Bluetooth
+// dialog and the tools dialog are not part of the program yet and say so.
+
+#include "device/DeviceServices.h"
+
+namespace device {
+
+class LinkServices : public DeviceServices
+{
+public:
+    // The program's one implementation.
+    static LinkServices &instance();
+    // Installs it; start-up calls this before the first window is made.
+    static void install();
+
+    void startDownload(const QString &programName, const QString &code, int taskCount,
+                       const QByteArray &actionImage) override;
+    QByteArray buildActionImage() override;
+
+    bool serialServiceAlive() override;
+    bool isSerialOpen() override;
+    QString openedPortName() override;
+    int openedBaudRate() override;
+    QStringList availablePorts() override;
+    bool openSerialPort(const QString &name, int baudRate, int timeoutMs) override;
+    void closeSerialPort() override;
+    QByteArray probeController(int controllerType, int timeoutMs) override;
+
+    bool isChannelLinked() override;
+    void linkChannel() override;
+    void unlinkChannel() override;
+    QString tcpLocalAddress() override;
+    void setTcpHost(const QString &host) override;
+    int channelKind() override;
+    QMetaObject::Connection watchLinkState(QObject *receiver, std::function<void(bool)> fn) override;
+
+    bool isBluetoothOn() override;
+    bool isBluetoothConnected() override;
+    void showBluetoothDialog() override;
+
+    void startFirmwareUpgrade(int controllerType, const QString &modelCode) override;
+    void showAppUpgrade() override;
+    void showToolsDialog() override;
+
+    // The frame that asks the controller type whether it is ready for a live run.
+    static QByteArray probeFrame(int controllerType);
+};
+
+} // namespace device
