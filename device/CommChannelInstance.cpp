@@ -1,6 +1,6 @@
 #include "device/CommChannelInstance.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/ControllerTables.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/Setting.h"
 #include "device/CommChannelTCP.h"
 
@@ -19,7 +19,7 @@ int CommChannelInstance::wantedType()
 {
     if (Setting::instance()->commTcp)
         return Tcp;
-    if (kSerialControllerTypes.contains(CommonHelper::instance()->type))
+    if (ControllerModel::of(CommonHelper::instance()->type).linkKind == LinkKind::Serial)
         return Serial;
     return Bluetooth;
 }

@@ -1,4 +1,5 @@
 #include "device/LinkServices.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/NotAvailable.h"
 #include "app/core/TRText.h"
 #include "device/BluetoothBase.h"
@@ -14,7 +15,6 @@ namespace device {
 namespace {
 constexpr quint8 kProbeGroup = 1;
 constexpr quint8 kProbeCommand = 0x65;
-constexpr int kPayloadProbeType = 16;
 } // namespace
 
 LinkServices &LinkServices::instance()
@@ -75,7 +75,7 @@ void LinkServices::closeSerialPort()
 
 QByteArray LinkServices::probeFrame(int controllerType)
 {
-    if (controllerType == kPayloadProbeType)
+    if (ControllerModel::of(controllerType).frames == FrameForm::Payload)
         return buildPayloadFrame(kProbeGroup, kProbeCommand, QByteArray(), 0);
     return buildFirmwareInfoRequest();
 }

@@ -1,5 +1,6 @@
 #include "device/Transporter.h"
 #include "app/core/CommonHelper.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/Setting.h"
 #include "device/BluetoothBase.h"
 #include "device/CommChannelInstance.h"
@@ -51,12 +52,7 @@ int Transporter::wantedKind()
 {
     if (Setting::instance()->commTcp)
         return TCP;
-    const int type = CommonHelper::instance()->type;
-    if (type >= 10 && type <= 13)
-        return Vanta;
-    if (type == 16 || type == 19)
-        return Port;
-    return AI;
+    return int(ControllerModel::of(CommonHelper::instance()->type).transport);
 }
 
 Transporter *Transporter::instance()
