@@ -231,6 +231,40 @@ private slots:
         QCOMPARE(asked, 30);
     }
 
+    // A stop while waiting ends the wait at once with an empty reply.
+    void stopWhileWaiting()
+    {
+        peer.setRule(0xF9, rule(PeerRule::Silent));
+        QElapsedTimer clock;
+        clock.start();
+        const auto stopAfter50 = [&clock] { return clock.elapsed() >= 50; };
+        QVERIFY(exchange(buildFirmwareInfoRequest(), 2000, stopAfter50).isEmpty());
+        QVERIFY(clock.elapsed() < 500);
+    }
+
+    // An asynchronous request waits while another thread holds the transporter, and goes
+    // out only after that thread has taken its reply.
+    void asyncWaitsForTheHolder()
+    {
+        peer.setRule(0x65, rule(PeerRule::Late, 200));
+        TransporterAsync async;
+        QSignalSpy received(&async, &TransporterAsync::received);
+        QThread *holder = QThread::create([] { exchange(buildReadServeValuesCommand(), 600); });
+        holder->start();
+        QVERIFY(peer.waitForFrames(1));
+        async.request(buildFirmwareInfoRequest(), 600);
+        QTRY_COMPARE(received.size(), 1);
+        QVERIFY(holder->wait(5000));
+        delete holder;
+        const QList<PeerFrame> frames = peer.frames();
+        QCOMPARE(frames.size(), 2);
+        QCOMPARE(frames.at(0).command, quint8(0x65));
+        QCOMPARE(frames.at(1).command, quint8(0xF9));
+        // The holder's reply came 200 ms after its request; the async one was sent after it.
+        QVERIFY(frames.at(1).atMs - frames.at(0).atMs >= 195);
+        QCOMPARE(quint8(received.first().first().toByteArray().at(2)), quint8(0xF9));
+    }
+
     // One received per request, in the order queued, from two users of the shared thread.
     void asyncGivesOneReplyPerRequestInOrder()
     {

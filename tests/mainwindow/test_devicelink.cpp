@@ -8,6 +8,7 @@
 #include "app/core/Config.h"
 #include "app/core/Language.h"
 #include "app/core/Setting.h"
+#include "app/core/TRText.h"
 #include "app/core/USBListener.h"
 #include "app/window/MainWindow.h"
 #include "app/window/PortOpenDailog.h"
@@ -132,6 +133,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         Config::load();
         startBlockMode();
+        TRText::instance()->init();
         startBlockModel();
         USBListener::setPortLister([] { return QStringList(); });
 
@@ -243,6 +245,39 @@ private slots:
         QCOMPARE(playButton()->isChecked(), answers);
         QCOMPARE(toastNow(before), answers ? QString() : QString::fromUtf8("提示|控制器正在运行用户程序,请先复位控制器,或关机状态"));
         QVERIFY(SerialPort::instance()->isOpen());
+    }
+
+    // What the program does not carry yet says so in a box, naming the feature.
+    void unbuiltFeaturesSayNotAvailable_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("feature");
+        QTest::newRow("download") << "download" << TRText::instance()->text(QStringLiteral("k_download"));
+        QTest::newRow("play over Bluetooth") << "play" << QString::fromUtf8("蓝牙");
+        QTest::newRow("firmware upgrade report") << "ota" << TRText::instance()->text(QStringLiteral("k_firmware_update"));
+        QTest::newRow("application update") << "update" << QString::fromUtf8("升级");
+        QTest::newRow("tools") << "tools" << "Tools";
+    }
+    void unbuiltFeaturesSayNotAvailable()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, feature);
+        makeWindow(20);
+        ModalDriver driver;
+        if (command == "download")
+            window->OnDownload(QStringLiteral("RizI"));
+        else if (command == "play")
+            QTest::mouseClick(playButton(), Qt::LeftButton);
+        else if (command == "ota")
+            window->onServiceOTAStateChanged(QStringLiteral("01"));
+        else if (command == "update")
+            window->onAppUpgrade();
+        else
+            window->onToolAction(true);
+        QCOMPARE(driver.boxes.size(), 1);
+        QVERIFY2(driver.boxes.first().contains(QString::fromUtf8("“%1”").arg(feature)), qPrintable(driver.boxes.first()));
+        if (command == "play")
+            QVERIFY(!playButton()->isChecked());
     }
 
     // With the tcp setting the play button asks for the host, links to the robot on
