@@ -247,6 +247,26 @@ private slots:
         QVERIFY(SerialPort::instance()->isOpen());
     }
 
+    // Plugging a port in opens it when none is open; unplugging the open one closes it.
+    void plugAndUnplug()
+    {
+        Setting::instance()->autoLinkSerial = true;
+        makeWindow(16);
+        emit USBListener::instance()->added(second->endA());
+        QVERIFY(SerialPort::instance()->isOpen());
+        QCOMPARE(SerialPort::s_portName, second->endA());
+        QTRY_VERIFY(portButton()->isChecked());
+        // Another port plugged in leaves the open one alone.
+        emit USBListener::instance()->added(first->endA());
+        QCOMPARE(SerialPort::s_portName, second->endA());
+        emit USBListener::instance()->removed(first->endA());
+        QVERIFY(SerialPort::instance()->isOpen());
+        emit USBListener::instance()->removed(second->endA());
+        QVERIFY(!SerialPort::instance()->isOpen());
+        QTRY_VERIFY(!portButton()->isChecked());
+        Setting::instance()->autoLinkSerial = false;
+    }
+
     // What the program does not carry yet says so in a box, naming the feature.
     void unbuiltFeaturesSayNotAvailable_data()
     {
