@@ -1,0 +1,25 @@
+# Source lists shared by the host build (tests) and the ARM build (runtime and images).
+set(KV_FW_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+set(KV_FW_RTOS_SOURCES ${KV_FW_DIR}/rtos/kv_rtos.c)
+
+# The Volturn board library, the same sources on both sides.
+set(KV_FW_VOLTURN_SOURCES
+)
+
+# Linked with the board library on the target only.
+set(KV_FW_TARGET_SOURCES
+  ${KV_FW_DIR}/platform/hal_target.c
+  ${KV_FW_DIR}/platform/system_volturn.c
+)
+
+# Linked into every image (not members of the library: the reset entry must be kept).
+set(KV_FW_IMAGE_SOURCES
+  ${KV_FW_DIR}/platform/startup.c
+  ${KV_FW_DIR}/platform/syscalls.c
+)
+
+set(KV_FW_HOST_SOURCES
+  ${KV_FW_DIR}/platform/hal_host.c
+  ${KV_FW_DIR}/rtos/kv_rtos_port_host.c
+)
