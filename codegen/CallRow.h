@@ -5,7 +5,8 @@
 // The argument list is a blank-separated list of tokens, each naming one call argument:
 //   "*"             every argument of the block unchanged
 //   "N"             argument N unchanged (rendered by CodeGen::expression)
-//   "lookup:N"      argument N's plain text through a value lookup (see CodeGen::applyLookup)
+//   "N.."           arguments N to the end unchanged
+//   "lookup:N"      argument N's plain text through a value lookup (see CodeGen::applyArgToken)
 //   "lookup/M:N"    the same with the menu id M (menu positions, first-option tests)
 //   "=text"         the fixed text
 // An empty list writes the call without arguments.

@@ -1,15 +1,21 @@
 #include "codegen/CodeGen.h"
+#include "app/core/OpcodeIds.h"
 #include "app/core/OpcodeMap.h"
 
 #include "codegen/ModuleCodeAiPatrol.h"
 #include "codegen/ModuleCodeF7.h"
 #include "codegen/ModuleCodeR2.h"
 #include "codegen/ModuleCodeR4.h"
+#include "codegen/StatementTable.h"
+#include "codegen/TemplateText.h"
 
 #include "app/core/CodeIdTables.h"
+#include "app/core/CommonHelper.h"
 #include "app/core/Language.h"
 #include "args/MenuTable.h"
 
+#include <QColor>
+#include <QMap>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -54,6 +60,23 @@ int soundNumber(const SoundBaseRow (&rows)[N], const QString &menuId, const QStr
     return base->base + CodeGen::menuPosition(menuId, item);
 }
 
+int subtaskNumber(const QString &opcode)
+{
+    static const QString prefix = QStringLiteral("sub_task_");
+    if (!opcode.startsWith(prefix))
+        return 0;
+    bool ok = false;
+    const int n = opcode.mid(prefix.size()).toInt(&ok);
+    return ok && n >= 1 && n <= 15 && opcode == prefix + QString::number(n) ? n : 0;
+}
+
+// A colour component of the #RRGGBB text; 0 for a text that is no colour.
+QString colorComponent(const QString &hex, int (QColor::*component)() const)
+{
+    const QColor color = CommonHelper::colorFromHex(hex);
+    return QString::number(color.isValid() ? (color.*component)() : 0);
+}
+
 const code_gen::GenEnvironment &emptyEnvironment()
 {
     static const code_gen::GenEnvironment env;
@@ -75,8 +98,78 @@ CodeGen::~CodeGen()
 }
 
 QString CodeGen::generate(const code_gen::TopScriptList &) { return QString(); }
-QString CodeGen::formatCall(const QString &, const QJsonArray &, bool) { return QString(); }
-QString CodeGen::statement(const QJsonArray &) { return QString(); }
+
+QString CodeGen::formatCall(const QString &name, const QJsonArray &args, bool statement)
+{
+    QStringList parts;
+    for (const QJsonValue &arg : args)
+        parts << valueText(arg);
+    QString text = name + QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
+    if (statement)
+        text += statementEnd();
+    return text;
+}
+
+QString CodeGen::valueText(const QJsonValue &value) { return expression(value); }
+
+QString CodeGen::body(const QJsonValue &stack) { return stackBody(stack); }
+
+QString CodeGen::taskFunctionName(const QString &opcode)
+{
+    const int n = subtaskNumber(opcode);
+    return n ? QStringLiteral("user_task%1").arg(n) : QString();
+}
+
+CodeGen::ProgramParts CodeGen::programParts(const code_gen::TopScriptList &scripts)
+{
+    code_gen::TopScriptList events;
+    code_gen::TopScriptList others;
+    QMap<int, code_gen::TopScript> subtasks;
+    for (const code_gen::TopScript &script : scripts) {
+        const QString opcode = script.opcode();
+        (environment().isEventOpcode(opcode) ? events : others) << script;
+        if (const int n = subtaskNumber(opcode))
+            subtasks.insert(n, script);
+    }
+    sortByPosition(events);
+    sortByPosition(others);
+
+    ProgramParts parts;
+    for (const code_gen::TopScript &script : qAsConst(others)) {
+        const QString opcode = script.opcode();
+        if (opcode == OpcodeMap::nameOf(op::main))
+            parts.main = scriptCode(script);
+        else if (opcode == QLatin1String("procDef"))
+            parts.procedures += scriptCode(script);
+    }
+    for (const code_gen::TopScript &script : qAsConst(subtasks))
+        parts.subtasks += scriptCode(script);
+    if (!events.isEmpty())
+        parts.events = eventTaskCode(events);
+    return parts;
+}
+
+QString CodeGen::eventBodies(const code_gen::TopScriptList &events, const QString &emptyBody)
+{
+    QString text;
+    for (const code_gen::TopScript &script : events) {
+        const QString head = statement(script.stack.at(0).toArray());
+        // A hat without a form opens no block; its closing line would end the polling loop
+        // early, so such a script is left out.
+        if (head.isEmpty())
+            continue;
+        text += head;
+        for (int i = 1; i < script.stack.size(); ++i) {
+            if (script.stack.at(i).isArray())
+                text += statement(script.stack.at(i).toArray());
+        }
+        if (script.stack.size() <= 1)
+            text += emptyBody;
+        text += QStringLiteral("}\n");
+    }
+    return text;
+}
+
 QString CodeGen::expression(const QJsonValue &value)
 {
     if (value.isArray())
@@ -198,6 +291,13 @@ QJsonValue CodeGen::applyArgToken(const QString &token, const QJsonArray &args, 
     if (lookup == QLatin1String("motordir")) return motorDirectionName(v);
     if (lookup == QLatin1String("aiimage")) return aiImageName(v);
     if (lookup == QLatin1String("aivoice")) return aiVoiceName(v);
+    if (lookup == QLatin1String("pigesture")) return piGestureName(v);
+    if (lookup == QLatin1String("piemotion")) return piEmotionName(v);
+    if (lookup == QLatin1String("red")) return colorComponent(v, &QColor::red);
+    if (lookup == QLatin1String("green")) return colorComponent(v, &QColor::green);
+    if (lookup == QLatin1String("blue")) return colorComponent(v, &QColor::blue);
+    // Always a literal, even for a reporter: the runtime takes the name as typed.
+    if (lookup == QLatin1String("string")) return QString(QLatin1Char('"') + escapeStringLiteral(v) + QLatin1Char('"'));
     if (lookup == QLatin1String("menu+1")) return QString::number(menuIndex(menu, v) + 1);
     if (lookup == QLatin1String("pos")) return QString::number(menuPosition(menu, v));
     if (lookup == QLatin1String("pos+1")) return QString::number(menuPosition(menu, v) + 1);
@@ -239,21 +339,52 @@ QString CodeGen::callRow(const code_gen::CallRow &row, const QJsonArray &args)
 {
     if (row.count != code_gen::kAnyCount && args.size() != row.count)
         return QString();
+    return callText(QString::fromLatin1(row.name), QString::fromLatin1(row.args), row.kind == code_gen::CallKind::Statement, args);
+}
+
+namespace {
+
+// The argument index a token names; -1 for a token that names none ("=text", "*").
+int tokenIndex(const QString &token)
+{
+    if (token.startsWith(QLatin1Char('=')) || token == QLatin1String("*"))
+        return -1;
+    const QString place = token.mid(token.lastIndexOf(QLatin1Char(':')) + 1).section(QLatin1Char(','), 0, 0);
+    return place.endsWith(QLatin1String("..")) ? place.chopped(2).toInt() : place.toInt();
+}
+
+}  // namespace
+
+QString CodeGen::callText(const QString &name, const QString &tokens, bool statement, const QJsonArray &args)
+{
     QJsonArray out;
-    const QStringList tokens = QString::fromLatin1(row.args).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &token : tokens) {
-        if (token == QLatin1String("*")) {
-            for (const QJsonValue &arg : args)
-                out.append(arg);
+    for (const QString &token : tokens.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (token == QLatin1String("*") || token.endsWith(QLatin1String(".."))) {
+            for (int i = qMax(0, tokenIndex(token)); i < args.size(); ++i)
+                out.append(args.at(i));
             continue;
         }
+        if (tokenIndex(token) >= args.size())
+            continue;
         bool ok = false;
         const QJsonValue value = applyArgToken(token, args, &ok);
         if (!ok)
             return QString();
         out.append(value);
     }
-    return formatCall(QString::fromLatin1(row.name), out, row.kind == code_gen::CallKind::Statement);
+    return formatCall(name, out, statement);
+}
+
+bool CodeGen::knownArgToken(const QString &token)
+{
+    if (token == QLatin1String("*") || token.endsWith(QLatin1String("..")))
+        return true;
+    QJsonArray blanks;
+    for (int i = 0; i <= tokenIndex(token); ++i)
+        blanks.append(QString());
+    bool ok = false;
+    applyArgToken(token, blanks, &ok);
+    return ok;
 }
 
 int CodeGen::menuIndex(const QString &menuId, const QString &item)
@@ -395,7 +526,7 @@ int CodeGen::buzzerSoundIndex(const QString &kind, const QString &item)
     }
 }
 
-QString CodeGen::dispatchStatement(const QJsonArray &block)
+QString CodeGen::statement(const QJsonArray &block)
 {
     const QString opcode = block.at(0).toString();
     QJsonArray args;
@@ -409,27 +540,32 @@ QString CodeGen::dispatchStatement(const QJsonArray &block)
     const int id = OpcodeMap::idOf(opcode);
     if (moduleStatement(id, args, text))
         return text;
-    text = emitById(id, block, args, &handled);
-    if (handled)
-        return text;
-    if (const code_gen::CallRow *row = statementRow(id))
-        return callRow(*row, args);
+    const code_gen::StatementRow *row = code_gen::StatementTable::find(id);
+    if (!row || (row->count != code_gen::kAnyCount && args.size() != row->count))
+        return QString();
+    const code_gen::Form &form = m_language == LanguagePython && row->python.type != code_gen::Form::AsC ? row->python : row->c;
+    switch (form.type) {
+    case code_gen::Form::Statement:
+    case code_gen::Form::Value:
+        return callText(QString::fromLatin1(form.text), QString::fromLatin1(form.args), form.type == code_gen::Form::Statement, args);
+    case code_gen::Form::Text:
+        return code_gen::expandTemplate(*this, form.text, block, args);
+    case code_gen::Form::Emit:
+        return form.emitter(*this, args);
+    case code_gen::Form::None:
+    case code_gen::Form::AsC:
+        break;
+    }
     return QString();
 }
 
-QString CodeGen::namedStatement(const QString &, const QJsonArray &, bool *handled)
+QString CodeGen::namedStatement(const QString &opcode, const QJsonArray &args, bool *handled)
 {
+    *handled = true;
+    if (opcode == QLatin1String("call"))
+        return procedureCall(args);
+    if (opcode == QLatin1String("getParam"))
+        return QLatin1Char('_') + plainText(args.at(0));
     *handled = false;
     return QString();
-}
-
-QString CodeGen::emitById(int, const QJsonArray &, const QJsonArray &, bool *handled)
-{
-    *handled = false;
-    return QString();
-}
-
-const code_gen::CallRow *CodeGen::statementRow(int) const
-{
-    return nullptr;
 }

@@ -31,7 +31,11 @@ public:
     ~CodeGen() override;
 
     virtual QString generate(const code_gen::TopScriptList &scripts);
+    // One call: name, "(", the argument texts joined by ",", ")", and for a statement the
+    // language's statement end. Both languages write calls through this one rule.
     virtual QString formatCall(const QString &name, const QJsonArray &args, bool statement);
+    // One block: the procedure blocks by name, then the module chain, then the statement
+    // table (StatementTable.h). A block without a rule yields empty text.
     virtual QString statement(const QJsonArray &block);
     virtual QString expression(const QJsonValue &value);
 
@@ -51,6 +55,24 @@ public:
     QString procedureCall(const QJsonArray &args);
     // Writes one call-table row for the given argument array; empty text for a wrong count.
     QString callRow(const code_gen::CallRow &row, const QJsonArray &args);
+    // The call of name with the argument tokens of CallRow.h applied to args; a token naming
+    // an argument that args does not have is left out. Empty text for an unknown token.
+    QString callText(const QString &name, const QString &tokens, bool statement, const QJsonArray &args);
+    // Applies one argument token of a call row (see CallRow.h).
+    QJsonValue applyArgToken(const QString &token, const QJsonArray &args, bool *ok);
+    // Whether token is an argument token that callText understands.
+    bool knownArgToken(const QString &token);
+
+    // The parts that the two languages write differently (TemplateText.h names them):
+    // an operand, which must not be empty; a condition, fallback standing for an empty one,
+    // a typed value counting only with usePlain; a sub-stack's statements.
+    virtual QString valueText(const QJsonValue &value);
+    virtual QString condition(const QJsonValue &value, bool usePlain, const QString &fallback) = 0;
+    virtual QString body(const QJsonValue &stack);
+
+    // The task function of a sub-task hat opcode ("sub_task_N" -> "user_taskN"); empty for
+    // any other opcode.
+    static QString taskFunctionName(const QString &opcode);
 
     static int menuIndex(const QString &menuId, const QString &item);
     // 0-based position of item in menuId, -1 when absent; no warning.
@@ -66,15 +88,28 @@ public:
     static QString escapeStringLiteral(const QString &text, bool printfFormat = false);
 
 protected:
-    // The steps every statement runs in both languages: the opcodes handled by name, then
-    // the module chain, the generator's own cases by id, and its call table.
-    QString dispatchStatement(const QJsonArray &block);
-    // The opcodes the generator recognises by name before anything else (procedures).
+    // The texts of the file level, each from the top-level scripts in position order: the
+    // main script, the custom-block definitions, the sub-tasks by task number (a later hat
+    // of a number wins) and the event task (empty without event scripts).
+    struct ProgramParts {
+        QString main;
+        QString procedures;
+        QString subtasks;
+        QString events;
+    };
+    ProgramParts programParts(const code_gen::TopScriptList &scripts);
+    // The hats of the event scripts that have a form, each with its blocks and "}" line;
+    // emptyBody stands under a hat without blocks.
+    QString eventBodies(const code_gen::TopScriptList &events, const QString &emptyBody);
+    // One script's text as the file level writes it.
+    virtual QString scriptCode(const code_gen::TopScript &script) = 0;
+    // The event task polling every event script.
+    virtual QString eventTaskCode(const code_gen::TopScriptList &eventScripts) = 0;
+    // The end of a statement call: ";\n" in C, "\n" in Python.
+    virtual QString statementEnd() const = 0;
+    // The blocks recognised by name before anything else; the base knows "call" and
+    // "getParam", which both languages write alike.
     virtual QString namedStatement(const QString &opcode, const QJsonArray &args, bool *handled);
-    // The generator's own cases by opcode id.
-    virtual QString emitById(int id, const QJsonArray &block, const QJsonArray &args, bool *handled);
-    // The generator's call-table row of id, or null.
-    virtual const code_gen::CallRow *statementRow(int id) const;
 
 public:
     // Custom-block parameter kinds of the spec word of a slot ('n', 'b', 's').
@@ -111,9 +146,6 @@ public:
     static int buzzerSoundIndex(const QString &kind, const QString &item);
 
 protected:
-    // Applies one argument token of a call row (see CallRow.h).
-    QJsonValue applyArgToken(const QString &token, const QJsonArray &args, bool *ok);
-
     QList<code_gen::ModuleCodeBase *> m_modules;
     int m_language = 0;
 
