@@ -85,7 +85,7 @@ const code_gen::GenEnvironment &emptyEnvironment()
 
 }  // namespace
 
-CodeGen::CodeGen(QObject *parent) : QObject(parent)
+CodeGen::CodeGen(const code_gen::Dialect &dialect, QObject *parent) : QObject(parent), m_dialect(dialect)
 {
     m_modules << new code_gen::ModuleCodeR4(this) << new code_gen::ModuleCodeR2(this)
               << new code_gen::ModuleCodeF7(this) << new code_gen::ModuleCodeAiPatrol(this);
@@ -106,13 +106,38 @@ QString CodeGen::formatCall(const QString &name, const QJsonArray &args, bool st
         parts << valueText(arg);
     QString text = name + QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
     if (statement)
-        text += statementEnd();
+        text += QString::fromLatin1(m_dialect.statementEnd);
     return text;
 }
 
-QString CodeGen::valueText(const QJsonValue &value) { return expression(value); }
+QString CodeGen::valueText(const QJsonValue &value)
+{
+    const QString text = expression(value);
+    return m_dialect.zeroForEmptyOperand && text.trimmed().isEmpty() ? QStringLiteral("0") : text;
+}
 
-QString CodeGen::body(const QJsonValue &stack) { return stackBody(stack); }
+QString CodeGen::condition(const QJsonValue &value, bool usePlain, const QString &fallback)
+{
+    QString text;
+    if (value.isArray()) {
+        text = statement(value.toArray());
+        if (!m_dialect.tidyReporterConditions)
+            return text;
+        // Reporters of the image library end in a line break, which would split the header.
+        while (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+    } else if (usePlain) {
+        text = plainText(value);
+    }
+    // An empty condition would leave "if()" or "if :", which does not compile.
+    return text.trimmed().isEmpty() ? fallback : text;
+}
+
+QString CodeGen::body(const QJsonValue &stack)
+{
+    const QString text = stackBody(stack);
+    return text.isEmpty() ? QString::fromLatin1(m_dialect.emptyBody) : text;
+}
 
 QString CodeGen::taskFunctionName(const QString &opcode)
 {
@@ -149,7 +174,7 @@ CodeGen::ProgramParts CodeGen::programParts(const code_gen::TopScriptList &scrip
     return parts;
 }
 
-QString CodeGen::eventBodies(const code_gen::TopScriptList &events, const QString &emptyBody)
+QString CodeGen::eventBodies(const code_gen::TopScriptList &events)
 {
     QString text;
     for (const code_gen::TopScript &script : events) {
@@ -164,7 +189,7 @@ QString CodeGen::eventBodies(const code_gen::TopScriptList &events, const QStrin
                 text += statement(script.stack.at(i).toArray());
         }
         if (script.stack.size() <= 1)
-            text += emptyBody;
+            text += QString::fromLatin1(m_dialect.emptyBody);
         text += QStringLiteral("}\n");
     }
     return text;
@@ -543,7 +568,7 @@ QString CodeGen::statement(const QJsonArray &block)
     const code_gen::StatementRow *row = code_gen::StatementTable::find(id);
     if (!row || (row->count != code_gen::kAnyCount && args.size() != row->count))
         return QString();
-    const code_gen::Form &form = m_language == LanguagePython && row->python.type != code_gen::Form::AsC ? row->python : row->c;
+    const code_gen::Form &form = language() == LanguagePython && row->python.type != code_gen::Form::AsC ? row->python : row->c;
     switch (form.type) {
     case code_gen::Form::Statement:
     case code_gen::Form::Value:
@@ -562,6 +587,8 @@ QString CodeGen::statement(const QJsonArray &block)
 QString CodeGen::namedStatement(const QString &opcode, const QJsonArray &args, bool *handled)
 {
     *handled = true;
+    if (opcode == QLatin1String("procDef"))
+        return procedureHeader(args);
     if (opcode == QLatin1String("call"))
         return procedureCall(args);
     if (opcode == QLatin1String("getParam"))

@@ -18,8 +18,20 @@
 #include <QString>
 
 namespace code_gen {
+
 class ModuleCodeBase;
-}
+
+// What the two languages write differently besides their statement forms.
+struct Dialect {
+    int language;                 // CodeGen::LanguageId
+    const char *statementEnd;     // after a statement call
+    const char *emptyBody;        // stands for a body without statements
+    bool zeroForEmptyOperand;     // an operand whose text is empty reads "0"
+    bool tidyReporterConditions;  // a reporter's condition drops its line breaks and, when
+                                  // that leaves it empty, falls back like a typed one
+};
+
+}  // namespace code_gen
 
 class CodeGen : public QObject
 {
@@ -27,7 +39,7 @@ class CodeGen : public QObject
 public:
     enum LanguageId { LanguageC = 1, LanguagePython = 2 };
 
-    explicit CodeGen(QObject *parent = nullptr);
+    CodeGen(const code_gen::Dialect &dialect, QObject *parent);
     ~CodeGen() override;
 
     virtual QString generate(const code_gen::TopScriptList &scripts);
@@ -39,7 +51,7 @@ public:
     virtual QString statement(const QJsonArray &block);
     virtual QString expression(const QJsonValue &value);
 
-    int language() const { return m_language; }
+    int language() const { return m_dialect.language; }
 
     // The workspace services; a generator without one sees no variables and no event hats.
     // The environment is not owned and must outlive the calls that use it.
@@ -63,12 +75,12 @@ public:
     // Whether token is an argument token that callText understands.
     bool knownArgToken(const QString &token);
 
-    // The parts that the two languages write differently (TemplateText.h names them):
-    // an operand, which must not be empty; a condition, fallback standing for an empty one,
-    // a typed value counting only with usePlain; a sub-stack's statements.
-    virtual QString valueText(const QJsonValue &value);
-    virtual QString condition(const QJsonValue &value, bool usePlain, const QString &fallback) = 0;
-    virtual QString body(const QJsonValue &stack);
+    // The parts that the two languages write differently (TemplateText.h names them), after
+    // the dialect: an operand; a condition, where fallback stands for an empty one and a
+    // typed value counts only with usePlain; the statements of a sub-stack.
+    QString valueText(const QJsonValue &value);
+    QString condition(const QJsonValue &value, bool usePlain, const QString &fallback);
+    QString body(const QJsonValue &stack);
 
     // The task function of a sub-task hat opcode ("sub_task_N" -> "user_taskN"); empty for
     // any other opcode.
@@ -98,17 +110,16 @@ protected:
         QString events;
     };
     ProgramParts programParts(const code_gen::TopScriptList &scripts);
-    // The hats of the event scripts that have a form, each with its blocks and "}" line;
-    // emptyBody stands under a hat without blocks.
-    QString eventBodies(const code_gen::TopScriptList &events, const QString &emptyBody);
+    // The hats of the event scripts that have a form, each with its blocks and "}" line.
+    QString eventBodies(const code_gen::TopScriptList &events);
     // One script's text as the file level writes it.
     virtual QString scriptCode(const code_gen::TopScript &script) = 0;
     // The event task polling every event script.
     virtual QString eventTaskCode(const code_gen::TopScriptList &eventScripts) = 0;
-    // The end of a statement call: ";\n" in C, "\n" in Python.
-    virtual QString statementEnd() const = 0;
-    // The blocks recognised by name before anything else; the base knows "call" and
-    // "getParam", which both languages write alike.
+    // The header of a custom-block definition ("procDef").
+    virtual QString procedureHeader(const QJsonArray &args) = 0;
+    // The blocks recognised by name before anything else: the custom-block definition,
+    // call and parameter.
     virtual QString namedStatement(const QString &opcode, const QJsonArray &args, bool *handled);
 
 public:
@@ -147,8 +158,8 @@ public:
 
 protected:
     QList<code_gen::ModuleCodeBase *> m_modules;
-    int m_language = 0;
 
 private:
+    const code_gen::Dialect &m_dialect;
     const code_gen::GenEnvironment *m_env = nullptr;
 };

@@ -6,6 +6,8 @@
 
 namespace {
 
+const code_gen::Dialect kPython = {CodeGen::LanguagePython, "\n", "pass\n", true, true};
+
 bool isMarker(const QString &trimmed)
 {
     return trimmed == QLatin1String("{") || trimmed == QLatin1String("}");
@@ -24,10 +26,9 @@ QString indent(int depth)
 
 }  // namespace
 
-PythonCode::PythonCode(QObject *parent) : CodeGen(parent)
+PythonCode::PythonCode(QObject *parent) : CodeGen(kPython, parent)
 {
     m_headers << QString::fromLatin1(kPythonCodeHeader);
-    m_language = LanguagePython;
 }
 
 QString PythonCode::generate(const code_gen::TopScriptList &scripts)
@@ -74,7 +75,7 @@ QString PythonCode::scriptCode(const code_gen::TopScript &script)
 QString PythonCode::eventTaskCode(const code_gen::TopScriptList &eventScripts)
 {
     QString text = QStringLiteral("def user_task1():\n{\n") + globalLine() + QStringLiteral("while True:\n{\n") +
-                   eventBodies(eventScripts, QStringLiteral("pass\n")) + QStringLiteral("}\n}\n");
+                   eventBodies(eventScripts) + QStringLiteral("}\n}\n");
     indentMarkers(text);
     return text;
 }
@@ -118,17 +119,6 @@ QString PythonCode::dropMarkers(const QString &text)
     return result;
 }
 
-QString PythonCode::valueText(const QJsonValue &value)
-{
-    const QString text = expression(value);
-    return text.trimmed().isEmpty() ? QStringLiteral("0") : text;
-}
-
-QString PythonCode::statementEnd() const
-{
-    return QStringLiteral("\n");
-}
-
 QString PythonCode::procedureHeader(const QJsonArray &args)
 {
     const QString spec = plainText(args.at(0));
@@ -145,33 +135,4 @@ QString PythonCode::procedureHeader(const QJsonArray &args)
         params.chop(1);
     return QStringLiteral("def _") + spec.split(QLatin1Char(' ')).value(0) + QLatin1Char('(') + params +
            QStringLiteral("):\n{\n");
-}
-
-QString PythonCode::condition(const QJsonValue &value, bool usePlain, const QString &fallback)
-{
-    QString text;
-    if (value.isArray()) {
-        // Reporters of the image library end in a line break, which would split the header.
-        text = statement(value.toArray());
-        while (text.endsWith(QLatin1Char('\n')))
-            text.chop(1);
-    } else if (usePlain) {
-        text = plainText(value);
-    }
-    // An empty condition would leave "if :", which does not compile.
-    return text.trimmed().isEmpty() ? fallback : text;
-}
-
-QString PythonCode::body(const QJsonValue &stack)
-{
-    const QString text = stackBody(stack);
-    return text.isEmpty() ? QStringLiteral("pass\n") : text;
-}
-
-QString PythonCode::namedStatement(const QString &opcode, const QJsonArray &args, bool *handled)
-{
-    *handled = true;
-    if (opcode == QLatin1String("procDef"))
-        return procedureHeader(args);
-    return CodeGen::namedStatement(opcode, args, handled);
 }

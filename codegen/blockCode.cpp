@@ -2,10 +2,13 @@
 
 #include "app/core/StaticTables.h"
 
-blockCode::blockCode(QObject *parent) : CodeGen(parent)
-{
-    m_language = LanguageC;
-}
+namespace {
+
+const code_gen::Dialect kC = {CodeGen::LanguageC, ";\n", "", false, false};
+
+}  // namespace
+
+blockCode::blockCode(QObject *parent) : CodeGen(kC, parent) {}
 
 QStringList &blockCode::prototypes()
 {
@@ -39,15 +42,9 @@ QString blockCode::scriptCode(const code_gen::TopScript &script)
 
 QString blockCode::eventTaskCode(const code_gen::TopScriptList &eventScripts)
 {
-    QString text = QStringLiteral("void user_task1()\n{\nwhile(1)\n{\n") + eventBodies(eventScripts, QString()) +
-                   QStringLiteral("}\n}\n");
+    QString text = QStringLiteral("void user_task1()\n{\nwhile(1)\n{\n") + eventBodies(eventScripts) + QStringLiteral("}\n}\n");
     indentBraces(text);
     return text;
-}
-
-QString blockCode::statementEnd() const
-{
-    return QStringLiteral(";\n");
 }
 
 QString blockCode::procedureHeader(const QJsonArray &args)
@@ -70,21 +67,11 @@ QString blockCode::procedureHeader(const QJsonArray &args)
     return head + QStringLiteral(")\n{\n");
 }
 
-QString blockCode::condition(const QJsonValue &value, bool usePlain, const QString &fallback)
-{
-    if (value.isArray())
-        return statement(value.toArray());
-    // An empty slot would leave "if()", which does not compile.
-    const QString text = usePlain ? plainText(value) : QString();
-    return text.trimmed().isEmpty() ? fallback : text;
-}
-
 QString blockCode::namedStatement(const QString &opcode, const QJsonArray &args, bool *handled)
 {
-    *handled = true;
-    if (opcode == QLatin1String("procDef"))
-        return procedureHeader(args);
-    if (opcode == QLatin1String("proc_code"))
+    // Its array holds width, height, header, code and footer; only the code is written.
+    *handled = opcode == QLatin1String("proc_code");
+    if (*handled)
         return args.size() == 5 ? plainText(args.at(3)) + QLatin1Char('\n') : QString();
     return CodeGen::namedStatement(opcode, args, handled);
 }

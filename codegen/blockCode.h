@@ -13,19 +13,18 @@ public:
     explicit blockCode(QObject *parent = nullptr);
 
     QString generate(const code_gen::TopScriptList &scripts) override;
-    // One function from one script.
-    QString scriptCode(const code_gen::TopScript &script) override;
-    // user_task1, polling every event script.
-    QString eventTaskCode(const code_gen::TopScriptList &eventScripts) override;
-    // The header of a custom-block definition; appends its prototype to the prototype list.
-    QString procedureHeader(const QJsonArray &args);
 
-    // Shared by all C generators; emptied at the start of every generate().
+    // One prototype line per custom-block header; shared by all C generators and emptied at
+    // the start of every generate().
     static QStringList &prototypes();
 
-    QString condition(const QJsonValue &value, bool usePlain, const QString &fallback) override;
-
-private:
-    QString statementEnd() const override;
+protected:
+    // One function from one script.
+    QString scriptCode(const code_gen::TopScript &script) override;
+    // user_task1, polling every event script in a loop.
+    QString eventTaskCode(const code_gen::TopScriptList &eventScripts) override;
+    // Also appends the header's prototype to the prototype list.
+    QString procedureHeader(const QJsonArray &args) override;
+    // Adds the raw-code block, which only C has.
     QString namedStatement(const QString &opcode, const QJsonArray &args, bool *handled) override;
 };
