@@ -364,7 +364,8 @@ QString CodeGen::callRow(const code_gen::CallRow &row, const QJsonArray &args)
 {
     if (row.count != code_gen::kAnyCount && args.size() != row.count)
         return QString();
-    return callText(QString::fromLatin1(row.name), QString::fromLatin1(row.args), row.kind == code_gen::CallKind::Statement, args);
+    const bool statement = row.kind == code_gen::CallKind::Statement;
+    return callText(QString::fromLatin1(row.name), QString::fromLatin1(row.args), statement, args);
 }
 
 namespace {
@@ -402,8 +403,13 @@ QString CodeGen::callText(const QString &name, const QString &tokens, bool state
 
 bool CodeGen::knownArgToken(const QString &token)
 {
-    if (token == QLatin1String("*") || token.endsWith(QLatin1String("..")))
+    if (token == QLatin1String("*"))
         return true;
+    if (!token.startsWith(QLatin1Char('=')) && !token.contains(QLatin1Char(':'))) {
+        bool ok = false;
+        (token.endsWith(QLatin1String("..")) ? token.chopped(2) : token).toInt(&ok);
+        return ok;
+    }
     QJsonArray blanks;
     for (int i = 0; i <= tokenIndex(token); ++i)
         blanks.append(QString());
@@ -568,11 +574,14 @@ QString CodeGen::statement(const QJsonArray &block)
     const code_gen::StatementRow *row = code_gen::StatementTable::find(id);
     if (!row || (row->count != code_gen::kAnyCount && args.size() != row->count))
         return QString();
-    const code_gen::Form &form = language() == LanguagePython && row->python.type != code_gen::Form::AsC ? row->python : row->c;
+    const bool python = language() == LanguagePython && row->python.type != code_gen::Form::AsC;
+    const code_gen::Form &form = python ? row->python : row->c;
     switch (form.type) {
     case code_gen::Form::Statement:
-    case code_gen::Form::Value:
-        return callText(QString::fromLatin1(form.text), QString::fromLatin1(form.args), form.type == code_gen::Form::Statement, args);
+    case code_gen::Form::Value: {
+        const bool statement = form.type == code_gen::Form::Statement;
+        return callText(QString::fromLatin1(form.text), QString::fromLatin1(form.args), statement, args);
+    }
     case code_gen::Form::Text:
         return code_gen::expandTemplate(*this, form.text, block, args);
     case code_gen::Form::Emit:

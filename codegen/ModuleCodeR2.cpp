@@ -2,6 +2,8 @@
 
 #include "codegen/CodeGen.h"
 
+#include "app/core/OpcodeIds.h"
+
 namespace code_gen {
 
 namespace {
@@ -10,67 +12,67 @@ constexpr CallKind St = CallKind::Statement;
 constexpr CallKind Val = CallKind::Value;
 constexpr CallKind Hat = CallKind::Value;  // the condition call of an event hat
 
-constexpr int kCustomLedId = 2434;
-constexpr int kTextDisplayId = 2439;
-constexpr int kLineDisplayId = 2440;
-constexpr int kFirstEventHatId = 2458;
-constexpr int kLastEventHatId = 2460;
+constexpr int kCustomLedId = op::action_led_custom_r2;
+constexpr int kTextDisplayId = op::action_dispaly_text_r2;
+constexpr int kLineDisplayId = op::action_display_line_r2;
+constexpr int kFirstEventHatId = op::event_sensor_touch_r2;
+constexpr int kLastEventHatId = op::event_sensor_ultrasonic_r2;
 
 // Port arguments pass unchanged in this family.
 const CallRow kRows[] = {
-    {{2418}, 4, St, "move", "move:2 3"},
-    {{2419}, 5, St, "move_time", "move:2 3 4"},
-    {{2420}, 5, St, "move_cycles", "move:2 3 4"},
-    {{2421}, 5, St, "move_double_cycles", "1 3 4"},
-    {{2422}, 2, St, "stop_move", "*"},
-    {{2423}, 2, St, "set_motor", "*"},
-    {{2424}, 3, St, "set_motor_direction", "0 1 motordir:2"},
-    {{2425}, 3, St, "set_motor_cycles", "*"},
-    {{2426}, 4, St, "set_double_motor", "*"},
-    {{2427}, 5, St, "set_double_motor_time", "*"},
-    {{2428}, 1, St, "off_motor", "allmotors:0"},
-    {{2429}, 3, St, "set_servo_angle", "servo:0 1 2"},
-    {{2430}, 2, St, "set_servo_rotation", "servo:0 1"},
-    {{2431}, 0, St, "restore_torque", ""},
-    {{2432}, 2, St, "buzzer_note", "0 menu+1/music_duration:1"},
-    {{2433}, 2, St, "display_symbol", "1 symbol:0"},
+    {{op::action_move_r2}, 4, St, "move", "move:2 3"},
+    {{op::action_move_time_r2}, 5, St, "move_time", "move:2 3 4"},
+    {{op::action_move_cycles_r2}, 5, St, "move_cycles", "move:2 3 4"},
+    {{op::action_move_double_cycles_r2}, 5, St, "move_double_cycles", "1 3 4"},
+    {{op::action_move_stop_r2}, 2, St, "stop_move", "*"},
+    {{op::action_motor_r2}, 2, St, "set_motor", "*"},
+    {{op::action_motor_direction_r2}, 3, St, "set_motor_direction", "0 1 motordir:2"},
+    {{op::action_motor_cycles_r2}, 3, St, "set_motor_cycles", "*"},
+    {{op::action_motor_two_r2}, 4, St, "set_double_motor", "*"},
+    {{op::action_d_motor_time_r2}, 5, St, "set_double_motor_time", "*"},
+    {{op::action_stopmoto_r2}, 1, St, "off_motor", "allmotors:0"},
+    {{op::action_steering_r2}, 3, St, "set_servo_angle", "servo:0 1 2"},
+    {{op::action_steering_rotate_r2}, 2, St, "set_servo_rotation", "servo:0 1"},
+    {{op::action_restore_torque_r2}, 0, St, "restore_torque", ""},
+    {{op::action_buzzer_note_r2}, 2, St, "buzzer_note", "0 menu+1/music_duration:1"},
+    {{op::action_led_symbol_r2}, 2, St, "display_symbol", "1 symbol:0"},
     {{kCustomLedId}, 2, St, "display_custom", ""},
-    {{2435}, 1, St, "off_LED", "*"},
-    {{2436}, 4, St, "set_RGB", "*"},
-    {{2437}, 2, St, "set_RGB_color", "0 color:1"},
-    {{2438}, 1, St, "off_RGB_color", "*"},
+    {{op::action_led_close_r2}, 1, St, "off_LED", "*"},
+    {{op::action_light_RGB_r2}, 4, St, "set_RGB", "*"},
+    {{op::action_light_9_color_r2}, 2, St, "set_RGB_color", "0 color:1"},
+    {{op::action_light_shutoff_r2}, 1, St, "off_RGB_color", "*"},
     {{kTextDisplayId}, 1, St, "display_text", ""},
     {{kLineDisplayId}, 2, St, "display_line", ""},
-    {{2441}, 1, St, "play_page", "*"},
-    {{2442}, 0, St, "quit_page", ""},
-    {{2443}, 0, St, "stop_page", ""},
-    {{2444}, 1, Val, "touch_switch_pressed", "*"},
-    {{2445}, 1, Val, "obstacle_infrared_detected", "*"},
-    {{2446}, 1, Val, "get_infrared_distance", "*"},
-    {{2447}, 2, Val, "single_grayscale_detected", "0 line:1"},
-    {{2448}, 1, Val, "get_single_grayscale", "*"},
-    {{2449}, 3, Val, "integrated_grayscale_detected", "1 line:2"},
-    {{2450}, 2, Val, "get_integrated_grayscale", "1"},
-    {{2451}, 1, Val, "get_ultrasonic_distance", "*"},
-    {{2452}, 1, Val, "obstacle_ultrasonic_detected", "*"},
-    {{2453}, 1, Val, "get_ambient_light", "*"},
-    {{2454}, 1, Val, "get_flame", "*"},
-    {{2455}, 1, Val, "magnetic_detected", "*"},
-    {{2456}, 1, Val, "get_sound_volume", "*"},
-    {{2457}, 1, Val, "get_analog_input", "*"},
-    {{2458}, kAnyCount, Hat, "touch_switch_pressed", "*"},
-    {{2459}, kAnyCount, Hat, "obstacle_infrared_detected", "*"},
-    {{2460}, kAnyCount, Hat, "obstacle_ultrasonic_detected", "*"},
-    {{2461}, 7, St, "patrol_integrated_initialization", "1 3 5 6"},
-    {{2462}, 0, St, "patrol_ambient_detection", ""},
-    {{2463}, 1, St, "patrol_speed", "*"},
-    {{2464}, 3, St, "patrol_road", "cross:0 1 2"},
-    {{2465}, 2, St, "patrol_time", "*"},
-    {{2466}, 3, St, "patrol_turn", "turn:0 1 2"},
-    {{2467}, 3, St, "start_motor_time", "*"},
-    {{2468}, 3, St, "start_motor_angle", "*"},
-    {{2469}, 5, St, "start_motor_sensor", "0 1 2 compare:3 4"},
-    {{2470}, 0, St, "patrol_button", ""},
+    {{op::action_play_page}, 1, St, "play_page", "*"},
+    {{op::action_wait_page_quit}, 0, St, "quit_page", ""},
+    {{op::action_stop_page}, 0, St, "stop_page", ""},
+    {{op::sensor_touch_r2}, 1, Val, "touch_switch_pressed", "*"},
+    {{op::sensor_infrared_detect_r2}, 1, Val, "obstacle_infrared_detected", "*"},
+    {{op::sensor_infraRed_r2}, 1, Val, "get_infrared_distance", "*"},
+    {{op::sensor_single_gray_detect_r2}, 2, Val, "single_grayscale_detected", "0 line:1"},
+    {{op::sensor_gray_r2}, 1, Val, "get_single_grayscale", "*"},
+    {{op::sensor_integ_gray_detect_r2}, 3, Val, "integrated_grayscale_detected", "1 line:2"},
+    {{op::sensor_integ_gray_r2}, 2, Val, "get_integrated_grayscale", "1"},
+    {{op::sensor_ultrasonic_r2}, 1, Val, "get_ultrasonic_distance", "*"},
+    {{op::sensor_ultrasonic_detect_r2}, 1, Val, "obstacle_ultrasonic_detected", "*"},
+    {{op::sensor_light_r2}, 1, Val, "get_ambient_light", "*"},
+    {{op::sensor_flame_r2}, 1, Val, "get_flame", "*"},
+    {{op::sensor_magnetic_r2}, 1, Val, "magnetic_detected", "*"},
+    {{op::sensor_volume_r2}, 1, Val, "get_sound_volume", "*"},
+    {{op::sensor_analogInput_r2}, 1, Val, "get_analog_input", "*"},
+    {{op::event_sensor_touch_r2}, kAnyCount, Hat, "touch_switch_pressed", "*"},
+    {{op::event_sensor_infrared_r2}, kAnyCount, Hat, "obstacle_infrared_detected", "*"},
+    {{op::event_sensor_ultrasonic_r2}, kAnyCount, Hat, "obstacle_ultrasonic_detected", "*"},
+    {{op::patrolline_init_integrated_gray_r2}, 7, St, "patrol_integrated_initialization", "1 3 5 6"},
+    {{op::patrolline_environment_r2}, 0, St, "patrol_ambient_detection", ""},
+    {{op::patrolline_goline_r2}, 1, St, "patrol_speed", "*"},
+    {{op::patrolline_interroad_r2}, 3, St, "patrol_road", "cross:0 1 2"},
+    {{op::patrolline_time_r2}, 2, St, "patrol_time", "*"},
+    {{op::patrolline_turn_r2}, 3, St, "patrol_turn", "turn:0 1 2"},
+    {{op::patrolline_startmotor_time_r2}, 3, St, "start_motor_time", "*"},
+    {{op::patrolline_startmotor_distance_r2}, 3, St, "start_motor_angle", "*"},
+    {{op::patrolline_startmotor_sensor_r2}, 5, St, "start_motor_sensor", "0 1 2 compare:3 4"},
+    {{op::patrolline_button_r2}, 0, St, "patrol_button", ""},
 };
 
 // The display value after the opening quote: a reporter is printed through "%.2f"; typed

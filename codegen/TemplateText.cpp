@@ -193,7 +193,8 @@ bool knownPart(CodeGen &gen, const QString &part)
         return part.size() > 3;
     const int paren = part.indexOf(QLatin1Char('('));
     if (paren > 0 && part.endsWith(QLatin1Char(')'))) {
-        const QStringList tokens = part.mid(paren + 1, part.size() - paren - 2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString inside = part.mid(paren + 1, part.size() - paren - 2);
+        const QStringList tokens = inside.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString &token : tokens) {
             if (!gen.knownArgToken(token))
                 return false;

@@ -42,7 +42,8 @@ QString blockCode::scriptCode(const code_gen::TopScript &script)
 
 QString blockCode::eventTaskCode(const code_gen::TopScriptList &eventScripts)
 {
-    QString text = QStringLiteral("void user_task1()\n{\nwhile(1)\n{\n") + eventBodies(eventScripts) + QStringLiteral("}\n}\n");
+    QString text = QStringLiteral("void user_task1()\n{\nwhile(1)\n{\n") + eventBodies(eventScripts) +
+                   QStringLiteral("}\n}\n");
     indentBraces(text);
     return text;
 }
