@@ -1,5 +1,5 @@
 #pragma once
-// AI lane-patrol and AI recognition blocks, ids 2496 to 2513.
+// AI lane-patrol and AI recognition blocks, op::ai_patrol_init_lane to op::ai_light_r4.
 
 #include "codegen/ModuleCodeBase.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// Action and sensor blocks of the _f7 family, ids 2471 to 2495 without the action-page
-// blocks 2473 to 2475, which the generator writes itself.
+// Action and sensor blocks of the _f7 family, op::action_steering_f7 to
+// op::sensor_gyroscope_f7 without the action-page blocks op::action_play_page_f7 to
+// op::action_stop_page_f7, which the generator writes itself.
 
 #include "codegen/ModuleCodeBase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Action, sensor, event and line-patrol blocks of the _r2 family and the action-page
-// blocks, ids 2418 to 2470.
+// blocks, op::action_move_r2 to op::patrolline_button_r2.
 
 #include "codegen/ModuleCodeBase.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Motion, looks, sensing and line-patrol blocks of the _r4 family, ids 2358 to 2417.
+// Motion, looks, sensing and line-patrol blocks of the _r4 family, op::motion_set_encoder_motor_r4
+// to op::patrolline_startmotor_sensor_r4.
 
 #include "codegen/ModuleCodeBase.h"
 
