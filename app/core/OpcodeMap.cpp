@@ -2,6 +2,8 @@
 
 #include <QMap>
 
+// The named ids of app/core/OpcodeIds.h are generated from these rows: after changing them run
+// scripts/generate-opcode-ids.py.
 const OpcodeMap::Row OpcodeMap::kRows[] = {
     {0, "main"},
     {1, "call"},
