@@ -28,6 +28,7 @@
 #include "codegen/PythonCode.h"
 #include "codegen/blockCode.h"
 #include "workspace/ProjectIO.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 
 #include <QApplication>
@@ -278,7 +279,11 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
         pane->resetCanvas();
         QApplication::processEvents();
         const size_t before = heapInUse();
-        open.push_back(msOf([&] { pane->loadProject(json); }));
+        open.push_back(msOf([&] {
+            const ProjectError error = pane->model()->loadProject(json);
+            if (error)
+                std::fprintf(stderr, "error: %s\n", qPrintable(error.message()));
+        }));
         QApplication::processEvents();
         perBlock.push_back(double(qint64(heapInUse()) - qint64(before)) / blocks);
 
@@ -401,11 +406,6 @@ int main(int argc, char **argv)
     }
 
     auto *pane = new ScriptsPane;
-    pane->programNameGetter = [] { return QStringLiteral("RizI"); };
-    pane->programNameSetter = [](const QString &) {};
-    pane->reportError = [](const QString &, const QString &text) {
-        std::fprintf(stderr, "error: %s\n", qPrintable(text));
-    };
     pane->resize(kViewWidth, kViewHeight);
     pane->show();
     if (!QTest::qWaitForWindowExposed(pane))

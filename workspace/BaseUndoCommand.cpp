@@ -1,30 +1,31 @@
 #include "workspace/BaseUndoCommand.h"
 
 #include "app/core/Application.h"
-#include "app/core/CommonHelper.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 
-void postScriptRefresh()
+#include <QPointer>
+
+void postScriptRefresh(ScriptModel *model)
 {
-    Application::runOnGuiThread([]() {
-        ScriptsPane::requestCodeUpdate();
-        CommonHelper::refreshBlockPalette();
+    if (!model)
+        return;
+    QPointer<ScriptModel> m(model);
+    Application::runOnGuiThread([m]() {
+        if (!m)
+            return;
+        m->requestCodeUpdate();
+        m->requestPaletteRefresh();
     });
-}
-
-void postPaletteRefresh()
-{
-    Application::runOnGuiThread([]() { CommonHelper::refreshBlockPalette(); });
 }
 
 void UndoCommandGroup::redo()
 {
     BaseUndoCommand::redo();
-    postScriptRefresh();
+    postScriptRefresh(model());
 }
 
 void UndoCommandGroup::undo()
 {
     BaseUndoCommand::undo();
-    postScriptRefresh();
+    postScriptRefresh(model());
 }

@@ -4,9 +4,8 @@
 #include "blocks/BlockJson.h"
 #include "app/core/StaticTables.h"
 #include "workspace/BrikkaComment.h"
-#include "app/core/CommonHelper.h"
 #include "blocks/KVBlockBase.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 
 namespace blockcmd {
 
@@ -34,7 +33,7 @@ void placeReporterInArg(KVBlockBase *block, KVBlockBase *target, int index)
     const QList<QGraphicsItem *> args = target->args();
     if (index < 0 || index >= args.size())
         return;
-    target->replaceArg(args.at(index), block, ScriptsPane::instance());
+    target->replaceArg(args.at(index), block, nullptr);
 }
 
 void attachAtInsertPos(KVBlockBase *block, KVBlockBase *target, int insertPos)
@@ -43,7 +42,7 @@ void attachAtInsertPos(KVBlockBase *block, KVBlockBase *target, int insertPos)
         return;
     if (block->isReporter) {
         if (KVBlockBase *p = target->parentBlock())
-            p->replaceArg(target, block, ScriptsPane::instance());
+            p->replaceArg(target, block, nullptr);
         return;
     }
     switch (insertPos) {
@@ -75,25 +74,24 @@ void detach(KVBlockBase *block)
         p->removeChild(block);
 }
 
-static void putOnCanvas(KVBlockBase *block, const QPointF &scenePoint)
+static void putOnCanvas(ScriptModel *model, KVBlockBase *block, const QPointF &scenePoint)
 {
-    ScriptsPane *canvas = ScriptsPane::instance();
-    if (canvas) {
-        canvas->addToCanvas(block);
-        block->setPos(canvas->canvasRoot()->mapFromScene(scenePoint));
+    if (model && model->root()) {
+        model->add(block);
+        block->setPos(model->root()->mapFromScene(scenePoint));
     } else {
         block->setPos(scenePoint);
     }
 }
 
-bool freeBlock(const QString &id)
+bool freeBlock(ScriptModel *model, const QString &id)
 {
     KVBlockBase *b = KVBlockBase::findBlock(id);
     if (!b)
         return false;
     const QPointF at = b->scenePos();
     detach(b);
-    putOnCanvas(b, at);
+    putOnCanvas(model, b, at);
     return true;
 }
 
@@ -117,24 +115,36 @@ int insertPosForDropKind(int kind)
 
 using namespace blockcmd;
 
-static void addToCanvas(KVBlockBase *block)
+static void addToCanvas(ScriptModel *model, KVBlockBase *block)
 {
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        canvas->addToCanvas(block);
+    if (model)
+        model->add(block);
+}
+
+static void requestCodeUpdate(ScriptModel *model)
+{
+    if (model)
+        model->requestCodeUpdate();
+}
+
+static void requestPaletteRefresh(ScriptModel *model)
+{
+    if (model)
+        model->requestPaletteRefresh();
 }
 
 // Create ------------------------------------------------------------------------------------
 
-BlockCreateCommand::BlockCreateCommand(const QString &blockId, KVBlockBase *block, const QString &json,
+BlockCreateCommand::BlockCreateCommand(ScriptModel *model, const QString &blockId, KVBlockBase *block, const QString &json,
                                        QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_block(block), m_json(json)
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_block(block), m_json(json)
 {
 }
 
 void BlockCreateCommand::redo()
 {
     if (m_block) {
-        addToCanvas(m_block);
+        addToCanvas(model(), m_block);
         m_json = BlockJson::toText(m_block);
         return;
     }
@@ -142,7 +152,7 @@ void BlockCreateCommand::redo()
     if (!b)
         return;
     b->setId(m_blockId);
-    addToCanvas(b);
+    addToCanvas(model(), b);
 }
 
 void BlockCreateCommand::undo()
@@ -153,13 +163,13 @@ void BlockCreateCommand::undo()
         delete b;
     }
     m_block = nullptr;
-    CommonHelper::refreshBlockPalette();
+    requestPaletteRefresh(model());
 }
 
 // Delete ------------------------------------------------------------------------------------
 
-BlockDeleteCommand::BlockDeleteCommand(const QString &blockId, const QString &json, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_json(json)
+BlockDeleteCommand::BlockDeleteCommand(ScriptModel *model, const QString &blockId, const QString &json, QUndoCommand *parent)
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_json(json)
 {
 }
 
@@ -170,12 +180,12 @@ void BlockDeleteCommand::redo()
         return;
     m_json = BlockJson::toText(b);
     m_comments.clear();
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        for (BrikkaComment *c : canvas->commentsOfTree(b))
+    if (model())
+        for (BrikkaComment *c : model()->commentsOfTree(b))
             m_comments.append({c->id(), c->toJsonString(), c->attachedBlock ? c->attachedBlock->id : QString()});
     detach(b);
     delete b;
-    CommonHelper::refreshBlockPalette();
+    requestPaletteRefresh(model());
 }
 
 void BlockDeleteCommand::undo()
@@ -184,7 +194,7 @@ void BlockDeleteCommand::undo()
     if (!b)
         return;
     b->setId(m_blockId);
-    addToCanvas(b);
+    addToCanvas(model(), b);
     for (const KeptComment &k : qAsConst(m_comments)) {
         KVBlockBase *owner = KVBlockBase::findBlock(k.blockId);
         if (!owner || BrikkaComment::find(k.id))
@@ -193,16 +203,15 @@ void BlockDeleteCommand::undo()
         c->setId(k.id);
         c->attachTo(owner);
     }
-    if (!m_comments.isEmpty())
-        if (ScriptsPane *canvas = ScriptsPane::instance())
-            canvas->updateComments();
+    if (!m_comments.isEmpty() && model())
+        model()->updateComments();
 }
 
 // Move, cut, join, insert --------------------------------------------------------------------
 
-BlockMoveCommand::BlockMoveCommand(const QString &blockId, const QPoint &originPos, const QPoint &newPos,
+BlockMoveCommand::BlockMoveCommand(ScriptModel *model, const QString &blockId, const QPoint &originPos, const QPoint &newPos,
                                    QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_originPos(originPos), m_newPos(newPos)
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_originPos(originPos), m_newPos(newPos)
 {
 }
 
@@ -218,9 +227,9 @@ void BlockMoveCommand::undo()
         b->setPos(m_originPos);
 }
 
-BlockCutCommand::BlockCutCommand(const QString &blockId, const QPoint &newPos, const QString &originTargetId,
+BlockCutCommand::BlockCutCommand(ScriptModel *model, const QString &blockId, const QPoint &newPos, const QString &originTargetId,
                                  int originArgPos, int originInsertPos, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_newPos(newPos), m_originTargetId(originTargetId),
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_newPos(newPos), m_originTargetId(originTargetId),
       m_originArgPos(originArgPos), m_originInsertPos(originInsertPos)
 {
 }
@@ -232,7 +241,7 @@ void BlockCutCommand::redo()
         return;
     detach(b);
     b->setPos(m_newPos);
-    addToCanvas(b);
+    addToCanvas(model(), b);
 }
 
 static void returnToOrigin(KVBlockBase *b, const QString &originTargetId, int originArgPos, int originInsertPos)
@@ -294,10 +303,10 @@ static bool restoreDropPlace(const QString &targetId, int insertPos, const QStri
     return true;
 }
 
-BlockJoinCommand::BlockJoinCommand(const QString &blockId, const QPoint &originPos, const QString &targetId,
+BlockJoinCommand::BlockJoinCommand(ScriptModel *model, const QString &blockId, const QPoint &originPos, const QString &targetId,
                                    int insertPos, const QString &argTargetId, int argPos, const QString &targetNextId,
                                    const QString &replacedArgId, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_originPos(originPos), m_targetId(targetId),
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_originPos(originPos), m_targetId(targetId),
       m_insertPos(insertPos), m_argTargetId(argTargetId), m_argPos(argPos), m_targetNextId(targetNextId),
       m_replacedArgId(replacedArgId)
 {
@@ -314,19 +323,19 @@ void BlockJoinCommand::undo()
     if (!b)
         return;
     if (m_insertPos == 1 || m_insertPos == 4)
-        if (!freeBlock(m_targetId))
+        if (!freeBlock(model(), m_targetId))
             return;
     detach(b);
     b->setPos(m_originPos);
-    addToCanvas(b);
+    addToCanvas(model(), b);
     restoreDropPlace(m_targetId, m_insertPos, m_targetNextId, m_argTargetId, m_argPos, m_replacedArgId);
 }
 
-BlockInsertCommand::BlockInsertCommand(const QString &blockId, const QString &targetId, const QString &argTargetId,
+BlockInsertCommand::BlockInsertCommand(ScriptModel *model, const QString &blockId, const QString &targetId, const QString &argTargetId,
                                        int argPos, const QString &targetNextId, const QString &replacedArgId,
                                        int insertPos, const QString &originTargetId, int originArgPos,
                                        int originInsertPos, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_targetId(targetId), m_argTargetId(argTargetId),
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_targetId(targetId), m_argTargetId(argTargetId),
       m_argPos(argPos), m_targetNextId(targetNextId), m_replacedArgId(replacedArgId), m_insertPos(insertPos),
       m_originTargetId(originTargetId), m_originArgPos(originArgPos), m_originInsertPos(originInsertPos)
 {
@@ -343,10 +352,10 @@ void BlockInsertCommand::undo()
     if (!b)
         return;
     if (m_insertPos == 1 || m_insertPos == 4)
-        if (!freeBlock(m_targetId))
+        if (!freeBlock(model(), m_targetId))
             return;
     detach(b);
-    addToCanvas(b);
+    addToCanvas(model(), b);
     if (!restoreDropPlace(m_targetId, m_insertPos, m_targetNextId, m_argTargetId, m_argPos, m_replacedArgId))
         return;
     returnToOrigin(b, m_originTargetId, m_originArgPos, m_originInsertPos);
@@ -354,9 +363,9 @@ void BlockInsertCommand::undo()
 
 // Argument values --------------------------------------------------------------------------
 
-BlockArgBoolEditCommand::BlockArgBoolEditCommand(const QString &blockId, int argPos, bool newChecked,
+BlockArgBoolEditCommand::BlockArgBoolEditCommand(ScriptModel *model, const QString &blockId, int argPos, bool newChecked,
                                                  bool originChecked, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_argPos(argPos), m_new(newChecked), m_origin(originChecked)
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_argPos(argPos), m_new(newChecked), m_origin(originChecked)
 {
 }
 
@@ -366,15 +375,15 @@ void BlockArgBoolEditCommand::apply(bool checked)
     if (!b)
         return;
     b->setArgValue(m_argPos, QVariant(checked));
-    ScriptsPane::requestCodeUpdate();
+    requestCodeUpdate(model());
 }
 
 void BlockArgBoolEditCommand::redo() { apply(m_new); }
 void BlockArgBoolEditCommand::undo() { apply(m_origin); }
 
-BlockArgEditCommand::BlockArgEditCommand(const QString &blockId, int argPos, const QString &newValue,
+BlockArgEditCommand::BlockArgEditCommand(ScriptModel *model, const QString &blockId, int argPos, const QString &newValue,
                                          const QString &originValue, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_argPos(argPos), m_new(newValue), m_origin(originValue)
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_argPos(argPos), m_new(newValue), m_origin(originValue)
 {
 }
 
@@ -384,16 +393,16 @@ void BlockArgEditCommand::apply(const QString &value)
     if (!b)
         return;
     b->setArgValue(m_argPos, QVariant(value));
-    ScriptsPane::requestCodeUpdate();
+    requestCodeUpdate(model());
 }
 
 void BlockArgEditCommand::redo() { apply(m_new); }
 void BlockArgEditCommand::undo() { apply(m_origin); }
 
-BlockArgTextEditCommand::BlockArgTextEditCommand(const QString &blockId, int argPos, const QString &newText,
+BlockArgTextEditCommand::BlockArgTextEditCommand(ScriptModel *model, const QString &blockId, int argPos, const QString &newText,
                                                  int newCursor, const QString &originText, int originCursor,
                                                  QUndoCommand *parent)
-    : BaseUndoCommand(parent, kMergeId), m_blockId(blockId), m_argPos(argPos), m_newText(newText),
+    : BaseUndoCommand(model, parent, kMergeId), m_blockId(blockId), m_argPos(argPos), m_newText(newText),
       m_newCursor(newCursor), m_originText(originText), m_originCursor(originCursor)
 {
 }
@@ -423,11 +432,11 @@ bool BlockArgTextEditCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-SoundEditCommand::SoundEditCommand(const QString &blockId, const QString &originValue,
+SoundEditCommand::SoundEditCommand(ScriptModel *model, const QString &blockId, const QString &originValue,
                                    const QString &originItemValue, const QString &originItemMenu,
                                    const QString &newValue, const QString &newItemValue, const QString &newItemMenu,
                                    int argPos, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_originValue(originValue), m_originItemValue(originItemValue),
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_originValue(originValue), m_originItemValue(originItemValue),
       m_originItemMenu(originItemMenu), m_newValue(newValue), m_newItemValue(newItemValue),
       m_newItemMenu(newItemMenu), m_argPos(argPos)
 {
@@ -446,7 +455,7 @@ void SoundEditCommand::apply(const QString &value, const QString &itemValue, con
             item->menuName = itemMenu;
             b->setArgValue(dependent, QVariant(itemValue));
         }
-    ScriptsPane::requestCodeUpdate();
+    requestCodeUpdate(model());
 }
 
 void SoundEditCommand::redo() { apply(m_newValue, m_newItemValue, m_newItemMenu); }
@@ -454,9 +463,9 @@ void SoundEditCommand::undo() { apply(m_originValue, m_originItemValue, m_origin
 
 // Raw C code -------------------------------------------------------------------------------
 
-CCodeEditCommand::CCodeEditCommand(const QString &blockId, const QString &originText, int originCursor,
+CCodeEditCommand::CCodeEditCommand(ScriptModel *model, const QString &blockId, const QString &originText, int originCursor,
                                    const QString &newText, int newCursor, QUndoCommand *parent)
-    : BaseUndoCommand(parent, kMergeId), m_blockId(blockId), m_originText(originText), m_originCursor(originCursor),
+    : BaseUndoCommand(model, parent, kMergeId), m_blockId(blockId), m_originText(originText), m_originCursor(originCursor),
       m_newText(newText), m_newCursor(newCursor)
 {
 }
@@ -467,7 +476,7 @@ void CCodeEditCommand::apply(const QString &text, int cursor)
     if (!b)
         return;
     b->setRawCodeText(text, cursor);
-    ScriptsPane::requestCodeUpdate();
+    requestCodeUpdate(model());
 }
 
 void CCodeEditCommand::redo() { apply(m_newText, m_newCursor); }
@@ -485,9 +494,9 @@ bool CCodeEditCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-CCodeResizeCommand::CCodeResizeCommand(const QString &blockId, const QSizeF &originSize, const QSizeF &newSize,
+CCodeResizeCommand::CCodeResizeCommand(ScriptModel *model, const QString &blockId, const QSizeF &originSize, const QSizeF &newSize,
                                        QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_blockId(blockId), m_originSize(originSize), m_newSize(newSize)
+    : BaseUndoCommand(model, parent), m_blockId(blockId), m_originSize(originSize), m_newSize(newSize)
 {
 }
 
@@ -497,7 +506,7 @@ void CCodeResizeCommand::apply(const QSizeF &size)
     if (!b)
         return;
     b->resizeRawCode(size);
-    ScriptsPane::requestCodeUpdate();
+    requestCodeUpdate(model());
 }
 
 void CCodeResizeCommand::redo() { apply(m_newSize); }

@@ -4,12 +4,14 @@
 
 #include "workspace/BaseUndoCommand.h"
 
+
 #include <QList>
 #include <QPoint>
 #include <QSizeF>
 #include <QString>
 
 class KVBlockBase;
+class ScriptModel;
 
 namespace blockcmd {
 KVBlockBase *childAtInsertPos(KVBlockBase *target, int insertPos);
@@ -17,14 +19,14 @@ void placeReporterInArg(KVBlockBase *block, KVBlockBase *target, int index);
 void attachAtInsertPos(KVBlockBase *block, KVBlockBase *target, int insertPos);
 void detach(KVBlockBase *block);
 // Takes the block out of its parent and puts it on the canvas at its current scene point.
-bool freeBlock(const QString &id);
+bool freeBlock(ScriptModel *model, const QString &id);
 int insertPosForDropKind(int kind);
 } // namespace blockcmd
 
 class BlockCreateCommand : public BaseUndoCommand
 {
 public:
-    BlockCreateCommand(const QString &blockId, KVBlockBase *block, const QString &json = QString(),
+    BlockCreateCommand(ScriptModel *model, const QString &blockId, KVBlockBase *block, const QString &json = QString(),
                        QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
@@ -38,7 +40,7 @@ private:
 class BlockDeleteCommand : public BaseUndoCommand
 {
 public:
-    BlockDeleteCommand(const QString &blockId, const QString &json = QString(), QUndoCommand *parent = nullptr);
+    BlockDeleteCommand(ScriptModel *model, const QString &blockId, const QString &json = QString(), QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
 
@@ -57,7 +59,7 @@ private:
 class BlockMoveCommand : public BaseUndoCommand
 {
 public:
-    BlockMoveCommand(const QString &blockId, const QPoint &originPos, const QPoint &newPos,
+    BlockMoveCommand(ScriptModel *model, const QString &blockId, const QPoint &originPos, const QPoint &newPos,
                      QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
@@ -71,7 +73,7 @@ private:
 class BlockCutCommand : public BaseUndoCommand
 {
 public:
-    BlockCutCommand(const QString &blockId, const QPoint &newPos, const QString &originTargetId, int originArgPos,
+    BlockCutCommand(ScriptModel *model, const QString &blockId, const QPoint &newPos, const QString &originTargetId, int originArgPos,
                     int originInsertPos, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
@@ -87,7 +89,7 @@ private:
 class BlockJoinCommand : public BaseUndoCommand
 {
 public:
-    BlockJoinCommand(const QString &blockId, const QPoint &originPos, const QString &targetId, int insertPos,
+    BlockJoinCommand(ScriptModel *model, const QString &blockId, const QPoint &originPos, const QString &targetId, int insertPos,
                      const QString &argTargetId, int argPos, const QString &targetNextId,
                      const QString &replacedArgId, QUndoCommand *parent = nullptr);
     void redo() override;
@@ -107,7 +109,7 @@ private:
 class BlockInsertCommand : public BaseUndoCommand
 {
 public:
-    BlockInsertCommand(const QString &blockId, const QString &targetId, const QString &argTargetId, int argPos,
+    BlockInsertCommand(ScriptModel *model, const QString &blockId, const QString &targetId, const QString &argTargetId, int argPos,
                        const QString &targetNextId, const QString &replacedArgId, int insertPos,
                        const QString &originTargetId, int originArgPos, int originInsertPos,
                        QUndoCommand *parent = nullptr);
@@ -130,7 +132,7 @@ private:
 class BlockArgBoolEditCommand : public BaseUndoCommand
 {
 public:
-    BlockArgBoolEditCommand(const QString &blockId, int argPos, bool newChecked, bool originChecked,
+    BlockArgBoolEditCommand(ScriptModel *model, const QString &blockId, int argPos, bool newChecked, bool originChecked,
                             QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
@@ -146,7 +148,7 @@ private:
 class BlockArgEditCommand : public BaseUndoCommand
 {
 public:
-    BlockArgEditCommand(const QString &blockId, int argPos, const QString &newValue, const QString &originValue,
+    BlockArgEditCommand(ScriptModel *model, const QString &blockId, int argPos, const QString &newValue, const QString &originValue,
                         QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
@@ -163,7 +165,7 @@ class BlockArgTextEditCommand : public BaseUndoCommand
 {
 public:
     static constexpr int kMergeId = 8;
-    BlockArgTextEditCommand(const QString &blockId, int argPos, const QString &newText, int newCursor,
+    BlockArgTextEditCommand(ScriptModel *model, const QString &blockId, int argPos, const QString &newText, int newCursor,
                             const QString &originText, int originCursor, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
@@ -182,7 +184,7 @@ private:
 class SoundEditCommand : public BaseUndoCommand
 {
 public:
-    SoundEditCommand(const QString &blockId, const QString &originValue, const QString &originItemValue,
+    SoundEditCommand(ScriptModel *model, const QString &blockId, const QString &originValue, const QString &originItemValue,
                      const QString &originItemMenu, const QString &newValue, const QString &newItemValue,
                      const QString &newItemMenu, int argPos, QUndoCommand *parent = nullptr);
     void redo() override;
@@ -200,7 +202,7 @@ class CCodeEditCommand : public BaseUndoCommand
 {
 public:
     static constexpr int kMergeId = 17;
-    CCodeEditCommand(const QString &blockId, const QString &originText, int originCursor, const QString &newText,
+    CCodeEditCommand(ScriptModel *model, const QString &blockId, const QString &originText, int originCursor, const QString &newText,
                      int newCursor, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
@@ -218,7 +220,7 @@ private:
 class CCodeResizeCommand : public BaseUndoCommand
 {
 public:
-    CCodeResizeCommand(const QString &blockId, const QSizeF &originSize, const QSizeF &newSize,
+    CCodeResizeCommand(ScriptModel *model, const QString &blockId, const QSizeF &originSize, const QSizeF &newSize,
                        QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;

@@ -16,6 +16,7 @@
 #include "blocks/QGraphicsTextField.h"
 #include "workspace/ScriptsPane.h"
 #include "workspace/SharedWidgets.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/SubtaskMgr.h"
 #include "workspace/Variables.h"
 
@@ -238,7 +239,7 @@ BlockPalette *BlockPalette::instance()
 
 BlockPalette::BlockPalette(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScene)
 {
-    runNewVariableDialog = [this] { return MakeVariable::runCreate(window()); };
+    runNewVariableDialog = [this] { return MakeVariable::runCreate(m_canvas ? m_canvas->model() : nullptr, window()); };
     palettePointer() = this;
     setScene(m_scene);
     m_scene->setSceneRect(0, 0, 400, 4500);
@@ -269,9 +270,15 @@ BlockPalette::~BlockPalette()
 
 void BlockPalette::setScriptsPane(ScriptsPane *canvas)
 {
+    if (m_canvas)
+        disconnect(m_canvas->model(), nullptr, this, nullptr);
     m_canvas = canvas;
     if (!canvas)
         return;
+    // What the canvas's project changes may change the variable, procedure and sub-task rows.
+    connect(canvas->model(), &ScriptModel::paletteRefreshRequested, this, &BlockPalette::refreshCurrentPage);
+    // The menus of the palette's blocks (rename or delete a variable) act on that project.
+    canvas->model()->attachScene(m_scene);
     // The category column is the trash of drags from the canvas.
     if (KVBlockWidget *column = KVBlockWidget::instance()) {
         QPointer<KVBlockWidget> c(column);
@@ -481,7 +488,8 @@ void BlockPalette::onNewVariableBtnClicked()
                 if (!self)
                     return;
                 self->showCategory(self->m_current < 0 ? 0 : self->m_current);
-                ScriptsPane::requestCodeUpdate();
+                if (self->m_canvas)
+                    self->m_canvas->model()->requestCodeUpdate();
             });
         }
     });
@@ -531,7 +539,7 @@ void BlockPalette::mousePress(QMouseEvent *event)
         return;
     KVBlockBase *copy = nullptr;
     if (b->opcode == QLatin1String("sub_task")) {
-        const QString name = SubtaskMgr::instance()->nextFreeSubtaskName();
+        const QString name = SubtaskMgr::instance()->nextFreeSubtaskName(m_canvas->model());
         if (name.isEmpty()) {
             postToGui([]() {
                 QMessageBox::information(sPopupParent, tr("提示"), tr("最多只能创建%1个并行任务").arg(SubtaskMgr::maxSubtasks),

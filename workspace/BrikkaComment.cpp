@@ -5,8 +5,9 @@
 #include "blocks/KVBlockShapeBase.h"
 #include "blocks/QGraphicsLabel.h"
 #include "blocks/QGraphicsTextField.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneMouseEvent>
@@ -205,8 +206,8 @@ void BrikkaComment::setOpen(bool open)
         updateSummary();
         resize(QSizeF(m_expandedSize.width(), kCollapsedHeight));
     }
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        canvas->updateComments();
+    if (ScriptModel *model = ScriptModel::of(this))
+        model->updateComments();
 }
 
 QString BrikkaComment::text() const
@@ -252,23 +253,24 @@ void BrikkaComment::onContentsTextChanged()
         resize(QSizeF(m_size.width(), qMax(kLeastHeight, c)));
     if (now != savedText) {
         if (recordUndo)
-            if (ScriptsPane *canvas = ScriptsPane::instance())
-                canvas->undoStack()->push(new CommentEditCommand(m_id, savedText, oldPos, now, cursorPos));
+            if (ScriptModel *model = ScriptModel::of(this))
+                model->push(new CommentEditCommand(model, m_id, savedText, oldPos, now, cursorPos));
         savedText = now;
     }
-    ScriptsPane::requestCodeUpdate();
+    if (ScriptModel *model = ScriptModel::of(this))
+        model->requestCodeUpdate();
 }
 
 void BrikkaComment::onContentTextUndo()
 {
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        canvas->undo();
+    if (ScriptModel *model = ScriptModel::of(this))
+        model->undo();
 }
 
 void BrikkaComment::onContentTextRedo()
 {
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        canvas->redo();
+    if (ScriptModel *model = ScriptModel::of(this))
+        model->redo();
 }
 
 void BrikkaComment::setText(const QString &t, int cursor)

@@ -6,6 +6,7 @@
 #include "workspace/BlockCommands.h"
 #include "workspace/BrikkaComment.h"
 #include "workspace/EventHandleBase.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 
 #include <QGraphicsRectItem>
@@ -60,7 +61,7 @@ void CanvasBlockHost::showToolTip(const QPoint &viewPoint, const QString &text)
 void CanvasBlockHost::requestCodeUpdate()
 {
     if (m_canvas)
-        emit m_canvas->generateCode(1);
+        m_canvas->model()->requestCodeUpdate();
 }
 
 void CanvasBlockHost::markEventHandled()
@@ -99,20 +100,20 @@ void CanvasBlockHost::recordArgTextEdit(const QString &blockId, int argIndex, co
                                         const QString &oldText, int oldPos)
 {
     if (m_canvas)
-        m_canvas->undoStack()->push(new BlockArgTextEditCommand(blockId, argIndex, newText, newPos, oldText, oldPos));
+        m_canvas->model()->push(new BlockArgTextEditCommand(m_canvas->model(), blockId, argIndex, newText, newPos, oldText, oldPos));
 }
 
 void CanvasBlockHost::recordCodeEdit(const QString &blockId, const QString &oldText, int oldPos,
                                      const QString &newText, int newPos)
 {
     if (m_canvas)
-        m_canvas->undoStack()->push(new CCodeEditCommand(blockId, oldText, oldPos, newText, newPos));
+        m_canvas->model()->push(new CCodeEditCommand(m_canvas->model(), blockId, oldText, oldPos, newText, newPos));
 }
 
 void CanvasBlockHost::recordCodeResize(const QString &blockId, const QSizeF &oldSize, const QSizeF &newSize)
 {
     if (m_canvas)
-        m_canvas->undoStack()->push(new CCodeResizeCommand(blockId, oldSize, newSize));
+        m_canvas->model()->push(new CCodeResizeCommand(m_canvas->model(), blockId, oldSize, newSize));
 }
 
 void CanvasBlockHost::undo()
@@ -131,7 +132,7 @@ void CanvasBlockHost::pushArgEdit(const QString &blockId, int argIndex, const QS
                                   const QString &oldValue)
 {
     if (m_canvas)
-        m_canvas->undoStack()->push(new BlockArgEditCommand(blockId, argIndex, newValue, oldValue));
+        m_canvas->model()->push(new BlockArgEditCommand(m_canvas->model(), blockId, argIndex, newValue, oldValue));
 }
 
 void CanvasBlockHost::pushMediaEdit(const QString &blockId, const QString &oldValue, const QString &oldCompanion,
@@ -140,7 +141,7 @@ void CanvasBlockHost::pushMediaEdit(const QString &blockId, const QString &oldVa
 {
     // The companion slot's new menu is the one named by the chosen type.
     if (m_canvas)
-        m_canvas->undoStack()->push(new SoundEditCommand(blockId, oldValue, oldCompanion, companionMenu, newValue,
+        m_canvas->model()->push(new SoundEditCommand(m_canvas->model(), blockId, oldValue, oldCompanion, companionMenu, newValue,
                                                          newCompanion, newValue, argIndex));
 }
 

@@ -2,10 +2,10 @@
 
 #include "workspace/BrikkaComment.h"
 #include "blocks/KVBlockBase.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 
 // Attaches the comment to the block named blockId, or puts it free on the canvas at pos.
-static void placeComment(BrikkaComment *c, const QString &blockId, const QPoint &pos)
+static void placeComment(ScriptModel *model, BrikkaComment *c, const QString &blockId, const QPoint &pos)
 {
     KVBlockBase *block = blockId.isEmpty() ? nullptr : KVBlockBase::findBlock(blockId);
     if (block) {
@@ -14,19 +14,26 @@ static void placeComment(BrikkaComment *c, const QString &blockId, const QPoint 
     }
     c->attachTo(nullptr);
     c->setPos(pos);
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        canvas->addToCanvas(c);
+    if (model)
+        model->add(c);
 }
 
-static void afterCommentChange()
+static void afterCommentChange(ScriptModel *model)
 {
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        canvas->updateComments();
-    ScriptsPane::requestCodeUpdate();
+    if (!model)
+        return;
+    model->updateComments();
+    model->requestCodeUpdate();
 }
 
-CommentCreateCommand::CommentCreateCommand(BrikkaComment *comment, int x, int y, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_commentId(comment->id()),
+static void requestCodeUpdate(ScriptModel *model)
+{
+    if (model)
+        model->requestCodeUpdate();
+}
+
+CommentCreateCommand::CommentCreateCommand(ScriptModel *model, BrikkaComment *comment, int x, int y, QUndoCommand *parent)
+    : BaseUndoCommand(model, parent), m_commentId(comment->id()),
       m_attachedBlockId(comment->attachedBlock ? comment->attachedBlock->id : QString()), m_pos(x, y),
       m_comment(comment)
 {
@@ -41,22 +48,22 @@ void CommentCreateCommand::redo()
         c = BrikkaComment::fromJsonString(m_json);
         c->setId(m_commentId);
     }
-    placeComment(c, m_attachedBlockId, m_pos);
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        canvas->updateComments();
+    placeComment(model(), c, m_attachedBlockId, m_pos);
+    if (model())
+        model()->updateComments();
     c->focusText();
-    ScriptsPane::requestCodeUpdate();
+    requestCodeUpdate(model());
 }
 
 void CommentCreateCommand::undo()
 {
     delete BrikkaComment::find(m_commentId);
     m_comment = nullptr;
-    ScriptsPane::requestCodeUpdate();
+    requestCodeUpdate(model());
 }
 
-CommentDeleteCommand::CommentDeleteCommand(BrikkaComment *comment, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_commentId(comment->id()), m_attachedBlockId(comment->savedBlockId),
+CommentDeleteCommand::CommentDeleteCommand(ScriptModel *model, BrikkaComment *comment, QUndoCommand *parent)
+    : BaseUndoCommand(model, parent), m_commentId(comment->id()), m_attachedBlockId(comment->savedBlockId),
       m_pos(comment->savedPos), m_json(comment->toJsonString())
 {
 }
@@ -64,9 +71,9 @@ CommentDeleteCommand::CommentDeleteCommand(BrikkaComment *comment, QUndoCommand 
 void CommentDeleteCommand::redo()
 {
     delete BrikkaComment::find(m_commentId);
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        canvas->scripts();
-    ScriptsPane::requestCodeUpdate();
+    if (model())
+        model()->refresh();
+    requestCodeUpdate(model());
 }
 
 void CommentDeleteCommand::undo()
@@ -76,13 +83,13 @@ void CommentDeleteCommand::undo()
     BrikkaComment *c = BrikkaComment::fromJsonString(m_json);
     c->setId(m_commentId);
     c->focusText();
-    placeComment(c, m_attachedBlockId, m_pos);
-    afterCommentChange();
+    placeComment(model(), c, m_attachedBlockId, m_pos);
+    afterCommentChange(model());
 }
 
-CommentEditCommand::CommentEditCommand(const QString &commentId, const QString &originText, int originCursor,
+CommentEditCommand::CommentEditCommand(ScriptModel *model, const QString &commentId, const QString &originText, int originCursor,
                                        const QString &newText, int newCursor, QUndoCommand *parent)
-    : BaseUndoCommand(parent, kMergeId), m_commentId(commentId), m_originText(originText),
+    : BaseUndoCommand(model, parent, kMergeId), m_commentId(commentId), m_originText(originText),
       m_originCursor(originCursor), m_newText(newText), m_newCursor(newCursor)
 {
 }
@@ -93,7 +100,7 @@ void CommentEditCommand::apply(const QString &text, int cursor)
     if (!c)
         return;
     c->setText(text, cursor);
-    ScriptsPane::requestCodeUpdate();
+    requestCodeUpdate(model());
 }
 
 void CommentEditCommand::redo() { apply(m_newText, m_newCursor); }
@@ -111,8 +118,8 @@ bool CommentEditCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-CommentMoveCommand::CommentMoveCommand(BrikkaComment *comment, int x, int y, QUndoCommand *parent)
-    : BaseUndoCommand(parent), m_commentId(comment->id()), m_originBlockId(comment->savedBlockId),
+CommentMoveCommand::CommentMoveCommand(ScriptModel *model, BrikkaComment *comment, int x, int y, QUndoCommand *parent)
+    : BaseUndoCommand(model, parent), m_commentId(comment->id()), m_originBlockId(comment->savedBlockId),
       m_originPos(comment->savedPos),
       m_newBlockId(comment->attachedBlock ? comment->attachedBlock->id : QString()), m_newPos(x, y)
 {
@@ -123,8 +130,8 @@ void CommentMoveCommand::apply(const QString &blockId, const QPoint &pos)
     BrikkaComment *c = BrikkaComment::find(m_commentId);
     if (!c)
         return;
-    placeComment(c, blockId, pos);
-    afterCommentChange();
+    placeComment(model(), c, blockId, pos);
+    afterCommentChange(model());
 }
 
 void CommentMoveCommand::redo() { apply(m_newBlockId, m_newPos); }

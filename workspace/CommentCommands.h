@@ -3,6 +3,8 @@
 
 #include "workspace/BaseUndoCommand.h"
 
+class ScriptModel;
+
 #include <QPoint>
 #include <QString>
 
@@ -11,7 +13,7 @@ class BrikkaComment;
 class CommentCreateCommand : public BaseUndoCommand
 {
 public:
-    CommentCreateCommand(BrikkaComment *comment, int x, int y, QUndoCommand *parent = nullptr);
+    CommentCreateCommand(ScriptModel *model, BrikkaComment *comment, int x, int y, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
 
@@ -26,7 +28,7 @@ private:
 class CommentDeleteCommand : public BaseUndoCommand
 {
 public:
-    explicit CommentDeleteCommand(BrikkaComment *comment, QUndoCommand *parent = nullptr);
+    explicit CommentDeleteCommand(ScriptModel *model, BrikkaComment *comment, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
 
@@ -41,7 +43,7 @@ class CommentEditCommand : public BaseUndoCommand
 {
 public:
     static constexpr int kMergeId = 15;
-    CommentEditCommand(const QString &commentId, const QString &originText, int originCursor, const QString &newText,
+    CommentEditCommand(ScriptModel *model, const QString &commentId, const QString &originText, int originCursor, const QString &newText,
                        int newCursor, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
@@ -59,7 +61,7 @@ private:
 class CommentMoveCommand : public BaseUndoCommand
 {
 public:
-    CommentMoveCommand(BrikkaComment *comment, int x, int y, QUndoCommand *parent = nullptr);
+    CommentMoveCommand(ScriptModel *model, BrikkaComment *comment, int x, int y, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
 

@@ -11,6 +11,7 @@
 #include "blocks/led/LedEmotionPicker.h"
 #include "blocks/led/LedSymbolPicker.h"
 #include "blocks/RawCode.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "blocks/led/SlotValueTarget.h"
 #include "blocks/led/k7ColorPicker.h"
@@ -41,9 +42,9 @@ public:
     }
     void pushArgEdit(int index, const QString &newValue, const QString &oldValue) override
     {
-        ScriptsPane *canvas = ScriptsPane::instance();
-        if (m_block && canvas && index >= 0)
-            canvas->undoStack()->push(new BlockArgEditCommand(m_block->id, index, newValue, oldValue));
+        ScriptModel *model = ScriptModel::of(m_block.data());
+        if (m_block && model && index >= 0)
+            model->push(new BlockArgEditCommand(model, m_block->id, index, newValue, oldValue));
     }
     void setValueDirectly(const QString &value) override
     {
@@ -55,7 +56,11 @@ public:
         if (m_slot && m_slot->outline)
             m_slot->outline->setColor(colour);
     }
-    void requestCodeUpdate() override { ScriptsPane::requestCodeUpdate(); }
+    void requestCodeUpdate() override
+    {
+        if (ScriptModel *model = ScriptModel::of(m_block.data()))
+            model->requestCodeUpdate();
+    }
 
 private:
     QPointer<KVBlockBase> m_block;
@@ -89,6 +94,8 @@ void EventHandle::createFeedbackBlock()
     }
     m_feedbackBlock->hide();
     addToView(m_feedbackBlock);
+    if (m_view)
+        m_view->model()->setPreviewBlock(m_feedbackBlock);
 }
 
 void EventHandle::showDropFeedback(KVBlockBase *dragged)

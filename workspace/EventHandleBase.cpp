@@ -18,6 +18,7 @@
 #include "blocks/led/LedSymbolPicker.h"
 #include "blocks/Menu.h"
 #include "blocks/RawCode.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 
 #include <QGraphicsRectItem>
@@ -398,11 +399,11 @@ void EventHandleBase::finishDrag(MouseEvent *event)
     } else if (over) {
         if (block) {
             pushDeleteCommands(block);
-            ScriptsPane::requestCodeUpdate();
-            CommonHelper::refreshBlockPalette();
+            m_view->model()->requestCodeUpdate();
+            m_view->model()->requestPaletteRefresh();
         } else {
             // Its state from the drag start: undo brings it back where it was.
-            m_view->undoStack()->push(new CommentDeleteCommand(comment));
+            m_view->model()->push(new CommentDeleteCommand(m_view->model(), comment));
         }
         // Those items may be gone now.
         if (event)
@@ -416,9 +417,9 @@ void EventHandleBase::finishDrag(MouseEvent *event)
             b->isNewDrag = false;
     } else {
         const QPoint p = comment->pos().toPoint();
-        m_view->undoStack()->push(new CommentMoveCommand(comment, p.x(), p.y()));
+        m_view->model()->push(new CommentMoveCommand(m_view->model(), comment, p.x(), p.y()));
     }
-    ScriptsPane::requestCodeUpdate();
+    m_view->model()->requestCodeUpdate();
     clearDropTarget();
     m_draggedItem = nullptr;
     m_dragOffset = QPointF();
@@ -486,30 +487,30 @@ EventHandleBase::InsertValues EventHandleBase::insertValues(KVBlockBase *block, 
     return v;
 }
 
-static BlockInsertCommand *insertCommand(KVBlockBase *block, const QString &targetId, const QString &ownerId,
+static BlockInsertCommand *insertCommand(ScriptModel *model, KVBlockBase *block, const QString &targetId, const QString &ownerId,
                                          int slotIndex, const QString &nextId, const QString &occupantId, int kind,
                                          const QString &originId, int originSlot, int originInsertPos,
                                          QUndoCommand *group)
 {
-    return new BlockInsertCommand(block->id, targetId, ownerId, slotIndex, nextId, occupantId, kind, originId,
+    return new BlockInsertCommand(model, block->id, targetId, ownerId, slotIndex, nextId, occupantId, kind, originId,
                                   originSlot, originInsertPos, group);
 }
 
 void EventHandleBase::pushDeleteCommands(KVBlockBase *block)
 {
-    auto *group = new UndoCommandGroup;
+    auto *group = new UndoCommandGroup(m_view->model());
     for (BrikkaComment *c : m_view->commentsOfTree(block)) {
         c->setParentItem(nullptr);
-        new CommentDeleteCommand(c, group);
+        new CommentDeleteCommand(m_view->model(), c, group);
     }
     // Over the palette the drop has no target: joining first would make the delete take the
     // target's following blocks along with the dropped stack.
     const InsertValues v = insertValues(block, DropTarget());
-    insertCommand(block, v.targetId, v.slotOwnerId, v.slotIndex, v.targetNextId, v.occupantId, v.kind,
+    insertCommand(m_view->model(), block, v.targetId, v.slotOwnerId, v.slotIndex, v.targetNextId, v.occupantId, v.kind,
                   v.originParentId, v.originSlot, v.originInsertPos, group);
-    new BlockMoveCommand(block->id, block->savedScenePos.toPoint(), block->pos().toPoint(), group);
-    new BlockDeleteCommand(block->id, BlockJson::toText(block), group);
-    m_view->undoStack()->push(group);
+    new BlockMoveCommand(m_view->model(), block->id, block->savedScenePos.toPoint(), block->pos().toPoint(), group);
+    new BlockDeleteCommand(m_view->model(), block->id, BlockJson::toText(block), group);
+    m_view->model()->push(group);
 }
 
 void EventHandleBase::keepTargetPlace(QUndoCommand *group)
@@ -520,7 +521,7 @@ void EventHandleBase::keepTargetPlace(QUndoCommand *group)
     if (!target || (m_dropTarget.type != DropTarget::Above && m_dropTarget.type != DropTarget::Wrap) || target->parentBlock())
         return;
     const QPoint p = target->pos().toPoint();
-    new BlockMoveCommand(target->id, p, p, group);
+    new BlockMoveCommand(m_view->model(), target->id, p, p, group);
 }
 
 void EventHandleBase::pushMoveCommands(KVBlockBase *block)
@@ -529,34 +530,34 @@ void EventHandleBase::pushMoveCommands(KVBlockBase *block)
     const bool attached = !v.originParentId.isEmpty();
     const QPoint origin = block->savedScenePos.toPoint();
     const QPoint now = block->pos().toPoint();
-    auto *group = new UndoCommandGroup;
+    auto *group = new UndoCommandGroup(m_view->model());
     if (!m_dropTarget.item || m_dropTarget.type < 0) {
         if (attached)
-            new BlockCutCommand(block->id, now, v.originParentId, v.originSlot, v.originInsertPos, group);
+            new BlockCutCommand(m_view->model(), block->id, now, v.originParentId, v.originSlot, v.originInsertPos, group);
         else
-            new BlockMoveCommand(block->id, origin, now, group);
+            new BlockMoveCommand(m_view->model(), block->id, origin, now, group);
     } else if (attached) {
         keepTargetPlace(group);
-        insertCommand(block, v.targetId, v.slotOwnerId, v.slotIndex, v.targetNextId, v.occupantId, v.kind,
+        insertCommand(m_view->model(), block, v.targetId, v.slotOwnerId, v.slotIndex, v.targetNextId, v.occupantId, v.kind,
                       v.originParentId, v.originSlot, v.originInsertPos, group);
     } else {
         keepTargetPlace(group);
-        new BlockJoinCommand(block->id, origin, v.targetId, v.kind, v.slotOwnerId, v.slotIndex, v.targetNextId,
+        new BlockJoinCommand(m_view->model(), block->id, origin, v.targetId, v.kind, v.slotOwnerId, v.slotIndex, v.targetNextId,
                              v.occupantId, group);
     }
-    m_view->undoStack()->push(group);
+    m_view->model()->push(group);
 }
 
 void EventHandleBase::pushCreateCommands(KVBlockBase *block)
 {
     const InsertValues v = insertValues(block, m_dropTarget);
-    auto *group = new UndoCommandGroup;
-    new BlockCreateCommand(block->id, block, QString(), group);
-    new BlockMoveCommand(block->id, block->savedScenePos.toPoint(), block->pos().toPoint(), group);
+    auto *group = new UndoCommandGroup(m_view->model());
+    new BlockCreateCommand(m_view->model(), block->id, block, QString(), group);
+    new BlockMoveCommand(m_view->model(), block->id, block->savedScenePos.toPoint(), block->pos().toPoint(), group);
     keepTargetPlace(group);
-    insertCommand(block, v.targetId, v.slotOwnerId, v.slotIndex, v.targetNextId, v.occupantId, v.kind,
+    insertCommand(m_view->model(), block, v.targetId, v.slotOwnerId, v.slotIndex, v.targetNextId, v.occupantId, v.kind,
                   v.originParentId, v.originSlot, v.originInsertPos, group);
-    m_view->undoStack()->push(group);
+    m_view->model()->push(group);
 }
 
 // Targets ------------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "blocks/BlockArgBase.h"
 #include "blocks/KVBlockBase.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/SharedWidgets.h"
 
 #include <QCoreApplication>
@@ -84,8 +84,9 @@ void FocusManager::focusArg(BlockArgBase *arg)
 
 void FocusManager::move(QGraphicsItem *item, bool forward)
 {
-    ScriptsPane *canvas = ScriptsPane::instance();
-    rebuild(canvas ? canvas->scripts() : QList<KVBlockBase *>());
+    // The ring of the project the item belongs to.
+    ScriptModel *model = ScriptModel::of(item);
+    rebuild(model ? model->scripts() : QList<KVBlockBase *>());
     if (m_ring.isEmpty())
         return;
     BlockArgBase *slot = nullptr;

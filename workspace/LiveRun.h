@@ -13,6 +13,7 @@
 #include <functional>
 
 class KVBlockBase;
+class ScriptModel;
 
 // The interpreter thread of one hat script. It posts its values to the canvas as events of
 // types 1104 (TEvent<LiveRunText>) and 1115 (TEvent<LiveRunNumber>) and ends by itself or when
@@ -70,12 +71,14 @@ public:
     virtual void revealOnce() {}
 };
 
-// The canvas's run state and panel wiring (a child object of the canvas).
+// The canvas's run state and panel wiring (a child object of the canvas), over the scripts of
+// the canvas's model.
 class ScriptRunner : public QObject
 {
     Q_OBJECT
 public:
-    explicit ScriptRunner(QObject *parent) : QObject(parent) {}
+    ScriptRunner(ScriptModel *model, QObject *parent) : QObject(parent), m_model(model) {}
+    ScriptModel *model() const { return m_model; }
 
     // The hat opcodes that start a thread; built on the first run of the process.
     static const QSet<QString> &runnableHatOpcodes();
@@ -85,4 +88,7 @@ public:
     ChartPanelApi *chartPanel = nullptr;
     int debugCounter = 0;
     int chartCounter = 0;
+
+private:
+    ScriptModel *m_model;
 };

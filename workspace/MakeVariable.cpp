@@ -2,7 +2,7 @@
 
 #include "workspace/BaseUndoCommand.h"
 #include "blocks/KVBlockBase.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/SharedWidgets.h"
 #include "workspace/VariableCommands.h"
 #include "workspace/Variables.h"
@@ -16,8 +16,9 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-MakeVariable::MakeVariable(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+MakeVariable::MakeVariable(ScriptModel *model, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_model(model)
 {
     setFixedSize(300, 150);
     auto *column = new QVBoxLayout(this);
@@ -61,17 +62,17 @@ void MakeVariable::onButtonClicked()
 {
     const QString text = m_edit->text();
     Variables *variables = Variables::instance();
-    const bool ok = renameMode ? variables->renameVariable(editName, text) : variables->addVariable(text);
+    const bool ok = renameMode ? variables->renameVariable(m_model, editName, text) : variables->addVariable(text);
     if (!ok) {
         showToolTip(QPoint(10, 70), variables->lastError);
         return;
     }
     if (!renameMode) {
         // The command's first redo finds the name taken and changes nothing; undo removes it.
-        if (ScriptsPane *canvas = ScriptsPane::instance()) {
-            auto *group = new UndoCommandGroup;
-            new VarCreateCommand(text, group);
-            canvas->undoStack()->push(group);
+        if (m_model) {
+            auto *group = new UndoCommandGroup(m_model);
+            new VarCreateCommand(m_model, text, group);
+            m_model->push(group);
         }
     }
     accept();
@@ -95,30 +96,31 @@ std::function<int(MakeVariable &)> &MakeVariable::execHook()
     return hook;
 }
 
-bool MakeVariable::runCreate(QWidget *parent)
+bool MakeVariable::runCreate(ScriptModel *model, QWidget *parent)
 {
-    MakeVariable dialog(parent);
+    MakeVariable dialog(model, parent);
     dialog.setWindowTitle(tr("新建变量"));
     return execHook()(dialog) == QDialog::Accepted;
 }
 
-bool MakeVariable::runRename(QWidget *parent, const QString &name)
+bool MakeVariable::runRename(ScriptModel *model, QWidget *parent, const QString &name)
 {
-    MakeVariable dialog(parent);
+    MakeVariable dialog(model, parent);
     dialog.setWindowTitle(tr("变量重命名"));
     dialog.setEditName(name);
     if (execHook()(dialog) != QDialog::Accepted)
         return false;
-    ScriptsPane::requestCodeUpdate();
+    if (model)
+        model->requestCodeUpdate();
     return true;
 }
 
 void MakeVariable::deleteFromMenu(KVBlockBase *block)
 {
-    ScriptsPane *canvas = ScriptsPane::instance();
-    if (!block || !canvas)
+    ScriptModel *model = ScriptModel::of(block);
+    if (!block || !model)
         return;
-    auto *group = new UndoCommandGroup;
-    new VarDeleteCommand(block->spec, group);
-    canvas->undoStack()->push(group);
+    auto *group = new UndoCommandGroup(model);
+    new VarDeleteCommand(model, block->spec, group);
+    model->push(group);
 }

@@ -6,13 +6,15 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class KVBlockBase;
+class ScriptModel;
 
-// The small dialog in which the user names a new variable or renames one.
+// The small dialog in which the user names a new variable or renames one, in the project of
+// the given model.
 class MakeVariable : public QDialog
 {
     Q_OBJECT
 public:
-    explicit MakeVariable(QWidget *parent = nullptr);
+    explicit MakeVariable(ScriptModel *model, QWidget *parent = nullptr);
 
     // Rename mode: the dialog changes the name of this variable.
     void setEditName(const QString &name);
@@ -25,9 +27,9 @@ public:
     // How the dialog is run; tests replace it to drive it without blocking.
     static std::function<int(MakeVariable &)> &execHook();
     // The palette's make-a-variable button: true when a variable was created.
-    static bool runCreate(QWidget *parent);
+    static bool runCreate(ScriptModel *model, QWidget *parent);
     // The rename entry of a variable block's menu: true when it was renamed.
-    static bool runRename(QWidget *parent, const QString &name);
+    static bool runRename(ScriptModel *model, QWidget *parent, const QString &name);
     // The delete entry of a variable block's menu: one undo step that removes the variable.
     static void deleteFromMenu(KVBlockBase *variableBlock);
 
@@ -38,6 +40,7 @@ public slots:
 private:
     void showToolTip(const QPoint &point, const QString &text);
 
+    ScriptModel *m_model;
     QLineEdit *m_edit = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;

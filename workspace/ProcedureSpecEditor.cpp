@@ -1,11 +1,10 @@
 #include "workspace/ProcedureSpecEditor.h"
 
 #include "blocks/BlockArg.h"
-#include "app/core/CommonHelper.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShape.h"
 #include "blocks/QGraphicsTextField.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/SharedWidgets.h"
 
 #include <QCoreApplication>
@@ -653,8 +652,8 @@ void ProcedureSpecEditor::applyToDefinition()
     const QString newSpec = spec();
     if (newSpec.isEmpty())
         return;
-    ScriptsPane *canvas = ScriptsPane::instance();
     KVBlockBase *def = menuBlock();
+    ScriptModel *canvas = ScriptModel::of(def);
     if (def && def->opcode == QLatin1String("call"))
         def = canvas ? canvas->findProcDef(def->spec) : nullptr;
     if (!def)
@@ -669,17 +668,18 @@ void ProcedureSpecEditor::applyToDefinition()
             if (b->opcode == QLatin1String("getParam"))
                 b->paramIndex = -1;
         });
-    if (canvas)
-        for (KVBlockBase *call : canvas->procedureCalls(oldSpec, false))
-            call->updateProcedureSpec(newSpec, def->argValues);
-    CommonHelper::refreshBlockPalette();
-    ScriptsPane::requestCodeUpdate();
+    if (!canvas)
+        return;
+    for (KVBlockBase *call : canvas->procedureCalls(oldSpec, false))
+        call->updateProcedureSpec(newSpec, def->argValues);
+    canvas->requestPaletteRefresh();
+    canvas->requestCodeUpdate();
 }
 
 void ProcedureSpecEditor::editProcedure(KVBlockBase *block)
 {
     setMenuBlock(block);
-    ScriptsPane *canvas = ScriptsPane::instance();
+    ScriptModel *canvas = ScriptModel::of(block);
     KVBlockBase *def = block;
     if (block && block->opcode == QLatin1String("call"))
         def = canvas ? canvas->findProcDef(block->spec) : nullptr;

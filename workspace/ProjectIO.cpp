@@ -7,11 +7,12 @@
 #include "app/core/ControllerModel.h"
 #include "app/core/Constants.h"
 #include "blocks/KVBlockBase.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 #include "app/core/StaticTables.h"
 #include "workspace/Variables.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -39,21 +40,25 @@ QList<QGraphicsItem *> asItems(const QList<BrikkaComment *> &comments)
 }
 } // namespace
 
-ProjectIO::ProjectIO(ScriptsPane *canvas, QObject *parent) : QObject(parent), m_canvas(canvas) {}
+ProjectIO::ProjectIO(ScriptModel *model, QObject *parent) : QObject(parent), m_model(model) {}
 
-bool ProjectIO::save(QByteArray &out)
+QJsonObject ProjectIO::extract()
 {
     ProjectContent content;
-    content.scripts = m_canvas->scripts();
-    for (QGraphicsItem *item : m_canvas->comments())
+    content.scripts = m_model->scripts();
+    for (QGraphicsItem *item : m_model->comments())
         if (BrikkaComment *c = BrikkaComment::asComment(item))
             content.comments << c;
     indexCommentBlocks(KVBlockBase::collectBlocks(content.scripts), asItems(content.comments));
-    content.controller = m_canvas->controllerType;
-    content.programName = m_canvas->programName();
-    content.sceneSize = m_canvas->scene()->sceneRect().size().toSize();
-    out.append(QJsonDocument(toJson(content)).toJson(QJsonDocument::Indented));
-    return true;
+    content.controller = m_model->controllerType();
+    content.programName = m_model->programName();
+    content.sceneSize = m_model->scene()->sceneRect().size().toSize();
+    return toJson(content);
+}
+
+QByteArray ProjectIO::toBytes(const QJsonObject &document)
+{
+    return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
 QJsonObject ProjectIO::toJson(const ProjectContent &content)
@@ -85,18 +90,19 @@ QJsonObject ProjectIO::toJson(const ProjectContent &content)
 
 int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString *errorText, bool keepIds)
 {
-    auto fail = [errorText](int code, const QString &message) {
+    const ProjectError refused = check(doc);
+    if (refused) {
         if (errorText)
-            *errorText = message;
-        return code;
-    };
-    if (doc.contains("Version") && doc.value("Version").toString().toInt() > kProjectFormatVersion)
-        return fail(1, tr("该版本软件不支持新版本文件,请升级软件"));
-    if (doc.contains("Edition") && doc.value("Edition").toString() != QLatin1String("professional"))
-        return fail(2, tr("该文件不是专业版"));
-    if (doc.contains("Controller") &&
-        !CommonHelper::isSupportedController(CommonHelper::controllerType(doc.value("Controller").toString())))
-        return fail(3, tr("软件控制器类型与文件的不一致,请切换软件当前控制器类型"));
+            *errorText = refused.message();
+        switch (refused.kind) {
+        case ProjectError::NewerVersion:
+            return 1;
+        case ProjectError::OtherEdition:
+            return 2;
+        default:
+            return 3;
+        }
+    }
 
     const int version = doc.contains("Version") ? doc.value("Version").toString().toInt() : 1;
     if (doc.contains("Controller"))
@@ -137,51 +143,61 @@ int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString
     return 0;
 }
 
-QJsonDocument ProjectIO::parseTolerant(const QByteArray &bytes, bool *ok)
+ProjectError ProjectIO::check(const QJsonObject &doc)
 {
-    QJsonParseError error;
-    QJsonDocument doc = BlockClipboard::parseWithCodecs(bytes, fallbackCodecs(), &error);
-    *ok = error.error == QJsonParseError::NoError;
-    return doc;
+    if (doc.contains("Version") && doc.value("Version").toString().toInt() > kProjectFormatVersion)
+        return ProjectError::make(ProjectError::NewerVersion);
+    if (doc.contains("Edition") && doc.value("Edition").toString() != QLatin1String("professional"))
+        return ProjectError::make(ProjectError::OtherEdition);
+    if (doc.contains("Controller") &&
+        !CommonHelper::isSupportedController(CommonHelper::controllerType(doc.value("Controller").toString())))
+        return ProjectError::make(ProjectError::OtherController);
+    return ProjectError();
 }
 
-bool ProjectIO::load(const QByteArray &bytes)
+ProjectError ProjectIO::parse(const QByteArray &bytes, QJsonObject *document)
 {
-    bool parsed = false;
-    const QJsonDocument doc = parseTolerant(bytes, &parsed);
-    if (!parsed) {
-        errorText = tr("加载文件失败");
-        return false;
-    }
+    QJsonParseError error;
+    const QJsonDocument doc = BlockClipboard::parseWithCodecs(bytes, fallbackCodecs(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return ProjectError::make(ProjectError::LoadFailed, QString(),
+                                  tr("JSON error at byte %1: %2").arg(error.offset).arg(error.errorString()));
+    // A document whose root is not an object reads as an empty project.
+    *document = doc.object();
+    return check(*document);
+}
+
+ProjectError ProjectIO::apply(const QJsonObject &document)
+{
     ProjectContent content;
-    if (fromJson(doc.object(), &content, &errorText, true) != 0)
-        return false;
-    errorText.clear();
+    QString refused;
+    if (fromJson(document, &content, &refused, true) != 0)
+        return check(document);
 
     const int type = content.controller.isValid() ? content.controller.toInt() : 4;
-    m_canvas->controllerType = type;
+    m_model->setControllerType(type);
     CommonHelper::instance()->setControllerType(type, true);
     if (content.programName.isValid())
-        m_canvas->setProgramName(content.programName.toString());
-    m_canvas->ensureSceneSize(content.sceneSize.width(), content.sceneSize.height());
+        m_model->setProgramName(content.programName.toString());
+    m_model->ensureSceneSize(content.sceneSize.width(), content.sceneSize.height());
     Variables::instance()->clear();
     Variables::instance()->fromJson(content.variables);
 
     // Only the untouched hat of the fresh canvas gives way to a loaded main hat; any further
     // main hat of the file is an ordinary script, so no script of the file is ever dropped.
-    bool replaceDefault = m_canvas->mainHatIsDefault();
+    bool replaceDefault = m_model->mainHatIsDefault();
     for (KVBlockBase *top : qAsConst(content.scripts)) {
-        if (replaceDefault && top->opcode == m_canvas->mainHat()->opcode) {
-            delete m_canvas->mainHat();
-            m_canvas->setMainHat(top);
+        if (replaceDefault && top->opcode == m_model->mainHat()->opcode) {
+            delete m_model->mainHat();
+            m_model->setMainHat(top);
             replaceDefault = false;
         }
-        m_canvas->addToCanvas(top);
+        m_model->add(top);
     }
     for (BrikkaComment *c : qAsConst(content.comments))
-        m_canvas->addToCanvas(c);
+        m_model->add(c);
     attachComments(KVBlockBase::collectBlocks(content.scripts), asItems(content.comments));
-    return true;
+    return ProjectError();
 }
 
 void ProjectIO::indexCommentBlocks(const QList<KVBlockBase *> &flatBlocks, QList<QGraphicsItem *> comments)
@@ -266,6 +282,69 @@ bool ProjectIO::readZip(const QString &path, QByteArray &projectJson, QByteArray
         return false;
     actionJson = zip.fileData(QString::fromLatin1(kProjectArchiveActionEntry));
     return zip.status() == QZipReader::NoError;
+}
+
+ProjectError ProjectIO::open(const QString &path, ProjectFile *out)
+{
+    QByteArray project;
+    QByteArray action;
+    if (!isZipFile(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return ProjectError::make(ProjectError::OpenFailed, path, file.errorString());
+        project = file.readAll();
+    } else if (!readZip(path, project, action)) {
+        return ProjectError::make(ProjectError::OpenFailed, path, tr("not a project archive"));
+    }
+    QJsonObject document;
+    ProjectError error = parse(project, &document);
+    if (error) {
+        error.path = path;
+        return error;
+    }
+    out->project = document;
+    out->action = action;
+    return ProjectError();
+}
+
+ProjectError ProjectIO::save(const QString &path, const ProjectFile &file)
+{
+    QString reason;
+    if (!writeZip(path, toBytes(file.project), file.action, &reason))
+        return ProjectError::make(ProjectError::SaveFailed, path, reason);
+    return ProjectError();
+}
+
+QString ProjectError::message() const
+{
+    const char *context = "ProjectIO";
+    switch (kind) {
+    case None:
+        return QString();
+    case OpenFailed:
+        return QCoreApplication::translate(context, "打开文件失败");
+    case LoadFailed:
+        return QCoreApplication::translate(context, "加载文件失败");
+    case NewerVersion:
+        return QCoreApplication::translate(context, "该版本软件不支持新版本文件,请升级软件");
+    case OtherEdition:
+        return QCoreApplication::translate(context, "该文件不是专业版");
+    case OtherController:
+        return QCoreApplication::translate(context, "软件控制器类型与文件的不一致,请切换软件当前控制器类型");
+    case SaveFailed:
+        return QCoreApplication::translate(context, "文件保存失败") + QStringLiteral(", ") + reason;
+    }
+    return QString();
+}
+
+QString ProjectError::details() const
+{
+    QStringList lines;
+    if (!path.isEmpty())
+        lines << path;
+    if (!reason.isEmpty() && kind != SaveFailed)
+        lines << reason;
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool isZipFile(const QString &path)

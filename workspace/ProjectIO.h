@@ -1,6 +1,7 @@
 #pragma once
-// The block project file: the project JSON of the canvas and back, and the ZIP archive
-// that holds it beside the action editor's document.
+// The block project file: the project JSON of a script model and back, and the one place
+// that reads and writes project files (a ZIP archive of the project JSON beside the action
+// editor's document, or a plain project JSON).
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -9,10 +10,13 @@
 #include <QSize>
 #include <QVariant>
 
+#include "workspace/ProjectError.h"
+
 class BrikkaComment;
 class KVBlockBase;
 class QGraphicsItem;
-class ScriptsPane;
+class QJsonDocument;
+class ScriptModel;
 
 constexpr int kProjectFormatVersion = 3;
 
@@ -25,14 +29,34 @@ struct ProjectContent {
     QList<BrikkaComment *> comments;
 };
 
+// What a project file holds: the project document and the action editor's bytes.
+struct ProjectFile {
+    QJsonObject project;
+    QByteArray action;
+};
+
 class ProjectIO : public QObject
 {
     Q_OBJECT
 public:
-    explicit ProjectIO(ScriptsPane *canvas, QObject *parent = nullptr);
+    explicit ProjectIO(ScriptModel *model, QObject *parent = nullptr);
 
-    bool save(QByteArray &out);
-    bool load(const QByteArray &bytes);
+    // The project document of the model.
+    QJsonObject extract();
+    // Puts the document's settings, variables, scripts and comments into the model; a
+    // refused document changes nothing.
+    ProjectError apply(const QJsonObject &document);
+
+    // Reads the file at path: an archive, or a plain project JSON. The document is checked
+    // (version, edition, controller) but no block is made yet.
+    static ProjectError open(const QString &path, ProjectFile *file);
+    // Writes the archive to path; a failed write leaves the old file as it was.
+    static ProjectError save(const QString &path, const ProjectFile &file);
+    // The project JSON bytes (through the fallback codecs) as a document.
+    static ProjectError parse(const QByteArray &bytes, QJsonObject *document);
+    // Whether this build can take the document (version, edition, controller).
+    static ProjectError check(const QJsonObject &document);
+    static QByteArray toBytes(const QJsonObject &document);
 
     static QJsonObject toJson(const ProjectContent &content);
     // 0 success, 1 newer version, 2 other edition, 3 unsupported controller.
@@ -44,13 +68,9 @@ public:
     static bool readZip(const QString &path, QByteArray &projectJson, QByteArray &actionJson);
     static void indexCommentBlocks(const QList<KVBlockBase *> &flatBlocks, QList<QGraphicsItem *> comments);
     static void attachComments(const QList<KVBlockBase *> &flatBlocks, QList<QGraphicsItem *> comments);
-    // The project JSON bytes decoded through the fallback codecs, or a parse error.
-    static QJsonDocument parseTolerant(const QByteArray &bytes, bool *ok);
-
-    QString errorText;
 
 private:
-    ScriptsPane *m_canvas;
+    ScriptModel *m_model;
 };
 
 bool isZipFile(const QString &path);

@@ -8,6 +8,7 @@
 #include "app/core/ControllerModel.h"
 #include "blocks/KVBlockBase.h"
 #include "app/core/OpcodeMap.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "app/core/TEvent.h"
 
@@ -48,7 +49,7 @@ const QSet<QString> &ScriptRunner::runnableHatOpcodes()
 ScriptRunner *ScriptsPane::runner()
 {
     auto *r = findChild<ScriptRunner *>(QString(), Qt::FindDirectChildrenOnly);
-    return r ? r : new ScriptRunner(this);
+    return r ? r : new ScriptRunner(m_model, this);
 }
 
 void ScriptsPane::runScripts()
@@ -58,8 +59,8 @@ void ScriptsPane::runScripts()
     if (!live.makeThread)
         return;
     ScriptRunner *r = runner();
-    const QList<KVBlockBase *> procs = procedureDefinitions();
-    const QList<KVBlockBase *> tops = scripts();
+    const QList<KVBlockBase *> procs = r->model()->procedureDefinitions();
+    const QList<KVBlockBase *> tops = r->model()->scripts();
     for (KVBlockBase *top : tops) {
         if (!hats.contains(top->opcode))
             continue;
@@ -188,7 +189,7 @@ void ScriptsPane::setupDebugListener(KVBlockBase *block)
 
 void ScriptsPane::setupDebugListeners()
 {
-    for (KVBlockBase *top : scripts())
+    for (KVBlockBase *top : runner()->model()->scripts())
         KVBlockBase::visit(top, [this](KVBlockBase *b) { setupDebugListener(b); });
 }
 

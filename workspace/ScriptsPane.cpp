@@ -19,6 +19,7 @@
 #include "app/core/Constants.h"
 #include "blocks/KVBlock.h"
 #include "workspace/ProjectIO.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/Variables.h"
 
 #include <QApplication>
@@ -39,7 +40,6 @@ ScriptsPane *&canvasPointer()
     return p;
 }
 constexpr double kViewScaleOffset = 0.25;
-constexpr int kSceneSide = 10000;
 const char kZoomKey[] = "scriptspane.zoom";
 } // namespace
 
@@ -48,19 +48,15 @@ ScriptsPane *ScriptsPane::instance()
     return canvasPointer();
 }
 
-void ScriptsPane::requestCodeUpdate()
-{
-    if (ScriptsPane *c = instance())
-        emit c->generateCode(1);
-}
-
 ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
 {
     canvasPointer() = this;
-    controllerType = CommonHelper::instance()->type;
+    m_model = new ScriptModel(this);
+    m_model->setControllerType(CommonHelper::instance()->type);
+    connect(m_model, &ScriptModel::codeUpdateRequested, this, [this] { emit generateCode(1); });
+    connect(m_model, &ScriptModel::revealRequested, this, [this](QGraphicsItem *item) { centerOn(item); });
     setAcceptDrops(false);
-    setScene(new QGraphicsScene);
-    scene()->setSceneRect(0, 0, kSceneSide, kSceneSide);
+    setScene(m_model->scene());
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
@@ -72,9 +68,6 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
             .arg(QStringLiteral(":/bg_logo_pro.png")));
     scale(m_zoom + kViewScaleOffset, m_zoom + kViewScaleOffset);
     m_eventHandle = new eventhandle::EventHandle(this, this);
-    reportError = [this](const QString &title, const QString &text) {
-        QMessageBox::critical(window(), title, text, QMessageBox::Ok);
-    };
     setupCanvas();
     setDragMode(QGraphicsView::ScrollHandDrag);
 
@@ -88,8 +81,8 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
     const QString saved = Config::getString(QString::fromLatin1(kZoomKey));
     if (!saved.isEmpty() && saved.toFloat() > 0)
         setZoom(saved.toFloat());
-    if (m_mainHat)
-        m_mainHat->setPos(mapToScene(QPoint(300, 30)));
+    if (KVBlockBase *hat = m_model->mainHat())
+        hat->setPos(mapToScene(QPoint(300, 30)));
     installServices();
 }
 
@@ -99,8 +92,12 @@ ScriptsPane::~ScriptsPane()
         canvasPointer() = nullptr;
     // Blocks deleted with the scene below find no canvas instead of this half-gone one.
     m_blockHost.reset();
-    m_undoStack.clear();
-    delete scene();
+    // The model and its scene go before the view.
+    if (m_eventHandle)
+        m_eventHandle->reset();
+    setScene(nullptr);
+    delete m_model;
+    m_model = nullptr;
 }
 
 void ScriptsPane::installServices()
@@ -111,296 +108,64 @@ void ScriptsPane::installServices()
 
 void ScriptsPane::setupCanvas()
 {
-    m_root = new QGraphicsRectItem(0, 0, kSceneSide, kSceneSide);
-    m_root->setPen(Qt::NoPen);
-    scene()->addItem(m_root);
-
-    const QStringList row = BlockCatalogue::findRow(kOpMain);
-    const QString shape = row.value(1).isEmpty() ? QStringLiteral("h") : row.value(1);
-    KVBlockBase *hat = KVBlock::create(row.value(0), shape, QColor(0, 215, 207), kOpMain, {}, nullptr);
-    hat->setPos(mapToScene(QPoint(300, 30)));
-    hat->setParentItem(m_root);
-    m_mainHat = hat;
-    m_defaultHat = hat;
-    setProgramName(kDefaultProgramName);
+    m_model->reset(mapToScene(QPoint(300, 30)));
     if (m_eventHandle)
         m_eventHandle->prepare();
 }
 
 void ScriptsPane::resetCanvas()
 {
-    // Commands name blocks by id; none may outlive the scene it edits.
-    m_undoStack.clear();
     if (m_eventHandle)
         m_eventHandle->reset();
-    scene()->clear();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    m_root = nullptr;
-    m_mainHat = nullptr;
-    m_defaultHat = nullptr;
-    m_scripts.clear();
-    m_comments.clear();
+    m_model->setControllerType(CommonHelper::instance()->type);
     setupCanvas();
 }
 
-void ScriptsPane::setMainHat(KVBlockBase *hat)
-{
-    m_mainHat = hat;
-    if (hat != m_defaultHat)
-        m_defaultHat = nullptr;
-}
+// Model -------------------------------------------------------------------------------------
 
-bool ScriptsPane::mainHatIsDefault() const
-{
-    return m_defaultHat && m_defaultHat == m_mainHat && !m_defaultHat->next &&
-           m_defaultHat->parentItem() == m_root && m_defaultHat->attachedComments().isEmpty();
-}
-
-void ScriptsPane::addToCanvas(QGraphicsItem *item)
-{
-    if (item && m_root)
-        item->setParentItem(m_root);
-}
-
-void ScriptsPane::refreshScripts()
-{
-    m_scripts.clear();
-    if (m_root)
-        for (QGraphicsItem *child : m_root->childItems()) {
-            KVBlockBase *b = KVBlockBase::asBlock(child);
-            if (!b || b == feedbackBlock())
-                continue;
-            KVBlockBase *top = b->topBlock();
-            if (top && !m_scripts.contains(top))
-                m_scripts.append(top);
-        }
-    m_comments.clear();
-    for (QGraphicsItem *item : scene()->items(Qt::AscendingOrder))
-        if (BrikkaComment *c = BrikkaComment::asComment(item)) {
-            m_comments.append(c);
-            c->updateLink();
-        }
-}
-
-QList<KVBlockBase *> &ScriptsPane::scripts()
-{
-    refreshScripts();
-    return m_scripts;
-}
-
-void ScriptsPane::ensureSceneSize(int width, int height)
-{
-    QSizeF s = scene()->sceneRect().size();
-    if (s.width() < width)
-        s.setWidth(qBound(10000, width, 90000));
-    if (s.height() < height)
-        s.setHeight(qBound(10000, height, 90000));
-    scene()->setSceneRect(0, 0, s.width(), s.height());
-}
-
-// Project -----------------------------------------------------------------------------------
-
-bool ScriptsPane::loadProject(const QByteArray &json)
-{
-    ProjectIO io(this, nullptr);
-    if (!io.load(json)) {
-        if (reportError)
-            reportError(tr("错误"), io.errorText);
-        return false;
-    }
-    m_undoStack.clear();
-    return true;
-}
+QList<KVBlockBase *> &ScriptsPane::scripts() { return m_model->scripts(); }
+void ScriptsPane::refreshScripts() { m_model->refresh(); }
+QList<QGraphicsItem *> ScriptsPane::comments() const { return m_model->comments(); }
+void ScriptsPane::addToCanvas(QGraphicsItem *item) { m_model->add(item); }
+QGraphicsRectItem *ScriptsPane::canvasRoot() const { return m_model->root(); }
+KVBlockBase *ScriptsPane::mainHat() const { return m_model->mainHat(); }
+void ScriptsPane::setMainHat(KVBlockBase *hat) { m_model->setMainHat(hat); }
+bool ScriptsPane::mainHatIsDefault() const { return m_model->mainHatIsDefault(); }
+void ScriptsPane::ensureSceneSize(int width, int height) { m_model->ensureSceneSize(width, height); }
+QUndoStack *ScriptsPane::undoStack() { return m_model->undoStack(); }
 
 bool ScriptsPane::saveProject(QByteArray &out)
 {
-    ProjectIO io(this, nullptr);
-    return io.save(out);
-}
-
-bool ScriptsPane::saveProjectFile(const QString &path, const QByteArray &actionJson, QString *errorText)
-{
-    QByteArray json;
-    QString error;
-    bool ok = saveProject(json);
-    if (ok && !ProjectIO::writeZip(path, json, actionJson, &error))
-        ok = false;
-    if (!ok) {
-        if (errorText)
-            *errorText = error;
-        if (reportError)
-            reportError(tr("错误"), tr("文件保存失败") + QStringLiteral(", ") + error);
-        return false;
-    }
-    markSaved();
+    out.append(m_model->saveProject());
     return true;
 }
 
-void ScriptsPane::markSaved()
-{
-    m_undoStack.clear();
-    m_undoStack.setClean();
-}
+QString ScriptsPane::programName() const { return m_model->programName(); }
+void ScriptsPane::setProgramName(const QString &name) { m_model->setProgramName(name); }
 
-QString ScriptsPane::programName() const
-{
-    return programNameGetter ? programNameGetter() : QString();
-}
-
-void ScriptsPane::setProgramName(const QString &name)
-{
-    if (programNameSetter)
-        programNameSetter(name);
-}
-
-// Procedures --------------------------------------------------------------------------------
-
-QList<KVBlockBase *> ScriptsPane::procedureDefinitions()
-{
-    QList<KVBlockBase *> out;
-    for (KVBlockBase *top : scripts())
-        if (top->opcode == kOpProcDef)
-            out << top;
-    return out;
-}
-
-QStringList ScriptsPane::procedureNames()
-{
-    QStringList out;
-    for (KVBlockBase *def : procedureDefinitions())
-        if (!def->spec.isEmpty())
-            out << def->spec.split(QLatin1Char(' ')).first();
-    return out;
-}
-
-KVBlockBase *ScriptsPane::findProcDef(const QString &spec)
-{
-    for (KVBlockBase *def : procedureDefinitions())
-        if (def->spec == spec)
-            return def;
-    return nullptr;
-}
-
+QStringList ScriptsPane::procedureNames() { return m_model->procedureNames(); }
+QList<KVBlockBase *> ScriptsPane::procedureDefinitions() { return m_model->procedureDefinitions(); }
+KVBlockBase *ScriptsPane::findProcDef(const QString &spec) { return m_model->findProcDef(spec); }
 QList<KVBlockBase *> ScriptsPane::procedureCalls(const QString &spec, bool includeDefinition)
 {
-    QList<KVBlockBase *> out;
-    for (KVBlockBase *top : scripts()) {
-        if (!includeDefinition && top->opcode == kOpProcDef && top->spec == spec)
-            continue;
-        KVBlockBase::visit(top, [&](KVBlockBase *b) {
-            if (b->opcode == kOpCall && b->spec == spec)
-                out << b;
-        });
-    }
-    return out;
+    return m_model->procedureCalls(spec, includeDefinition);
 }
 
 void ScriptsPane::createProcedure(const QString &spec, const QStringList &argNames, const QStringList &defaults,
                                   bool atomic)
 {
-    if (spec.isEmpty())
-        return;
-    KVBlockBase *def = KVBlock::create(spec, QStringLiteral("p"), QColor(49, 112, 240), kOpProcDef, {}, nullptr);
-    def->argNames = argNames;
-    def->argValues = defaults;
-    def->atomic = atomic;
-    def->setSpec(spec, {});
-    def->setPos(qrand() % 200 + 10, qrand() % 200 + 10);
-    addToCanvas(def);
-    requestCodeUpdate();
+    m_model->createProcedure(spec, argNames, defaults, atomic, QPointF(qrand() % 200 + 10, qrand() % 200 + 10));
 }
 
-// Comments ----------------------------------------------------------------------------------
-
-void ScriptsPane::createComment(KVBlockBase *block, int x, int y)
-{
-    auto *c = new BrikkaComment(QString(), true, 200, -1, nullptr);
-    c->attachedBlock = block;
-    m_undoStack.push(new CommentCreateCommand(c, x, y));
-}
-
-QList<BrikkaComment *> ScriptsPane::commentsOfTree(KVBlockBase *top)
-{
-    QList<BrikkaComment *> out;
-    if (!top)
-        return out;
-    KVBlockBase::visit(top, [&out](KVBlockBase *b) {
-        for (QGraphicsItem *child : b->childItems())
-            if (BrikkaComment *c = BrikkaComment::asComment(child))
-                out << c;
-    });
-    return out;
-}
-
-void ScriptsPane::saveCommentStates(KVBlockBase *top)
-{
-    for (BrikkaComment *c : commentsOfTree(top))
-        c->captureState();
-}
-
-QList<QGraphicsItem *> ScriptsPane::commentsOfBlocks(KVBlockBase *top)
-{
-    refreshScripts();
-    const QList<KVBlockBase *> blocks = KVBlockBase::collectBlocks({top});
-    QList<QGraphicsItem *> out;
-    for (QGraphicsItem *item : qAsConst(m_comments)) {
-        BrikkaComment *c = BrikkaComment::asComment(item);
-        if (c && c->attachedBlock && blocks.contains(c->attachedBlock.data()))
-            out << item;
-    }
-    return out;
-}
-
-void ScriptsPane::updateComments()
-{
-    for (QGraphicsItem *item : scene()->items())
-        if (BrikkaComment *c = BrikkaComment::asComment(item))
-            c->updateLink();
-}
-
-// Canvas edits with undo --------------------------------------------------------------------
-
-void ScriptsPane::addStackWithUndo(KVBlockBase *top, const QPoint &pos)
-{
-    if (!top)
-        return;
-    auto *group = new UndoCommandGroup;
-    new BlockCreateCommand(top->id, top, QString(), group);
-    new BlockMoveCommand(top->id, top->pos().toPoint(), pos, group);
-    m_undoStack.push(group);
-}
-
-void ScriptsPane::removeStackWithUndo(KVBlockBase *block)
-{
-    if (!block)
-        return;
-    auto *group = new UndoCommandGroup;
-    for (BrikkaComment *c : commentsOfTree(block)) {
-        c->captureState();
-        new CommentDeleteCommand(c, group);
-    }
-    if (KVBlockBase *parent = block->parentBlock()) {
-        int argPos = -1;
-        int insertPos = -1;
-        if (block->isReporter) {
-            parent->rebuildArgs();
-            argPos = parent->args().indexOf(block);
-        } else if (parent->next == block) {
-            insertPos = 0;
-        } else if (parent->subStack1 == block) {
-            insertPos = 2;
-        } else if (parent->subStack2 == block) {
-            insertPos = 3;
-        }
-        new BlockInsertCommand(block->id, QString(), QString(), -1, QString(), QString(), -1, parent->id, argPos,
-                               insertPos, group);
-    }
-    const QPoint at = m_root ? m_root->mapFromScene(block->scenePos()).toPoint() : block->scenePos().toPoint();
-    new BlockMoveCommand(block->id, at, at, group);
-    new BlockDeleteCommand(block->id, QString(), group);
-    m_undoStack.push(group);
-}
+void ScriptsPane::createComment(KVBlockBase *block, int x, int y) { m_model->createComment(block, x, y); }
+QList<BrikkaComment *> ScriptsPane::commentsOfTree(KVBlockBase *top) { return m_model->commentsOfTree(top); }
+void ScriptsPane::saveCommentStates(KVBlockBase *top) { m_model->saveCommentStates(top); }
+QList<QGraphicsItem *> ScriptsPane::commentsOfBlocks(KVBlockBase *top) { return m_model->commentsOfBlocks(top); }
+void ScriptsPane::updateComments() { m_model->updateComments(); }
+void ScriptsPane::addStackWithUndo(KVBlockBase *top, const QPoint &pos) { m_model->addStackWithUndo(top, pos); }
+void ScriptsPane::removeStackWithUndo(KVBlockBase *block) { m_model->removeStackWithUndo(block); }
 
 // View --------------------------------------------------------------------------------------
 
@@ -463,22 +228,23 @@ void ScriptsPane::centerMainBlock()
 {
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    if (!m_mainHat)
+    KVBlockBase *hat = m_model->mainHat();
+    if (!hat || !m_model->root())
         return;
-    const int x = int(width() * 0.5 - m_mainHat->boundingRect().width() * 0.5);
-    m_mainHat->setPos(m_root->mapFromScene(mapToScene(QPoint(x, 30))));
-    ensureVisible(m_mainHat);
+    const int x = int(width() * 0.5 - hat->boundingRect().width() * 0.5);
+    hat->setPos(m_model->root()->mapFromScene(mapToScene(QPoint(x, 30))));
+    ensureVisible(hat);
 }
 
 void ScriptsPane::goToNextBlock(bool)
 {
-    refreshScripts();
-    if (m_scripts.isEmpty())
+    const QList<KVBlockBase *> tops = m_model->scripts();
+    if (tops.isEmpty())
         return;
     ++m_nextScript;
-    if (m_nextScript < 0 || m_nextScript >= m_scripts.size())
+    if (m_nextScript < 0 || m_nextScript >= tops.size())
         m_nextScript = 0;
-    centerOn(m_scripts.at(m_nextScript));
+    centerOn(tops.at(m_nextScript));
 }
 
 void ScriptsPane::showToolTip(const QPoint &pos, const QString &text)
@@ -528,16 +294,12 @@ void ScriptsPane::onScrollTimeout()
 
 void ScriptsPane::undo()
 {
-    if (m_undoStack.index() < 1)
-        QApplication::beep();
-    m_undoStack.undo();
+    m_model->undo();
 }
 
 void ScriptsPane::redo()
 {
-    if (m_undoStack.index() >= m_undoStack.count())
-        QApplication::beep();
-    m_undoStack.redo();
+    m_model->redo();
 }
 
 // Pointer handling --------------------------------------------------------------------------
@@ -556,7 +318,7 @@ void ScriptsPane::mousePressEvent(QMouseEvent *event)
     m_moved = false;
     QList<QGraphicsItem *> items =
         scene()->items(mapToScene(event->pos()), Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
-    items.removeAll(m_root);
+    items.removeAll(m_model->root());
     eventhandle::MouseEvent e(event, items, true);
     m_eventHandle->mousePress(&e);
     m_pressScreenPos = event->screenPos().toPoint();
@@ -589,10 +351,10 @@ void ScriptsPane::mouseReleaseEvent(QMouseEvent *event)
 
 void ScriptsPane::startPaletteDrag(KVBlockBase *newBlock, const QPointF &scenePos)
 {
-    if (!newBlock || !m_root)
+    if (!newBlock || !m_model->root())
         return;
     addToCanvas(newBlock);
-    newBlock->setPos(m_root->mapFromScene(scenePos));
+    newBlock->setPos(m_model->root()->mapFromScene(scenePos));
     newBlock->isNewDrag = true;
     const QPoint global = QCursor::pos();
     QMouseEvent press(QEvent::MouseButtonPress, viewport()->mapFromGlobal(global), global, Qt::LeftButton,
@@ -662,19 +424,7 @@ void ScriptsPane::onEmotionPickerItemClicked()
 
 QJsonObject ScriptsPane::projectOfStack(KVBlockBase *block)
 {
-    if (!block)
-        return QJsonObject();
-    ProjectContent content;
-    content.scripts << block;
-    const QList<QGraphicsItem *> items = commentsOfBlocks(block);
-    for (QGraphicsItem *item : items)
-        if (BrikkaComment *c = BrikkaComment::asComment(item))
-            content.comments << c;
-    ProjectIO::indexCommentBlocks(KVBlockBase::collectBlocks({block}), items);
-    content.controller = controllerType;
-    content.programName = programName();
-    content.sceneSize = scene()->sceneRect().size().toSize();
-    return ProjectIO::toJson(content);
+    return m_model->projectOfStack(block);
 }
 
 int ScriptsPane::pasteProject(const QJsonObject &project)
@@ -687,19 +437,21 @@ int ScriptsPane::pasteProject(const QJsonObject &project)
         qDeleteAll(content.comments);
         return result;
     }
-    if (!m_root)
+    QGraphicsRectItem *root = m_model->root();
+    if (!root)
         return 0;
-    auto *group = new BaseUndoCommand;
+    ScriptModel *model = m_model;
+    auto *group = new BaseUndoCommand(model);
     const QPointF cursor = mapToScene(viewport()->mapFromGlobal(QCursor::pos()));
     // Every script comes along, keeping its place relative to the first one.
     const QPointF first = content.scripts.isEmpty() ? QPointF() : content.scripts.first()->pos();
     for (KVBlockBase *top : qAsConst(content.scripts)) {
         const QPointF at = cursor + (top->pos() - first);
         addToCanvas(top);
-        top->setPos(m_root->mapFromScene(at));
+        top->setPos(root->mapFromScene(at));
         top->setVisible(true);
-        new BlockCreateCommand(top->id, top, QString(), group);
-        new BlockMoveCommand(top->id, QPoint(0, 0), at.toPoint(), group);
+        new BlockCreateCommand(model, top->id, top, QString(), group);
+        new BlockMoveCommand(model, top->id, QPoint(0, 0), at.toPoint(), group);
     }
     QList<QGraphicsItem *> comments;
     for (BrikkaComment *c : qAsConst(content.comments)) {
@@ -708,8 +460,8 @@ int ScriptsPane::pasteProject(const QJsonObject &project)
     }
     ProjectIO::attachComments(KVBlockBase::collectBlocks(content.scripts), comments);
     for (BrikkaComment *c : qAsConst(content.comments))
-        new CommentCreateCommand(c, 0, 0, group);
+        new CommentCreateCommand(model, c, 0, 0, group);
     updateComments();
-    m_undoStack.push(group);
+    model->push(group);
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The block-script canvas: a view over one large scene whose root item holds every top-level
-// stack and free comment, the main hat, the undo stack of all script edits and the zoom.
+// The block-script canvas: the view of a script model (the scene whose root item holds every
+// top-level stack and free comment, the main hat, the undo stack), with the pointer handling,
+// the zoom and the live run.
 
 #include <QGraphicsView>
 #include <QJsonObject>
@@ -19,6 +20,7 @@ class EventHandle;
 class MouseEvent;
 } // namespace eventhandle
 class LiveRunThread;
+class ScriptModel;
 class ScriptRunner;
 class QGraphicsRectItem;
 class QLabel;
@@ -32,46 +34,38 @@ public:
     explicit ScriptsPane(QWidget *parent = nullptr);
     ~ScriptsPane() override;
 
+    // The last canvas made: where the live run posts the values of its threads.
     static ScriptsPane *instance();
-    static void requestCodeUpdate();
 
-    // Scripts and comments ----------------------------------------------------------------
+    // The project this canvas shows; it lives as long as the canvas.
+    ScriptModel *model() const { return m_model; }
+
+    // Scripts and comments of the model ----------------------------------------------------
     QList<KVBlockBase *> &scripts();
     void refreshScripts();
-    QList<QGraphicsItem *> comments() const { return m_comments; }
+    QList<QGraphicsItem *> comments() const;
     void addToCanvas(QGraphicsItem *item);
-    QGraphicsRectItem *canvasRoot() const { return m_root; }
-    KVBlockBase *mainHat() const { return m_mainHat; }
+    QGraphicsRectItem *canvasRoot() const;
+    KVBlockBase *mainHat() const;
     void setMainHat(KVBlockBase *hat);
-    // The main hat as the fresh canvas made it, while nothing hangs below it: a loaded main
-    // hat may take its place.
     bool mainHatIsDefault() const;
     void ensureSceneSize(int width, int height);
+    // Empties the project (a fresh main hat at the top of the view).
     void resetCanvas();
 
     // Project ----------------------------------------------------------------------------
-    bool loadProject(const QByteArray &json);
-    // The project JSON of the canvas. The undo history stays: the canvas is only clean once
-    // the file is safely written (saveProjectFile, or markSaved by a caller that writes).
+    // The project JSON of the canvas. The undo history stays: the project is only clean once
+    // the file is safely written.
     bool saveProject(QByteArray &out);
-    // Writes the project archive to path (through a temporary file); on success the undo
-    // history ends and the canvas is clean. On failure the old file and the history stay.
-    bool saveProjectFile(const QString &path, const QByteArray &actionJson, QString *errorText = nullptr);
-    void markSaved();
     QString programName() const;
     void setProgramName(const QString &name);
-    // The toolbar's program-name field; without it the name reads as "".
-    std::function<QString()> programNameGetter;
-    std::function<void(const QString &)> programNameSetter;
-    // How failures are shown (a message box unless replaced, e.g. by tests).
-    std::function<void(const QString &title, const QString &text)> reportError;
-    int controllerType = 4;
 
     // Procedures --------------------------------------------------------------------------
     QStringList procedureNames();
     QList<KVBlockBase *> procedureDefinitions();
     KVBlockBase *findProcDef(const QString &spec);
     QList<KVBlockBase *> procedureCalls(const QString &spec, bool includeDefinition);
+    // A new custom block at a random place near the top left of the scene.
     void createProcedure(const QString &spec, const QStringList &argNames, const QStringList &defaults, bool atomic);
 
     // Comments ---------------------------------------------------------------------------
@@ -82,10 +76,7 @@ public:
     void updateComments();
 
     // Canvas edits with undo, for the pointer handling -----------------------------------
-    // Puts a new stack on the canvas at pos as one undo step.
     void addStackWithUndo(KVBlockBase *top, const QPoint &pos);
-    // Deletes a stack (taking it out of its parent block first) with its comments as one
-    // undo step; undo brings it back to where it was.
     void removeStackWithUndo(KVBlockBase *block);
 
     // Pointer handling -------------------------------------------------------------------
@@ -140,7 +131,7 @@ public:
     double zoom() const { return m_zoom; }
     void setZoom(double value);
     void updateAutoScroll();
-    QUndoStack *undoStack() { return &m_undoStack; }
+    QUndoStack *undoStack();
 
 signals:
     void generateCode(int p_codeId);
@@ -171,12 +162,7 @@ private:
     void setupCanvas();
     void installServices();
 
-    QGraphicsRectItem *m_root = nullptr;
-    QPointer<KVBlockBase> m_mainHat;
-    QPointer<KVBlockBase> m_defaultHat;
-    QList<KVBlockBase *> m_scripts;
-    QList<QGraphicsItem *> m_comments;
-    QUndoStack m_undoStack;
+    ScriptModel *m_model = nullptr;
     std::unique_ptr<CanvasBlockHost> m_blockHost;
     double m_zoom = 1.0;
     QLabel *m_toolTip = nullptr;

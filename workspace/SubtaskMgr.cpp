@@ -3,7 +3,10 @@
 #include "catalogue/BlockCatalogue.h"
 #include "blocks/KVBlock.h"
 #include "app/core/OpcodeMap.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
 
 #include <QMessageBox>
 #include <QPropertyAnimation>
@@ -40,8 +43,7 @@ const QMap<QString, QString> &SubtaskMgr::functionNames()
 SubtaskMgr::SubtaskMgr()
 {
     limitReached = [](const QString &title, const QString &text) {
-        QWidget *parent = ScriptsPane::instance() ? ScriptsPane::instance()->window() : nullptr;
-        QMessageBox::information(parent, title, text);
+        QMessageBox::information(QApplication::activeWindow(), title, text);
     };
 }
 
@@ -61,30 +63,29 @@ QString SubtaskMgr::taskFunctionName(const QString &opcode)
     return functionNames().value(opcode);
 }
 
-QMap<QString, KVBlockBase *> SubtaskMgr::subtaskHats() const
+QMap<QString, KVBlockBase *> SubtaskMgr::subtaskHats(ScriptModel *model) const
 {
     QMap<QString, KVBlockBase *> hats;
-    ScriptsPane *canvas = ScriptsPane::instance();
-    if (!canvas)
+    if (!model)
         return hats;
-    for (KVBlockBase *top : canvas->scripts())
+    for (KVBlockBase *top : model->scripts())
         if (isSubtaskHat(top->opcode))
             hats.insert(top->opcode, top);
     return hats;
 }
 
-QList<KVBlockBase *> SubtaskMgr::sortedSubtasks() const
+QList<KVBlockBase *> SubtaskMgr::sortedSubtasks(ScriptModel *model) const
 {
     QMap<int, KVBlockBase *> byNumber;
-    const QMap<QString, KVBlockBase *> hats = subtaskHats();
+    const QMap<QString, KVBlockBase *> hats = subtaskHats(model);
     for (auto it = hats.begin(); it != hats.end(); ++it)
         byNumber.insert(QString(it.key()).remove(kHatPrefix).toInt(), it.value());
     return byNumber.values();
 }
 
-QString SubtaskMgr::nextFreeSubtaskName() const
+QString SubtaskMgr::nextFreeSubtaskName(ScriptModel *model) const
 {
-    const QMap<QString, KVBlockBase *> hats = subtaskHats();
+    const QMap<QString, KVBlockBase *> hats = subtaskHats(model);
     if (hats.size() >= maxSubtasks)
         return QString();
     for (int n = 2; n <= 8; ++n) {
@@ -95,12 +96,11 @@ QString SubtaskMgr::nextFreeSubtaskName() const
     return QString();
 }
 
-bool SubtaskMgr::createSubtask()
+bool SubtaskMgr::createSubtask(ScriptModel *model)
 {
-    ScriptsPane *canvas = ScriptsPane::instance();
-    if (!canvas)
+    if (!model)
         return false;
-    const QMap<QString, KVBlockBase *> hats = subtaskHats();
+    const QMap<QString, KVBlockBase *> hats = subtaskHats(model);
     if (hats.size() >= maxSubtasks) {
         if (limitReached)
             limitReached(tr("提示"), tr("该事件最多只能创建%1个").arg(maxSubtasks));
@@ -116,24 +116,23 @@ bool SubtaskMgr::createSubtask()
         KVBlockBase *hat = KVBlock::create(row.value(0), row.value(1),
                                            BlockCatalogue::categoryColor(row.value(2)), name, row.mid(4));
         hat->setPos(200 + qrand() % 200, 50);
-        canvas->addToCanvas(hat);
-        ScriptsPane::requestCodeUpdate();
+        model->add(hat);
+        model->requestCodeUpdate();
         return true;
     }
     return false;
 }
 
-void SubtaskMgr::focusSubtask(const QString &opcode)
+void SubtaskMgr::focusSubtask(ScriptModel *model, const QString &opcode)
 {
-    ScriptsPane *canvas = ScriptsPane::instance();
-    KVBlockBase *hat = subtaskHats().value(opcode, nullptr);
-    if (!canvas || !hat)
+    KVBlockBase *hat = subtaskHats(model).value(opcode, nullptr);
+    if (!model || !hat)
         return;
-    canvas->centerOn(hat);
+    emit model->revealRequested(hat);
     // Re-adding puts the hat above every other item.
-    canvas->scene()->removeItem(hat);
-    canvas->scene()->addItem(hat);
-    canvas->addToCanvas(hat);
+    model->scene()->removeItem(hat);
+    model->scene()->addItem(hat);
+    model->add(hat);
     auto *a = new QPropertyAnimation(hat, "scale", this);
     a->setStartValue(1.0);
     a->setEndValue(1.4);
@@ -152,9 +151,9 @@ void SubtaskMgr::onAnimationfinished()
         target->setScale(1);
 }
 
-int SubtaskMgr::taskCount() const
+int SubtaskMgr::taskCount(ScriptModel *model) const
 {
-    const QMap<QString, KVBlockBase *> hats = subtaskHats();
+    const QMap<QString, KVBlockBase *> hats = subtaskHats(model);
     if (!hats.isEmpty()) {
         int m = 0;
         for (const QString &op : hats.keys())
@@ -162,8 +161,8 @@ int SubtaskMgr::taskCount() const
         if (m > 0)
             return qMin(m, 8);
     }
-    if (ScriptsPane *canvas = ScriptsPane::instance())
-        for (KVBlockBase *top : canvas->scripts())
+    if (model)
+        for (KVBlockBase *top : model->scripts())
             if (BlockCatalogue::categoryOf(top->opcode) == 21)
                 return 1;
     return 0;

@@ -8,6 +8,7 @@
 #include <QString>
 
 class KVBlockBase;
+class ScriptModel;
 
 class SubtaskMgr : public QObject
 {
@@ -19,13 +20,14 @@ public:
     static bool isSubtaskHat(const QString &opcode);
     static QString taskFunctionName(const QString &opcode);
 
-    QMap<QString, KVBlockBase *> subtaskHats() const;
-    QList<KVBlockBase *> sortedSubtasks() const;
-    QString nextFreeSubtaskName() const;
+    // The sub-task hats of the model by opcode.
+    QMap<QString, KVBlockBase *> subtaskHats(ScriptModel *model) const;
+    QList<KVBlockBase *> sortedSubtasks(ScriptModel *model) const;
+    QString nextFreeSubtaskName(ScriptModel *model) const;
     // False when the limit is reached (after telling the user through limitReached).
-    bool createSubtask();
-    void focusSubtask(const QString &opcode);
-    int taskCount() const;
+    bool createSubtask(ScriptModel *model);
+    void focusSubtask(ScriptModel *model, const QString &opcode);
+    int taskCount(ScriptModel *model) const;
     static int taskCountInSource(const QString &source);
 
     // Shows the limit message; an information box unless replaced (tests).

@@ -3,19 +3,18 @@
 #include "blocks/BlockJson.h"
 #include "workspace/BrikkaComment.h"
 #include "blocks/KVBlockBase.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 
 #include <QPointer>
 #include <QSet>
 
-void VariableUsageSnapshot::capture(const QString &name)
+void VariableUsageSnapshot::capture(ScriptModel *canvas, const QString &name)
 {
     clear();
-    ScriptsPane *canvas = ScriptsPane::instance();
     if (!canvas)
         return;
     QList<KVBlockBase *> tops;
-    for (KVBlockBase *b : Variables::findUsages(name)) {
+    for (KVBlockBase *b : Variables::findUsages(canvas, name)) {
         KVBlockBase *top = b->topBlock();
         if (!tops.contains(top))
             tops << top;
@@ -33,9 +32,8 @@ void VariableUsageSnapshot::capture(const QString &name)
     }
 }
 
-void VariableUsageSnapshot::restore()
+void VariableUsageSnapshot::restore(ScriptModel *canvas)
 {
-    ScriptsPane *canvas = ScriptsPane::instance();
     if (!canvas)
         return;
     for (const Script &s : qAsConst(m_scripts)) {
@@ -53,7 +51,7 @@ void VariableUsageSnapshot::restore()
             for (BrikkaComment *c : canvas->commentsOfTree(r)) {
                 parked << qMakePair(QPointer<BrikkaComment>(c), c->attachedBlock ? c->attachedBlock->id : QString());
                 c->attachTo(nullptr);
-                canvas->addToCanvas(c);
+                canvas->add(c);
             }
         for (const QPointer<KVBlockBase> &r : qAsConst(remnants))
             delete r.data();
@@ -61,7 +59,7 @@ void VariableUsageSnapshot::restore()
         KVBlockBase *top = BlockJson::fromText(s.json);
         if (top) {
             top->setPos(s.pos);
-            canvas->addToCanvas(top);
+            canvas->add(top);
             if (s.wasMainHat && !canvas->mainHat())
                 canvas->setMainHat(top);
         }
@@ -84,24 +82,24 @@ void VariableUsageSnapshot::restore()
     clear();
 }
 
-VarCreateCommand::VarCreateCommand(const QString &name, QUndoCommand *parent) : BaseUndoCommand(parent), m_name(name) {}
+VarCreateCommand::VarCreateCommand(ScriptModel *model, const QString &name, QUndoCommand *parent) : BaseUndoCommand(model, parent), m_name(name) {}
 
 void VarCreateCommand::redo()
 {
     // The dialog has added the variable already; then this finds the name taken.
     Variables::instance()->addVariable(m_name);
-    m_usages.restore();
-    postPaletteRefresh();
+    m_usages.restore(model());
+    postScriptRefresh(model());
 }
 
 void VarCreateCommand::undo()
 {
-    m_usages.capture(m_name);
-    Variables::instance()->removeVariable(m_name);
-    postPaletteRefresh();
+    m_usages.capture(model(), m_name);
+    Variables::instance()->removeVariable(model(), m_name);
+    postScriptRefresh(model());
 }
 
-VarDeleteCommand::VarDeleteCommand(const QString &name, QUndoCommand *parent) : BaseUndoCommand(parent), m_name(name) {}
+VarDeleteCommand::VarDeleteCommand(ScriptModel *model, const QString &name, QUndoCommand *parent) : BaseUndoCommand(model, parent), m_name(name) {}
 
 void VarDeleteCommand::redo()
 {
@@ -109,8 +107,8 @@ void VarDeleteCommand::redo()
     m_index = vars->indexOf(m_name);
     if (m_index >= 0)
         m_entry = vars->entries().at(m_index);
-    m_usages.capture(m_name);
-    vars->removeVariable(m_name);
+    m_usages.capture(model(), m_name);
+    vars->removeVariable(model(), m_name);
 }
 
 void VarDeleteCommand::undo()
@@ -122,5 +120,5 @@ void VarDeleteCommand::undo()
         vars->restoreEntry(m_index, m_entry);
     else
         vars->addVariable(m_name);
-    m_usages.restore();
+    m_usages.restore(model());
 }

@@ -3,6 +3,8 @@
 // commands keep the scripts involved so that undo brings those blocks back.
 
 #include "workspace/BaseUndoCommand.h"
+
+class ScriptModel;
 #include "workspace/Variables.h"
 
 #include <QList>
@@ -14,9 +16,9 @@
 class VariableUsageSnapshot
 {
 public:
-    void capture(const QString &name);
+    void capture(ScriptModel *model, const QString &name);
     // Replaces what is left of the kept scripts by the kept scripts themselves.
-    void restore();
+    void restore(ScriptModel *model);
     bool isEmpty() const { return m_scripts.isEmpty(); }
     void clear() { m_scripts.clear(); m_comments.clear(); }
 
@@ -39,7 +41,7 @@ private:
 class VarCreateCommand : public BaseUndoCommand
 {
 public:
-    explicit VarCreateCommand(const QString &name, QUndoCommand *parent = nullptr);
+    explicit VarCreateCommand(ScriptModel *model, const QString &name, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
 
@@ -51,7 +53,7 @@ private:
 class VarDeleteCommand : public BaseUndoCommand
 {
 public:
-    explicit VarDeleteCommand(const QString &name, QUndoCommand *parent = nullptr);
+    explicit VarDeleteCommand(ScriptModel *model, const QString &name, QUndoCommand *parent = nullptr);
     void redo() override;
     void undo() override;
 

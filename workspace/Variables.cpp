@@ -3,7 +3,7 @@
 #include "app/core/Constants.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/BlockArgBase.h"
-#include "workspace/ScriptsPane.h"
+#include "workspace/ScriptModel.h"
 
 #include <QPointer>
 
@@ -117,7 +117,7 @@ void Variables::fromJson(const QJsonArray &names)
     }
 }
 
-bool Variables::renameVariable(const QString &oldName, const QString &newName)
+bool Variables::renameVariable(ScriptModel *model, const QString &oldName, const QString &newName)
 {
     QString cleaned;
     if (!validateName(newName, cleaned))
@@ -126,7 +126,7 @@ bool Variables::renameVariable(const QString &oldName, const QString &newName)
     if (i < 0)
         return false;
     m_entries[i].name = newName;
-    for (KVBlockBase *b : findUsages(oldName))
+    for (KVBlockBase *b : findUsages(model, oldName))
         b->renameVariable(newName);
     return true;
 }
@@ -141,13 +141,12 @@ static QString firstArgText(KVBlockBase *b)
     return QString();
 }
 
-QList<KVBlockBase *> Variables::findUsages(const QString &name)
+QList<KVBlockBase *> Variables::findUsages(ScriptModel *model, const QString &name)
 {
     QList<KVBlockBase *> out;
-    ScriptsPane *canvas = ScriptsPane::instance();
-    if (!canvas)
+    if (!model)
         return out;
-    for (KVBlockBase *top : canvas->scripts())
+    for (KVBlockBase *top : model->scripts())
         KVBlockBase::visit(top, [&](KVBlockBase *b) {
             if (b->opcode == kOpReadVariable) {
                 if (b->spec == name)
@@ -160,14 +159,14 @@ QList<KVBlockBase *> Variables::findUsages(const QString &name)
     return out;
 }
 
-void Variables::removeVariable(const QString &name)
+void Variables::removeVariable(ScriptModel *model, const QString &name)
 {
     const int i = indexOf(name);
     if (i >= 0)
         m_entries.removeAt(i);
 
     QList<QPointer<KVBlockBase>> usages;
-    for (KVBlockBase *b : findUsages(name))
+    for (KVBlockBase *b : findUsages(model, name))
         usages << b;
 
     for (const QPointer<KVBlockBase> &u : qAsConst(usages)) {

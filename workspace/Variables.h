@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class KVBlockBase;
+class ScriptModel;
 
 class Variables : public QObject
 {
@@ -26,8 +27,10 @@ public:
     static QString makeCodeName(const QString &name);
 
     bool addVariable(const QString &name);
-    void removeVariable(const QString &name);
-    bool renameVariable(const QString &oldName, const QString &newName);
+    // Also removes the model's blocks that use the variable (model may be null).
+    void removeVariable(ScriptModel *model, const QString &name);
+    // Also renames the model's blocks that use the variable (model may be null).
+    bool renameVariable(ScriptModel *model, const QString &oldName, const QString &newName);
     bool validateName(const QString &name, QString &cleaned);
 
     QStringList names() const;
@@ -44,8 +47,8 @@ public:
     // dropped, so code names stay unique.
     void fromJson(const QJsonArray &names);
 
-    // The blocks of the canvas that read, set or change the variable.
-    static QList<KVBlockBase *> findUsages(const QString &name);
+    // The blocks of the model that read, set or change the variable.
+    static QList<KVBlockBase *> findUsages(ScriptModel *model, const QString &name);
 
     QString lastError;
 

@@ -4,6 +4,7 @@
 #include "workspace/FocusManager.h"
 #include "workspace/MakeVariable.h"
 #include "workspace/ProcedureSpecEditor.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/SharedWidgets.h"
 #include "workspace/SubtaskMgr.h"
 #include "workspace/Variables.h"
@@ -29,7 +30,7 @@ void WorkspaceBlockServices::deleteVariable(KVBlockBase *variableBlock) { MakeVa
 void WorkspaceBlockServices::renameVariable(KVBlockBase *variableBlock)
 {
     if (variableBlock)
-        MakeVariable::runRename(nullptr, variableBlock->spec);
+        MakeVariable::runRename(ScriptModel::of(variableBlock), nullptr, variableBlock->spec);
 }
 
 void WorkspaceBlockServices::focusNext(QGraphicsItem *slotItem) { FocusManager::instance()->nextFocusN(slotItem); }

@@ -6,7 +6,9 @@
 #include "workspace/DragWidget.h"
 #include "codegen/PythonCode.h"
 #include "workspace/ProjectIO.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
+#include "app/window/AppNameEdit.h"
 #include "app/core/TRText.h"
 #include "app/window/ToolbarCommands.h"
 #include "workspace/Variables.h"
@@ -31,6 +33,8 @@
 #include <Qsci/qscilexercpp.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -52,8 +56,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
-
-bool sProjectModified = false;
 
 namespace {
 constexpr int kPreviewMinWidth = 400;
@@ -147,9 +149,7 @@ void MainWindow::buildLayout()
     row->addWidget(splitter);
 
     scriptsPane = new ScriptsPane(this);
-    scriptsPane->controllerType = CommonHelper::instance()->type;
-    scriptsPane->programNameGetter = [this] { return toolbar->appName(); };
-    scriptsPane->programNameSetter = [this](const QString &name) { toolbar->setAppName(name); };
+    scriptModel()->setControllerType(CommonHelper::instance()->type);
     splitter->addWidget(scriptsPane);
 
     createCodePreview();
@@ -268,6 +268,8 @@ void MainWindow::connectCommands()
     connect(CommonHelper::instance(), &CommonHelper::controllerTypeChanged, this,
             &MainWindow::onControllerTypeChanged);
     connect(scriptChangeTimerOwner(), &QTimer::timeout, this, &MainWindow::onAfterScriptChange);
+    connect(scriptModel(), &ScriptModel::modifiedChanged, this, [this](bool modified) { setWindowModified(modified); });
+    connectProgramName();
     updateUndoButtons();
 
     chooseFile = [this](const QString &caption, const QString &filter, bool save) {
@@ -280,7 +282,40 @@ void MainWindow::connectCommands()
                                      t->text(QStringLiteral("k_ismodify_save")), t->text(QStringLiteral("k_yes")),
                                      t->text(QStringLiteral("k_No")), t->text(QStringLiteral("k_cancel")), 0, -1);
     };
-    showError = [this](const QString &title, const QString &text) { QMessageBox::critical(this, title, text); };
+    showError = [this](const QString &title, const QString &text, const QString &details) {
+        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
+        box.setInformativeText(details);
+        box.exec();
+    };
+}
+
+void MainWindow::connectProgramName()
+{
+    // The toolbar field shows the model's name; what the user types or picks is a change of
+    // the project.
+    auto showName = [this](const QString &name) {
+        toolbar->setAppName(name);
+        // A slot list keeps its pick for a name that is none of its slots: what the field
+        // shows is what is built and saved.
+        if (toolbar->appName() != name)
+            scriptModel()->setProgramName(toolbar->appName());
+    };
+    connect(scriptModel(), &ScriptModel::programNameChanged, this, showName);
+    showName(scriptModel()->programName());
+    AppNameEdit *field = toolbar->appNameEdit;
+    connect(field->lineEdit(), &QLineEdit::textEdited, this, [this] { scriptModel()->setProgramName(toolbar->appName()); });
+    connect(field->slotList(), QOverload<int>::of(&QComboBox::activated), this,
+            [this] { scriptModel()->setProgramName(toolbar->appName()); });
+}
+
+ScriptModel *MainWindow::scriptModel() const
+{
+    return scriptsPane->model();
+}
+
+bool MainWindow::isProjectModified() const
+{
+    return scriptModel()->isModified();
 }
 
 QTimer *MainWindow::scriptChangeTimerOwner()
@@ -375,7 +410,7 @@ void MainWindow::switchMainView(int view)
 
 int MainWindow::maybeSave()
 {
-    if (!sProjectModified)
+    if (!isProjectModified())
         return 0;
     switch (saveQuestion ? saveQuestion() : 1) {
     case 0:
@@ -393,18 +428,7 @@ int MainWindow::maybeSave()
 void MainWindow::setTitleFor(const QString &file, bool readOnly)
 {
     setWindowTitle(CommonHelper::windowTitle(file.isEmpty() ? QStringLiteral("untitled") : file, readOnly));
-    setWindowModified(sProjectModified);
-}
-
-void MainWindow::clearModifiedSoon()
-{
-    QPointer<MainWindow> self(this);
-    Application::runOnGuiThread([self] {
-        if (!self)
-            return;
-        sProjectModified = false;
-        self->setWindowModified(false);
-    });
+    setWindowModified(isProjectModified());
 }
 
 void MainWindow::newFile()
@@ -412,15 +436,12 @@ void MainWindow::newFile()
     if (maybeSave() != 0)
         return;
     scriptsPane->resetCanvas();
-    scriptsPane->controllerType = CommonHelper::instance()->type;
     Variables::instance()->clear();
-    sProjectModified = false;
     currentFile.clear();
     setTitleFor(QString(), false);
     refreshBlockPalette();
     updateCodeView();
     updateUndoButtons();
-    clearModifiedSoon();
 }
 
 void MainWindow::openScriptFile()
@@ -440,54 +461,48 @@ void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
         return;
     if (filepath.isEmpty())
         return;
-    if (loadProjectFile(filepath)) {
-        currentFile = filepath;
-        sProjectModified = false;
-        setTitleFor(filepath, !QFileInfo(filepath).isWritable());
-        CommonHelper::setLastOpenPath(filepath);
-        refreshBlockPalette();
-    } else {
-        sProjectModified = false;
+    if (!loadProjectFile(filepath)) {
         currentFile.clear();
         setTitleFor(QString(), false);
+        return;
     }
+    currentFile = filepath;
+    setTitleFor(filepath, !QFileInfo(filepath).isWritable());
+    CommonHelper::setLastOpenPath(filepath);
+    refreshBlockPalette();
     updateCodeView();
     updateUndoButtons();
-    clearModifiedSoon();
+}
+
+void MainWindow::reportProjectError(const ProjectError &error)
+{
+    if (showError)
+        showError(tr("错误"), error.message(), QString());
 }
 
 bool MainWindow::loadProjectFile(const QString &path)
 {
-    QByteArray script;
-    QByteArray action;
-    const QString errorTitle = tr("错误");
-    if (!isZipFile(path)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            showError(errorTitle, tr("打开文件失败"));
-            return false;
-        }
-        script = file.readAll();
-    } else if (!ProjectIO::readZip(path, script, action)) {
-        showError(errorTitle, tr("打开文件失败"));
+    ProjectFile file;
+    const ProjectError error = ProjectIO::open(path, &file);
+    if (error) {
+        reportProjectError(error);
         return false;
     }
     scriptsPane->resetCanvas();
-    if (!scriptsPane->loadProject(script))
-        return false;
+    scriptModel()->applyProject(file.project);
     // The action editor takes the action document once it is in place.
     return true;
 }
 
 bool MainWindow::writeProjectFile(const QString &path)
 {
-    QString errorText;
-    // The action editor's document goes here once the action editor is in place. The canvas
-    // shows the failure ("文件保存失败" with the reason) itself.
-    if (!scriptsPane->saveProjectFile(path, QByteArray(), &errorText)) {
-        qWarning() << "project save failed" << path << errorText;
+    const ProjectError error = ProjectIO::save(path, ProjectFile{scriptModel()->snapshot(), scriptModel()->actionData()});
+    if (error) {
+        qWarning() << "project save failed" << path << error.reason;
+        reportProjectError(error);
         return false;
     }
+    scriptModel()->markSaved();
     updateUndoButtons();
     return true;
 }
@@ -504,7 +519,6 @@ int MainWindow::saveScriptView()
     if (!writeProjectFile(currentFile))
         return -2;
     CommonHelper::setLastOpenPath(currentFile);
-    sProjectModified = false;
     setTitleFor(currentFile, false);
     return 0;
 }
@@ -522,7 +536,6 @@ int MainWindow::onSaveAsScriptView()
         return -2;
     currentFile = path;
     CommonHelper::setLastOpenPath(path);
-    sProjectModified = false;
     setTitleFor(path, false);
     return 0;
 }
@@ -539,8 +552,7 @@ void MainWindow::updateUndoButtons()
 
 void MainWindow::updateModifiedState()
 {
-    sProjectModified = scriptsPane && scriptsPane->undoStack()->canUndo();
-    setWindowModified(sProjectModified);
+    setWindowModified(scriptsPane && isProjectModified());
 }
 
 void MainWindow::onGenerateCode(int codeId)
@@ -560,7 +572,7 @@ void MainWindow::onActionDataChanged()
 
 void MainWindow::onControllerTypeChanged(int type)
 {
-    if (!scriptsPane || type == scriptsPane->controllerType)
+    if (!scriptsPane || type == scriptModel()->controllerType())
         return;
     QTimer::singleShot(0, this, &MainWindow::newFile);
 }
@@ -812,7 +824,7 @@ void MainWindow::OnDownload(QString name)
     const QByteArray actionImage = model.has(ControllerModel::ActionImage) ? build.buildActionImage() : QByteArray();
     blockCode generator(nullptr);
     const QString source = generateProgram(generator, scripts);
-    build.startDownload(name, source, SubtaskMgr::instance()->taskCount(), actionImage);
+    build.startDownload(name, source, SubtaskMgr::instance()->taskCount(scriptModel()), actionImage);
 }
 
 // Device link and update prompts --------------------------------------------------------------

@@ -8,7 +8,9 @@ class CodeEditor;
 class CodeGen;
 class KVBlockWidget;
 class QSplitter;
+class ScriptModel;
 class ScriptsPane;
+struct ProjectError;
 class QTimer;
 class TQToolBar;
 namespace notification {
@@ -37,8 +39,13 @@ public:
     void openScript(const QString &filepath, bool p_saveModifited = true);
     int saveScriptView();
     int onSaveAsScriptView();
+    // Opens through the project reader; a failure is shown (naming the file and the reason)
+    // and keeps the open project.
     bool loadProjectFile(const QString &path);
     bool writeProjectFile(const QString &path);
+    // The canvas's project differs from its file (undo history away from the saved state,
+    // or a change that is no undo step).
+    bool isProjectModified() const;
     QString currentFilePath() const { return currentFile; }
 
     // Code preview.
@@ -53,13 +60,15 @@ public:
     KVBlockWidget *categories() const { return categoryBar; }
 
     // Seams for what asks the user: a file name (empty when cancelled), the save question
-    // (0 yes, 1 no, 2 cancel) and error boxes. Tests replace them.
+    // (0 yes, 1 no, 2 cancel) and error boxes (the message, then the file and the reason).
+    // Tests replace them.
     std::function<QString(const QString &caption, const QString &filter, bool save)> chooseFile;
     std::function<int()> saveQuestion;
-    std::function<void(const QString &title, const QString &text)> showError;
+    std::function<void(const QString &title, const QString &text, const QString &details)> showError;
 
     int exitCode() const { return m_exitCode; }
     ScriptsPane *canvas() const { return scriptsPane; }
+    ScriptModel *scriptModel() const;
     TQToolBar *toolBar() const { return toolbar; }
     CodeEditor *preview() const { return codePreview; }
     QWidget *blockEditorPage() const { return mainWidget; }
@@ -117,7 +126,8 @@ private:
     // other value: the save failed, and the discarding action must stop as well.
     int maybeSave();
     void setTitleFor(const QString &file, bool readOnly);
-    void clearModifiedSoon();
+    void connectProgramName();
+    void reportProjectError(const ProjectError &error);
     void updateModifiedState();
     void updateUndoButtons();
     QTimer *scriptChangeTimerOwner();
@@ -148,6 +158,3 @@ private:
     // Set when the helper, and with it the worker thread the serial port lives on, is gone.
     bool helperReleased = false;
 };
-
-// True while the open project differs from its file; the window's modified mark follows it.
-extern bool sProjectModified;

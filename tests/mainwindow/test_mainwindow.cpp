@@ -43,6 +43,7 @@ private:
     QStringList chosen;  // file names the fake dialog hands out, first first
     QList<int> answers;  // answers of the save question
     QStringList errors;
+    QStringList errorDetails;  // the file and the reason below each message
 
     // One undoable edit: a new stack on the canvas.
     void editCanvas()
@@ -71,12 +72,15 @@ private slots:
         chosen.clear();
         answers.clear();
         errors.clear();
+        errorDetails.clear();
         window->chooseFile = [this](const QString &, const QString &, bool) {
             return chosen.isEmpty() ? QString() : chosen.takeFirst();
         };
         window->saveQuestion = [this] { return answers.isEmpty() ? 2 : answers.takeFirst(); };
-        window->showError = [this](const QString &, const QString &text) { errors << text; };
-        window->canvas()->reportError = [this](const QString &, const QString &text) { errors << text; };
+        window->showError = [this](const QString &, const QString &text, const QString &details) {
+            errors << text;
+            errorDetails << details;
+        };
         window->newFile();
         QTest::qWait(10);
     }
@@ -98,11 +102,11 @@ private slots:
     {
         const int before = stackCount();
         editCanvas();
-        QVERIFY(sProjectModified);
+        QVERIFY(window->isProjectModified());
         QVERIFY(window->isWindowModified());
         chosen << dir.filePath("robot.kvj");
         QCOMPARE(window->saveScriptView(), 0);
-        QVERIFY(!sProjectModified);
+        QVERIFY(!window->isProjectModified());
         QVERIFY(isZipFile(dir.filePath("robot.kvj")));
         QVERIFY(window->windowTitle().contains(dir.filePath("robot.kvj")));
         QCOMPARE(window->currentFilePath(), dir.filePath("robot.kvj"));
@@ -139,7 +143,7 @@ private slots:
             chosen << (name.startsWith('/') ? name : dir.filePath(name));
         window->newFile();
         QCOMPARE(stackCount(), discarded ? fresh : fresh + 1);
-        QCOMPARE(sProjectModified, !discarded);
+        QCOMPARE(window->isProjectModified(), !discarded);
     }
 
     void closeCancelledKeepsWindowAndDropsRestart()
@@ -149,7 +153,7 @@ private slots:
         window->restart();
         QCOMPARE(window->exitCode(), 0);
         QVERIFY(window->isVisible());
-        QVERIFY(sProjectModified);
+        QVERIFY(window->isProjectModified());
     }
 
     void failedSaveReportsAndKeepsModified()
@@ -157,7 +161,7 @@ private slots:
         editCanvas();
         chosen << "/no/such/folder/robot.kvj";
         QCOMPARE(window->saveScriptView(), -2);
-        QVERIFY(sProjectModified);
+        QVERIFY(window->isProjectModified());
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors.first().startsWith(QString::fromUtf8("文件保存失败")));
         QVERIFY(!QFile::exists("/no/such/folder/robot.kvj"));
@@ -168,7 +172,7 @@ private slots:
         editCanvas();
         QCOMPARE(window->onSaveAsScriptView(), -1);
         QVERIFY(window->currentFilePath().isEmpty());
-        QVERIFY(sProjectModified);
+        QVERIFY(window->isProjectModified());
     }
 
     void openFailures_data()
@@ -202,7 +206,7 @@ private slots:
         }
         window->openScript(path, false);
         QVERIFY(window->currentFilePath().isEmpty());
-        QVERIFY(!sProjectModified);
+        QVERIFY(!window->isProjectModified());
         QVERIFY2(errors.contains(error), qPrintable(errors.join("|")));
     }
 

@@ -1,10 +1,12 @@
 #pragma once
-// Helpers of the workspace tests: a canvas with a program-name field and captured error
+// Helpers of the workspace tests: a canvas whose project loads and saves record their error
 // messages, and blocks made from the catalogue.
 
 #include "catalogue/BlockCatalogue.h"
 #include "blocks/KVBlock.h"
 #include "app/core/OpcodeMap.h"
+#include "workspace/ProjectIO.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "workspace/Variables.h"
 
@@ -33,9 +35,6 @@ struct Canvas {
     Canvas()
     {
         pane.reset(new ScriptsPane);
-        pane->programNameGetter = [this]() { return programName; };
-        pane->programNameSetter = [this](const QString &n) { programName = n; };
-        pane->reportError = [this](const QString &, const QString &text) { errors << text; };
         pane->resetCanvas();
         Variables::instance()->clear();
     }
@@ -49,7 +48,28 @@ struct Canvas {
         return top;
     }
 
+    // Applies the project JSON bytes as opening a file does.
+    bool load(const QByteArray &bytes)
+    {
+        const ProjectError e = pane->model()->loadProject(bytes);
+        if (e)
+            errors << e.message();
+        return e.ok();
+    }
+    // Writes the project file as saving does: on success the history ends.
+    bool saveFile(const QString &path, const QByteArray &action, QString *reason = nullptr)
+    {
+        const ProjectError e = ProjectIO::save(path, ProjectFile{pane->model()->snapshot(), action});
+        if (e) {
+            errors << e.message();
+            if (reason)
+                *reason = e.reason;
+            return false;
+        }
+        pane->model()->markSaved();
+        return true;
+    }
+
     std::unique_ptr<ScriptsPane> pane;
-    QString programName;
     QStringList errors;
 };

@@ -101,8 +101,8 @@ private slots:
     void init()
     {
         canvas.reset(new ScriptsPane);
-        canvas->programNameGetter = []() { return QString(); };
         canvas->resetCanvas();
+        canvas->setProgramName(QString());
         resets = stopAlls = 0;
         linked = false;
         FakeInterpreter::started = 0;

@@ -28,7 +28,7 @@ private slots:
         QFETCH(QString, message);
         Canvas canvas;
         QVERIFY(Variables::instance()->addVariable("speed"));
-        MakeVariable dialog;
+        MakeVariable dialog(canvas->model());
         dialog.edit()->setText(name);
         dialog.onButtonClicked();
         QVERIFY(dialog.result() != QDialog::Accepted);
@@ -40,7 +40,7 @@ private slots:
     void createIsOneUndoStep()
     {
         Canvas canvas;
-        MakeVariable dialog;
+        MakeVariable dialog(canvas->model());
         dialog.edit()->setText("Speed");
         dialog.onButtonClicked();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -61,7 +61,7 @@ private slots:
             dialog.onButtonClicked();
             return dialog.result();
         };
-        QVERIFY(MakeVariable::runRename(nullptr, "a"));
+        QVERIFY(MakeVariable::runRename(canvas->model(), nullptr, "a"));
         MakeVariable::execHook() = [](MakeVariable &dialog) { return dialog.exec(); };
         QCOMPARE(Variables::instance()->names(), QStringList{"b"});
         QCOMPARE(Variables::instance()->codeNameOf("b"), QString("var_a"));
@@ -76,7 +76,7 @@ private slots:
             dialog.findChild<QPushButton *>("MV_cancelBtn")->click();
             return dialog.result();
         };
-        QVERIFY(!MakeVariable::runCreate(nullptr));
+        QVERIFY(!MakeVariable::runCreate(canvas->model(), nullptr));
         MakeVariable::execHook() = [](MakeVariable &dialog) { return dialog.exec(); };
         QVERIFY(Variables::instance()->names().isEmpty());
         QCOMPARE(canvas->undoStack()->count(), 0);

@@ -29,9 +29,8 @@ struct PaletteHost {
         window->resize(1200, 800);
         canvas = new ScriptsPane(window.get());
         canvas->setGeometry(0, 0, 1200, 800);
-        canvas->programNameGetter = []() { return QString(); };
-        canvas->reportError = [](const QString &, const QString &) {};
         canvas->resetCanvas();
+        canvas->setProgramName(QString());
         palette = new BlockPalette(window.get());
         palette->setScriptsPane(canvas);
         palette->setGeometry(0, 0, 420, 800);

@@ -11,6 +11,7 @@
 #include "app/core/Config.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShapeBase.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "catalogue/SpecIconMap.h"
 #include "workspace/Variables.h"
@@ -84,10 +85,9 @@ private slots:
         window.resize(1000, 900);
         auto *canvas = new ScriptsPane(&window);
         canvas->setGeometry(0, 0, 1000, 900);
-        canvas->programNameGetter = []() { return QString(); };
-        canvas->reportError = [](const QString &, const QString &) {};
         canvas->resetCanvas();
-        canvas->controllerType = type;
+        canvas->setProgramName(QString());
+        canvas->model()->setControllerType(type);
         // The procedure and variable pages list what the project has; give them something.
         Variables::instance()->clear();
         QVERIFY(Variables::instance()->addVariable(QStringLiteral("count")));

@@ -59,10 +59,8 @@ struct Rig {
         palette->setGeometry(0, 0, 150, 700);
         pane = new ScriptsPane(&window);
         pane->setGeometry(150, 0, 750, 700);
-        pane->programNameGetter = [this] { return name; };
-        pane->programNameSetter = [this](const QString &n) { name = n; };
-        pane->reportError = [](const QString &, const QString &) {};
         pane->resetCanvas();
+        pane->setProgramName(name);
         pane->setZoom(0.75);
         pane->paletteWidget = palette;
         pane->showTrash = [this](bool open) { trash = open ? 2 : 1; };

@@ -36,9 +36,8 @@ QString pressOk(ProcedureSpecEditor &e)
 std::unique_ptr<ScriptsPane> makeCanvas()
 {
     std::unique_ptr<ScriptsPane> c(new ScriptsPane);
-    c->programNameGetter = []() { return QString(); };
-    c->reportError = [](const QString &, const QString &) {};
     c->resetCanvas();
+    c->setProgramName(QString());
     return c;
 }
 } // namespace

@@ -107,18 +107,18 @@ private slots:
         QFETCH(QJsonValue, stored);
         QFETCH(QString, shown);
         Canvas c;
-        c.programName = QStringLiteral("before");
-        QVERIFY(c->loadProject(QJsonDocument(QJsonObject{{"programName", stored}}).toJson()));
-        QCOMPARE(c.programName, shown);
-        QVERIFY(isValidProgramName(c.programName));
+        c->setProgramName(QStringLiteral("before"));
+        QVERIFY(c.load(QJsonDocument(QJsonObject{{"programName", stored}}).toJson()));
+        QCOMPARE(c->programName(), shown);
+        QVERIFY(isValidProgramName(c->programName()));
     }
 
     void programNameAbsentLeavesField()
     {
         Canvas c;
-        c.programName = QStringLiteral("keep1");
-        QVERIFY(c->loadProject("{}"));
-        QCOMPARE(c.programName, QStringLiteral("keep1"));
+        c->setProgramName(QStringLiteral("keep1"));
+        QVERIFY(c.load("{}"));
+        QCOMPARE(c->programName(), QStringLiteral("keep1"));
     }
 
     void savedNameRoundTrips()
@@ -126,13 +126,13 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("p.kvj");
         Canvas c;
-        c.programName = QStringLiteral("Zx9");
-        QVERIFY(c->saveProjectFile(path, QByteArray()));
+        c->setProgramName(QStringLiteral("Zx9"));
+        QVERIFY(c.saveFile(path, QByteArray()));
         QByteArray project, action;
         QVERIFY(ProjectIO::readZip(path, project, action));
         Canvas d;
-        QVERIFY(d->loadProject(project));
-        QCOMPARE(d.programName, QStringLiteral("Zx9"));
+        QVERIFY(d.load(project));
+        QCOMPARE(d->programName(), QStringLiteral("Zx9"));
     }
 
     // Python rewrites a project of ours (new name, a Chinese variable, written without
@@ -157,7 +157,7 @@ private slots:
         QByteArray ours;
         {
             Canvas c;
-            c.programName = QStringLiteral("orig");
+            c->setProgramName(QStringLiteral("orig"));
             c->mainHat()->setNextBlock(makeWait());
             c.add(makeWait(), 400, 300);
             QVERIFY(c->saveProject(ours));
@@ -188,8 +188,8 @@ private slots:
         QVERIFY(ProjectIO::readZip(zipPath, project, action));
         QCOMPARE(action, actions);
         Canvas c;
-        QVERIFY(c->loadProject(project));
-        QCOMPARE(c.programName, QStringLiteral("py7"));
+        QVERIFY(c.load(project));
+        QCOMPARE(c->programName(), QStringLiteral("py7"));
         QCOMPARE(Variables::instance()->names(), (QStringList{QStringLiteral("速度"), "n"}));
         QCOMPARE(c->scripts().size(), 2);
         QVERIFY(c->mainHat()->next);
@@ -249,10 +249,10 @@ private slots:
         }
 
         Canvas c;
-        c->undoStack()->push(new BaseUndoCommand);
+        c->undoStack()->push(new BaseUndoCommand(c->model()));
         QVERIFY(!c->undoStack()->isClean());
         QString error;
-        QVERIFY(!c->saveProjectFile(path, QByteArray("{}"), &error));
+        QVERIFY(!c.saveFile(path, QByteArray("{}"), &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(c.errors.size(), 1);
         QVERIFY(c.errors.first().startsWith(QStringLiteral("文件保存失败")));

@@ -42,12 +42,12 @@ private slots:
     void savedFileIsZipWithTwoEntries()
     {
         Canvas c;
-        c->controllerType = 14;
+        c->model()->setControllerType(14);
         KVBlockBase *wait = makeWait();
         c->mainHat()->setNextBlock(wait);
         QTemporaryDir dir;
         const QString path = dir.filePath("p.kvj");
-        QVERIFY(c->saveProjectFile(path, QByteArray("{\"actions\":[]}")));
+        QVERIFY(c.saveFile(path, QByteArray("{\"actions\":[]}")));
         QVERIFY(isZipFile(path));
         const QString out = python(
             "import zipfile,json,sys\n"
@@ -63,8 +63,8 @@ private slots:
         QByteArray project, action;
         QVERIFY(ProjectIO::readZip(path, project, action));
         c->resetCanvas();
-        QVERIFY(c->loadProject(project));
-        QCOMPARE(c->controllerType, 4);
+        QVERIFY(c.load(project));
+        QCOMPARE(c->model()->controllerType(), 4);
         QVERIFY(c->mainHat()->next);
         QCOMPARE(c->mainHat()->next->opcode, OpcodeMap::nameOf(305));
     }
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(!isZipFile(f.fileName()));
         QVERIFY(!isZipFile(dir.filePath("missing")));
         Canvas c;
-        QVERIFY(!c->loadProject("PK\x03"));
+        QVERIFY(!c.load("PK\x03"));
         QCOMPARE(c.errors, QStringList{"加载文件失败"});
     }
 
@@ -135,7 +135,7 @@ private slots:
         QFETCH(int, controller);
         QFETCH(QStringList, variables);
         Canvas c;
-        QCOMPARE(c->loadProject(bytes), ok);
+        QCOMPARE(c.load(bytes), ok);
         QCOMPARE(c.errors, ok ? QStringList() : QStringList{error});
         QCOMPARE(CommonHelper::instance()->type, controller);
         QCOMPARE(Variables::instance()->names(), variables);
@@ -150,7 +150,7 @@ private slots:
         Canvas c;
         const QByteArray gb =
             QTextCodec::codecForName("GB2312")->fromUnicode(QStringLiteral("{\"variables\":[\"小车\",\"速度\"]}"));
-        QVERIFY(c->loadProject(gb));
+        QVERIFY(c.load(gb));
         QCOMPARE(Variables::instance()->names(), (QStringList{QStringLiteral("小车"), QStringLiteral("速度")}));
     }
 
@@ -167,7 +167,7 @@ private slots:
             delete hat;
         }
         Canvas c;
-        QVERIFY(c->loadProject(json({{"Version", "3"}, {"Scripts", scripts}})));
+        QVERIFY(c.load(json({{"Version", "3"}, {"Scripts", scripts}})));
         const QList<KVBlockBase *> tops = c->scripts();
         QCOMPARE(tops.size(), 2);
         QCOMPARE(c->mainHat(), tops.first());
@@ -189,7 +189,7 @@ private slots:
         KVBlockBase *hat = makeBlock(QStringLiteral("main"));
         const QJsonArray scripts{QJsonArray{5, 5, BlockJson::toJsonArray(hat)}};
         delete hat;
-        QVERIFY(c->loadProject(json({{"Scripts", scripts}})));
+        QVERIFY(c.load(json({{"Scripts", scripts}})));
         QCOMPARE(c->scripts().size(), 2);
         QVERIFY(KVBlockBase::findBlock(w->id));
     }
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(c->saveProject(bytes));
         c->resetCanvas();
         QVERIFY(!BrikkaComment::find(deepId));
-        QVERIFY(c->loadProject(bytes));
+        QVERIFY(c.load(bytes));
 
         BrikkaComment *d = BrikkaComment::find(deepId);
         BrikkaComment *r = BrikkaComment::find(repId);
@@ -241,7 +241,7 @@ private slots:
         Canvas c;
         const QJsonObject doc{{"Version", "2"},
                               {"scriptComments", QJsonArray{QJsonArray{30, 40, 200, 19, false, -1, "old"}}}};
-        QVERIFY(c->loadProject(json(doc)));
+        QVERIFY(c.load(json(doc)));
         c->scripts();
         QCOMPARE(c->comments().size(), 1);
         BrikkaComment *cm = BrikkaComment::asComment(c->comments().first());
@@ -261,7 +261,7 @@ private slots:
             f.write("OLD");
         }
         Canvas c;
-        c->undoStack()->push(new BaseUndoCommand);
+        c->undoStack()->push(new BaseUndoCommand(c->model()));
         QVERIFY(!c->undoStack()->isClean());
 
         // A file-size limit makes the write fail half way, as a full disk would.
@@ -274,7 +274,7 @@ private slots:
         // Random bytes do not compress: the archive is far beyond the limit.
         QByteArray noise(8192, Qt::Uninitialized);
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
-        const bool saved = c->saveProjectFile(path, noise);
+        const bool saved = c.saveFile(path, noise);
         setrlimit(RLIMIT_FSIZE, &old);
 
         QVERIFY(!saved);
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.kvj"});
 
         // The same save into a writable place succeeds and ends the history.
-        QVERIFY(c->saveProjectFile(path, QByteArray()));
+        QVERIFY(c.saveFile(path, QByteArray()));
         QVERIFY(c->undoStack()->isClean());
         QCOMPARE(c->undoStack()->count(), 0);
         QVERIFY(isZipFile(path));

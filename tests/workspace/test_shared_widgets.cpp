@@ -44,8 +44,8 @@ private slots:
     void focusRingOrderAndWrap()
     {
         std::unique_ptr<ScriptsPane> canvas(new ScriptsPane);
-        canvas->programNameGetter = []() { return QString(); };
         canvas->resetCanvas();
+        canvas->setProgramName(QString());
         // A stack with number, boolean and text slots, and a reporter in the middle slot.
         KVBlockBase *a = specBlock(QStringLiteral("a %n %b %s"));
         KVBlockBase *b = specBlock(QStringLiteral("b %n %n"));

@@ -16,26 +16,26 @@ private slots:
         SubtaskMgr *mgr = SubtaskMgr::instance();
         mgr->limitReached = [&messages](const QString &, const QString &text) { messages << text; };
         for (int n = 2; n <= 8; ++n) {
-            QCOMPARE(mgr->nextFreeSubtaskName(), QStringLiteral("sub_task_%1").arg(n));
-            QVERIFY(mgr->createSubtask());
-            KVBlockBase *hat = mgr->subtaskHats().value(QStringLiteral("sub_task_%1").arg(n));
+            QCOMPARE(mgr->nextFreeSubtaskName(c->model()), QStringLiteral("sub_task_%1").arg(n));
+            QVERIFY(mgr->createSubtask(c->model()));
+            KVBlockBase *hat = mgr->subtaskHats(c->model()).value(QStringLiteral("sub_task_%1").arg(n));
             QVERIFY(hat);
             QCOMPARE(hat->pos().y(), 50.0);
             QVERIFY(hat->pos().x() >= 200 && hat->pos().x() < 400);
         }
-        QVERIFY(mgr->nextFreeSubtaskName().isEmpty());
-        QVERIFY(!mgr->createSubtask());
+        QVERIFY(mgr->nextFreeSubtaskName(c->model()).isEmpty());
+        QVERIFY(!mgr->createSubtask(c->model()));
         QCOMPARE(messages, QStringList{"该事件最多只能创建7个"});
-        QCOMPARE(mgr->taskCount(), 8);
+        QCOMPARE(mgr->taskCount(c->model()), 8);
 
-        delete mgr->subtaskHats().value("sub_task_3");
-        QVERIFY(mgr->createSubtask());
-        QVERIFY(mgr->subtaskHats().contains("sub_task_3"));
-        const QList<KVBlockBase *> sorted = mgr->sortedSubtasks();
+        delete mgr->subtaskHats(c->model()).value("sub_task_3");
+        QVERIFY(mgr->createSubtask(c->model()));
+        QVERIFY(mgr->subtaskHats(c->model()).contains("sub_task_3"));
+        const QList<KVBlockBase *> sorted = mgr->sortedSubtasks(c->model());
         QCOMPARE(sorted.size(), 7);
         QCOMPARE(sorted.first()->opcode, QString("sub_task_2"));
         QCOMPARE(sorted.last()->opcode, QString("sub_task_8"));
-        mgr->focusSubtask("sub_task_12"); // none: nothing happens
+        mgr->focusSubtask(c->model(), "sub_task_12"); // none: nothing happens
     }
 
     void taskCount_data()
@@ -56,7 +56,7 @@ private slots:
         CommandList::instance()->load(4);
         for (const QString &op : opcodes)
             c.add(makeBlock(op));
-        QCOMPARE(SubtaskMgr::instance()->taskCount(), count);
+        QCOMPARE(SubtaskMgr::instance()->taskCount(c->model()), count);
     }
 
     void taskCountInSource_data()

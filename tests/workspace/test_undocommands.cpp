@@ -22,7 +22,7 @@ private slots:
         KVBlockBase *below = makeWait();
         a->setNextBlock(below);
         KVBlockBase *b = c.add(makeWait(), 400, 300);
-        c->undoStack()->push(new BlockJoinCommand(b->id, QPoint(400, 300), a->id, 0, "", -1, below->id, ""));
+        c->undoStack()->push(new BlockJoinCommand(c->model(), b->id, QPoint(400, 300), a->id, 0, "", -1, below->id, ""));
         QCOMPARE(a->next, b);
         QCOMPARE(b->next, below);
         c->undo();
@@ -40,7 +40,7 @@ private slots:
         Canvas c;
         KVBlockBase *s = c.add(makeWait(), 200, 200);
         KVBlockBase *loop = c.add(makeBlock(303), 500, 500);
-        c->undoStack()->push(new BlockJoinCommand(loop->id, QPoint(500, 500), s->id, 4, "", -1, "", ""));
+        c->undoStack()->push(new BlockJoinCommand(c->model(), loop->id, QPoint(500, 500), s->id, 4, "", -1, "", ""));
         QCOMPARE(loop->subStack1, s);
         c->undo();
         QCOMPARE(s->parentItem(), static_cast<QGraphicsItem *>(c->canvasRoot()));
@@ -55,9 +55,9 @@ private slots:
         KVBlockBase *w = c.add(makeWait());
         KVBlockBase *r1 = c.add(makeReadVariable("a"), 300, 300);
         KVBlockBase *r2 = c.add(makeReadVariable("b"), 350, 350);
-        c->undoStack()->push(new BlockJoinCommand(r1->id, QPoint(300, 300), "", -1, w->id, 0, "", ""));
+        c->undoStack()->push(new BlockJoinCommand(c->model(), r1->id, QPoint(300, 300), "", -1, w->id, 0, "", ""));
         QCOMPARE(w->args().first(), static_cast<QGraphicsItem *>(r1));
-        c->undoStack()->push(new BlockJoinCommand(r2->id, QPoint(350, 350), "", -1, w->id, 0, "", r1->id));
+        c->undoStack()->push(new BlockJoinCommand(c->model(), r2->id, QPoint(350, 350), "", -1, w->id, 0, "", r1->id));
         QCOMPARE(w->args().first(), static_cast<QGraphicsItem *>(r2));
         c->undo();
         QCOMPARE(w->args().first(), static_cast<QGraphicsItem *>(r1));
@@ -72,7 +72,7 @@ private slots:
         KVBlockBase *a = c.add(makeBlock(301));
         KVBlockBase *inner = makeWait();
         a->setSubStack1(inner);
-        c->undoStack()->push(new BlockCutCommand(inner->id, QPoint(700, 20), a->id, -1, 2));
+        c->undoStack()->push(new BlockCutCommand(c->model(), inner->id, QPoint(700, 20), a->id, -1, 2));
         QVERIFY(!a->subStack1);
         QCOMPARE(inner->pos(), QPointF(700, 20));
         QByteArray saved;
@@ -94,7 +94,7 @@ private slots:
         KVBlockBase *targetNext = makeWait();
         target->setNextBlock(targetNext);
         c->undoStack()->push(
-            new BlockInsertCommand(moved->id, target->id, "", -1, targetNext->id, "", 0, origin->id, -1, 0));
+            new BlockInsertCommand(c->model(), moved->id, target->id, "", -1, targetNext->id, "", 0, origin->id, -1, 0));
         QCOMPARE(target->next, moved);
         QCOMPARE(moved->next, targetNext);
         QVERIFY(!origin->next);
@@ -177,12 +177,12 @@ private slots:
     {
         Canvas c;
         KVBlockBase *w = c.add(makeWait());
-        c->undoStack()->push(new BlockArgEditCommand(w->id, 0, "5", "2"));
+        c->undoStack()->push(new BlockArgEditCommand(c->model(), w->id, 0, "5", "2"));
         QCOMPARE(w->argAt(0)->value.toString(), QString("5"));
         c->undo();
         QCOMPARE(w->argAt(0)->value.toString(), QString("2"));
         // A command whose block is gone does nothing.
-        c->undoStack()->push(new BlockArgEditCommand("no-such-block", 0, "5", "2"));
+        c->undoStack()->push(new BlockArgEditCommand(c->model(), "no-such-block", 0, "5", "2"));
         c->undo();
     }
 
@@ -190,10 +190,10 @@ private slots:
     {
         Canvas c;
         KVBlockBase *code = c.add(KVBlock::createRawCodeBlock());
-        c->undoStack()->push(new CCodeEditCommand(code->id, "", 0, "a", 1));
-        c->undoStack()->push(new CCodeEditCommand(code->id, "a", 1, "ab", 2));
+        c->undoStack()->push(new CCodeEditCommand(c->model(), code->id, "", 0, "a", 1));
+        c->undoStack()->push(new CCodeEditCommand(c->model(), code->id, "a", 1, "ab", 2));
         QCOMPARE(c->undoStack()->count(), 1);
-        c->undoStack()->push(new CCodeResizeCommand(code->id, QSizeF(200, 100), QSizeF(300, 150)));
+        c->undoStack()->push(new CCodeResizeCommand(c->model(), code->id, QSizeF(200, 100), QSizeF(300, 150)));
         QCOMPARE(c->undoStack()->count(), 2);
         c->undo();
         c->undo();
@@ -230,7 +230,7 @@ private slots:
         KVBlockBase *w = c.add(makeWait());
         cm->captureState();
         cm->attachTo(w);
-        c->undoStack()->push(new CommentMoveCommand(cm, 0, 0));
+        c->undoStack()->push(new CommentMoveCommand(c->model(), cm, 0, 0));
         QCOMPARE(cm->attachedBlock.data(), w);
         c->undo();
         QVERIFY(!cm->attachedBlock);
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(cm->parentItem(), static_cast<QGraphicsItem *>(w));
 
         cm->captureState();
-        c->undoStack()->push(new CommentDeleteCommand(cm));
+        c->undoStack()->push(new CommentDeleteCommand(c->model(), cm));
         QVERIFY(!BrikkaComment::find(id));
         c->undo();
         QVERIFY(BrikkaComment::find(id));

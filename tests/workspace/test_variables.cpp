@@ -80,7 +80,7 @@ private slots:
 
         v->clear();
         QVERIFY(v->addVariable("a"));
-        QVERIFY(v->renameVariable("a", "b"));
+        QVERIFY(v->renameVariable(nullptr, "a", "b"));
         QCOMPARE(v->codeNameOf("b"), QString("var_a"));
         QVERIFY(!v->addVariable("a"));
         v->clear();
@@ -109,7 +109,7 @@ private slots:
         KVBlockBase *w = c.add(makeWait(), 100, 900);
         w->replaceArg(w->args().first(), makeReadVariable("x"), nullptr);
 
-        Variables::instance()->removeVariable("x");
+        Variables::instance()->removeVariable(c->model(), "x");
         QVERIFY(Variables::instance()->names().isEmpty());
         QCOMPARE(c->mainHat()->next, after);
         QCOMPARE(follower->parentItem(), static_cast<QGraphicsItem *>(c->canvasRoot()));
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(ifElse->subStack2, elseFollower);
         QVERIFY(!ifElse->subStack1);
         QVERIFY(w->argAt(0));
-        QVERIFY(Variables::findUsages("x").isEmpty());
+        QVERIFY(Variables::findUsages(c->model(), "x").isEmpty());
     }
 
     void deletionUndoRestoresBlocks()
@@ -127,7 +127,7 @@ private slots:
         Variables *v = Variables::instance();
         v->addVariable("y");
         v->addVariable("x");
-        QVERIFY(v->renameVariable("x", "z")); // keeps the code name var_x
+        QVERIFY(v->renameVariable(c->model(), "x", "z")); // keeps the code name var_x
         KVBlockBase *set = makeSet("z");
         KVBlockBase *w = makeWait();
         c->mainHat()->setNextBlock(set);
@@ -140,8 +140,8 @@ private slots:
         const QString setId = set->id, readerId = reader->id, wId = w->id, aloneId = alone->id,
                       noteId = note->id(), hatId = c->mainHat()->id;
 
-        auto *group = new UndoCommandGroup;
-        new VarDeleteCommand("z", group);
+        auto *group = new UndoCommandGroup(c->model());
+        new VarDeleteCommand(c->model(), "z", group);
         c->undoStack()->push(group);
         QCOMPARE(v->names(), QStringList{"y"});
         QVERIFY(!KVBlockBase::findBlock(setId));
@@ -174,8 +174,8 @@ private slots:
     {
         Canvas c;
         QVERIFY(Variables::instance()->addVariable("v"));
-        auto *group = new UndoCommandGroup;
-        new VarCreateCommand("v", group);
+        auto *group = new UndoCommandGroup(c->model());
+        new VarCreateCommand(c->model(), "v", group);
         c->undoStack()->push(group);
         QCOMPARE(Variables::instance()->names(), QStringList{"v"});
         KVBlockBase *set = c.add(makeSet("v"));

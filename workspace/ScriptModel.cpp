@@ -1,0 +1,414 @@
+#include "workspace/ScriptModel.h"
+
+#include "app/core/Constants.h"
+#include "blocks/KVBlock.h"
+#include "catalogue/BlockCatalogue.h"
+#include "workspace/BaseUndoCommand.h"
+#include "workspace/BlockCommands.h"
+#include "workspace/BrikkaComment.h"
+#include "workspace/CommentCommands.h"
+#include "workspace/ProjectIO.h"
+
+#include <QApplication>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QThread>
+
+namespace {
+constexpr int kSceneSide = 10000;
+const char kModelProperty[] = "scriptModel";
+} // namespace
+
+ScriptModel::ScriptModel(QObject *parent) : QObject(parent)
+{
+    // The scene is a child of its model: items find the model through their scene.
+    m_scene = new QGraphicsScene(this);
+    m_scene->setSceneRect(0, 0, kSceneSide, kSceneSide);
+    m_programName = kDefaultProgramName;
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] {
+        const bool now = isModified();
+        if (now != m_lastModified) {
+            m_lastModified = now;
+            emit modifiedChanged(now);
+        }
+    });
+}
+
+ScriptModel::~ScriptModel()
+{
+    // Commands name blocks by id; none may outlive the scene it edits.
+    m_undoStack.clear();
+    delete m_scene;
+    m_scene = nullptr;
+}
+
+ScriptModel *ScriptModel::of(const QGraphicsItem *item)
+{
+    if (!item || !item->scene())
+        return nullptr;
+    QGraphicsScene *scene = item->scene();
+    if (auto *model = qobject_cast<ScriptModel *>(scene->parent()))
+        return model;
+    return qobject_cast<ScriptModel *>(scene->property(kModelProperty).value<QObject *>());
+}
+
+void ScriptModel::attachScene(QGraphicsScene *scene)
+{
+    if (scene)
+        scene->setProperty(kModelProperty, QVariant::fromValue<QObject *>(this));
+}
+
+void ScriptModel::reset(const QPointF &hatPos)
+{
+    m_undoStack.clear();
+    m_scene->clear();
+    m_root = nullptr;
+    m_mainHat = nullptr;
+    m_defaultHat = nullptr;
+    m_preview = nullptr;
+    m_scripts.clear();
+    m_comments.clear();
+
+    m_root = new QGraphicsRectItem(0, 0, kSceneSide, kSceneSide);
+    m_root->setPen(Qt::NoPen);
+    m_scene->addItem(m_root);
+
+    const QStringList row = BlockCatalogue::findRow(kOpMain);
+    const QString shape = row.value(1).isEmpty() ? QStringLiteral("h") : row.value(1);
+    KVBlockBase *hat = KVBlock::create(row.value(0), shape, QColor(0, 215, 207), kOpMain, {}, nullptr);
+    hat->setPos(hatPos);
+    hat->setParentItem(m_root);
+    m_mainHat = hat;
+    m_defaultHat = hat;
+    m_actionData.clear();
+    setProgramName(kDefaultProgramName);
+    m_undoStack.setClean();
+    setChangedOutsideUndo(false);
+}
+
+// Scripts and comments ------------------------------------------------------------------------
+
+KVBlockBase *ScriptModel::mainHat() const
+{
+    return m_mainHat.data();
+}
+
+void ScriptModel::setMainHat(KVBlockBase *hat)
+{
+    m_mainHat = hat;
+    if (hat != m_defaultHat)
+        m_defaultHat = nullptr;
+}
+
+bool ScriptModel::mainHatIsDefault() const
+{
+    return m_defaultHat && m_defaultHat == m_mainHat && !m_defaultHat->next &&
+           m_defaultHat->parentItem() == m_root && m_defaultHat->attachedComments().isEmpty();
+}
+
+void ScriptModel::setPreviewBlock(KVBlockBase *block)
+{
+    m_preview = block;
+}
+
+void ScriptModel::add(QGraphicsItem *item)
+{
+    if (item && m_root)
+        item->setParentItem(m_root);
+}
+
+void ScriptModel::refresh()
+{
+    m_scripts.clear();
+    if (m_root)
+        for (QGraphicsItem *child : m_root->childItems()) {
+            KVBlockBase *b = KVBlockBase::asBlock(child);
+            if (!b || b == m_preview.data())
+                continue;
+            KVBlockBase *top = b->topBlock();
+            if (top && !m_scripts.contains(top))
+                m_scripts.append(top);
+        }
+    m_comments.clear();
+    for (QGraphicsItem *item : m_scene->items(Qt::AscendingOrder))
+        if (BrikkaComment *c = BrikkaComment::asComment(item)) {
+            m_comments.append(c);
+            c->updateLink();
+        }
+}
+
+QList<KVBlockBase *> &ScriptModel::scripts()
+{
+    refresh();
+    return m_scripts;
+}
+
+void ScriptModel::ensureSceneSize(int width, int height)
+{
+    QSizeF s = m_scene->sceneRect().size();
+    if (s.width() < width)
+        s.setWidth(qBound(10000, width, 90000));
+    if (s.height() < height)
+        s.setHeight(qBound(10000, height, 90000));
+    m_scene->setSceneRect(0, 0, s.width(), s.height());
+}
+
+// Procedures ----------------------------------------------------------------------------------
+
+QList<KVBlockBase *> ScriptModel::procedureDefinitions()
+{
+    QList<KVBlockBase *> out;
+    for (KVBlockBase *top : scripts())
+        if (top->opcode == kOpProcDef)
+            out << top;
+    return out;
+}
+
+QStringList ScriptModel::procedureNames()
+{
+    QStringList out;
+    for (KVBlockBase *def : procedureDefinitions())
+        if (!def->spec.isEmpty())
+            out << def->spec.split(QLatin1Char(' ')).first();
+    return out;
+}
+
+KVBlockBase *ScriptModel::findProcDef(const QString &spec)
+{
+    for (KVBlockBase *def : procedureDefinitions())
+        if (def->spec == spec)
+            return def;
+    return nullptr;
+}
+
+QList<KVBlockBase *> ScriptModel::procedureCalls(const QString &spec, bool includeDefinition)
+{
+    QList<KVBlockBase *> out;
+    for (KVBlockBase *top : scripts()) {
+        if (!includeDefinition && top->opcode == kOpProcDef && top->spec == spec)
+            continue;
+        KVBlockBase::visit(top, [&](KVBlockBase *b) {
+            if (b->opcode == kOpCall && b->spec == spec)
+                out << b;
+        });
+    }
+    return out;
+}
+
+KVBlockBase *ScriptModel::createProcedure(const QString &spec, const QStringList &argNames,
+                                          const QStringList &defaults, bool atomic, const QPointF &pos)
+{
+    if (spec.isEmpty())
+        return nullptr;
+    KVBlockBase *def = KVBlock::create(spec, QStringLiteral("p"), QColor(49, 112, 240), kOpProcDef, {}, nullptr);
+    def->argNames = argNames;
+    def->argValues = defaults;
+    def->atomic = atomic;
+    def->setSpec(spec, {});
+    def->setPos(pos);
+    add(def);
+    requestCodeUpdate();
+    return def;
+}
+
+// Comments ------------------------------------------------------------------------------------
+
+void ScriptModel::createComment(KVBlockBase *block, int x, int y)
+{
+    auto *c = new BrikkaComment(QString(), true, 200, -1, nullptr);
+    c->attachedBlock = block;
+    m_undoStack.push(new CommentCreateCommand(this, c, x, y));
+}
+
+QList<BrikkaComment *> ScriptModel::commentsOfTree(KVBlockBase *top)
+{
+    QList<BrikkaComment *> out;
+    if (!top)
+        return out;
+    KVBlockBase::visit(top, [&out](KVBlockBase *b) {
+        for (QGraphicsItem *child : b->childItems())
+            if (BrikkaComment *c = BrikkaComment::asComment(child))
+                out << c;
+    });
+    return out;
+}
+
+void ScriptModel::saveCommentStates(KVBlockBase *top)
+{
+    for (BrikkaComment *c : commentsOfTree(top))
+        c->captureState();
+}
+
+QList<QGraphicsItem *> ScriptModel::commentsOfBlocks(KVBlockBase *top)
+{
+    refresh();
+    const QList<KVBlockBase *> blocks = KVBlockBase::collectBlocks({top});
+    QList<QGraphicsItem *> out;
+    for (QGraphicsItem *item : qAsConst(m_comments)) {
+        BrikkaComment *c = BrikkaComment::asComment(item);
+        if (c && c->attachedBlock && blocks.contains(c->attachedBlock.data()))
+            out << item;
+    }
+    return out;
+}
+
+void ScriptModel::updateComments()
+{
+    for (QGraphicsItem *item : m_scene->items())
+        if (BrikkaComment *c = BrikkaComment::asComment(item))
+            c->updateLink();
+}
+
+// Edits with undo -----------------------------------------------------------------------------
+
+void ScriptModel::undo()
+{
+    if (m_undoStack.index() < 1)
+        QApplication::beep();
+    m_undoStack.undo();
+}
+
+void ScriptModel::redo()
+{
+    if (m_undoStack.index() >= m_undoStack.count())
+        QApplication::beep();
+    m_undoStack.redo();
+}
+
+void ScriptModel::addStackWithUndo(KVBlockBase *top, const QPoint &pos)
+{
+    if (!top)
+        return;
+    auto *group = new UndoCommandGroup(this);
+    new BlockCreateCommand(this, top->id, top, QString(), group);
+    new BlockMoveCommand(this, top->id, top->pos().toPoint(), pos, group);
+    m_undoStack.push(group);
+}
+
+void ScriptModel::removeStackWithUndo(KVBlockBase *block)
+{
+    if (!block)
+        return;
+    auto *group = new UndoCommandGroup(this);
+    for (BrikkaComment *c : commentsOfTree(block)) {
+        c->captureState();
+        new CommentDeleteCommand(this, c, group);
+    }
+    if (KVBlockBase *parent = block->parentBlock()) {
+        int argPos = -1;
+        int insertPos = -1;
+        if (block->isReporter) {
+            parent->rebuildArgs();
+            argPos = parent->args().indexOf(block);
+        } else if (parent->next == block) {
+            insertPos = 0;
+        } else if (parent->subStack1 == block) {
+            insertPos = 2;
+        } else if (parent->subStack2 == block) {
+            insertPos = 3;
+        }
+        new BlockInsertCommand(this, block->id, QString(), QString(), -1, QString(), QString(), -1, parent->id,
+                               argPos, insertPos, group);
+    }
+    const QPoint at = m_root ? m_root->mapFromScene(block->scenePos()).toPoint() : block->scenePos().toPoint();
+    new BlockMoveCommand(this, block->id, at, at, group);
+    new BlockDeleteCommand(this, block->id, QString(), group);
+    m_undoStack.push(group);
+}
+
+// Project -------------------------------------------------------------------------------------
+
+void ScriptModel::setProgramName(const QString &name)
+{
+    if (name == m_programName)
+        return;
+    m_programName = name;
+    emit programNameChanged(name);
+}
+
+QJsonObject ScriptModel::snapshot()
+{
+    Q_ASSERT(QThread::currentThread() == thread());
+    return ProjectIO(this).extract();
+}
+
+QByteArray ScriptModel::saveProject()
+{
+    return ProjectIO::toBytes(snapshot());
+}
+
+ProjectError ScriptModel::applyProject(const QJsonObject &document)
+{
+    const ProjectError error = ProjectIO(this).apply(document);
+    if (error.ok()) {
+        m_undoStack.clear();
+        m_undoStack.setClean();
+        setChangedOutsideUndo(false);
+    }
+    return error;
+}
+
+ProjectError ScriptModel::loadProject(const QByteArray &bytes)
+{
+    QJsonObject document;
+    const ProjectError error = ProjectIO::parse(bytes, &document);
+    return error ? error : applyProject(document);
+}
+
+QJsonObject ScriptModel::projectOfStack(KVBlockBase *block)
+{
+    if (!block)
+        return QJsonObject();
+    ProjectContent content;
+    content.scripts << block;
+    const QList<QGraphicsItem *> items = commentsOfBlocks(block);
+    for (QGraphicsItem *item : items)
+        if (BrikkaComment *c = BrikkaComment::asComment(item))
+            content.comments << c;
+    ProjectIO::indexCommentBlocks(KVBlockBase::collectBlocks({block}), items);
+    content.controller = m_controllerType;
+    content.programName = m_programName;
+    content.sceneSize = m_scene->sceneRect().size().toSize();
+    return ProjectIO::toJson(content);
+}
+
+// Modified state ------------------------------------------------------------------------------
+
+bool ScriptModel::isModified() const
+{
+    return m_changedOutsideUndo || !m_undoStack.isClean();
+}
+
+void ScriptModel::markModified()
+{
+    setChangedOutsideUndo(true);
+}
+
+void ScriptModel::markSaved()
+{
+    m_undoStack.clear();
+    m_undoStack.setClean();
+    setChangedOutsideUndo(false);
+}
+
+void ScriptModel::setChangedOutsideUndo(bool changed)
+{
+    m_changedOutsideUndo = changed;
+    const bool now = isModified();
+    if (now != m_lastModified) {
+        m_lastModified = now;
+        emit modifiedChanged(now);
+    }
+}
+
+// Views ---------------------------------------------------------------------------------------
+
+void ScriptModel::requestCodeUpdate()
+{
+    emit codeUpdateRequested();
+}
+
+void ScriptModel::requestPaletteRefresh()
+{
+    emit paletteRefreshRequested();
+}
