@@ -172,10 +172,13 @@ KVBlockBase *BlockJson::readStack(const QJsonArray &stack)
         KVBlockBase *b = e.isArray() ? readBlock(e.toArray(), QString()) : readMalformed(e, QString());
         if (!top)
             top = b;
+        // Joined without layout: laying the stack out at every join costs its length squared.
         if (previous)
-            previous->setNextBlock(b);
+            previous->linkNextBlock(b);
         previous = b;
     }
+    if (top)
+        top->fixStackLayout();
     return top;
 }
 

@@ -152,10 +152,17 @@ void KVBlockBase::setNextBlock(KVBlockBase *stack)
 {
     if (!stack || stack == this)
         return;
+    linkNextBlock(stack);
+    topBlock()->fixStackLayout();
+}
+
+void KVBlockBase::linkNextBlock(KVBlockBase *stack)
+{
+    if (!stack || stack == this)
+        return;
     linkInto(this, next, stack);
     refreshRawCodeHeader(stack);
     refreshRawCodeHeader(this);
-    topBlock()->fixStackLayout();
 }
 
 void KVBlockBase::setSubStack1(KVBlockBase *stack)

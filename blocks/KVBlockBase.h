@@ -61,6 +61,9 @@ public:
 
     // Links ------------------------------------------------------------------------------
     void setNextBlock(KVBlockBase *stack);
+    // setNextBlock without the stack layout, for readers that join many blocks and lay the
+    // stack out once at the end (fixStackLayout on its top block).
+    void linkNextBlock(KVBlockBase *stack);
     void setSubStack1(KVBlockBase *stack);
     void setSubStack2(KVBlockBase *stack);
     void appendBlock(KVBlockBase *stack);

@@ -175,7 +175,12 @@ QPainterPath KVBlockShape::outlinePath() const
 
 QRectF KVBlockShape::boundingRect() const
 {
-    return outlinePath().boundingRect();
+    const BoundsKey key = boundsKey();
+    if (!(key == m_boundsKey)) {
+        m_bounds = outlinePath().boundingRect();
+        m_boundsKey = key;
+    }
+    return m_bounds;
 }
 
 void KVBlockShape::drawShape(QPainter *painter)

@@ -27,4 +27,20 @@ public:
 
     int width = 0;
     int height = 0;
+
+private:
+    // The bounds are asked for far more often than the outline changes (layout, painting,
+    // hit tests of every block on the canvas), so they are kept with the kind and sizes they
+    // were measured for and measured again when any of these differs.
+    struct BoundsKey {
+        int kind, width, height, firstMouth, secondMouth;
+        bool operator==(const BoundsKey &o) const
+        {
+            return kind == o.kind && width == o.width && height == o.height && firstMouth == o.firstMouth &&
+                   secondMouth == o.secondMouth;
+        }
+    };
+    BoundsKey boundsKey() const { return {kind, width, height, firstMouthHeight, secondMouthHeight}; }
+    mutable BoundsKey m_boundsKey{-1, 0, 0, 0, 0};
+    mutable QRectF m_bounds;
 };

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QPen>
+#include <QSet>
 #include <QUndoStack>
 #include <QUuid>
 
@@ -23,6 +24,13 @@ QMap<QString, BrikkaComment *> &commentIds()
 {
     static QMap<QString, BrikkaComment *> map;
     return map;
+}
+// Every live comment, whatever its id: the canvas finds its comments here instead of
+// searching all items of the scene.
+QSet<BrikkaComment *> &liveComments()
+{
+    static QSet<BrikkaComment *> set;
+    return set;
 }
 constexpr int kSummaryX = 14;
 constexpr int kCollapsedHeight = 19;
@@ -56,6 +64,7 @@ BrikkaComment::BrikkaComment(const QString &text, bool open, int width, int inde
 {
     m_id = QUuid::createUuid().toString();
     commentIds().insert(m_id, this);
+    liveComments().insert(this);
     m_open = open;
     blockIndex = index;
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -106,6 +115,7 @@ BrikkaComment::BrikkaComment(const QString &text, bool open, int width, int inde
 
 BrikkaComment::~BrikkaComment()
 {
+    liveComments().remove(this);
     auto it = commentIds().find(m_id);
     if (it != commentIds().end() && it.value() == this)
         commentIds().erase(it);
@@ -142,6 +152,11 @@ QPainterPath BrikkaComment::arrowPath(bool open)
 BrikkaComment *BrikkaComment::find(const QString &id)
 {
     return commentIds().value(id, nullptr);
+}
+
+QList<BrikkaComment *> BrikkaComment::live()
+{
+    return liveComments().values();
 }
 
 BrikkaComment *BrikkaComment::asComment(QGraphicsItem *item)

@@ -38,6 +38,8 @@ public:
     static BrikkaComment *fromJson(const QJsonArray &array);
     static BrikkaComment *fromJsonString(const QString &text);
     static BrikkaComment *find(const QString &id);
+    // Every comment that exists, in no particular order.
+    static QList<BrikkaComment *> live();
     static BrikkaComment *asComment(QGraphicsItem *item);
     static QPainterPath arrowPath(bool open);
 

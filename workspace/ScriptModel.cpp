@@ -12,11 +12,71 @@
 #include <QApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QSet>
 #include <QThread>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 constexpr int kSceneSide = 10000;
 const char kModelProperty[] = "scriptModel";
+
+// Whether the scene draws a below b (the order of QGraphicsScene::items(Qt::AscendingOrder)),
+// found from the two parent chains instead of sorting every item of the scene. Both items
+// must have the same top-level item.
+bool drawnBelow(QGraphicsItem *a, QGraphicsItem *b)
+{
+    QVarLengthArray<QGraphicsItem *, 64> up, other;
+    for (QGraphicsItem *i = a; i; i = i->parentItem())
+        up.append(i);
+    for (QGraphicsItem *i = b; i; i = i->parentItem())
+        other.append(i);
+    int i = up.size() - 1;
+    int j = other.size() - 1;
+    while (i > 0 && j > 0 && up[i - 1] == other[j - 1]) {
+        --i;
+        --j;
+    }
+    // up[i] == other[j] is the nearest common ancestor.
+    if (i == 0) // a holds b
+        return j > 0 && !(other[j - 1]->flags() & QGraphicsItem::ItemStacksBehindParent);
+    if (j == 0) // b holds a
+        return up[i - 1]->flags() & QGraphicsItem::ItemStacksBehindParent;
+    QGraphicsItem *x = up[i - 1];
+    QGraphicsItem *y = other[j - 1];
+    const bool xBehind = x->flags() & QGraphicsItem::ItemStacksBehindParent;
+    const bool yBehind = y->flags() & QGraphicsItem::ItemStacksBehindParent;
+    if (xBehind != yBehind)
+        return xBehind;
+    const QList<QGraphicsItem *> siblings = up[i]->childItems(); // in stacking order
+    return siblings.indexOf(x) < siblings.indexOf(y);
+}
+
+// The comments of the scene, bottom first.
+QList<BrikkaComment *> sceneComments(QGraphicsScene *scene, QGraphicsItem *root)
+{
+    QList<BrikkaComment *> found;
+    bool underRoot = true;
+    for (BrikkaComment *c : BrikkaComment::live())
+        if (c->scene() == scene) {
+            found << c;
+            underRoot = underRoot && root && c->topLevelItem() == root;
+        }
+    if (found.size() < 2)
+        return found;
+    if (underRoot) {
+        std::stable_sort(found.begin(), found.end(),
+                         [](BrikkaComment *a, BrikkaComment *b) { return drawnBelow(a, b); });
+        return found;
+    }
+    // A comment outside the canvas root (being dragged): the scene's own order.
+    found.clear();
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
+        if (BrikkaComment *c = BrikkaComment::asComment(item))
+            found << c;
+    return found;
+}
 } // namespace
 
 ScriptModel::ScriptModel(QObject *parent) : QObject(parent)
@@ -120,21 +180,23 @@ void ScriptModel::add(QGraphicsItem *item)
 void ScriptModel::refresh()
 {
     m_scripts.clear();
+    QSet<KVBlockBase *> listed;
     if (m_root)
         for (QGraphicsItem *child : m_root->childItems()) {
             KVBlockBase *b = KVBlockBase::asBlock(child);
             if (!b || b == m_preview.data())
                 continue;
             KVBlockBase *top = b->topBlock();
-            if (top && !m_scripts.contains(top))
+            if (top && !listed.contains(top)) {
+                listed.insert(top);
                 m_scripts.append(top);
+            }
         }
     m_comments.clear();
-    for (QGraphicsItem *item : m_scene->items(Qt::AscendingOrder))
-        if (BrikkaComment *c = BrikkaComment::asComment(item)) {
-            m_comments.append(c);
-            c->updateLink();
-        }
+    for (BrikkaComment *c : sceneComments(m_scene, m_root)) {
+        m_comments.append(c);
+        c->updateLink();
+    }
 }
 
 QList<KVBlockBase *> &ScriptModel::scripts()
@@ -254,8 +316,8 @@ QList<QGraphicsItem *> ScriptModel::commentsOfBlocks(KVBlockBase *top)
 
 void ScriptModel::updateComments()
 {
-    for (QGraphicsItem *item : m_scene->items())
-        if (BrikkaComment *c = BrikkaComment::asComment(item))
+    for (BrikkaComment *c : BrikkaComment::live())
+        if (c->scene() == m_scene)
             c->updateLink();
 }
 
