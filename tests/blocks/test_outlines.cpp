@@ -241,6 +241,47 @@ private slots:
         QCOMPARE(b->outline->fillColor, testColor());
         QVERIFY(b->outline->borderColor.lightnessF() < testColor().lightnessF());
     }
+
+    // The bounds are kept between calls: every way of changing the outline must show in them
+    // at once, exactly as the path of the new sizes gives them.
+    void boundsFollowEveryChange_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("change");
+        const char *const changes[] = {"setShapeSize", "first mouth", "second mouth", "setKind",
+                                       "width field", "height field", "mouth field", "feedback copy"};
+        for (int kind : {1, 2, 3, 4, 7, 8, 9, 11})
+            for (int change = 0; change < 8; ++change)
+                QTest::addRow("kind %d, %s", kind, changes[change]) << kind << change;
+    }
+    void boundsFollowEveryChange()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, change);
+        KVBlockShape s(kind, testColor());
+        s.setShapeSize(60, 24);
+        const QRectF before = s.boundingRect();
+        QCOMPARE(before, s.outlinePath().boundingRect());
+        std::unique_ptr<KVBlock> source(blockFromRow({"if %b then", "e", "1", "tj_if"}));
+        switch (change) {
+        case 0: s.setShapeSize(90, 31); break;
+        case 1: s.setFirstMouthHeight(70); break;
+        case 2: s.setSecondMouthHeight(70); break;
+        case 3: s.setKind(kind == 11 ? 4 : 11); break;
+        case 4: s.width = 130; break;
+        case 5: s.height = 41; break;
+        case 6: s.firstMouthHeight = 80; s.secondMouthHeight = 90; break;
+        case 7: s.copyFeedbackShapeFrom(source.get(), true, false, QSize(-1, -1)); break;
+        }
+        QCOMPARE(s.boundingRect(), s.outlinePath().boundingRect());
+        QCOMPARE(s.nextBlockY(), kind == 8 && change != 3 && change != 7
+                                     ? s.height
+                                     : s.outlinePath().boundingRect().toRect().height() - kShapeNotchDepth);
+        const bool mouthOnly = change == 1 || change == 2 || change == 6;
+        const bool kindHasMouth = kind >= 9;
+        if (!mouthOnly || kindHasMouth)
+            QVERIFY(s.boundingRect() != before || (change == 2 && kind != 11));
+    }
 };
 
 QObject *makeOutlinesTest() { return new TestOutlines; }

@@ -1,0 +1,235 @@
+// What the canvas keeps between changes (outline bounds, stacks laid out once per read, the
+// comment list) must show the same layout, the same comments and the same program text as
+// building the same scripts from scratch, after edits, undo, paste and load.
+#include "app/core/Config.h"
+#include "app/window/BlockWiring.h"
+#include "app/window/CanvasCode.h"
+#include "args/ArgValidator.h"
+#include "blocks/ArgLinkage.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "codegen/blockCode.h"
+#include "workspace/BlockCommands.h"
+#include "workspace/BrikkaComment.h"
+#include "workspace/CommentCommands.h"
+#include "WorkspaceTestUtil.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+// One line per block in visiting order: opcode, place in its parent, outline sizes, bounds.
+QStringList layoutOf(const QList<KVBlockBase *> &scripts)
+{
+    QStringList out;
+    for (KVBlockBase *b : KVBlockBase::collectBlocks(scripts)) {
+        const KVBlockShapeBase *o = b->outline;
+        const QRectF r = b->boundingRect();
+        out << QStringLiteral("%1 @%2,%3 %4x%5 m%6/%7 [%8 %9 %10 %11]")
+                   .arg(b->opcode)
+                   .arg(b->pos().x())
+                   .arg(b->pos().y())
+                   .arg(o ? o->shapeWidth() : -1)
+                   .arg(o ? o->shapeHeight() : -1)
+                   .arg(o ? o->firstMouthHeight : -1)
+                   .arg(o ? o->secondMouthHeight : -1)
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+    return out;
+}
+
+QString cSource(ScriptsPane *pane)
+{
+    blockCode generator(nullptr);
+    return generateProgram(generator, pane->scripts());
+}
+
+KVBlockBase *number(KVBlockBase *b, int slot, const QString &value)
+{
+    b->setArgValue(slot, value);
+    b->updateLayout();
+    return b;
+}
+
+// main: wait, forever { wait (1 + 222), if-else { forever { wait } } else { wait, wait } }.
+// Joined link by link, as the pointer handling does.
+KVBlockBase *buildProgram(KVBlockBase *hat)
+{
+    KVBlockBase *loop = makeBlock(303);
+    KVBlockBase *innerLoop = makeBlock(303);
+    KVBlockBase *ifElse = makeBlock(306);
+    KVBlockBase *wait = makeWait();
+    KVBlockBase *plus = makeBlock(504);
+    number(plus, 0, QStringLiteral("1"));
+    number(plus, 1, QStringLiteral("222"));
+    wait->setArgBlock(0, plus);
+    wait->updateLayout();
+    hat->setNextBlock(number(makeWait(), 0, QStringLiteral("3")));
+    hat->bottomBlock()->setNextBlock(loop);
+    loop->setSubStack1(wait);
+    wait->setNextBlock(ifElse);
+    innerLoop->setSubStack1(number(makeWait(), 0, QStringLiteral("4")));
+    ifElse->setSubStack1(innerLoop);
+    ifElse->setSubStack2(makeWait());
+    ifElse->subStack2->setNextBlock(number(makeWait(), 0, QStringLiteral("999.99")));
+    return hat;
+}
+
+} // namespace
+
+class LayoutCachesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadShowsTheJoinedLayout()
+    {
+        Canvas c;
+        buildProgram(c->mainHat());
+        const QStringList joined = layoutOf(c->scripts());
+        const QString code = cSource(c.pane.get());
+        QByteArray saved;
+        QVERIFY(c->saveProject(saved));
+
+        c->resetCanvas();
+        QVERIFY(c.load(saved));
+        QCOMPARE(layoutOf(c->scripts()), joined);
+        QCOMPARE(cSource(c.pane.get()), code);
+    }
+
+    // Every edit is laid out at once; undo and redo come back to the layout that reading the
+    // saved result from scratch gives.
+    void editsUndoAndRedoMatchAFreshRead_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("wider slot in a mouth") << 0;
+        QTest::newRow("stack taken out of a mouth") << 1;
+        QTest::newRow("reporter taken out of a slot") << 2;
+    }
+    void editsUndoAndRedoMatchAFreshRead()
+    {
+        QFETCH(int, edit);
+        Canvas c;
+        KVBlockBase *hat = buildProgram(c->mainHat());
+        const QStringList before = layoutOf(c->scripts());
+        const QString codeBefore = cSource(c.pane.get());
+        KVBlockBase *loop = hat->next->next;
+        KVBlockBase *ifElse = loop->subStack1->next;
+        switch (edit) {
+        case 0:
+            c->undoStack()->push(new BlockArgEditCommand(c->model(), ifElse->subStack1->subStack1->id, 0,
+                                                         QStringLiteral("888.88"), QStringLiteral("4")));
+            break;
+        case 1:
+            c->removeStackWithUndo(ifElse->subStack2);
+            break;
+        case 2:
+            c->removeStackWithUndo(KVBlockBase::asBlock(loop->subStack1->args().at(0)));
+            break;
+        }
+        QCoreApplication::processEvents();
+        const QStringList edited = layoutOf(c->scripts());
+        const QString codeEdited = cSource(c.pane.get());
+        QVERIFY(edited != before);
+        QVERIFY(codeEdited != codeBefore);
+
+        QByteArray saved;
+        QVERIFY(c->saveProject(saved));
+        {
+            Canvas fresh;
+            QVERIFY(fresh.load(saved));
+            QCOMPARE(layoutOf(fresh->scripts()), edited);
+            QCOMPARE(cSource(fresh.pane.get()), codeEdited);
+        }
+
+        c->undoStack()->undo();
+        QCoreApplication::processEvents();
+        QCOMPARE(layoutOf(c->scripts()), before);
+        QCOMPARE(cSource(c.pane.get()), codeBefore);
+        c->undoStack()->redo();
+        QCoreApplication::processEvents();
+        QCOMPARE(layoutOf(c->scripts()), edited);
+        QCOMPARE(cSource(c.pane.get()), codeEdited);
+    }
+
+    void pasteShowsTheCopiedLayout()
+    {
+        Canvas c;
+        KVBlockBase *hat = buildProgram(c->mainHat());
+        KVBlockBase *loop = hat->next->next;
+        const QStringList copied = layoutOf({loop});
+        const int scripts = c->scripts().size();
+        QCOMPARE(c->pasteProject(c->projectOfStack(loop)), 0);
+        const QList<KVBlockBase *> after = c->scripts();
+        QCOMPARE(after.size(), scripts + 1);
+        QStringList pasted = layoutOf({after.last()});
+        // The pasted stack stands on the canvas; only its own place differs.
+        QVERIFY(!pasted.isEmpty());
+        pasted.first() = copied.first();
+        QCOMPARE(pasted, copied);
+    }
+
+    // The comment list is in the scene's stacking order, bottom first, whether the comments
+    // are free or attached to blocks deep in a stack, and follows new and deleted comments.
+    void commentsInStackingOrder()
+    {
+        Canvas c;
+        KVBlockBase *hat = buildProgram(c->mainHat());
+        KVBlockBase *deep = hat->next->next->subStack1->next->subStack2->next;
+        auto expected = [&c]() {
+            QList<QGraphicsItem *> out;
+            for (QGraphicsItem *item : c->scene()->items(Qt::AscendingOrder))
+                if (BrikkaComment::asComment(item))
+                    out << item;
+            return out;
+        };
+        c->createComment(nullptr, 400, 40);
+        c->createComment(deep, 0, 0);
+        c->createComment(hat->next, 0, 0);
+        c->createComment(nullptr, 20, 300);
+        c->createComment(hat, 0, 0);
+        c->refreshScripts();
+        QCOMPARE(c->comments().size(), 5);
+        QCOMPARE(c->comments(), expected());
+
+        c->undoStack()->undo(); // the comment on the hat goes
+        c->refreshScripts();
+        QCOMPARE(c->comments().size(), 4);
+        QCOMPARE(c->comments(), expected());
+
+        QByteArray saved;
+        QVERIFY(c->saveProject(saved));
+        Canvas fresh;
+        QVERIFY(fresh.load(saved));
+        fresh->refreshScripts();
+        QCOMPARE(fresh->comments().size(), 4);
+        QList<QGraphicsItem *> scene;
+        for (QGraphicsItem *item : fresh->scene()->items(Qt::AscendingOrder))
+            if (BrikkaComment::asComment(item))
+                scene << item;
+        QCOMPARE(fresh->comments(), scene);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    Config::load();
+    ArgValidator::initRegistry();
+    ArgLinkage::init();
+    BlockCatalogue::init();
+    wireBlockServices();
+    LayoutCachesTest test;
+    const int failures = QTest::qExec(&test, argc, argv);
+    ArgValidator::cleanup();
+    return failures;
+}
+
+#include "test_layoutcaches.moc"
