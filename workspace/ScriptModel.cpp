@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QPainterPath>
 #include <QSet>
 #include <QThread>
 #include <QVarLengthArray>
@@ -21,6 +22,33 @@
 namespace {
 constexpr int kSceneSide = 10000;
 const char kModelProperty[] = "scriptModel";
+
+// The canvas root: the rectangle of the scene's first size, drawing nothing. Next blocks are
+// children of the blocks above them, so a long stack is a chain of items as deep as it is
+// long, and the scene asks every ancestor of an item whenever it measures it (painting, hit
+// tests, its index) unless an ancestor declares that its children stay inside its shape. The
+// root declares it, with a shape that takes in every place a block can be dragged to.
+class CanvasRootItem : public QGraphicsRectItem
+{
+public:
+    CanvasRootItem() : QGraphicsRectItem(0, 0, kSceneSide, kSceneSide)
+    {
+        setPen(Qt::NoPen);
+        setFlag(QGraphicsItem::ItemContainsChildrenInShape);
+    }
+    QRectF boundingRect() const override { return everywhere(); }
+    QPainterPath shape() const override
+    {
+        QPainterPath p;
+        p.addRect(everywhere());
+        return p;
+    }
+    bool contains(const QPointF &) const override { return true; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+private:
+    static QRectF everywhere() { return QRectF(-1e6, -1e6, 2e6, 2e6); }
+};
 
 // Whether the scene draws a below b (the order of QGraphicsScene::items(Qt::AscendingOrder)),
 // found from the two parent chains instead of sorting every item of the scene. Both items
@@ -129,8 +157,7 @@ void ScriptModel::reset(const QPointF &hatPos)
     m_scripts.clear();
     m_comments.clear();
 
-    m_root = new QGraphicsRectItem(0, 0, kSceneSide, kSceneSide);
-    m_root->setPen(Qt::NoPen);
+    m_root = new CanvasRootItem;
     m_scene->addItem(m_root);
 
     const QStringList row = BlockCatalogue::findRow(kOpMain);

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
@@ -214,6 +216,49 @@ private slots:
             if (BrikkaComment::asComment(item))
                 scene << item;
         QCOMPARE(fresh->comments(), scene);
+    }
+
+    // The canvas root tells the scene that its children stay inside it: blocks anywhere in a
+    // grown scene must still be hit and drawn.
+    void blocksHitAndDrawnAnywhere_data()
+    {
+        QTest::addColumn<QPointF>("place");
+        QTest::newRow("first screen") << QPointF(40, 40);
+        QTest::newRow("beyond the first size") << QPointF(15000, 42000);
+        QTest::newRow("far corner") << QPointF(88000, 88000);
+    }
+    void blocksHitAndDrawnAnywhere()
+    {
+        QFETCH(QPointF, place);
+        Canvas c;
+        c->ensureSceneSize(90000, 90000);
+        KVBlockBase *top = c.add(makeBlock(303), int(place.x()), int(place.y()));
+        KVBlockBase *inner = makeWait();
+        top->setSubStack1(inner);
+        for (int i = 0; i < 30; ++i)
+            inner->bottomBlock()->setNextBlock(makeWait());
+        KVBlockBase *last = inner->bottomBlock();
+        const QPointF inLast = last->mapToScene(QPointF(4, 10));
+        const QList<QGraphicsItem *> hit =
+            c->scene()->items(inLast, Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
+        bool found = false;
+        for (QGraphicsItem *item : hit)
+            for (QGraphicsItem *i = item; i && !found; i = i->parentItem())
+                found = i == last;
+        QVERIFY(found);
+
+        const QRectF area = last->mapRectToScene(last->boundingRect());
+        QImage picture(area.size().toSize(), QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        c->scene()->render(&painter, QRectF(QPointF(0, 0), area.size()), area);
+        painter.end();
+        const QColor colour = last->outline->color;
+        int coloured = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                coloured += QColor(picture.pixel(x, y)) == colour;
+        QVERIFY2(coloured > picture.width() * picture.height() / 4, qPrintable(QString::number(coloured)));
     }
 };
 
