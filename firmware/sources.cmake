@@ -5,6 +5,26 @@ set(KV_FW_RTOS_SOURCES ${KV_FW_DIR}/rtos/kv_rtos.c)
 
 # The Volturn board library, the same sources on both sides.
 set(KV_FW_VOLTURN_SOURCES
+  ${KV_FW_DIR}/volturn/bsp.c
+  ${KV_FW_DIR}/volturn/co_link_none.c
+  ${KV_FW_DIR}/volturn/volturn_main.c
+  ${KV_FW_DIR}/volturn/motor.c
+  ${KV_FW_DIR}/volturn/tick.c
+  ${KV_FW_DIR}/volturn/lcd.c
+  ${KV_FW_DIR}/volturn/spi_flash.c
+  ${KV_FW_DIR}/volturn/servo.c
+  ${KV_FW_DIR}/volturn/motion.c
+  ${KV_FW_DIR}/volturn/eye.c
+  ${KV_FW_DIR}/volturn/eye_tables.c
+  ${KV_FW_DIR}/volturn/modules.c
+  ${KV_FW_DIR}/volturn/voice.c
+  ${KV_FW_DIR}/volturn/wav_decode.c
+  ${KV_FW_DIR}/volturn/wav_sound_table.c
+  ${KV_FW_DIR}/volturn/bt_link.c
+  ${KV_FW_DIR}/volturn/sensor_stream.c
+  ${KV_FW_DIR}/volturn/usb_desc.c
+  ${KV_FW_DIR}/volturn/goline.c
+  ${KV_FW_DIR}/volturn/korvanite.c
 )
 
 # Linked with the board library on the target only.

@@ -11,15 +11,11 @@
 #include <stdint.h>
 
 #include "korvanite_codes.h"
+#include "korvanite_types.h"
 
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-/* The 8 rows of an 8x8 LED matrix picture, top row first; passed by value. */
-typedef struct {
-    uint8_t row[8];
-} LedMaritx;
 
 #if defined(__GNUC__)
 #define KV_PRINTF_LIKE(fmt, first) __attribute__((format(printf, fmt, first)))

@@ -1,0 +1,5 @@
+#include "korvanite.h"
+
+void user_main(void)
+{
+}
