@@ -266,6 +266,7 @@ static void i2c_update(i2c_bus *b)
             b->bit = 0;
             b->byte = 0;
             b->dev_low = 0;
+            b->sampled = -1; /* the clock falls next without a bit */
         } else if (b->active) { /* stop */
             hal_host_i2c_transfer *r = i2c_record(b);
             if (r)
@@ -282,11 +283,14 @@ static void i2c_update(i2c_bus *b)
         return;
     }
     /* falling edge: commit the bit sampled while the clock was high */
+    if (b->sampled < 0)
+        return;
     hal_host_i2c_transfer *r = i2c_record(b);
     if (b->bit < 8) {
         if (b->phase != 2)
             b->byte = (uint8_t)((b->byte << 1) | (b->sampled & 1));
         ++b->bit;
+        b->sampled = -1;
         if (b->bit < 8) {
             if (b->phase == 2)
                 device_drive_read_bit(b);
@@ -327,6 +331,7 @@ static void i2c_update(i2c_bus *b)
     }
     /* end of the acknowledge clock */
     int acked = !b->sampled;
+    b->sampled = -1;
     b->bit = 0;
     b->byte = 0;
     b->dev_low = 0;
@@ -380,7 +385,15 @@ void hal_host_i2c_device(uint8_t address, const uint8_t *read_data, size_t count
 
 size_t hal_host_i2c_count(void) { return s.i2c_count; }
 const hal_host_i2c_transfer *hal_host_i2c_get(size_t index) { return index < s.i2c_count ? &s.i2c_log[index] : 0; }
-void hal_host_i2c_clear(void) { s.i2c_count = 0; }
+void hal_host_i2c_clear(void)
+{
+    s.i2c_count = 0;
+    for (int i = 0; i < s.i2c_buses; ++i) {
+        s.i2c[i].active = 0;
+        s.i2c[i].record = -1;
+        s.i2c[i].dev_low = 0;
+    }
+}
 
 /* ---- SPI flash model ---- */
 

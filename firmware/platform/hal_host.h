@@ -86,6 +86,7 @@ typedef struct {
 } hal_host_i2c_transfer;
 size_t hal_host_i2c_count(void);
 const hal_host_i2c_transfer *hal_host_i2c_get(size_t index);
+/* Forgets the log and any transfer under way (the next start begins a new one). */
 void hal_host_i2c_clear(void);
 
 /* ---- Internal flash (512 KB at 0x08000000, 2 KB pages) ---- */

@@ -15,7 +15,6 @@ extern TaskHandle_t tServoTask_Handler;
 extern TaskHandle_t tScreenTask_Handler;
 extern TaskHandle_t tUserTask0_Handler;
 
-int main(void);
 void servo_task(void *parameter);
 void Screen_task(void *parameter);
 void host_task0(void *parameter);
