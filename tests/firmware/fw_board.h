@@ -26,6 +26,15 @@ inline void startBoard()
     for (auto &slot : hwAdcBuffer)
         slot = 0;
     hwAdcBuffer[12] = kHealthyBattery;
+    // power-on values of the housekeeping counters (the process keeps them between cases)
+    SystemTimeCnt = 0;
+    battlowtime = 0;
+    batt = 0;
+    v_hwBattRefreshTimer = 0;
+    nobuttontime = 0;
+    PowerOffCnt = 0;
+    v_hwServoRxTimeout = 0;
+    v_hwPlayPageInterval = 0;
     hal_host_set_input(BSP_KEY_ENTER, 1); // ENTER is pressed when low
     for (uint8_t entry = 0; entry < I2C_CHANNEL_COUNT; ++entry) {
         if (i2c_coprocessor_channel(entry))
