@@ -490,7 +490,8 @@ bool MainWindow::loadProjectFile(const QString &path)
     }
     scriptsPane->resetCanvas();
     scriptModel()->applyProject(file.project);
-    // The action editor takes the action document once it is in place.
+    // Kept byte for byte until an action editor reads it, and written back on save.
+    scriptModel()->setActionData(file.action);
     return true;
 }
 

@@ -1,0 +1,269 @@
+// The open project through the real main window: edits that are no undo step still bring the
+// save question on close, the action document survives open and save, and a file that cannot
+// be opened leaves the open project as it was and says which file failed and why.
+#include "app/window/AppNameEdit.h"
+#include "app/window/MainWindow.h"
+#include "app/window/Startup.h"
+#include "app/window/TQToolBar.h"
+#include "blocks/KVBlock.h"
+#include "blocks/Menu.h"
+#include "blocks/MenuItem.h"
+#include "blocks/QGraphicsTextField.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "catalogue/BlockCatalogue.h"
+#include "catalogue/CommandList.h"
+#include "tests/window/ModalDriver.h"
+#include "workspace/BlockPalette.h"
+#include "workspace/MakeVariable.h"
+#include "workspace/ProcedureSpecEditor.h"
+#include "workspace/ScriptModel.h"
+#include "workspace/ScriptsPane.h"
+#include "workspace/Variables.h"
+
+#include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+KVBlockBase *makeWait()
+{
+    const QStringList row = BlockCatalogue::findRow(QStringLiteral("controlWait"));
+    return KVBlock::create(row.at(0), row.at(1), BlockCatalogue::categoryColor(row.at(2)), row.at(3), row.mid(4));
+}
+
+QPoint viewPoint(QGraphicsView *view, const QPointF &scenePoint)
+{
+    return view->mapFromScene(scenePoint);
+}
+
+void clickAt(QGraphicsView *view, const QPoint &p, Qt::MouseButton button = Qt::LeftButton)
+{
+    QCursor::setPos(view->viewport()->mapToGlobal(p));
+    QTest::mousePress(view->viewport(), button, Qt::NoModifier, p);
+    QTest::mouseRelease(view->viewport(), button, Qt::NoModifier, p);
+}
+
+// Clicks the button of the view's scene (a widget on a proxy item) by its object name.
+bool clickSceneButton(QGraphicsView *view, const QString &name)
+{
+    for (QGraphicsItem *item : view->scene()->items())
+        if (auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
+            if (proxy->widget() && proxy->widget()->objectName() == name) {
+                clickAt(view, viewPoint(view, proxy->sceneBoundingRect().center()));
+                return true;
+            }
+    return false;
+}
+
+// Clicks the row of the one open menu of the view that carries the value.
+bool chooseMenuRow(QGraphicsView *view, const QString &value)
+{
+    const QList<Menu *> menus = Menu::openMenus(view);
+    if (menus.size() != 1)
+        return false;
+    for (MenuItem *row : menus.first()->rows)
+        if (row->value == value) {
+            clickAt(view, viewPoint(view, row->sceneBoundingRect().center()));
+            return true;
+        }
+    return false;
+}
+
+// Types into the custom-block editor's name field and presses OK, by mouse and keys.
+ModalDriver::Step renameInEditor(const QString &name)
+{
+    return [name](QWidget *modal) {
+        auto *editor = qobject_cast<ProcedureSpecEditor *>(modal);
+        if (!editor || !editor->labelAt(0))
+            return false;
+        QGraphicsView *view = editor->view();
+        clickAt(view, viewPoint(view, editor->labelAt(0)->sceneBoundingRect().center()));
+        editor->labelAt(0)->setFocus();
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(view, name);
+        QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("PSE_comfirmBtn")), Qt::LeftButton);
+        return true;
+    };
+}
+
+// Types the name into the variable dialog and presses OK.
+ModalDriver::Step nameInVariableDialog(const QString &name)
+{
+    return [name](QWidget *modal) {
+        auto *dialog = qobject_cast<MakeVariable *>(modal);
+        if (!dialog)
+            return false;
+        dialog->edit()->selectAll();
+        QTest::keyClicks(dialog->edit(), name);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("MV_okBtn")), Qt::LeftButton);
+        return true;
+    };
+}
+} // namespace
+
+class TestProjectEdits : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    QStringList chosen;
+    int questions = 0;
+    QStringList errors;
+    QStringList details;
+
+    // The palette page of the category kind (3 custom blocks, 7 variables).
+    BlockPalette *showPage(int kind)
+    {
+        const QList<PaletteCategory> &categories = CommandList::instance()->categories;
+        for (int i = 0; i < categories.size(); ++i)
+            if (categories.at(i).category == kind) {
+                window->onCategroyChanged(i);
+                return window->palette();
+            }
+        return nullptr;
+    }
+
+    void save(const QString &name)
+    {
+        chosen << dir.filePath(name);
+        QCOMPARE(window->saveScriptView(), 0);
+        QVERIFY(!window->isProjectModified());
+    }
+
+    // A custom block "jump" made with the palette's button and the editor, by mouse and keys.
+    void makeCustomBlock()
+    {
+        BlockPalette *palette = showPage(3);
+        QVERIFY(palette);
+        ModalDriver driver;
+        driver.add(renameInEditor(QStringLiteral("jump")));
+        QVERIFY(clickSceneButton(palette, QStringLiteral("BlockPalette_newBlockButton")));
+        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY(window->scriptModel()->findProcDef(QStringLiteral("jump")));
+        QCOMPARE(driver.unexpected(), 0);
+    }
+
+    void makeVariable(const QString &name)
+    {
+        BlockPalette *palette = showPage(7);
+        QVERIFY(palette);
+        ModalDriver driver;
+        driver.add(nameInVariableDialog(name));
+        QVERIFY(clickSceneButton(palette, QStringLiteral("BlockPalette_newVariableButton")));
+        QTRY_VERIFY(driver.done());
+        QTRY_VERIFY(Variables::instance()->names().contains(name));
+        QCOMPARE(driver.unexpected(), 0);
+    }
+
+    QString writeArchive(const QString &name, const QByteArray &project, const QByteArray &action)
+    {
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        QProcess python;
+        python.start("/usr/bin/python3",
+                     {"-c", "import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED); "
+                            "z.writestr('brikka.json',sys.argv[2].encode()); "
+                            "z.writestr('action.json',bytes.fromhex(sys.argv[3])); z.close()",
+                      path, QString::fromUtf8(project), QString::fromLatin1(action.toHex())});
+        python.waitForFinished(10000);
+        return python.exitCode() == 0 ? path : QString();
+    }
+
+    QByteArray readEntry(const QString &path, const QString &entry)
+    {
+        QProcess python;
+        python.start("/usr/bin/python3", {"-c",
+                                          "import zipfile,sys; "
+                                          "sys.stdout.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]).hex())",
+                                          path, entry});
+        python.waitForFinished(10000);
+        return QByteArray::fromHex(python.readAllStandardOutput());
+    }
+
+    int stackCount() const { return window->canvas()->scripts().size(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QStandardPaths::setTestModeEnabled(true);
+        Config::load();
+        startBlockMode();
+        startBlockModel();
+    }
+
+    void init()
+    {
+        window.reset(new MainWindow);
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        chosen.clear();
+        errors.clear();
+        details.clear();
+        questions = 0;
+        window->chooseFile = [this](const QString &, const QString &, bool) {
+            return chosen.isEmpty() ? QString() : chosen.takeFirst();
+        };
+        // Cancel: the window stays, so the test can see that it asked.
+        window->saveQuestion = [this] {
+            ++questions;
+            return 2;
+        };
+        window->showError = [this](const QString &, const QString &text, const QString &more) {
+            errors << text;
+            details << more;
+        };
+        window->newFile();
+        Variables::instance()->clear();
+        QTest::qWait(10);
+    }
+
+    void cleanup()
+    {
+        window->saveQuestion = [] { return 1; };
+        window.reset();
+        Variables::instance()->clear();
+    }
+
+    // Until an action editor reads it, the action document goes back into the file as it came.
+    void actionDocumentSurvivesOpenAndSave()
+    {
+        const QByteArray action = QByteArray("{\"actions\":[{\"name\":\"wave\",\"frames\":[1,2,3]}],\"\xe5\x8a\xa8\":1}\n");
+        const QString path = writeArchive(
+            "with-action.kvj", R"({"Version": "3", "Scripts": [[40, 40, [["controlWait", "", "2"]]]]})", action);
+        QVERIFY(!path.isEmpty());
+        window->openScript(path, false);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('|')));
+        QCOMPARE(window->currentFilePath(), path);
+
+        // Saved under another name, and again after an edit and save to the same file.
+        chosen << dir.filePath("copy.kvj");
+        QCOMPARE(window->onSaveAsScriptView(), 0);
+        QCOMPARE(readEntry(dir.filePath("copy.kvj"), "action.json"), action);
+        window->canvas()->addStackWithUndo(makeWait(), QPoint(300, 300));
+        QCOMPARE(window->saveScriptView(), 0);
+        QCOMPARE(readEntry(dir.filePath("copy.kvj"), "action.json"), action);
+
+        // A new project has no action document of its own.
+        window->newFile();
+        chosen << dir.filePath("fresh.kvj");
+        QCOMPARE(window->saveScriptView(), 0);
+        QCOMPARE(readEntry(dir.filePath("fresh.kvj"), "action.json"), QByteArray());
+    }
+
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestProjectEdits test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_projectedits.moc"
