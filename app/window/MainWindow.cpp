@@ -461,11 +461,10 @@ void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
         return;
     if (filepath.isEmpty())
         return;
-    if (!loadProjectFile(filepath)) {
-        currentFile.clear();
-        setTitleFor(QString(), false);
+    // A file that cannot be opened leaves the open project, its file name and its modified
+    // state as they were.
+    if (!loadProjectFile(filepath))
         return;
-    }
     currentFile = filepath;
     setTitleFor(filepath, !QFileInfo(filepath).isWritable());
     CommonHelper::setLastOpenPath(filepath);
@@ -477,7 +476,7 @@ void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
 void MainWindow::reportProjectError(const ProjectError &error)
 {
     if (showError)
-        showError(tr("错误"), error.message(), QString());
+        showError(tr("错误"), error.message(), error.details());
 }
 
 bool MainWindow::loadProjectFile(const QString &path)

@@ -258,6 +258,56 @@ private slots:
         QCOMPARE(readEntry(dir.filePath("fresh.kvj"), "action.json"), QByteArray());
     }
 
+    // A file that cannot be opened changes nothing: the scripts, the file name and the title
+    // stay; the box names the file and the reason.
+    void failedOpenKeepsProject_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "missing" << QString::fromUtf8("打开文件失败") << "No such file";
+        QTest::newRow("broken json") << "json" << QString::fromUtf8("加载文件失败") << "JSON";
+        QTest::newRow("archive without action entry") << "zip" << QString::fromUtf8("打开文件失败") << "archive";
+        QTest::newRow("newer version") << "version" << QString::fromUtf8("该版本软件不支持新版本文件,请升级软件")
+                                       << "";
+    }
+    void failedOpenKeepsProject()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        const QString good = writeArchive("good.kvj", R"({"Scripts": [[40, 40, [["controlWait", "", "2"]]]]})", "{}");
+        QVERIFY(!good.isEmpty());
+        window->openScript(good, false);
+        QCOMPARE(window->currentFilePath(), good);
+        window->canvas()->addStackWithUndo(makeWait(), QPoint(300, 300));
+        QTRY_VERIFY(window->isProjectModified());
+        const int stacks = stackCount();
+        const QString title = window->windowTitle();
+
+        const QString bad = dir.filePath("bad-" + kind + ".kvj");
+        QFile::remove(bad);
+        if (kind == "json" || kind == "version") {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kind == "json" ? "{\"Scripts\": [" : "{\"Version\": \"9\"}");
+        } else if (kind == "zip") {
+            QProcess python;
+            python.start("/usr/bin/python3", {"-c", "import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
+                                                    "z.writestr('brikka.json','{}'); z.close()",
+                                              bad});
+            QVERIFY(python.waitForFinished(10000));
+        }
+        window->openScript(bad, false);
+
+        QCOMPARE(errors, QStringList{message});
+        QVERIFY2(details.first().contains(bad), qPrintable(details.first()));
+        QVERIFY2(details.first().contains(reason, Qt::CaseInsensitive), qPrintable(details.first()));
+        QCOMPARE(window->currentFilePath(), good);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(stackCount(), stacks);
+        QVERIFY(window->isProjectModified());
+    }
 };
 
 int main(int argc, char **argv)
