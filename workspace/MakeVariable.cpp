@@ -105,13 +105,19 @@ bool MakeVariable::runCreate(ScriptModel *model, QWidget *parent)
 
 bool MakeVariable::runRename(ScriptModel *model, QWidget *parent, const QString &name)
 {
+    // A copy: the name may belong to a palette block that the rename rebuilds.
+    const QString oldName = name;
     MakeVariable dialog(model, parent);
     dialog.setWindowTitle(tr("变量重命名"));
-    dialog.setEditName(name);
+    dialog.setEditName(oldName);
     if (execHook()(dialog) != QDialog::Accepted)
         return false;
-    if (model)
+    if (model) {
+        // A rename is no undo step: it marks the project modified.
+        if (dialog.m_edit->text() != oldName)
+            model->markModified();
         model->requestCodeUpdate();
+    }
     return true;
 }
 

@@ -659,6 +659,8 @@ void ProcedureSpecEditor::applyToDefinition()
     if (!def)
         return;
     const QString oldSpec = def->spec;
+    const bool changed = oldSpec != newSpec || def->argNames != argNames() || def->argValues != argDefaults() ||
+                         def->atomic;
     def->argNames = argNames();
     def->argValues = argDefaults();
     def->atomic = false;
@@ -672,6 +674,9 @@ void ProcedureSpecEditor::applyToDefinition()
         return;
     for (KVBlockBase *call : canvas->procedureCalls(oldSpec, false))
         call->updateProcedureSpec(newSpec, def->argValues);
+    // An edit of the custom block is no undo step: it marks the project modified.
+    if (changed)
+        canvas->markModified();
     canvas->requestPaletteRefresh();
     canvas->requestCodeUpdate();
 }

@@ -296,6 +296,7 @@ KVBlockBase *ScriptModel::createProcedure(const QString &spec, const QStringList
     def->setSpec(spec, {});
     def->setPos(pos);
     add(def);
+    markModified();
     requestCodeUpdate();
     return def;
 }
@@ -407,12 +408,14 @@ void ScriptModel::removeStackWithUndo(KVBlockBase *block)
 
 // Project -------------------------------------------------------------------------------------
 
-void ScriptModel::setProgramName(const QString &name)
+void ScriptModel::setProgramName(const QString &name, bool markChange)
 {
     if (name == m_programName)
         return;
     m_programName = name;
     emit programNameChanged(name);
+    if (markChange)
+        markModified();
 }
 
 QJsonObject ScriptModel::snapshot()

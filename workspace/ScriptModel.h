@@ -60,7 +60,8 @@ public:
     QList<KVBlockBase *> procedureDefinitions();
     KVBlockBase *findProcDef(const QString &spec);
     QList<KVBlockBase *> procedureCalls(const QString &spec, bool includeDefinition);
-    // A new custom block's definition at pos.
+    // A new custom block's definition at pos; not an undo step, so it marks the project
+    // modified.
     KVBlockBase *createProcedure(const QString &spec, const QStringList &argNames, const QStringList &defaults,
                                  bool atomic, const QPointF &pos);
 
@@ -84,7 +85,9 @@ public:
 
     // Project ----------------------------------------------------------------------------
     QString programName() const { return m_programName; }
-    void setProgramName(const QString &name);
+    // A name that differs from the current one is a change to what is saved, unless it only
+    // follows what a view can show (markChange false).
+    void setProgramName(const QString &name, bool markChange = true);
     int controllerType() const { return m_controllerType; }
     void setControllerType(int type) { m_controllerType = type; }
     // The action editor's document exactly as the opened file held it; written back on save.

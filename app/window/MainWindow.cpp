@@ -298,7 +298,7 @@ void MainWindow::connectProgramName()
         // A slot list keeps its pick for a name that is none of its slots: what the field
         // shows is what is built and saved.
         if (toolbar->appName() != name)
-            scriptModel()->setProgramName(toolbar->appName());
+            scriptModel()->setProgramName(toolbar->appName(), false);
     };
     connect(scriptModel(), &ScriptModel::programNameChanged, this, showName);
     showName(scriptModel()->programName());

@@ -232,6 +232,72 @@ private slots:
         Variables::instance()->clear();
     }
 
+    // Each of these changes what is saved without an undo step; closing must not lose it.
+    void nonUndoEditsAskOnClose_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("program name typed") << "name";
+        QTest::newRow("new custom block") << "new block";
+        QTest::newRow("custom block edited") << "edit block";
+        QTest::newRow("variable renamed") << "rename variable";
+    }
+    void nonUndoEditsAskOnClose()
+    {
+        QFETCH(QString, edit);
+        ScriptModel *model = window->scriptModel();
+        if (edit == "name") {
+            save("named.kvj");
+            QLineEdit *field = window->toolBar()->appNameEdit->lineEdit();
+            QVERIFY(field->isVisible());
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QStringLiteral("robo1"));
+            QCOMPARE(model->programName(), QStringLiteral("robo1"));
+        } else if (edit == "new block") {
+            save("block.kvj");
+            makeCustomBlock();
+        } else if (edit == "edit block") {
+            makeCustomBlock();
+            save("edited.kvj");
+            KVBlockBase *def = model->findProcDef(QStringLiteral("jump"));
+            QVERIFY(def);
+            ScriptsPane *canvas = window->canvas();
+            window->setPaletteVisible(false);
+            canvas->centerOn(def);
+            const QPoint p = viewPoint(canvas, def->sceneBoundingRect().topLeft() + QPointF(8, 8));
+            clickAt(canvas, p, Qt::RightButton);
+            ModalDriver driver;
+            driver.add(renameInEditor(QStringLiteral("hop")));
+            QTRY_COMPARE(Menu::openMenus(canvas).size(), 1);
+            QVERIFY(chooseMenuRow(canvas, QStringLiteral("k_edit")));
+            QTRY_VERIFY(driver.done());
+            QTRY_VERIFY(model->findProcDef(QStringLiteral("hop")));
+            QCOMPARE(driver.unexpected(), 0);
+        } else {
+            makeVariable(QStringLiteral("speed"));
+            save("variable.kvj");
+            BlockPalette *palette = showPage(7);
+            KVBlockBase *reporter = nullptr;
+            for (KVBlockBase *b : palette->blocks())
+                if (b->opcode == QLatin1String("readVariable") && b->spec == QLatin1String("speed"))
+                    reporter = b;
+            QVERIFY(reporter);
+            clickAt(palette, viewPoint(palette, reporter->sceneBoundingRect().center()), Qt::RightButton);
+            ModalDriver driver;
+            driver.add(nameInVariableDialog(QStringLiteral("pace")));
+            QTRY_COMPARE(Menu::openMenus(palette).size(), 1);
+            QVERIFY(chooseMenuRow(palette, QStringLiteral("k_rename")));
+            QTRY_VERIFY(driver.done());
+            QCOMPARE(Variables::instance()->names(), QStringList{"pace"});
+            QCOMPARE(driver.unexpected(), 0);
+        }
+        QTRY_VERIFY(window->isProjectModified());
+        QVERIFY(window->isWindowModified());
+        QVERIFY(!window->close());
+        QCOMPARE(questions, 1);
+        QVERIFY(window->isVisible());
+    }
+
     // Until an action editor reads it, the action document goes back into the file as it came.
     void actionDocumentSurvivesOpenAndSave()
     {
