@@ -293,6 +293,37 @@ private slots:
         QCOMPARE(c->undoStack()->count(), 0);
         QVERIFY(isZipFile(path));
     }
+    // The snapshot is the project document a save writes, as a copy: later edits of the canvas
+    // do not reach it, and taking it leaves the history and the modified state alone.
+    void snapshotIsTheSavedDocumentAsACopy()
+    {
+        Canvas c;
+        c->mainHat()->setNextBlock(makeWait());
+        c->addStackWithUndo(makeWait(), QPoint(400, 300));
+        const bool modified = c->model()->isModified();
+        const int history = c->undoStack()->count();
+        const QJsonObject snapshot = c->model()->snapshot();
+        QCOMPARE(c->model()->isModified(), modified);
+        QCOMPARE(c->undoStack()->count(), history);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.kvj");
+        QVERIFY(c.saveFile(path, QByteArray()));
+        QByteArray project, action;
+        QVERIFY(ProjectIO::readZip(path, project, action));
+        QCOMPARE(QJsonDocument::fromJson(project).object(), snapshot);
+
+        c->mainHat()->next->setArgValue(0, QStringLiteral("7"));
+        delete c->scripts().last();
+        QCOMPARE(snapshot.value("Scripts").toArray().size(), 2);
+        QVERIFY(c->model()->snapshot() != snapshot);
+
+        // Applied again to an empty canvas, it gives the scripts it was taken from.
+        c->resetCanvas();
+        QVERIFY(c.load(QJsonDocument(snapshot).toJson()));
+        QCOMPARE(c->scripts().size(), 2);
+        QCOMPARE(c->model()->snapshot().value("Scripts"), snapshot.value("Scripts"));
+    }
 };
 
 QObject *makeProjectIoTest() { return new ProjectIoTest; }
