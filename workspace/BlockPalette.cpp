@@ -633,6 +633,9 @@ bool BlockPalette::eventFilter(QObject *watched, QEvent *event)
 
 void BlockPalette::mouseReleaseEvent(QMouseEvent *event)
 {
+    // A press that has ended is no long press: its menu must not come up later, over whatever
+    // the release started (a dialog, a rebuilt page).
+    m_longPress->stop();
     if (m_hiddenForDrag) {
         m_hiddenForDrag = false;
         show();

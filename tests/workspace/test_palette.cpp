@@ -6,6 +6,7 @@
 #include "catalogue/CommandList.h"
 #include "app/core/CommonHelper.h"
 #include "blocks/KVBlock.h"
+#include "blocks/Menu.h"
 #include "workspace/ScriptsPane.h"
 #include "workspace/Variables.h"
 
@@ -242,6 +243,37 @@ private slots:
         QCOMPARE(blocks.first()->opcode, QStringLiteral("readVariable"));
         QCOMPARE(blocks.first()->spec, QStringLiteral("speed"));
         QCOMPARE(blocks.size() - 1, pageOpcodes(CommandList::instance()->category(7)).size());
+    }
+
+    // The variable's menu opens on a long press only while the button is still held; a click
+    // that has ended must not bring it up a second later.
+    void longPressMenuNeedsTheButtonHeld()
+    {
+        PaletteHost host(4);
+        const QList<PaletteCategory> &cats = CommandList::instance()->categories;
+        int page = -1;
+        for (int i = 0; i < cats.size(); ++i)
+            if (cats.at(i).category == 7)
+                page = i;
+        QVERIFY(page >= 0);
+        Variables::instance()->clear();
+        QVERIFY(Variables::instance()->addVariable(QStringLiteral("speed")));
+        host.palette->showCategory(page);
+        KVBlockBase *reporter = host.palette->blocks().value(0);
+        QVERIFY(reporter && reporter->opcode == QLatin1String("readVariable"));
+        QWidget *vp = host.palette->viewport();
+        const QPoint p = host.palette->mapFromScene(reporter->sceneBoundingRect().center());
+        QCursor::setPos(vp->mapToGlobal(p));
+
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::qWait(1300);
+        QVERIFY(Menu::openMenus(host.palette).isEmpty());
+
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, p);
+        QTRY_COMPARE_WITH_TIMEOUT(Menu::openMenus(host.palette).size(), 1, 3000);
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, p);
+        QCOMPARE(Menu::openMenus(host.palette).size(), 1);
+        Menu::dismissAll(host.palette);
     }
 
     void categoryButtonOpensAndCloses()
