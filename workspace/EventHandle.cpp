@@ -128,12 +128,17 @@ void EventHandle::showDropFeedback(KVBlockBase *dragged)
 
 void EventHandle::updateDropTargets(KVBlockBase *dragged)
 {
+    const qreal h = dragged ? dragged->boundingRect().height() : -1;
+    const TargetsKey key{dragged, h, dragged && dragged->outline ? dragged->outline->firstMouthY() : -1};
+    // An empty list is collected again: a new drag starts with one.
+    if (key == m_targetsKey && !m_dropTargets.isEmpty())
+        return;
+    m_targetsKey = key;
     m_dropTargets.clear();
     if (!dragged || !m_view || !m_view->canvasRoot())
         return;
     const bool capEnd = dragged->bottomBlock()->isCap;
     const bool wraps = dragged->outline && dragged->outline->hasFirstMouth() && !dragged->subStack1;
-    const qreal h = dragged->boundingRect().height();
     for (QGraphicsItem *child : m_view->canvasRoot()->childItems()) {
         KVBlockBase *b = KVBlockBase::asBlock(child);
         if (!b || b == dragged || b == m_feedbackBlock || (b == m_view->mainHat() && !b->isVisible()))

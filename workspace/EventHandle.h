@@ -33,6 +33,20 @@ protected:
 
 private:
     void addStackTargets(KVBlockBase *block, bool freeEndsOnly);
+
+    // What the drop targets were collected for. Nothing but the dragged stack moves during a
+    // drag, so the targets are collected again only when the dragged stack's own form
+    // changes (its mouth growing over a stack it would wrap), not on every pointer move.
+    struct TargetsKey {
+        KVBlockBase *dragged = nullptr;
+        qreal height = -1;
+        int mouthTop = -1;
+        bool operator==(const TargetsKey &o) const
+        {
+            return dragged == o.dragged && height == o.height && mouthTop == o.mouthTop;
+        }
+    };
+    TargetsKey m_targetsKey;
 };
 
 } // namespace eventhandle

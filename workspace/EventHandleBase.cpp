@@ -232,6 +232,7 @@ void EventHandleBase::startDrag(QGraphicsItem *item, MouseEvent *event)
         if (KVBlockBase *parent = block->parentBlock())
             parent->removeChild(block);
         block->setParentItem(nullptr);
+        m_dropTargets.clear(); // the canvas has changed since any earlier drag
         updateDropTargets(block);
         m_dropTarget = DropTarget();
         createFeedbackBlock();

@@ -383,6 +383,43 @@ private slots:
         QCOMPARE(canvasState(r.pane).size(), before.size() - 1);
     }
 
+    // The targets are kept through one drag: a later drag of the same block must see the
+    // canvas as it is then, and a drag's moves must see the dragged stack's current form.
+    void targetsFollowTheCanvasBetweenDrags()
+    {
+        Rig r;
+        KVBlockBase *moved = r.add(makeWait(), 300, 480);
+        r.drop(moved, QPointF(520, 480));
+        QVERIFY(!moved->parentBlock());
+        KVBlockBase *late = r.add(makeWait(), 300, 200);
+        const QPointF below = late->mapToScene(QPointF(0, late->outline->nextBlockY() - 3));
+        r.dragTo(moved, below + QPointF(2, 3));
+        QCOMPARE(r.pane->eventHandle()->currentTarget().item, static_cast<QGraphicsItem *>(late));
+        QCOMPARE(r.pane->eventHandle()->currentTarget().type, 0);
+        r.release(r.at(below + QPointF(5, 6)));
+        QCOMPARE(late->next, moved);
+
+        // A C block whose mouth grows over the stack it would wrap, then moves on to a point
+        // above another stack: the point above is measured with the grown mouth.
+        KVBlockBase *wrapper = r.add(makeBlock(302), 600, 480);
+        KVBlockBase *other = r.add(makeWait(), 300, 400);
+        const QPointF wrapAt = late->mapToScene(QPointF(-15, 5 - wrapper->outline->firstMouthY()));
+        r.dragTo(wrapper, wrapAt + QPointF(2, 3));
+        QCOMPARE(r.pane->eventHandle()->currentTarget().type, 4);
+        r.move(r.at(wrapAt + QPointF(2, 40)));
+        const QPointF above = other->mapToScene(QPointF(0, -(wrapper->boundingRect().height() - 5)));
+        r.move(r.at(above + QPointF(3, 4)));
+        QCOMPARE(r.pane->eventHandle()->currentTarget().item, static_cast<QGraphicsItem *>(other));
+        QCOMPARE(r.pane->eventHandle()->currentTarget().type, 1);
+        bool found = false;
+        for (const eventhandle::DropTarget &t : r.pane->eventHandle()->targets())
+            if (t.item == other && t.type == 1)
+                found = t.point == above;
+        QVERIFY(found);
+        r.release(r.at(above + QPointF(3, 4)));
+        QCOMPARE(wrapper->next, other);
+    }
+
     void hatAndCapTargets()
     {
         Rig r;
