@@ -161,7 +161,7 @@ ProjectError ProjectIO::parse(const QByteArray &bytes, QJsonObject *document)
     const QJsonDocument doc = BlockClipboard::parseWithCodecs(bytes, fallbackCodecs(), &error);
     if (error.error != QJsonParseError::NoError)
         return ProjectError::make(ProjectError::LoadFailed, QString(),
-                                  tr("JSON error at byte %1: %2").arg(error.offset).arg(error.errorString()));
+                                  tr("JSON 格式错误(第 %1 字节): %2").arg(error.offset).arg(error.errorString()));
     // A document whose root is not an object reads as an empty project.
     *document = doc.object();
     return check(*document);
@@ -294,7 +294,7 @@ ProjectError ProjectIO::open(const QString &path, ProjectFile *out)
             return ProjectError::make(ProjectError::OpenFailed, path, file.errorString());
         project = file.readAll();
     } else if (!readZip(path, project, action)) {
-        return ProjectError::make(ProjectError::OpenFailed, path, tr("not a project archive"));
+        return ProjectError::make(ProjectError::OpenFailed, path, tr("不是项目文件的压缩包"));
     }
     QJsonObject document;
     ProjectError error = parse(project, &document);

@@ -333,7 +333,8 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing file") << "missing" << QString::fromUtf8("打开文件失败") << "No such file";
         QTest::newRow("broken json") << "json" << QString::fromUtf8("加载文件失败") << "JSON";
-        QTest::newRow("archive without action entry") << "zip" << QString::fromUtf8("打开文件失败") << "archive";
+        QTest::newRow("archive without action entry") << "zip" << QString::fromUtf8("打开文件失败")
+                                                       << QString::fromUtf8("压缩包");
         QTest::newRow("newer version") << "version" << QString::fromUtf8("该版本软件不支持新版本文件,请升级软件")
                                        << "";
     }
