@@ -57,7 +57,9 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
     connect(m_model, &ScriptModel::revealRequested, this, [this](QGraphicsItem *item) { centerOn(item); });
     setAcceptDrops(false);
     setScene(m_model->scene());
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only what changed is repainted: a whole-viewport repaint on every drag step costs as
+    // much as the blocks on screen.
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     setObjectName(QStringLiteral("ScriptsPane"));

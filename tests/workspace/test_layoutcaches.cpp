@@ -15,6 +15,10 @@
 #include "WorkspaceTestUtil.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -259,6 +263,38 @@ private slots:
             for (int x = 0; x < picture.width(); ++x)
                 coloured += QColor(picture.pixel(x, y)) == colour;
         QVERIFY2(coloured > picture.width() * picture.height() / 4, qPrintable(QString::number(coloured)));
+    }
+
+    // The canvas repaints only what changed: after a drag through the canvas the window's
+    // pixels must equal a full fresh picture of the same canvas.
+    void partialRepaintsLeaveNoTrace()
+    {
+        Canvas c;
+        KVBlockBase *hat = buildProgram(c->mainHat());
+        c->resize(900, 700);
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.pane.get()));
+        QWidget *vp = c->viewport();
+        auto send = [vp](QEvent::Type type, const QPoint &p, Qt::MouseButton b, Qt::MouseButtons held) {
+            QCursor::setPos(vp->mapToGlobal(p));
+            QMouseEvent e(type, p, vp->mapToGlobal(p), b, held, Qt::NoModifier);
+            QApplication::sendEvent(vp, &e);
+            QCoreApplication::processEvents();
+        };
+        KVBlockBase *dragged = hat->next->next; // the forever block and all below it
+        QPoint p = c->mapFromScene(dragged->scenePos() + QPointF(4, 4));
+        send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 0; i < 12; ++i) {
+            p += QPoint(17, i % 2 ? 9 : -4);
+            send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        }
+        QTest::qWait(50);
+        const QImage shown = vp->screen()->grabWindow(c->winId()).toImage().copy(
+            QRect(vp->mapTo(c.pane.get(), QPoint(0, 0)), vp->size()));
+        const QImage fresh = vp->grab().toImage();
+        QCOMPARE(shown.size(), fresh.size());
+        QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
+        send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
     }
 };
 
