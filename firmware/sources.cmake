@@ -25,6 +25,7 @@ set(KV_FW_VOLTURN_SOURCES
   ${KV_FW_DIR}/volturn/usb_desc.c
   ${KV_FW_DIR}/volturn/goline.c
   ${KV_FW_DIR}/volturn/korvanite.c
+  ${KV_FW_DIR}/volturn/korvanite_sdk.c
 )
 
 # Linked with the board library on the target only.

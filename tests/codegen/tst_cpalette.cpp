@@ -1,5 +1,6 @@
 // Programs that use every block of the palettes of types 4, 14 and 16 compile for the
-// controller with the runtime's headers.
+// controller with the runtime's headers; those of the Volturn types 4 and 14 link with the
+// Volturn runtime into an image without undefined symbols.
 #include "catalogue/BlockCatalogue.h"
 #include "catalogue/CommandList.h"
 #include "codegen/blockCode.h"
@@ -57,13 +58,15 @@ private slots:
     void palettesCompile_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("type 4") << 4;
-        QTest::newRow("type 14") << 14;
-        QTest::newRow("type 16") << 16;
+        QTest::addColumn<bool>("links");
+        QTest::newRow("type 4") << 4 << true;
+        QTest::newRow("type 14") << 14 << true;
+        QTest::newRow("type 16") << 16 << false;
     }
     void palettesCompile()
     {
         QFETCH(int, type);
+        QFETCH(bool, links);
         const QString compiler = QStandardPaths::findExecutable("arm-none-eabi-gcc");
         if (compiler.isEmpty())
             QSKIP("arm-none-eabi-gcc is not installed");
@@ -138,6 +141,30 @@ private slots:
         QVERIFY(gcc.waitForFinished(60000));
         const QByteArray output = gcc.readAll();
         QVERIFY2(gcc.exitCode() == 0, qPrintable(QString::fromUtf8(output).left(6000)));
+
+        if (!links)
+            return;
+        const QString arm = QStringLiteral(KT_FIRMWARE_ARM_DIR);
+        const QString platform = QStringLiteral(KT_FIRMWARE_SOURCE_DIR "/platform");
+        if (!QFile::exists(arm + "/libvolturn.a"))
+            QSKIP("the Volturn runtime library was not built");
+        const QString elf = dir.filePath("user.elf");
+        QProcess link;
+        link.setProcessEnvironment(penv);
+        link.setProcessChannelMode(QProcess::MergedChannels);
+        link.start(compiler, {"-mcpu=cortex-m3", "-mthumb", "-std=gnu99", "-Os", "-fdiagnostics-color=never",
+                              "--specs=nano.specs", "--specs=nosys.specs", "-Wl,--gc-sections",
+                              "-I" KT_FIRMWARE_INCLUDE_DIR, "-T" + platform + "/volturn.ld", "-L" + platform,
+                              file.fileName(), platform + "/startup.c", platform + "/syscalls.c",
+                              "-Wl,--whole-archive", arm + "/libvolturn.a", "-Wl,--no-whole-archive",
+                              arm + "/libkv_hal.a", arm + "/libkv_rtos.a", "-lm", "-o", elf});
+        QVERIFY(link.waitForFinished(120000));
+        const QByteArray linkOutput = link.readAll();
+        QVERIFY2(link.exitCode() == 0, qPrintable(QString::fromUtf8(linkOutput).left(8000)));
+        QProcess nm;
+        nm.start(QStandardPaths::findExecutable("arm-none-eabi-nm"), {"-u", elf});
+        QVERIFY(nm.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(nm.readAllStandardOutput()).trimmed(), QString());
     }
 };
 

@@ -6,6 +6,7 @@
 extern "C" {
 #include "firmware/include/korvanite.h"
 #include "firmware/volturn/goline.h"
+#include "firmware/volturn/motion.h"
 #include "firmware/volturn/sensor_stream.h"
 #include "firmware/volturn/spi_flash.h"
 }
@@ -138,6 +139,33 @@ private slots:
         QVERIFY(Position[0] >= 240 && Position[0] < 262);
         QCOMPARE(goal(1), 0);
         QCOMPARE(goal(2), 0);
+    }
+
+    void reverseAndEncoders()
+    {
+        set_motor(2, 50);
+        reverse_motor(2);
+        QCOMPARE(goal(2), speedGoal(-50));
+        Position[2] = 1234;
+        QCOMPARE(motor_encoder(3), 1234);
+        reset_motor_encoder(3);
+        QCOMPARE(motor_encoder(3), 0);
+        QCOMPARE(motor_encoder(5), 0);
+    }
+
+    void pageRequestsReachTheServoTask()
+    {
+        play_page(4);
+        QCOMPARE(int(tPlagPage.page), 4);
+        QCOMPARE(int(tPlagPage.start), 1);
+        servo_task(nullptr); // one pass plays the (empty) page
+        QCOMPARE(int(tPlagPage.start), 0);
+        quit_page();
+        QCOMPARE(int(tPlagPage.end_after_page), 1);
+        stop_page();
+        QCOMPARE(int(tPlagPage.stop), 1);
+        play_page(2);
+        QCOMPARE(int(tPlagPage.stop), 0);
     }
 
     // ---- Numbers ----
