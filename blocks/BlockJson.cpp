@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 #include <QVariant>
+#include <QVector>
 
 namespace {
 
@@ -166,17 +167,17 @@ QJsonArray BlockJson::writeBlock(KVBlockBase *b) const
 
 KVBlockBase *BlockJson::readStack(const QJsonArray &stack)
 {
-    KVBlockBase *top = nullptr;
-    KVBlockBase *previous = nullptr;
-    for (const QJsonValue &e : stack) {
-        KVBlockBase *b = e.isArray() ? readBlock(e.toArray(), QString()) : readMalformed(e, QString());
-        if (!top)
-            top = b;
-        // Joined without layout: laying the stack out at every join costs its length squared.
-        if (previous)
-            previous->linkNextBlock(b);
-        previous = b;
-    }
+    QVector<KVBlockBase *> blocks;
+    blocks.reserve(stack.size());
+    for (const QJsonValue &e : stack)
+        blocks.append(e.isArray() ? readBlock(e.toArray(), QString()) : readMalformed(e, QString()));
+    // Joined from the bottom up and without layout: each join then finds its upper block still
+    // alone, instead of the scene walking the whole chain above it, and the stack is laid out
+    // once instead of at every join.
+    for (int i = blocks.size() - 1; i > 0; --i)
+        if (blocks.at(i - 1))
+            blocks.at(i - 1)->linkNextBlock(blocks.at(i));
+    KVBlockBase *top = blocks.value(0, nullptr);
     if (top)
         top->fixStackLayout();
     return top;

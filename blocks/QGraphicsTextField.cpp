@@ -10,7 +10,10 @@
 
 QGraphicsTextField::QGraphicsTextField(QGraphicsItem *parent) : QGraphicsTextItem(parent)
 {
-    setFont(QApplication::font());
+    // Setting a font lays the document out again; a new document has the application font
+    // already, and canvases make thousands of these fields.
+    if (font() != QApplication::font())
+        setFont(QApplication::font());
     connect(document(), &QTextDocument::contentsChanged, this, &QGraphicsTextField::textChanged);
     setTextInteractionFlags(Qt::NoTextInteraction);
     unsetCursor();
