@@ -201,12 +201,6 @@ void CommonHelper::restartApplication()
         sMainWindow->restart();
 }
 
-void CommonHelper::refreshBlockPalette()
-{
-    if (sMainWindow)
-        sMainWindow->refreshBlockPalette();
-}
-
 void CommonHelper::switchMainView(int view)
 {
     if (sMainWindow)

@@ -43,7 +43,6 @@ public:
 
     // Requests forwarded to the main window
     static void restartApplication();
-    static void refreshBlockPalette();
     static void switchMainView(int view);
 
     // Stateless utilities

@@ -13,7 +13,6 @@ public:
     virtual void openFileByKind(const QString &path) = 0;
     // Ends the event loop with the restart code once every window has agreed to close.
     virtual void restart() = 0;
-    virtual void refreshBlockPalette() = 0;
     // 2 shows the action editor; any other value the block editor.
     virtual void switchMainView(int view) = 0;
     // The save question asked before a command discards the open project (such as a restart

@@ -28,7 +28,7 @@ public:
 
     void openFileByKind(const QString &path) override;
     void restart() override;
-    void refreshBlockPalette() override;
+    void refreshBlockPalette();
     void switchMainView(int view) override;
     int askSaveChanges() override;
 

@@ -13,7 +13,6 @@ public:
     QStringList opened;
     void openFileByKind(const QString &path) override { opened << path; }
     void restart() override {}
-    void refreshBlockPalette() override {}
     void switchMainView(int) override {}
 };
 } // namespace

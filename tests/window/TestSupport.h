@@ -14,7 +14,6 @@ class FakeMainWindow : public MainWindowBase
 public:
     void openFileByKind(const QString &) override {}
     void restart() override { ++restarts; }
-    void refreshBlockPalette() override {}
     void switchMainView(int) override {}
     int askSaveChanges() override
     {
