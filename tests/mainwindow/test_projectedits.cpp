@@ -22,6 +22,7 @@
 #include "workspace/Variables.h"
 
 #include <QGraphicsProxyWidget>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -227,8 +228,10 @@ private slots:
 
     void cleanup()
     {
-        window->saveQuestion = [] { return 1; };
+        if (window)
+            window->saveQuestion = [] { return 1; };
         window.reset();
+        CommonHelper::instance()->setControllerType(4, false);
         Variables::instance()->clear();
     }
 
@@ -296,6 +299,33 @@ private slots:
         QVERIFY(!window->close());
         QCOMPARE(questions, 1);
         QVERIFY(window->isVisible());
+    }
+
+    // A controller with program slots: the slot picked in the toolbar list is the saved name,
+    // and picking one is a change of the project.
+    void programSlotPickedAsksOnClose()
+    {
+        window.reset();
+        CommonHelper::instance()->setControllerType(2, false);
+        window.reset(new MainWindow);
+        window->saveQuestion = [this] {
+            ++questions;
+            return 2;
+        };
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        AppNameEdit *field = window->toolBar()->appNameEdit;
+        QVERIFY(field->showsSlotList());
+        // The fresh project takes the slot the list shows, and is not modified by it.
+        QCOMPARE(window->scriptModel()->programName(), field->text());
+        QVERIFY(!window->isProjectModified());
+
+        field->slotList()->setFocus();
+        QTest::keyClick(field->slotList(), Qt::Key_Down);
+        QCOMPARE(window->scriptModel()->programName(), field->text());
+        QVERIFY(window->isProjectModified());
+        QVERIFY(!window->close());
+        QCOMPARE(questions, 1);
     }
 
     // Until an action editor reads it, the action document goes back into the file as it came.
