@@ -129,7 +129,12 @@ void BrikkaComment::createExpandButton()
     m_expand = new ExpandButton(this);
     m_expand->setPos(4, 4);
     m_expand->setPath(arrowPath(m_open));
-    m_expand->callback = [this]() { setOpen(!m_open); };
+    m_expand->callback = [this]() {
+        setOpen(!m_open);
+        // The fold is saved with the comment but is no undo step.
+        if (ScriptModel *model = ScriptModel::of(this))
+            model->markModified();
+    };
 }
 
 QPainterPath BrikkaComment::arrowPath(bool open)

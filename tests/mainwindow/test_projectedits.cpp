@@ -15,6 +15,7 @@
 #include "catalogue/CommandList.h"
 #include "tests/window/ModalDriver.h"
 #include "workspace/BlockPalette.h"
+#include "workspace/BrikkaComment.h"
 #include "workspace/MakeVariable.h"
 #include "workspace/ProcedureSpecEditor.h"
 #include "workspace/ScriptModel.h"
@@ -243,6 +244,7 @@ private slots:
         QTest::newRow("new custom block") << "new block";
         QTest::newRow("custom block edited") << "edit block";
         QTest::newRow("variable renamed") << "rename variable";
+        QTest::newRow("comment folded") << "fold comment";
     }
     void nonUndoEditsAskOnClose()
     {
@@ -276,6 +278,22 @@ private slots:
             QTRY_VERIFY(driver.done());
             QTRY_VERIFY(model->findProcDef(QStringLiteral("hop")));
             QCOMPARE(driver.unexpected(), 0);
+        } else if (edit == "fold comment") {
+            ScriptsPane *canvas = window->canvas();
+            model->createComment(nullptr, 200, 200);
+            save("comment.kvj");
+            BrikkaComment *comment = nullptr;
+            for (QGraphicsItem *item : model->comments())
+                comment = BrikkaComment::asComment(item);
+            QVERIFY(comment && comment->isOpen());
+            ExpandButton *fold = nullptr;
+            for (QGraphicsItem *child : comment->childItems())
+                if (auto *button = dynamic_cast<ExpandButton *>(child))
+                    fold = button;
+            QVERIFY(fold);
+            canvas->centerOn(comment);
+            clickAt(canvas, viewPoint(canvas, fold->sceneBoundingRect().center()));
+            QTRY_VERIFY(!comment->isOpen());
         } else {
             makeVariable(QStringLiteral("speed"));
             save("variable.kvj");
