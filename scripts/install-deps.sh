@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
   qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools
-  libqt5serialport5-dev libqt5svg5-dev libqt5charts5-dev qtmultimedia5-dev
+  libqt5serialport5-dev libqt5svg5-dev libqt5charts5-dev qtmultimedia5-dev libqt5multimedia5-plugins
   libqscintilla2-qt5-dev libhidapi-dev zlib1g-dev
   pybind11-dev python3-dev
   fonts-noto-cjk fonts-dejavu-core xvfb xauth libxml2-utils

@@ -18,6 +18,7 @@
 #include "app/core/Setting.h"
 #include "app/core/TRText.h"
 #include "device/LinkServices.h"
+#include "liverun/LiveRunSetup.h"
 
 #include <QDebug>
 #include <QFile>
@@ -42,6 +43,7 @@ void startBlockModel()
     BlockCatalogue::init();
     wireBlockServices();
     device::LinkServices::install();
+    liverun::install();
     CommandList::instance()->load(CommonHelper::instance()->type);
 }
 
@@ -72,7 +74,6 @@ int runBlockIde(int argc, char **argv)
     TRText::instance()->init();
     initLedSymbols();
     initLedEmotions();
-    // The live-run primitive sets are made here once the live run exists.
     if (QScreen *screen = QGuiApplication::primaryScreen())
         qDebug() << "primaryScreen" << screen->size();
 
@@ -99,8 +100,9 @@ int runBlockIde(int argc, char **argv)
 
         exitCode = finishRun(QApplication::exec(), arguments);
 
-        // Shut-down frees the media player, Bluetooth facade and primitive sets first, as their
-        // subsystems arrive; then the helper and its worker thread.
+        // Shut-down frees the media player and the primitive sets first (the Bluetooth facade
+        // joins them when it arrives); then the helper and its worker thread.
+        liverun::release();
         CommonHelper::release();
         // Then the Python runtime and the HID worker.
     }

@@ -8,6 +8,6 @@ int runBlockIde(int argc, char **argv);
 // and the block factory.
 void startBlockMode();
 // Later, once the texts and LED tables are built: the argument validators and linkage, the
-// catalogue, the services of the block model, the device services and the palettes of the
-// current controller type.
+// catalogue, the services of the block model, the device services, the live run and the
+// palettes of the current controller type.
 void startBlockModel();

@@ -104,6 +104,20 @@ void RobotPeer::setRule(quint8 command, const PeerRule &rule)
     m_rules.insert(command, rule);
 }
 
+void RobotPeer::setRule(quint8 command, quint8 subCommand, const PeerRule &rule)
+{
+    QMutexLocker lock(&m_lock);
+    m_subRules.insert(quint16(command << 8 | subCommand), rule);
+}
+
+void RobotPeer::clearRules()
+{
+    QMutexLocker lock(&m_lock);
+    m_rules.clear();
+    m_subRules.clear();
+    m_default = PeerRule();
+}
+
 void RobotPeer::setDefaultRule(const PeerRule &rule)
 {
     QMutexLocker lock(&m_lock);
@@ -212,7 +226,11 @@ void RobotPeer::handle(const PeerFrame &frame)
     {
         QMutexLocker lock(&m_lock);
         m_frames.append(frame);
-        rule = m_rules.value(frame.command, m_default);
+        const quint16 sub = frame.kind == PeerFrame::Controller ? quint16(frame.command << 8 | quint8(frame.bytes.at(3))) : 0;
+        if (frame.kind == PeerFrame::Controller && m_subRules.contains(sub))
+            rule = m_subRules.value(sub);
+        else
+            rule = m_rules.value(frame.command, m_default);
     }
     if (frame.kind == PeerFrame::Raw || rule.kind == PeerRule::Silent)
         return;

@@ -49,6 +49,10 @@ public:
     bool openPty(const QString &path, int baudRate = 380400);
 
     void setRule(quint8 command, const PeerRule &rule);
+    // The rule of the controller frames of command whose byte 3 is subCommand (the sensor
+    // kind of a sensor query); it takes precedence over the command's own row.
+    void setRule(quint8 command, quint8 subCommand, const PeerRule &rule);
+    void clearRules();
     // The rule of commands without a row of their own (an answer with a zero body at first).
     void setDefaultRule(const PeerRule &rule);
 
@@ -80,6 +84,7 @@ private:
 
     mutable QMutex m_lock;
     QHash<quint8, PeerRule> m_rules;
+    QHash<quint16, PeerRule> m_subRules;
     PeerRule m_default;
     QList<PeerFrame> m_frames;
     int m_replies = 0;

@@ -1,0 +1,12 @@
+#pragma once
+// Start-up and shut-down of the live run: the primitive registry, the sound player and the
+// interpreter behind the canvas's run and stop.
+
+namespace liverun {
+
+// Builds the registry and the player and makes the canvas run scripts on bleCommThread.
+void install();
+// Frees the player and the primitive sets; the canvas runs nothing afterwards.
+void release();
+
+} // namespace liverun
