@@ -422,6 +422,57 @@ private slots:
         canvas->stopScripts();
     }
 
+    // Sensor hats run their stack on every poll that finds the condition; a silent robot
+    // counts as an obstacle for the ultrasonic hat but as no touch.
+    void sensorHats_data()
+    {
+        QTest::addColumn<QString>("hat");
+        QTest::addColumn<int>("subCommand");
+        QTest::addColumn<int>("reading");  // -100000: silent
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("touch held") << R"(["event_sensor_touch_vanta","h","B"])" << 4 << 2000 << true << frame("160402");
+        QTest::newRow("touch released") << R"(["event_sensor_touch_vanta","h","B"])" << 4 << 0 << false << frame("160402");
+        QTest::newRow("touch silent") << R"(["event_sensor_touch_vanta","h","B"])" << 4 << -100000 << false << frame("160402");
+        QTest::newRow("ultrasonic silent") << R"(["event_sensor_ultrasonic_vanta","h","A"])" << 15 << -100000 << true
+                                           << frame("160f01");
+        QTest::newRow("zl7 ports start at 3") << R"(["event_sensor_touch_zl7","h","C"])" << 4 << 2000 << true << frame("160403");
+    }
+    void sensorHats()
+    {
+        QFETCH(QString, hat);
+        QFETCH(int, subCommand);
+        QFETCH(int, reading);
+        QFETCH(bool, runs);
+        QFETCH(QString, sent);
+        rig.robot().setRule(0x16, quint8(subCommand),
+                            reading == -100000 ? LiveRig::silent() : LiveRig::reading(quint8(subCommand), reading));
+        rig.putScripts({QStringLiteral("[%1,[\"changeVar:by:\",\"c\",\"runs\",\"1\"]]").arg(hat)}, 10);
+        ScriptsPane *canvas = rig.canvas();
+        canvas->runScripts();
+        // Two polls at least (a silent robot takes 600 ms for each).
+        QVERIFY(rig.robot().waitForFrames(2, 3000));
+        canvas->stopScripts();
+        const float n = bleCommThread::variable(QStringLiteral("runs"));
+        QVERIFY2(runs ? n >= 1 : n == 0, qPrintable(QString::number(n)));
+        QCOMPARE(rig.frameLog().first(), sent);
+    }
+
+    // With the link down a thread ends at once and sends nothing.
+    void linkDownRunsNothing()
+    {
+        rig.putScripts({mainStack(R"(["setVar:to:","s","x","1"],["sensorLight","l","1"])")});
+        CommChannelInstance::instance()->unlink();
+        QTRY_VERIFY(!CommChannelInstance::instance()->isLinked());
+        QVERIFY(rig.runToEnd());
+        QVERIFY(!bleCommThread::hasVariable(QStringLiteral("x")));
+        CommChannelInstance::instance()->link();
+        QTRY_VERIFY(CommChannelInstance::instance()->isLinked());
+        QTRY_VERIFY(rig.robot().hasClient());
+        rig.settle();
+        QCOMPARE(rig.frameLog(), QStringList());
+    }
+
     // The play button over TCP: the probe, then the script's frames reach the robot; the
     // second press stops the run and sends stop-all.
     void playButtonRunsTheScript()
