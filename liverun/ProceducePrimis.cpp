@@ -3,6 +3,7 @@
 #include "app/core/OpcodeIds.h"
 #include "liverun/bleCommThread.h"
 
+#include <QDebug>
 #include <QPair>
 
 namespace primitives {
@@ -19,6 +20,10 @@ double ProceducePrimis::call(const LiveBlock *block, bleCommThread *thread)
     const LiveBlock *definition = thread->findProcedure(block->spec);
     if (!definition || !definition->next || definition->paramNames.size() != n)
         return 0;
+    if (thread->frameDepth() >= bleCommThread::kMaxCallDepth) {
+        qWarning() << "ProceducePrimis::call: calls nested too deep, not called:" << block->spec;
+        return 0;
+    }
     // Arguments are evaluated in the caller's frame, before the new one exists.
     QList<QPair<QString, QVariant>> bindings;
     for (int j = 0; j < n; ++j) {

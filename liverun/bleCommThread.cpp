@@ -43,6 +43,7 @@ constexpr quint8 kStopAllGroup = 2;
 constexpr quint8 kStopAllPayloadCommand = 0x64;
 constexpr unsigned kLineTimeoutMs = 600;
 constexpr int kWaitUntilPollMs = 10;
+constexpr uint kStackBytes = 16u * 1024 * 1024;
 
 using MathFn = double (*)(double);
 const QVector<MathFn> &mathTable()
@@ -110,6 +111,8 @@ void bleCommThread::runScript(KVBlockBase *top, const QList<KVBlockBase *> &proc
         }
     }
     m_topBlock = m_script.get();
+    // The same room for nested calls and blocks on every platform.
+    setStackSize(kStackBytes);
     start(QThread::InheritPriority);
     setPriority(QThread::HighPriority);
 }

@@ -86,6 +86,9 @@ public:
     QVariant localValue(const QString &name);
     void setLocalValue(const QString &name, const QVariant &value);
     int frameDepth() const { return m_frames.size(); }
+    // Calls nested deeper than this do nothing: a procedure that calls itself without end
+    // stops growing there instead of overflowing the thread's stack.
+    static constexpr int kMaxCallDepth = 1000;
     const LiveBlock *findProcedure(const QString &spec) const;
 
     // Sends the controller's stop-all frame.

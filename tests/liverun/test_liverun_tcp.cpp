@@ -251,6 +251,10 @@ private slots:
                            R"(["controlIf","i",[">","g",["getParam","g","k","r"],"1"],[["call","c","down %n",["-","m",["getParam","g","k","r"],"1"]]]],)"
                            R"(["changeVar:by:","c","after",["getParam","g","k","r"]]])"}
             << Vars{{"sum", 6}, {"after", 6}};
+        QTest::newRow("endless recursion stops at the call depth")
+            << QStringList{mainStack(R"(["call","c","again"],["setVar:to:","s","after","1"])"),
+                           R"([["procDef","p","again",[],[],false],["changeVar:by:","c","depth","1"],["call","c","again"]])"}
+            << Vars{{"depth", float(bleCommThread::kMaxCallDepth)}, {"after", 1}};
         QTest::newRow("text parameter reads 0")
             << QStringList{mainStack(R"(["call","c","say %s","hello"])"),
                            R"([["procDef","p","say %s",["t"],[],false],["setVar:to:","s","t",["getParam","g","t","r"]]])"}
