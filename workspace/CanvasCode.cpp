@@ -1,4 +1,4 @@
-#include "app/window/CanvasCode.h"
+#include "workspace/CanvasCode.h"
 
 #include "catalogue/BlockCatalogue.h"
 #include "blocks/BlockJson.h"
