@@ -289,8 +289,14 @@ void BlockArgBase::onAnimationTimeout()
 
 void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool in)
 {
-    if (!in && editFrame)
+    if (in)
+        return;
+    // Editing ends: neither the frame nor a selection is left behind, so that only the slot
+    // being edited looks chosen.
+    if (editFrame)
         editFrame->hide();
+    if (QGraphicsTextField *f = field())
+        f->clearSelection();
 }
 
 void BlockArgBase::onTabKeyPress(bool shift)

@@ -326,12 +326,12 @@ void BlockMenus::pasteBlocks()
     auto say = [](const char *text) { BlockNotices::get().notify(BlockMenus::tr(text)); };
     QJsonDocument doc;
     if (!BlockClipboard::decode(bytes, &doc)) {
-        say("拷贝模块失败");
+        say(QT_TR_NOOP("拷贝模块失败"));
         return;
     }
     const int result = BlockEdits::get().pasteProject(doc.object());
     if (result == 1 || result == 2)
-        say("拷贝模块失败,版本不兼容");
+        say(QT_TR_NOOP("拷贝模块失败,版本不兼容"));
     else if (result == 3)
-        say("拷贝模块失败,设备不支持");
+        say(QT_TR_NOOP("拷贝模块失败,设备不支持"));
 }

@@ -145,6 +145,11 @@ void QGraphicsTextField::keyPressEvent(QKeyEvent *event)
         emit tabKeyPress(false);
         return;
     }
+    if (event->key() == Qt::Key_Escape) {
+        // Ends editing; what was typed stays (every change is applied as it is typed).
+        clearFocus();
+        return;
+    }
     if (event->modifiers() & Qt::ControlModifier) {
         if (event->key() == Qt::Key_Z) {
             emit undo();

@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTimer>
@@ -110,11 +111,24 @@ void KVBlockWidget::setupUi()
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *inner = new QWidget(this);
+    // The column scrolls when the window is lower than all its buttons (a 768-pixel screen
+    // has no room for a dozen categories), so the window never has to be taller than the screen.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("KVBlockWidget_scroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea#KVBlockWidget_scroll{background:transparent;}"));
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto *inner = new QWidget(m_scroll);
+    inner->setObjectName(QStringLiteral("KVBlockWidget_column"));
+    inner->setAutoFillBackground(false);
     inner->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     m_column = new QVBoxLayout(inner);
     m_column->setSpacing(5);
-    outer->addWidget(inner);
+    m_scroll->setWidget(inner);
+    outer->addWidget(m_scroll);
     buildCategoryButtons();
 }
 
@@ -152,6 +166,9 @@ void KVBlockWidget::buildCategoryButtons()
         connect(b, &QToolButton::clicked, this, &KVBlockWidget::btnClicked);
     }
     m_column->addItem(new QSpacerItem(20, 10000, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    // Room for the buttons and the scroll bar, so that a scroll bar never hides a button's edge.
+    m_scroll->setFixedWidth(m_column->parentWidget()->minimumSizeHint().width() +
+                            m_scroll->verticalScrollBar()->sizeHint().width());
 }
 
 void KVBlockWidget::btnClicked()
@@ -637,8 +654,13 @@ void BlockPalette::mouseReleaseEvent(QMouseEvent *event)
     // the release started (a dialog, a rebuilt page).
     m_longPress->stop();
     if (m_hiddenForDrag) {
+        // The block was dropped on the canvas or on the trash: the palette stays away and
+        // the category buttons say so, so that it no longer covers what was just placed.
         m_hiddenForDrag = false;
-        show();
+        if (sMainWindow)
+            sMainWindow->setPaletteVisible(false);
+        else
+            hide();
     }
     if (m_rightButton) {
         KVBlockBase *b = blockAt(mapFromGlobal(event->globalPos()));

@@ -12,6 +12,7 @@
 
 class KVBlockBase;
 class QLabel;
+class QScrollArea;
 class QTimer;
 class QToolButton;
 class QVBoxLayout;
@@ -60,6 +61,7 @@ private:
 
     QVector<QToolButton *> m_buttons;
     QVBoxLayout *m_column = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QSize m_buttonSize = QSize(158, 56);
     int m_current = -1;
     bool m_trashOpen = false;

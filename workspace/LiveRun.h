@@ -89,6 +89,12 @@ public:
     int debugCounter = 0;
     int chartCounter = 0;
 
+    // The name checks of the debugger and chart blocks look at this model: a block in its
+    // scene may not take the name of another debugger (chart) block there, which is the name
+    // of that block's panel item. Clearing takes the checks off again.
+    static void installNameChecks(ScriptModel *model);
+    static void clearNameChecks();
+
 private:
     ScriptModel *m_model;
 };

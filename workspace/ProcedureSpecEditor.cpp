@@ -1,6 +1,7 @@
 #include "workspace/ProcedureSpecEditor.h"
 
 #include "blocks/BlockArg.h"
+#include "app/core/TRText.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShape.h"
 #include "blocks/QGraphicsTextField.h"
@@ -468,7 +469,7 @@ bool ProcedureSpecEditor::isVaildLabel(QGraphicsTextField *field, int index)
         // A spec word of two or more characters starting with "%" is read back as a slot, so
         // such a label would turn into an argument the next time the block is built.
         if (fixed.size() >= 2 && fixed.startsWith(QLatin1Char('%'))) {
-            postMessage(QStringLiteral("文本不能以%开头"), LabelMessage);
+            postMessage(QString::fromUtf8(QT_TR_NOOP("文本不能以%开头")), LabelMessage);
             return false;
         }
         return true;
@@ -491,7 +492,7 @@ bool ProcedureSpecEditor::isVaildLabel(QGraphicsTextField *field, int index)
         return false;
     }
     if (takenNames.contains(fixed)) {
-        postMessage(QStringLiteral("函数名以存在,不能重复定义"), NameMessage);
+        postMessage(QString::fromUtf8(QT_TR_NOOP("函数名以存在,不能重复定义")), NameMessage);
         return false;
     }
     return true;
@@ -539,7 +540,10 @@ void ProcedureSpecEditor::postMessage(const QString &message, int kind)
             if (slot->field())
                 focus = slot->field();
         m_scene->setFocusItem(focus);
-        showToolTip(dialogPointOf(item), tr(message.toUtf8().constData()));
+        // The messages are phrase keys of the text table, but for the two that it lacks.
+        TRText *texts = TRText::instance();
+        showToolTip(dialogPointOf(item),
+                    texts->contains(message) ? texts->text(message) : tr(message.toUtf8().constData()));
     });
 }
 

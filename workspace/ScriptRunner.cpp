@@ -11,8 +11,10 @@
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "app/core/TEvent.h"
+#include "args/UniqueNameCheck.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace {
 constexpr int kDebugOpcodeId = 2000;
@@ -185,6 +187,45 @@ void ScriptsPane::setupDebugListener(KVBlockBase *block)
             rewire();
         }
     }
+}
+
+namespace {
+// Whether another block of the opcode on the canvas carries the name in its first slot.
+bool nameUsedOnCanvas(ScriptModel *model, int opcodeId, const QString &name, const KVBlockBase *owner)
+{
+    if (!model)
+        return false;
+    bool used = false;
+    for (KVBlockBase *top : model->scripts())
+        KVBlockBase::visit(top, [&](KVBlockBase *b) {
+            if (used || b == owner || OpcodeMap::idOf(b->opcode) != opcodeId)
+                return;
+            BlockArgBase *a = b->argAt(0);
+            used = (a ? a->value.toString() : b->argValues.value(0)) == name;
+        });
+    return used;
+}
+} // namespace
+
+void ScriptRunner::installNameChecks(ScriptModel *model)
+{
+    QPointer<ScriptModel> view(model);
+    UniqueNameCheck::setCanvasTest([view](const KVBlockBase *block) {
+        return view && block && block->scene() == view->scene();
+    });
+    UniqueNameCheck::setDebugLookup([view](const QString &name, const KVBlockBase *owner) {
+        return nameUsedOnCanvas(view, kDebugOpcodeId, name, owner);
+    });
+    UniqueNameCheck::setChartLookup([view](const QString &name, const KVBlockBase *owner) {
+        return nameUsedOnCanvas(view, kChartOpcodeId, name, owner);
+    });
+}
+
+void ScriptRunner::clearNameChecks()
+{
+    UniqueNameCheck::setCanvasTest(nullptr);
+    UniqueNameCheck::setDebugLookup(nullptr);
+    UniqueNameCheck::setChartLookup(nullptr);
 }
 
 void ScriptsPane::setupDebugListeners()

@@ -4,6 +4,7 @@
 #include "workspace/BaseUndoCommand.h"
 #include "workspace/BlockAnimetion.h"
 #include "catalogue/BlockCatalogue.h"
+#include "codegen/blockCode.h"
 #include "workspace/BlockCommands.h"
 #include "workspace/CanvasBlockHost.h"
 #include "workspace/BrikkaComment.h"
@@ -17,9 +18,13 @@
 #include "blocks/BlockClipboard.h"
 #include "app/core/Config.h"
 #include "app/core/Constants.h"
+#include "app/core/WindowRequests.h"
 #include "blocks/KVBlock.h"
 #include "workspace/ProjectIO.h"
 #include "workspace/ScriptModel.h"
+#include "workspace/CanvasCode.h"
+#include "workspace/FocusManager.h"
+#include "workspace/LiveRun.h"
 #include "workspace/Variables.h"
 
 #include <QApplication>
@@ -30,6 +35,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>
+#include <QResizeEvent>
 #include <QWheelEvent>
 #include <QtGlobal>
 
@@ -80,18 +86,25 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
     m_scrollTimer->setInterval(100);
     connect(m_scrollTimer, &QTimer::timeout, this, &ScriptsPane::onScrollTimeout);
 
+    // The zoom column over the canvas's right edge (placed by resizeEvent).
+    auto *zoomButtons = new ZoomButtons(this);
+    connect(zoomButtons, &ZoomButtons::zoomButtonClicked, this, &ScriptsPane::onZoomButtonClicked);
+
     const QString saved = Config::getString(QString::fromLatin1(kZoomKey));
     if (!saved.isEmpty() && saved.toFloat() > 0)
         setZoom(saved.toFloat());
     if (KVBlockBase *hat = m_model->mainHat())
         hat->setPos(mapToScene(QPoint(300, 30)));
     installServices();
+    ScriptRunner::installNameChecks(m_model);
 }
 
 ScriptsPane::~ScriptsPane()
 {
-    if (canvasPointer() == this)
+    if (canvasPointer() == this) {
         canvasPointer() = nullptr;
+        ScriptRunner::clearNameChecks();
+    }
     // Blocks deleted with the scene below find no canvas instead of this half-gone one.
     m_blockHost.reset();
     // The model and its scene go before the view.
@@ -117,6 +130,8 @@ void ScriptsPane::setupCanvas()
 
 void ScriptsPane::resetCanvas()
 {
+    // No interpreter thread may go on reading blocks that are about to be deleted.
+    stopScripts();
     if (m_eventHandle)
         m_eventHandle->reset();
     horizontalScrollBar()->setValue(0);
@@ -206,6 +221,21 @@ void ScriptsPane::onZoomButtonClicked(int t)
         m_zoom = 1.0;
         setZoom(1.0);
     }
+}
+
+void ScriptsPane::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (auto *zoomButtons = findChild<ZoomButtons *>(QString(), Qt::FindDirectChildrenOnly))
+        zoomButtons->setGeometry(width() - 50, 10, 30, 90);
+}
+
+QString ScriptsPane::sourceCode(int codeId)
+{
+    if (codeId != 1)
+        return QString();
+    blockCode generator(nullptr);
+    return generateProgram(generator, scripts());
 }
 
 void ScriptsPane::wheelEvent(QWheelEvent *event)
@@ -318,6 +348,9 @@ void ScriptsPane::mousePressEvent(QMouseEvent *event)
     m_pressed = true;
     m_released = false;
     m_moved = false;
+    // A press on the canvas puts the palette away, whatever it hits.
+    if (sMainWindow)
+        sMainWindow->setPaletteVisible(false);
     QList<QGraphicsItem *> items =
         scene()->items(mapToScene(event->pos()), Qt::IntersectsItemShape, Qt::DescendingOrder, QTransform());
     items.removeAll(m_model->root());

@@ -58,6 +58,8 @@ public:
     // the file is safely written.
     bool saveProject(QByteArray &out);
     QString programName() const;
+    // The program text of the scripts: C for code id 1 (what a download builds), "" otherwise.
+    QString sourceCode(int codeId);
     void setProgramName(const QString &name);
 
     // Procedures --------------------------------------------------------------------------
@@ -154,6 +156,7 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -324,7 +324,7 @@ void NotificationWidget::setupUi()
         row->setStyleSheet(QStringLiteral("background-color:rgba(255,255,255,0%);"));
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->addStretch(100);
-        auto *ok = new QPushButton(QStringLiteral("确定"), row);
+        auto *ok = new QPushButton(tr("确定"), row);
         ok->setObjectName(QStringLiteral("NotificationWidget_okButton"));
         ok->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         ok->setStyleSheet(QStringLiteral(

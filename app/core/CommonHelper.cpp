@@ -277,11 +277,17 @@ int CommonHelper::separatorSize(const QString &text)
 
 QString CommonHelper::windowTitle(const QString &fileName, bool readOnly)
 {
-    QString title = QStringLiteral("%1 - %2 - %3[*]").arg(kAppDisplayName, titleModelLabel(), fileName);
+    QString title = QStringLiteral("%1 - %2 - %3[*]").arg(displayName(), titleModelLabel(), fileName);
     title += QLatin1Char(' ');
     if (readOnly)
-        title += TRText::instance()->text(QString::fromUtf8("[只读]"));
+        title += tr("[只读]");
     return title;
+}
+
+QString CommonHelper::displayName()
+{
+    // The name is also the source text of a text-table entry, whose translation it shares.
+    return QCoreApplication::translate("TRText", kAppDisplayName.toUtf8().constData());
 }
 
 QString CommonHelper::titleModelLabel()

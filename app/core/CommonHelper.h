@@ -56,6 +56,8 @@ public:
     static bool isSeparator(const QString &text);
     static int separatorSize(const QString &text);
     static QString windowTitle(const QString &fileName, bool readOnly);
+    // The application's display name in the interface language.
+    static QString displayName();
     static QString titleModelLabel();
     static QString buildDate(const char *compileDate = __DATE__);
     static void dumpBytes(const QByteArray &data);

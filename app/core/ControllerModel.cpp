@@ -81,16 +81,16 @@ constexpr std::array<ControllerModel, 27> kRows = {{
      M::VisionProgram},
     {23, nullptr, nullptr, "K210_CARD",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/K210_CARD/UPDATE.kfpkg", "Nerivo7", NoPalette, 0, 23, 23, "RV157",
-     M::VisionProgram},
+     M::VisionProgram | M::VisionUpdateCheck},
     {24, nullptr, nullptr, "K210_FACE",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/K210_FACE/UPDATE.kfpkg", "Nerivo7", NoPalette, 0, 24, 24, "RV157",
-     M::VisionProgram},
+     M::VisionProgram | M::VisionUpdateCheck},
     {25, nullptr, nullptr, "K210_LANE",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/K210_LANE/UPDATE.kfpkg", "Nerivo7", NoPalette, 0, 25, 25, "RV157",
-     M::VisionProgram},
+     M::VisionProgram | M::VisionUpdateCheck},
     {26, nullptr, nullptr, "K210_LEARN",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/K210_LEARN/UPDATE.kfpkg", "Nerivo7", NoPalette, 0, 26, 26, "RV157",
-     M::VisionProgram},
+     M::VisionProgram | M::VisionUpdateCheck},
 }};
 
 // What a type without a row reads: no names, the default firmware and SDK folder.

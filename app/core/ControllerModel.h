@@ -42,6 +42,7 @@ struct ControllerModel {
         StartHatRunsLive = 1u << 8,     // the start-button hat runs in a live run
         SlotsAfterSwitch = 1u << 9,     // the program-name field turns to its slot list on a switch
         PlainFirmwareSkipKey = 1u << 10,  // the skipped firmware version key carries no model name
+        VisionUpdateCheck = 1u << 11,   // the update dialog checks this vision program (not the base image)
     };
 
     int type;

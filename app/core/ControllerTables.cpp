@@ -59,7 +59,7 @@ const QSet<int> kSerialControllerTypes = [] {
     return types;
 }();
 const QSet<int> kBleScanExcludedTypes = typeSet(ControllerModel::BleScanExcluded);
-const QList<int> kK210FirmwareTypes = typesWith(ControllerModel::VisionProgram);
+const QList<int> kK210FirmwareTypes = typesWith(ControllerModel::VisionUpdateCheck);
 
 const QStringList kToolsFirmwareCodes = {
     "KP7757", "KP7753", "KP7758", "JQ7757", "JQ7753", "GD7757", "GD7753", "rv157", "RV7755",

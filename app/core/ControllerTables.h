@@ -16,7 +16,7 @@ extern const QMap<int, QString> kControllerCodes;         // reported by the con
 extern const QSet<int> kSupportedControllerTypes;  // 4, 14, 16
 extern const QSet<int> kSerialControllerTypes;     // 16, 19
 extern const QSet<int> kBleScanExcludedTypes;      // 15, 21
-extern const QList<int> kK210FirmwareTypes;        // 22 to 26, in check order
+extern const QList<int> kK210FirmwareTypes;        // the K210 program types 23 to 26, in check order
 
 extern const QStringList kToolsFirmwareCodes;
 

@@ -18,6 +18,7 @@ public:
     // Empty key: empty text. Unknown key: the key itself.
     QString text(const QString &key) const;
     int size() const { return texts.size(); }
+    bool contains(const QString &key) const { return texts.contains(key); }
     QList<QString> keys() const { return texts.keys(); }
 
     struct Entry {

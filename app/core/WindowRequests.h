@@ -15,10 +15,8 @@ public:
     virtual void restart() = 0;
     // 2 shows the action editor; any other value the block editor.
     virtual void switchMainView(int view) = 0;
-    // The save question asked before a command discards the open project (such as a restart
-    // after a controller switch). 0: nothing would be lost (saved, unmodified, or the user
-    // chose not to save); -1: cancelled; -2: the write failed. Callers stop on anything but 0.
-    virtual int askSaveChanges() { return 0; }
+    // Shows or hides the block palette; hiding also unchecks the category buttons.
+    virtual void setPaletteVisible(bool visible) = 0;
 };
 
 // The installed main window, or null before it exists and after it is gone.

@@ -45,9 +45,7 @@ void ControllerSwitch::run(QWidget *parent)
     if (chosen == current || !askRestart(parent))
         return;
 
-    // The restart discards the open project: it goes ahead only once nothing unsaved is left,
-    // so a cancelled or failed save keeps the program running with the work intact.
-    if (sMainWindow && sMainWindow->askSaveChanges() != 0)
-        return;
+    // The main window's close handling asks about unsaved work, once; a cancel there keeps
+    // the program running with the old type.
     CommonHelper::restartApplication();
 }

@@ -1,7 +1,7 @@
 #include "app/window/MainWindow.h"
 #include "app/core/Application.h"
 #include "workspace/BlockPalette.h"
-#include "app/window/CanvasCode.h"
+#include "workspace/CanvasCode.h"
 #include "editors/CodeEditor.h"
 #include "workspace/DragWidget.h"
 #include "codegen/PythonCode.h"
@@ -273,8 +273,18 @@ void MainWindow::connectCommands()
     updateUndoButtons();
 
     chooseFile = [this](const QString &caption, const QString &filter, bool save) {
-        return save ? QFileDialog::getSaveFileName(this, caption, CommonHelper::lastOpenPath(), filter)
-                    : QFileDialog::getOpenFileName(this, caption, CommonHelper::lastOpenPath(), filter);
+        QFileDialog dialog(this, caption, CommonHelper::lastOpenPath(), filter);
+        dialog.setObjectName(QStringLiteral("MainWindow_fileDialog"));
+        if (save) {
+            // A name typed without suffix still gets one: Open lists project files only.
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(kProjectFileSuffix);
+        } else {
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        return dialog.selectedFiles().value(0);
     };
     saveQuestion = [this] {
         TRText *t = TRText::instance();
@@ -648,15 +658,6 @@ void MainWindow::dropEvent(QDropEvent *event)
         openFileByKind(urls.first().toLocalFile());
 }
 
-int MainWindow::askSaveChanges()
-{
-    switch (maybeSave()) {
-    case 0: return 0;
-    case 1: return -1;
-    default: return -2;
-    }
-}
-
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
@@ -822,9 +823,7 @@ void MainWindow::OnDownload(QString name)
     device::DeviceServices &build = device::services();
     const ControllerModel &model = ControllerModel::of(CommonHelper::instance()->type);
     const QByteArray actionImage = model.has(ControllerModel::ActionImage) ? build.buildActionImage() : QByteArray();
-    blockCode generator(nullptr);
-    const QString source = generateProgram(generator, scripts);
-    build.startDownload(name, source, SubtaskMgr::instance()->taskCount(scriptModel()), actionImage);
+    build.startDownload(name, scriptsPane->sourceCode(1), SubtaskMgr::instance()->taskCount(scriptModel()), actionImage);
 }
 
 // Device link and update prompts --------------------------------------------------------------

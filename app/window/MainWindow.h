@@ -30,7 +30,6 @@ public:
     void restart() override;
     void refreshBlockPalette();
     void switchMainView(int view) override;
-    int askSaveChanges() override;
 
     // Project commands. The save commands return 0 saved, -1 no file name chosen, -2 the
     // write failed, -3 no canvas.
@@ -55,7 +54,7 @@ public:
     int currentCodeViewKind() const { return codeViewKind; }
 
     // Shows or hides the block palette; hiding also unchecks the category buttons.
-    void setPaletteVisible(bool visible);
+    void setPaletteVisible(bool visible) override;
     BlockPalette *palette() const { return blockPalette; }
     KVBlockWidget *categories() const { return categoryBar; }
 

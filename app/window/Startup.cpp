@@ -47,21 +47,9 @@ void startBlockModel()
     CommandList::instance()->load(CommonHelper::instance()->type);
 }
 
-int runBlockIde(int argc, char **argv)
+void startBlockIdeServices()
 {
-    qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));
-    Application app(argc, argv);
-    QCoreApplication::setApplicationName(kAppName);
-    QCoreApplication::setApplicationVersion(kAppVersion);
-
-    Config::load();
     CommonHelper *helper = CommonHelper::instance();
-    helper->initProjectsPath();
-    Setting::instance()->parse(QCoreApplication::arguments());
-    Setting::instance()->dump();
-    CommonHelper::setupLogging(Setting::instance()->loglevel);
-    logEnvironment();
-
     int type = CommonHelper::controllerType(Config::getString(CONFIG_ID_CONTROLLER_TYPE));
     if (!CommonHelper::isSupportedController(type))
         type = kDefaultControllerType;
@@ -81,12 +69,30 @@ int runBlockIde(int argc, char **argv)
     QFont font = CommonHelper::appFont();
     font.setPixelSize(12);
     QApplication::setFont(font);
-    QGuiApplication::setApplicationDisplayName(kAppDisplayName);
+    QGuiApplication::setApplicationDisplayName(CommonHelper::displayName());
     qRegisterMetaType<modulesId>("modulesId");
 
     // The media player, the Python runtime and the HID worker are made here, between the
     // catalogue and the palettes, as their subsystems arrive.
     startBlockModel();
+}
+
+int runBlockIde(int argc, char **argv)
+{
+    qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));
+    Application app(argc, argv);
+    QCoreApplication::setApplicationName(kAppName);
+    QCoreApplication::setApplicationVersion(kAppVersion);
+
+    Config::load();
+    CommonHelper *helper = CommonHelper::instance();
+    helper->initProjectsPath();
+    Setting::instance()->parse(QCoreApplication::arguments());
+    Setting::instance()->dump();
+    CommonHelper::setupLogging(Setting::instance()->loglevel);
+    logEnvironment();
+
+    startBlockIdeServices();
 
     int exitCode = 0;
     QStringList arguments;

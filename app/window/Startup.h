@@ -11,3 +11,7 @@ void startBlockMode();
 // catalogue, the services of the block model, the device services, the live run and the
 // palettes of the current controller type.
 void startBlockModel();
+// Everything that the main window stands on, in start-up order: the saved controller type,
+// the block mode, the language and texts, the LED tables, style sheet and font, and the block
+// model. The configuration must be loaded. Tests build the program's own window on it.
+void startBlockIdeServices();

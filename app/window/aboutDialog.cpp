@@ -85,7 +85,7 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::aboutDia
     TRText *texts = TRText::instance();
     ui->title->setText(texts->text(QStringLiteral("k_about")));
     ui->appName->setText(QStringLiteral("%1: %2(%3)").arg(texts->text(QStringLiteral("k_app_name")),
-                                                          kAppDisplayName, CommonHelper::titleModelLabel()));
+                                                          CommonHelper::displayName(), CommonHelper::titleModelLabel()));
     QString version = texts->text(QStringLiteral("k_version")) + QStringLiteral(": ") + kAppVersion;
     const QString date = CommonHelper::buildDate();
     if (!date.isEmpty())
@@ -96,8 +96,8 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::aboutDia
     if (toolbarcommands::updaterExists()) {
         QString resource = resourceVersion();
         if (resource.isEmpty())
-            resource = texts->text(QString::fromUtf8("资源错误"));
-        ui->resVersion->setText(texts->text(QString::fromUtf8("资源")) + QStringLiteral(": ") + resource);
+            resource = tr("资源错误");
+        ui->resVersion->setText(tr("资源") + QStringLiteral(": ") + resource);
     }
 }
 

@@ -20,6 +20,372 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation>File open failed</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>请打开蓝牙</source>
+        <translation>Please turn on Bluetooth</translation>
+    </message>
+    <message>
+        <source>控制器正在运行用户程序,请先复位控制器</source>
+        <translation>The controller is running a user program, please reset the controller first</translation>
+    </message>
+    <message>
+        <source>或关机状态</source>
+        <translation>or it is switched off</translation>
+    </message>
+    <message>
+        <source>参数引用异常,请重新编辑或删除异常模块</source>
+        <translation>A parameter block is used outside its definition, please edit or delete the faulty block</translation>
+    </message>
+    <message>
+        <source>循环中断模块 引用异常,请重新编辑或删除异常模块</source>
+        <translation>A loop break block is outside a loop, please edit or delete the faulty block</translation>
+    </message>
+    <message>
+        <source>程序名称只能由最多6个字母或数字组成</source>
+        <translation>The program name may only hold up to 6 letters or digits</translation>
+    </message>
+    <message>
+        <source>控制器处于升级状态,需要进行固件升级</source>
+        <translation>The controller is in upgrade mode, a firmware upgrade is required</translation>
+    </message>
+    <message>
+        <source>代码编辑器</source>
+        <translation>Code editor</translation>
+    </message>
+    <message>
+        <source>C代码编辑器</source>
+        <translation>C code editor</translation>
+    </message>
+    <message>
+        <source>Python代码编辑器</source>
+        <translation>Python code editor</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+</context>
+<context>
+    <name>TQToolBar</name>
+    <message>
+        <source>串口</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>打开 Nerivo</source>
+        <translation>Open Nerivo</translation>
+    </message>
+    <message>
+        <source>选择控制器</source>
+        <translation>Choose controller</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI vision module</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation> upgrade</translation>
+    </message>
+    <message>
+        <source>控制器固件有新的版本，请更新</source>
+        <translation>A new controller firmware is available, please update</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>未找到 Nerivo 程序：%1</source>
+        <translation>Nerivo program not found: %1</translation>
+    </message>
+    <message>
+        <source>“%1”功能暂未提供。</source>
+        <translation>&quot;%1&quot; is not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSelector</name>
+    <message>
+        <source>选择控制器</source>
+        <translation>Choose controller</translation>
+    </message>
+    <message>
+        <source>切换控制器后，需要重启软件</source>
+        <translation>After switching the controller, the software must be restarted</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSwitch</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>已经切换控制器,是否重启软件?</source>
+        <translation>The controller has been switched. Restart the software now?</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenDailog</name>
+    <message>
+        <source>选择串口</source>
+        <translation>Choose serial port</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>Failed to open the serial port</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>Please plug in the device</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog</name>
+    <message>
+        <source>资源错误</source>
+        <translation>resource error</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>Resources</translation>
+    </message>
+</context>
+<context>
+    <name>CommonHelper</name>
+    <message>
+        <source>[只读]</source>
+        <translation>[read-only]</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIO</name>
+    <message>
+        <source>该版本软件不支持新版本文件,请升级软件</source>
+        <translation>This version of the software cannot open files of a newer version, please upgrade the software</translation>
+    </message>
+    <message>
+        <source>该文件不是专业版</source>
+        <translation>This file is not of the professional edition</translation>
+    </message>
+    <message>
+        <source>软件控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>The controller type of the file differs from the software&apos;s, please switch the current controller type</translation>
+    </message>
+    <message>
+        <source>加载文件失败</source>
+        <translation>Failed to load the file</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsPane</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>File save failed</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVariable</name>
+    <message>
+        <source>变量名:</source>
+        <translation>Variable name:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>New variable</translation>
+    </message>
+    <message>
+        <source>变量重命名</source>
+        <translation>Rename variable</translation>
+    </message>
+</context>
+<context>
+    <name>Variables</name>
+    <message>
+        <source>变量名不能为空</source>
+        <translation>The variable name cannot be empty</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>Cannot contain blank characters</translation>
+    </message>
+    <message>
+        <source>变量名已存在,请重新输入</source>
+        <translation>The variable name already exists, please enter another</translation>
+    </message>
+</context>
+<context>
+    <name>BlockPalette</name>
+    <message>
+        <source>制作新积木</source>
+        <translation>Make a block</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>New variable</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>最多只能创建%1个并行任务</source>
+        <translation>At most %1 parallel tasks can be made</translation>
+    </message>
+</context>
+<context>
+    <name>SubtaskMgr</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>该事件最多只能创建%1个</source>
+        <translation>This event can be used at most %1 times</translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureSpecEditor</name>
+    <message>
+        <source>新建函数</source>
+        <translation>New function</translation>
+    </message>
+    <message>
+        <source>编辑函数</source>
+        <translation>Edit function</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation>Add a number input</translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation>Add a boolean input</translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation>Add a text label</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>文本不能以%开头</source>
+        <translation>The text cannot start with %</translation>
+    </message>
+    <message>
+        <source>函数名以存在,不能重复定义</source>
+        <translation>This function name already exists and cannot be defined twice</translation>
+    </message>
+</context>
+<context>
+    <name>BlockMenus</name>
+    <message>
+        <source>拷贝模块失败</source>
+        <translation>Copy blocks failed</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,版本不兼容</source>
+        <translation>Copy blocks failed, the version is incompatible</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,设备不支持</source>
+        <translation>Copy blocks failed, the device does not support them</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>颜色选择</source>
+        <translation>Color selection</translation>
+    </message>
+</context>
+<context>
+    <name>LedMatrixEditor</name>
+    <message>
+        <source>情感屏编辑</source>
+        <translation>Emotion screen editor</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationWidget</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

@@ -20,6 +20,372 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation>Échec de l&apos;ouverture du fichier</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>请打开蓝牙</source>
+        <translation>Veuillez activer le Bluetooth</translation>
+    </message>
+    <message>
+        <source>控制器正在运行用户程序,请先复位控制器</source>
+        <translation>Le contrôleur exécute un programme utilisateur, veuillez d&apos;abord le réinitialiser</translation>
+    </message>
+    <message>
+        <source>或关机状态</source>
+        <translation>ou il est éteint</translation>
+    </message>
+    <message>
+        <source>参数引用异常,请重新编辑或删除异常模块</source>
+        <translation>Un bloc de paramètre est mal placé, veuillez modifier ou supprimer le bloc fautif</translation>
+    </message>
+    <message>
+        <source>循环中断模块 引用异常,请重新编辑或删除异常模块</source>
+        <translation>Un bloc d&apos;interruption de boucle est hors d&apos;une boucle, veuillez modifier ou supprimer le bloc fautif</translation>
+    </message>
+    <message>
+        <source>程序名称只能由最多6个字母或数字组成</source>
+        <translation>Le nom du programme ne peut contenir que 6 lettres ou chiffres au plus</translation>
+    </message>
+    <message>
+        <source>控制器处于升级状态,需要进行固件升级</source>
+        <translation>Le contrôleur est en mode mise à jour, une mise à jour du micrologiciel est nécessaire</translation>
+    </message>
+    <message>
+        <source>代码编辑器</source>
+        <translation>Éditeur de code</translation>
+    </message>
+    <message>
+        <source>C代码编辑器</source>
+        <translation>Éditeur de code C</translation>
+    </message>
+    <message>
+        <source>Python代码编辑器</source>
+        <translation>Éditeur de code Python</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>TQToolBar</name>
+    <message>
+        <source>串口</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>打开 Nerivo</source>
+        <translation>Ouvrir Nerivo</translation>
+    </message>
+    <message>
+        <source>选择控制器</source>
+        <translation>Choisir le contrôleur</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>Module de vision IA</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation> : mise à jour</translation>
+    </message>
+    <message>
+        <source>控制器固件有新的版本，请更新</source>
+        <translation>Un nouveau micrologiciel du contrôleur est disponible, veuillez mettre à jour</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>未找到 Nerivo 程序：%1</source>
+        <translation>Programme Nerivo introuvable : %1</translation>
+    </message>
+    <message>
+        <source>“%1”功能暂未提供。</source>
+        <translation>« %1 » n&apos;est pas encore disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSelector</name>
+    <message>
+        <source>选择控制器</source>
+        <translation>Choisir le contrôleur</translation>
+    </message>
+    <message>
+        <source>切换控制器后，需要重启软件</source>
+        <translation>Après un changement de contrôleur, le logiciel doit redémarrer</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSwitch</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>已经切换控制器,是否重启软件?</source>
+        <translation>Le contrôleur a été changé. Redémarrer le logiciel maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenDailog</name>
+    <message>
+        <source>选择串口</source>
+        <translation>Choisir le port série</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>Échec de l&apos;ouverture du port série</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>Veuillez brancher l&apos;appareil</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog</name>
+    <message>
+        <source>资源错误</source>
+        <translation>erreur de ressources</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>Ressources</translation>
+    </message>
+</context>
+<context>
+    <name>CommonHelper</name>
+    <message>
+        <source>[只读]</source>
+        <translation>[lecture seule]</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIO</name>
+    <message>
+        <source>该版本软件不支持新版本文件,请升级软件</source>
+        <translation>Cette version du logiciel ne peut pas ouvrir les fichiers d&apos;une version plus récente, veuillez mettre à jour le logiciel</translation>
+    </message>
+    <message>
+        <source>该文件不是专业版</source>
+        <translation>Ce fichier n&apos;est pas de l&apos;édition professionnelle</translation>
+    </message>
+    <message>
+        <source>软件控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>Le type de contrôleur du fichier diffère de celui du logiciel, veuillez changer le contrôleur actuel</translation>
+    </message>
+    <message>
+        <source>加载文件失败</source>
+        <translation>Échec du chargement du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsPane</name>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>Échec de l&apos;enregistrement du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVariable</name>
+    <message>
+        <source>变量名:</source>
+        <translation>Nom de la variable :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>Nouvelle variable</translation>
+    </message>
+    <message>
+        <source>变量重命名</source>
+        <translation>Renommer la variable</translation>
+    </message>
+</context>
+<context>
+    <name>Variables</name>
+    <message>
+        <source>变量名不能为空</source>
+        <translation>Le nom de la variable ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>Ne doit pas contenir d&apos;espaces</translation>
+    </message>
+    <message>
+        <source>变量名已存在,请重新输入</source>
+        <translation>Ce nom de variable existe déjà, veuillez en saisir un autre</translation>
+    </message>
+</context>
+<context>
+    <name>BlockPalette</name>
+    <message>
+        <source>制作新积木</source>
+        <translation>Créer un bloc</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>Nouvelle variable</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>最多只能创建%1个并行任务</source>
+        <translation>Au plus %1 tâches parallèles peuvent être créées</translation>
+    </message>
+</context>
+<context>
+    <name>SubtaskMgr</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>该事件最多只能创建%1个</source>
+        <translation>Cet événement peut être créé au plus %1 fois</translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureSpecEditor</name>
+    <message>
+        <source>新建函数</source>
+        <translation>Nouvelle fonction</translation>
+    </message>
+    <message>
+        <source>编辑函数</source>
+        <translation>Modifier la fonction</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation>Ajouter une entrée numérique</translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation>Ajouter une entrée booléenne</translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation>Ajouter une étiquette</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>文本不能以%开头</source>
+        <translation>Le texte ne peut pas commencer par %</translation>
+    </message>
+    <message>
+        <source>函数名以存在,不能重复定义</source>
+        <translation>Ce nom de fonction existe déjà et ne peut pas être défini deux fois</translation>
+    </message>
+</context>
+<context>
+    <name>BlockMenus</name>
+    <message>
+        <source>拷贝模块失败</source>
+        <translation>Échec de la copie des blocs</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,版本不兼容</source>
+        <translation>Échec de la copie des blocs, version incompatible</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,设备不支持</source>
+        <translation>Échec de la copie des blocs, l&apos;appareil ne les prend pas en charge</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>颜色选择</source>
+        <translation>Choix de la couleur</translation>
+    </message>
+</context>
+<context>
+    <name>LedMatrixEditor</name>
+    <message>
+        <source>情感屏编辑</source>
+        <translation>Éditeur de l&apos;écran d&apos;émotions</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationWidget</name>
+    <message>
+        <source>确定</source>
+        <translation>Valider</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

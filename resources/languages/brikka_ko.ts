@@ -20,6 +20,372 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>错误</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation>파일을 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>请打开蓝牙</source>
+        <translation>블루투스를 켜 주세요</translation>
+    </message>
+    <message>
+        <source>控制器正在运行用户程序,请先复位控制器</source>
+        <translation>컨트롤러가 사용자 프로그램을 실행 중입니다. 먼저 컨트롤러를 리셋하세요</translation>
+    </message>
+    <message>
+        <source>或关机状态</source>
+        <translation>또는 전원이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>参数引用异常,请重新编辑或删除异常模块</source>
+        <translation>매개변수 참조에 오류가 있습니다. 잘못된 블록을 수정하거나 삭제하세요</translation>
+    </message>
+    <message>
+        <source>循环中断模块 引用异常,请重新编辑或删除异常模块</source>
+        <translation>반복 중단 블록 참조에 오류가 있습니다. 잘못된 블록을 수정하거나 삭제하세요</translation>
+    </message>
+    <message>
+        <source>程序名称只能由最多6个字母或数字组成</source>
+        <translation>프로그램 이름은 최대 6자의 영문자나 숫자만 사용할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>控制器处于升级状态,需要进行固件升级</source>
+        <translation>컨트롤러가 업그레이드 상태입니다. 펌웨어 업그레이드가 필요합니다</translation>
+    </message>
+    <message>
+        <source>代码编辑器</source>
+        <translation>코드 편집기</translation>
+    </message>
+    <message>
+        <source>C代码编辑器</source>
+        <translation>C 코드 편집기</translation>
+    </message>
+    <message>
+        <source>Python代码编辑器</source>
+        <translation>Python 코드 편집기</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>블루투스</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>업그레이드</translation>
+    </message>
+</context>
+<context>
+    <name>TQToolBar</name>
+    <message>
+        <source>串口</source>
+        <translation>시리얼 포트</translation>
+    </message>
+    <message>
+        <source>打开 Nerivo</source>
+        <translation>Nerivo 열기</translation>
+    </message>
+    <message>
+        <source>选择控制器</source>
+        <translation>컨트롤러 선택</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI 비전 모듈</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation> 업그레이드</translation>
+    </message>
+    <message>
+        <source>控制器固件有新的版本，请更新</source>
+        <translation>새 컨트롤러 펌웨어가 있습니다. 업데이트하세요</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>未找到 Nerivo 程序：%1</source>
+        <translation>Nerivo 프로그램을 찾을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>“%1”功能暂未提供。</source>
+        <translation>&quot;%1&quot; 기능은 아직 제공되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSelector</name>
+    <message>
+        <source>选择控制器</source>
+        <translation>컨트롤러 선택</translation>
+    </message>
+    <message>
+        <source>切换控制器后，需要重启软件</source>
+        <translation>컨트롤러를 바꾸면 소프트웨어를 다시 시작해야 합니다</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSwitch</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>已经切换控制器,是否重启软件?</source>
+        <translation>컨트롤러를 바꾸었습니다. 지금 소프트웨어를 다시 시작할까요?</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenDailog</name>
+    <message>
+        <source>选择串口</source>
+        <translation>시리얼 포트 선택</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>시리얼 포트를 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>장치를 연결하세요</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog</name>
+    <message>
+        <source>资源错误</source>
+        <translation>리소스 오류</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>리소스</translation>
+    </message>
+</context>
+<context>
+    <name>CommonHelper</name>
+    <message>
+        <source>[只读]</source>
+        <translation>[읽기 전용]</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIO</name>
+    <message>
+        <source>该版本软件不支持新版本文件,请升级软件</source>
+        <translation>이 버전의 소프트웨어는 새 버전의 파일을 열 수 없습니다. 소프트웨어를 업그레이드하세요</translation>
+    </message>
+    <message>
+        <source>该文件不是专业版</source>
+        <translation>이 파일은 전문가용 버전이 아닙니다</translation>
+    </message>
+    <message>
+        <source>软件控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>파일의 컨트롤러 종류가 소프트웨어와 다릅니다. 현재 컨트롤러 종류를 바꾸세요</translation>
+    </message>
+    <message>
+        <source>加载文件失败</source>
+        <translation>파일을 불러오지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsPane</name>
+    <message>
+        <source>错误</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>파일을 저장하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVariable</name>
+    <message>
+        <source>变量名:</source>
+        <translation>변수 이름:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>새 변수</translation>
+    </message>
+    <message>
+        <source>变量重命名</source>
+        <translation>변수 이름 바꾸기</translation>
+    </message>
+</context>
+<context>
+    <name>Variables</name>
+    <message>
+        <source>变量名不能为空</source>
+        <translation>변수 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>공백 문자를 포함할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>变量名已存在,请重新输入</source>
+        <translation>이미 있는 변수 이름입니다. 다시 입력하세요</translation>
+    </message>
+</context>
+<context>
+    <name>BlockPalette</name>
+    <message>
+        <source>制作新积木</source>
+        <translation>블록 만들기</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>새 변수</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>最多只能创建%1个并行任务</source>
+        <translation>병렬 작업은 최대 %1개까지 만들 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SubtaskMgr</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>该事件最多只能创建%1个</source>
+        <translation>이 이벤트는 최대 %1개까지 만들 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureSpecEditor</name>
+    <message>
+        <source>新建函数</source>
+        <translation>새 함수</translation>
+    </message>
+    <message>
+        <source>编辑函数</source>
+        <translation>함수 편집</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation>숫자 입력 추가</translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation>불리언 입력 추가</translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation>텍스트 라벨 추가</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>文本不能以%开头</source>
+        <translation>텍스트는 %로 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>函数名以存在,不能重复定义</source>
+        <translation>이미 있는 함수 이름이라 다시 정의할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>BlockMenus</name>
+    <message>
+        <source>拷贝模块失败</source>
+        <translation>블록을 복사하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,版本不兼容</source>
+        <translation>블록을 복사하지 못했습니다. 버전이 호환되지 않습니다</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,设备不支持</source>
+        <translation>블록을 복사하지 못했습니다. 장치가 지원하지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>颜色选择</source>
+        <translation>색상 선택</translation>
+    </message>
+</context>
+<context>
+    <name>LedMatrixEditor</name>
+    <message>
+        <source>情感屏编辑</source>
+        <translation>감정 화면 편집기</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationWidget</name>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

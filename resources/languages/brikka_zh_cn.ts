@@ -20,6 +20,372 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation>打开文件失败</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>请打开蓝牙</source>
+        <translation>请打开蓝牙</translation>
+    </message>
+    <message>
+        <source>控制器正在运行用户程序,请先复位控制器</source>
+        <translation>控制器正在运行用户程序,请先复位控制器</translation>
+    </message>
+    <message>
+        <source>或关机状态</source>
+        <translation>或关机状态</translation>
+    </message>
+    <message>
+        <source>参数引用异常,请重新编辑或删除异常模块</source>
+        <translation>参数引用异常,请重新编辑或删除异常模块</translation>
+    </message>
+    <message>
+        <source>循环中断模块 引用异常,请重新编辑或删除异常模块</source>
+        <translation>循环中断模块 引用异常,请重新编辑或删除异常模块</translation>
+    </message>
+    <message>
+        <source>程序名称只能由最多6个字母或数字组成</source>
+        <translation>程序名称只能由最多6个字母或数字组成</translation>
+    </message>
+    <message>
+        <source>控制器处于升级状态,需要进行固件升级</source>
+        <translation>控制器处于升级状态,需要进行固件升级</translation>
+    </message>
+    <message>
+        <source>代码编辑器</source>
+        <translation>代码编辑器</translation>
+    </message>
+    <message>
+        <source>C代码编辑器</source>
+        <translation>C代码编辑器</translation>
+    </message>
+    <message>
+        <source>Python代码编辑器</source>
+        <translation>Python代码编辑器</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升级</translation>
+    </message>
+</context>
+<context>
+    <name>TQToolBar</name>
+    <message>
+        <source>串口</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>打开 Nerivo</source>
+        <translation>打开 Nerivo</translation>
+    </message>
+    <message>
+        <source>选择控制器</source>
+        <translation>选择控制器</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI视觉模组</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>控制器固件有新的版本，请更新</source>
+        <translation>控制器固件有新的版本，请更新</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>未找到 Nerivo 程序：%1</source>
+        <translation>未找到 Nerivo 程序：%1</translation>
+    </message>
+    <message>
+        <source>“%1”功能暂未提供。</source>
+        <translation>“%1”功能暂未提供。</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSelector</name>
+    <message>
+        <source>选择控制器</source>
+        <translation>选择控制器</translation>
+    </message>
+    <message>
+        <source>切换控制器后，需要重启软件</source>
+        <translation>切换控制器后，需要重启软件</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSwitch</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>已经切换控制器,是否重启软件?</source>
+        <translation>已经切换控制器,是否重启软件?</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenDailog</name>
+    <message>
+        <source>选择串口</source>
+        <translation>选择串口</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>打开串口失败</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>请插入设备</translation>
+    </message>
+</context>
+<context>
+    <name>aboutDialog</name>
+    <message>
+        <source>资源错误</source>
+        <translation>资源错误</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>资源</translation>
+    </message>
+</context>
+<context>
+    <name>CommonHelper</name>
+    <message>
+        <source>[只读]</source>
+        <translation>[只读]</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIO</name>
+    <message>
+        <source>该版本软件不支持新版本文件,请升级软件</source>
+        <translation>该版本软件不支持新版本文件,请升级软件</translation>
+    </message>
+    <message>
+        <source>该文件不是专业版</source>
+        <translation>该文件不是专业版</translation>
+    </message>
+    <message>
+        <source>软件控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>软件控制器类型与文件的不一致,请切换软件当前控制器类型</translation>
+    </message>
+    <message>
+        <source>加载文件失败</source>
+        <translation>加载文件失败</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsPane</name>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>文件保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVariable</name>
+    <message>
+        <source>变量名:</source>
+        <translation>变量名:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>新建变量</translation>
+    </message>
+    <message>
+        <source>变量重命名</source>
+        <translation>变量重命名</translation>
+    </message>
+</context>
+<context>
+    <name>Variables</name>
+    <message>
+        <source>变量名不能为空</source>
+        <translation>变量名不能为空</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>不能包含空白字符</translation>
+    </message>
+    <message>
+        <source>变量名已存在,请重新输入</source>
+        <translation>变量名已存在,请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>BlockPalette</name>
+    <message>
+        <source>制作新积木</source>
+        <translation>制作新积木</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>新建变量</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>最多只能创建%1个并行任务</source>
+        <translation>最多只能创建%1个并行任务</translation>
+    </message>
+</context>
+<context>
+    <name>SubtaskMgr</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>该事件最多只能创建%1个</source>
+        <translation>该事件最多只能创建%1个</translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureSpecEditor</name>
+    <message>
+        <source>新建函数</source>
+        <translation>新建函数</translation>
+    </message>
+    <message>
+        <source>编辑函数</source>
+        <translation>编辑函数</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation>添加一个数字参数</translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation>添加一个布尔参数</translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation>添加文本标签</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>文本不能以%开头</source>
+        <translation>文本不能以%开头</translation>
+    </message>
+    <message>
+        <source>函数名以存在,不能重复定义</source>
+        <translation>函数名以存在,不能重复定义</translation>
+    </message>
+</context>
+<context>
+    <name>BlockMenus</name>
+    <message>
+        <source>拷贝模块失败</source>
+        <translation>拷贝模块失败</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,版本不兼容</source>
+        <translation>拷贝模块失败,版本不兼容</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,设备不支持</source>
+        <translation>拷贝模块失败,设备不支持</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>颜色选择</source>
+        <translation>颜色选择</translation>
+    </message>
+</context>
+<context>
+    <name>LedMatrixEditor</name>
+    <message>
+        <source>情感屏编辑</source>
+        <translation>情感屏编辑</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationWidget</name>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

@@ -3,6 +3,9 @@
 
     scripts/texts/trtext.tsv    the 710 entries of TRText with their translations
     scripts/texts/language.tsv  the texts of the class Language (context "Language")
+    scripts/texts/ui.tsv        every other tr() text of the sources, by translation context
+    scripts/texts/fixed.tsv     Chinese literals of the sources that are no interface text ("*": all of
+                                the file's)
 
   writes
 
@@ -13,7 +16,11 @@ Usage:
     generate.py            validate the data and (re)write the generated files
     generate.py --check    validate the data, fail when a generated file is not up to date, and,
                            when the tools are installed, run xmllint and lrelease on the catalogues
-                           (no errors, no unfinished or untranslated messages)
+                           (no errors, no unfinished or untranslated messages); then read the
+                           sources: every text that lupdate finds (tr, translate, QT_TR_NOOP) needs
+                           its row in a data file, every row its text in the sources, and every
+                           string literal with Chinese characters must be such a text, a text-table
+                           key, or listed in fixed.tsv
 
 Validation (both modes): 710 distinct keys, 13 literals, every translated source has a non-empty
 translation in en, zh_tw, fr and ko; entries that share a source text agree on its translations
@@ -36,6 +43,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..'))
 TABLE_TSV = os.path.join(HERE, 'trtext.tsv')
 LANGUAGE_TSV = os.path.join(HERE, 'language.tsv')
+UI_TSV = os.path.join(HERE, 'ui.tsv')
+FIXED_TSV = os.path.join(HERE, 'fixed.tsv')
 TABLE_CPP = os.path.join(ROOT, 'app', 'core', 'TRTextTable.cpp')
 LANGUAGE_CPP = os.path.join(ROOT, 'app', 'core', 'Language.cpp')
 TS_DIR = os.path.join(ROOT, 'resources', 'languages')
@@ -168,9 +177,25 @@ def load():
 
     language = [r for r in read_tsv(LANGUAGE_TSV) if 'section' not in r]
     validate_messages('Language', language, problems)
+
+    ui = collections.OrderedDict()
+    for r in read_tsv(UI_TSV):
+        if 'section' in r:
+            continue
+        if not r['context'] or not r['source']:
+            problems.append('ui.tsv:%d: a row needs a context and a source' % r['_line'])
+            continue
+        if r['context'] in ('TRText', 'Language'):
+            problems.append('ui.tsv:%d: the context %s has a data file of its own' % (r['_line'], r['context']))
+        key = (r['context'], r['source'])
+        if key in ui:
+            problems.append('ui.tsv:%d: %s %r is listed twice' % (r['_line'], r['context'], r['source']))
+        ui[key] = r
+    for (context, _), r in ui.items():
+        validate_messages('ui.tsv:%d (%s)' % (r['_line'], context), [r], problems)
     if problems:
         raise DataError('\n'.join(problems))
-    return table, list(messages.values()), language
+    return table, list(messages.values()), language, ui
 
 
 def c_string(text):
@@ -237,7 +262,7 @@ def language_locations(sources):
     return found
 
 
-def render_ts(lang, messages, language, table_locations):
+def render_ts(lang, messages, language, table_locations, ui):
     out = ['<?xml version="1.0" encoding="utf-8"?>', '<!DOCTYPE TS>',
            '<TS version="2.1" language="%s" sourcelanguage="zh_CN">' % LANGUAGES[lang]]
 
@@ -255,6 +280,12 @@ def render_ts(lang, messages, language, table_locations):
         out.append('</context>')
 
     context('Language', language, '../../app/core/Language.cpp', language_locations([m['source'] for m in language]))
+    # The window, workspace and block texts, one context per class, in the order of ui.tsv.
+    by_context = collections.OrderedDict()
+    for (name, _), m in ui.items():
+        by_context.setdefault(name, []).append(m)
+    for name, items in by_context.items():
+        context(name, items, '', {})
     # The sources are simplified Chinese already: the simplified-Chinese catalogue repeats each
     # source, except where the Chinese UI text differs from it (column zh_cn), so that it stays
     # complete for lupdate and lrelease.
@@ -264,12 +295,172 @@ def render_ts(lang, messages, language, table_locations):
 
 
 def outputs():
-    table, messages, language = load()
+    table, messages, language, ui = load()
     cpp, locations = render_cpp(table)
     files = {TABLE_CPP: cpp}
     for lang in LANGUAGES:
-        files[os.path.join(TS_DIR, 'brikka_%s.ts' % lang)] = render_ts(lang, messages, language, locations)
+        files[os.path.join(TS_DIR, 'brikka_%s.ts' % lang)] = render_ts(lang, messages, language, locations, ui)
     return files
+
+
+# Sources ---------------------------------------------------------------------------------------
+
+SKIP_DIRS = ('tests/', 'bench/', 'firmware/', 'build', 'resources/', 'scripts/')
+
+
+def source_files():
+    """The program's C++ sources (tests, benchmarks and the firmware are not interface code)."""
+    try:
+        out = subprocess.run(['git', 'ls-files', '--cached', '--others', '--exclude-standard'],
+                             cwd=ROOT, capture_output=True, text=True, check=True).stdout.split()
+    except (OSError, subprocess.CalledProcessError):
+        out = []
+        for base, dirs, names in os.walk(ROOT):
+            dirs[:] = [d for d in dirs if not d.startswith('.')]
+            out += [os.path.relpath(os.path.join(base, n), ROOT) for n in names]
+    return sorted(f for f in out if f.endswith(('.cpp', '.h')) and not f.startswith(SKIP_DIRS)
+                  and os.path.isfile(os.path.join(ROOT, f)))
+
+
+def string_literals(text):
+    """(line, text) of every string literal outside comments; escapes are resolved."""
+    out = []
+    i, n, line = 0, len(text), 1
+    while i < n:
+        c = text[i]
+        if c == '\n':
+            line += 1
+            i += 1
+        elif text.startswith('//', i):
+            while i < n and text[i] != '\n':
+                i += 1
+        elif text.startswith('/*', i):
+            end = text.find('*/', i + 2)
+            end = n if end < 0 else end + 2
+            line += text.count('\n', i, end)
+            i = end
+        elif c == 'R' and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == '_')):
+            open_paren = text.find('(', i + 2)
+            delim = text[i + 2:open_paren]
+            end = text.find(')' + delim + '"', open_paren)
+            end = n if end < 0 else end
+            out.append((line, text[open_paren + 1:end]))
+            line += text.count('\n', i, end)
+            i = end + len(delim) + 2
+        elif c == "'" and not (i > 0 and (text[i - 1].isalnum())):
+            j = i + 1
+            while j < n and text[j] != "'" and text[j] != '\n':
+                j += 2 if text[j] == '\\' else 1
+            i = j + 1
+        elif c == '"':
+            j = i + 1
+            chars = []
+            while j < n and text[j] != '"' and text[j] != '\n':
+                if text[j] == '\\' and j + 1 < n:
+                    chars.append({'n': '\n', 't': '\t', '"': '"', '\\': '\\', "'": "'"}.get(text[j + 1], '\\' + text[j + 1]))
+                    j += 2
+                else:
+                    chars.append(text[j])
+                    j += 1
+            out.append((line, ''.join(chars)))
+            i = j + 1
+        else:
+            i += 1
+    return out
+
+
+def find_lupdate():
+    for name in ('lupdate', 'lupdate-qt5'):
+        path = shutil.which(name)
+        if path:
+            return path
+    return '/usr/lib/qt5/bin/lupdate' if os.path.exists('/usr/lib/qt5/bin/lupdate') else None
+
+
+def lupdate_messages(lupdate, files):
+    """{(context, source): [(file, line), ...]} of every translatable text lupdate finds."""
+    import xml.etree.ElementTree as ET
+    found = collections.OrderedDict()
+    with tempfile.TemporaryDirectory() as tmp:
+        ts = os.path.join(tmp, 'sources.ts')
+        listing = os.path.join(tmp, 'files.lst')
+        with open(listing, 'w', encoding='utf-8') as f:
+            f.write('\n'.join(os.path.join(ROOT, p) for p in files) + '\n')
+        r = subprocess.run([lupdate, '-silent', '-no-obsolete', '-locations', 'absolute', '-I', ROOT,
+                            '@' + listing, '-ts', ts], capture_output=True, text=True)
+        if r.returncode != 0 or not os.path.exists(ts):
+            raise DataError('lupdate failed:\n' + (r.stdout + r.stderr).strip())
+        for context in ET.parse(ts).getroot().findall('context'):
+            name = context.findtext('name')
+            for message in context.findall('message'):
+                source = message.findtext('source') or ''
+                locations = []
+                for loc in message.findall('location'):
+                    path = os.path.normpath(os.path.join(tmp, loc.get('filename')))
+                    locations.append((os.path.relpath(path, ROOT), int(loc.get('line', '0'))))
+                found.setdefault((name, source), []).extend(locations)
+    return found
+
+
+def check_sources(problems):
+    """The sources against the data: nothing shown untranslated, nothing translated in vain."""
+    table, messages, language, ui = load()
+    lupdate = find_lupdate()
+    if not lupdate:
+        return False
+    files = source_files()
+    found = lupdate_messages(lupdate, files)
+    table_texts = set()
+    for r in table:
+        if 'section' not in r:
+            table_texts.add(r['key'])
+            table_texts.add(r['source'])
+    language_sources = set(m['source'] for m in language)
+    for (context, source), locations in found.items():
+        where = '%s:%d' % locations[0] if locations else context
+        if context == 'TRText':
+            continue
+        if context == 'Language':
+            if source not in language_sources:
+                problems.append('%s: %r of Language has no row in language.tsv' % (where, source))
+        elif (context, source) not in ui:
+            problems.append('%s: %s::tr(%r) has no translations: add a row to scripts/texts/ui.tsv'
+                            % (where, context, source))
+    for (context, source), r in ui.items():
+        if (context, source) not in found:
+            problems.append('ui.tsv:%d: %s %r is not used by the sources any more' % (r['_line'], context, source))
+
+    fixed = {}
+    for r in read_tsv(FIXED_TSV):
+        if 'section' not in r:
+            fixed.setdefault(r['file'], set()).add(r['text'])
+    used_fixed = set()
+    near = {}
+    for (context, source), locations in found.items():
+        for path, line in locations:
+            near.setdefault((path, source), []).append(line)
+    for path in files:
+        if path == os.path.relpath(TABLE_CPP, ROOT):
+            continue
+        with open(os.path.join(ROOT, path), encoding='utf-8', errors='replace') as f:
+            text = f.read()
+        for line, literal in string_literals(text):
+            if not CJK_RE.search(literal):
+                continue
+            if literal in table_texts:
+                continue
+            if any(abs(line - l) <= 3 for l in near.get((path, literal), [])):
+                continue
+            if literal in fixed.get(path, ()) or '*' in fixed.get(path, ()):
+                used_fixed.add((path, literal if literal in fixed.get(path, ()) else '*'))
+                continue
+            problems.append('%s:%d: "%s" is shown untranslated: pass it through tr() with a row in '
+                            'scripts/texts/ui.tsv, or through the text table; a text that is never shown '
+                            'goes into scripts/texts/fixed.tsv' % (path, line, literal))
+    for r in read_tsv(FIXED_TSV):
+        if 'section' not in r and (r['file'], r['text']) not in used_fixed:
+            problems.append('fixed.tsv:%d: %s holds no literal %r' % (r['_line'], r['file'], r['text']))
+    return True
 
 
 def run_tools(ts_files, problems):
@@ -321,11 +512,17 @@ def main():
             problems.append('%s is not up to date: run scripts/texts/generate.py' % os.path.relpath(path, ROOT))
     ts_files = [p for p in files if p.endswith('.ts')]
     had_xmllint, had_lrelease = run_tools(ts_files, problems)
+    try:
+        had_lupdate = check_sources(problems)
+    except DataError as e:
+        problems.append(str(e))
+        had_lupdate = True
     if problems:
         print('\n'.join(problems), file=sys.stderr)
         return 1
-    print('texts up to date: %d files checked%s%s' % (len(files), ', xmllint clean' if had_xmllint else '',
-                                                      ', lrelease clean' if had_lrelease else ''))
+    print('texts up to date: %d files checked%s%s%s' % (len(files), ', xmllint clean' if had_xmllint else '',
+                                                        ', lrelease clean' if had_lrelease else '',
+                                                        ', every source text translated' if had_lupdate else ''))
     return 0
 
 

@@ -14,6 +14,7 @@ public:
     void openFileByKind(const QString &path) override { opened << path; }
     void restart() override {}
     void switchMainView(int) override {}
+    void setPaletteVisible(bool) override {}
 };
 } // namespace
 

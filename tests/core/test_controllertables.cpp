@@ -102,7 +102,9 @@ private slots:
     {
         QCOMPARE(kSupportedControllerTypes, (QSet<int>{4, 14, 16}));
         QCOMPARE(kSerialControllerTypes, (QSet<int>{16, 19}));
-        QCOMPARE(kK210FirmwareTypes, (QList<int>{22, 23, 24, 25, 26}));
+        // The update check covers the K210 program images (card, face, lane, learn); the base
+        // image of type 22 is flashed by the K210 dialog, not checked.
+        QCOMPARE(kK210FirmwareTypes, (QList<int>{23, 24, 25, 26}));
         QCOMPARE(kProgramSlotCodes.keys(), (QList<int>{2, 16, 19}));
         QCOMPARE(kProgramSlotCodes.value(19).size(), 6);
     }

@@ -124,10 +124,11 @@ private slots:
                                       "locale =", "install dir =", "device pixel ratio =", "main thread Id =",
                                       "AppConfigLocation ", "AppDataLocation ", "AppLocalDataLocation ",
                                       "TempLocation ", "Q_LITTLE_ENDIAN"};
-        for (int i = 0; i < expected.size(); ++i) {
-            QVERIFY2(lines.at(i).startsWith("[Info   ] <"), qPrintable(lines.at(i)));
-            QVERIFY2(lines.at(i).contains("> " + expected.at(i)), qPrintable(lines.at(i)));
-        }
+        // The program's messages carry no source location: the function brackets stay empty.
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(lines.at(i).startsWith("[Info   ] <> " + expected.at(i)), qPrintable(lines.at(i)));
+        for (const QString &line : lines)
+            QVERIFY2(line.contains("] <> "), qPrintable(line));
         // Written before the log was set up: only on the default output.
         QVERIFY(!log.contains("Setting::commTcp"));
         QVERIFY(!log.contains("Config file path"));

@@ -8,22 +8,16 @@
 #include <QDir>
 #include <QFile>
 
-// Stands in for the main window: records the restart request and answers the save question.
+// Stands in for the main window: records the restart request.
 class FakeMainWindow : public MainWindowBase
 {
 public:
     void openFileByKind(const QString &) override {}
     void restart() override { ++restarts; }
     void switchMainView(int) override {}
-    int askSaveChanges() override
-    {
-        ++saveQuestions;
-        return saveResult;
-    }
+    void setPaletteVisible(bool) override {}
 
     int restarts = 0;
-    int saveQuestions = 0;
-    int saveResult = 0;
 };
 
 inline QString keyText(const char *key)

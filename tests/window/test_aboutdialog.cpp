@@ -115,7 +115,8 @@ private slots:
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("aboutDialog_TitleBar"))->text(), keyText("k_about"));
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("appName"))->text(),
-                 keyText("k_app_name") + QStringLiteral(": ") + QString::fromUtf8("柯梵积木编程") + "(" + model + ")");
+                 keyText("k_app_name") + QStringLiteral(": ") +
+                     QCoreApplication::translate("TRText", "柯梵积木编程") + "(" + model + ")");
         const QString date = CommonHelper::buildDate();
         QVERIFY(QDate::fromString(date, QStringLiteral("yyyy-M-d")).isValid());
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("appVersion"))->text(),
@@ -131,10 +132,13 @@ private slots:
         QTest::addColumn<QString>("line");
         const QByteArray good = infoJson(3, "2.5.7", "ab", QString::fromLatin1(kDigestV3));
         QTest::newRow("no updater") << false << good << "";
-        QTest::newRow("verified") << true << good << QString::fromUtf8("资源: 3");
+        // The texts in the interface language.
+        const QString resource = QCoreApplication::translate("aboutDialog", "资源") + QStringLiteral(": ");
+        const QString error = QCoreApplication::translate("aboutDialog", "资源错误");
+        QTest::newRow("verified") << true << good << resource + "3";
         QTest::newRow("mismatch") << true << infoJson(3, "2.5.7", "zz", QString::fromLatin1(kDigestV3))
-                                  << QString::fromUtf8("资源: 资源错误");
-        QTest::newRow("no file") << true << QByteArray() << QString::fromUtf8("资源: 资源错误");
+                                  << resource + error;
+        QTest::newRow("no file") << true << QByteArray() << resource + error;
     }
     void resourceLine()
     {

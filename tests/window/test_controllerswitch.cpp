@@ -40,7 +40,7 @@ private slots:
     {
         resetConfig();
         sMainWindow = &window;
-        window.restarts = window.saveQuestions = window.saveResult = 0;
+        window.restarts = 0;
     }
     void cleanup()
     {
@@ -54,21 +54,19 @@ private slots:
         QTest::addColumn<int>("choose");     // 0: keep the preselection
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("answer");  // "": no question expected
-        QTest::addColumn<int>("saveResult");
         QTest::addColumn<int>("preselected");
         QTest::addColumn<QString>("stored");  // null: nothing stored
-        QTest::addColumn<int>("saveQuestions");
         QTest::addColumn<int>("restarts");
 
-        QTest::newRow("cancel stores nothing") << 4 << 16 << false << "" << 0 << 4 << QString() << 0 << 0;
-        QTest::newRow("same type stored again, no question") << 16 << 0 << true << "" << 0 << 16 << "Nerivo4" << 0 << 0;
-        QTest::newRow("other type, answer No") << 4 << 16 << true << "k_No" << 0 << 4 << "Nerivo4" << 0 << 0;
-        QTest::newRow("other type, answer Yes") << 4 << 16 << true << "k_yes" << 0 << 4 << "Nerivo4" << 1 << 1;
-        QTest::newRow("Yes, save cancelled") << 16 << 4 << true << "k_yes" << -1 << 16 << "Nerivo1" << 1 << 0;
-        QTest::newRow("Yes, save failed") << 16 << 4 << true << "k_yes" << -2 << 16 << "Nerivo1" << 1 << 0;
-        QTest::newRow("Yes, no canvas to save") << 16 << 4 << true << "k_yes" << -3 << 16 << "Nerivo1" << 1 << 0;
-        QTest::newRow("14 has no tile: empty stored") << 14 << 0 << true << "k_No" << 0 << 0 << "" << 0 << 0;
-        QTest::newRow("6 preselects as 1, none") << 6 << 0 << false << "" << 0 << 0 << QString() << 0 << 0;
+        // The switch itself never asks about unsaved work: the restart closes the main window,
+        // whose close handling asks (once).
+        QTest::newRow("cancel stores nothing") << 4 << 16 << false << "" << 4 << QString() << 0;
+        QTest::newRow("same type stored again, no question") << 16 << 0 << true << "" << 16 << "Nerivo4" << 0;
+        QTest::newRow("other type, answer No") << 4 << 16 << true << "k_No" << 4 << "Nerivo4" << 0;
+        QTest::newRow("other type, answer Yes") << 4 << 16 << true << "k_yes" << 4 << "Nerivo4" << 1;
+        QTest::newRow("back to 4, answer Yes") << 16 << 4 << true << "k_yes" << 16 << "Nerivo1" << 1;
+        QTest::newRow("14 has no tile: empty stored") << 14 << 0 << true << "k_No" << 0 << "" << 0;
+        QTest::newRow("6 preselects as 1, none") << 6 << 0 << false << "" << 0 << QString() << 0;
     }
     void switchSequence()
     {
@@ -76,14 +74,11 @@ private slots:
         QFETCH(int, choose);
         QFETCH(bool, ok);
         QFETCH(QString, answer);
-        QFETCH(int, saveResult);
         QFETCH(int, preselected);
         QFETCH(QString, stored);
-        QFETCH(int, saveQuestions);
         QFETCH(int, restarts);
 
         setControllerType(current);
-        window.saveResult = saveResult;
         int seen = -1;
         QString question;
         ModalDriver driver;
@@ -98,7 +93,6 @@ private slots:
         QCOMPARE(seen, preselected);
         if (!answer.isEmpty())
             QCOMPARE(question, switchTr("已经切换控制器,是否重启软件?"));
-        QCOMPARE(window.saveQuestions, saveQuestions);
         QCOMPARE(window.restarts, restarts);
         // The running program keeps its type until the restart.
         QCOMPARE(CommonHelper::instance()->type, current);

@@ -1,0 +1,323 @@
+// The English interface of the program as a user meets it: menus, the controller selector and
+// its restart question, the variable dialog, the custom-block editor, file error boxes and the
+// not-yet-available notices hold no Chinese text. With KT_SHOT_DIR set, every window and
+// dialog on the way is saved there as a picture; KT_UI_LANG picks another interface language
+// for those pictures (the check for Chinese text runs in English only).
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/Constants.h"
+#include "app/core/Language.h"
+#include "app/core/TRText.h"
+#include "app/window/ControllerDialog.h"
+#include "app/window/ControllerSelector.h"
+#include "app/window/MainWindow.h"
+#include "app/window/Startup.h"
+#include "app/window/TQToolBar.h"
+#include "catalogue/CommandList.h"
+#include "workspace/BlockPalette.h"
+#include "workspace/ScriptsPane.h"
+#include "../window/ModalDriver.h"
+
+#include <QAbstractButton>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+const QRegularExpression kChinese(QStringLiteral("[\\x{3400}-\\x{9fff}\\x{3000}-\\x{303f}\\x{ff00}-\\x{ffef}]"));
+
+int uiLanguage()
+{
+    const int lang = qEnvironmentVariableIntValue("KT_UI_LANG");
+    return lang > 0 ? lang : Language::English;
+}
+
+void collectMenu(const QMenu *menu, const QString &where, QStringList &out)
+{
+    for (QAction *action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        // The language entries name each language in its own writing, on purpose.
+        static const QStringList ownNames{QStringLiteral("简体中文"), QStringLiteral("繁體中文")};
+        if (action->text().contains(kChinese) && !ownNames.contains(action->text()))
+            out << where + ": " + action->text();
+        if (action->menu())
+            collectMenu(action->menu(), where + " > " + action->text(), out);
+    }
+}
+
+// The visible texts of a window holding Chinese characters, each with where it is.
+QStringList chineseTexts(QWidget *window)
+{
+    QStringList out;
+    const QString name = window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName();
+    if (window->windowTitle().contains(kChinese))
+        out << name + " title: " + window->windowTitle();
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : widgets) {
+        if (!w->isVisibleTo(window) && w != window)
+            continue;
+        const QString where = name + "/" + (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            text = edit->placeholderText();
+        if (text.contains(kChinese))
+            out << where + ": " + text;
+        if (auto *menu = qobject_cast<QMenu *>(w))
+            collectMenu(menu, where, out);
+        if (auto *view = qobject_cast<QGraphicsView *>(w)) {
+            if (!view->scene())
+                continue;
+            for (QGraphicsItem *item : view->scene()->items()) {
+                if (!item->isVisible())
+                    continue;
+                QString itemText;
+                if (auto *t = dynamic_cast<QGraphicsTextItem *>(item))
+                    itemText = t->toPlainText();
+                else if (auto *s = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                    itemText = s->text();
+                else if (auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item))
+                    if (auto *b = qobject_cast<QAbstractButton *>(proxy->widget()))
+                        itemText = b->text();
+                if (itemText.contains(kChinese))
+                    out << where + " item: " + itemText;
+            }
+        }
+    }
+    return out;
+}
+} // namespace
+
+class TestInterfaceTexts : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    QStringList found;  // Chinese texts seen so far, with where
+
+    void shoot(QWidget *w, const QString &name)
+    {
+        const QString shots = qEnvironmentVariable("KT_SHOT_DIR");
+        if (shots.isEmpty())
+            return;
+        QDir().mkpath(shots);
+        w->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots).arg(uiLanguage()).arg(name));
+    }
+
+    void look(QWidget *w, const QString &name)
+    {
+        QApplication::processEvents();
+        shoot(w, name);
+        found << chineseTexts(w);
+    }
+
+    // Looks at the modal window it finds and closes it with the button of that text (the
+    // window's own close when empty).
+    ModalDriver::Step lookAndClose(const QString &name, const QString &button = QString())
+    {
+        return [this, name, button](QWidget *modal) {
+            look(modal, name);
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                for (QAbstractButton *b : box->buttons())
+                    if (button.isEmpty() || b->text() == button) {
+                        b->click();
+                        return true;
+                    }
+            }
+            modal->close();
+            return true;
+        };
+    }
+
+    int categoryIndex(int category) const
+    {
+        const QList<PaletteCategory> &cats = CommandList::instance()->categories;
+        for (int i = 0; i < cats.size(); ++i)
+            if (cats.at(i).category == category)
+                return i;
+        return -1;
+    }
+
+    void clickCategory(int index)
+    {
+        QList<QToolButton *> buttons = window->categories()->findChildren<QToolButton *>();
+        QVERIFY(index >= 0 && index < buttons.size());
+        QTest::mouseClick(buttons.at(index), Qt::LeftButton);
+        QVERIFY(window->palette()->isVisible());
+    }
+
+    // Clicks the button that the palette page shows in its scene.
+    void clickPageButton(const QString &objectName)
+    {
+        BlockPalette *palette = window->palette();
+        for (QGraphicsItem *item : palette->scene()->items()) {
+            auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item);
+            if (!proxy || !proxy->widget() || proxy->widget()->objectName() != objectName)
+                continue;
+            const QPoint at = palette->mapFromScene(proxy->sceneBoundingRect().center());
+            QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            return;
+        }
+        QFAIL(qPrintable("no page button " + objectName));
+    }
+
+    void expectNoChinese()
+    {
+        if (uiLanguage() == Language::English)
+            QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        Config::load();
+        Config::setString(CONFIG_ID_LANG, QString::number(uiLanguage()));
+        Config::save();
+        startBlockIdeServices();
+    }
+
+    void init()
+    {
+        found.clear();
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup()
+    {
+        sProjectModified = false;
+        window.reset();
+    }
+
+    void mainWindowAndMenus()
+    {
+        look(window.get(), "main-window");
+        TQToolBar *toolbar = window->toolBar();
+        for (QMenu *menu : {&toolbar->fileMenu, &toolbar->codeMenu, &toolbar->moreMenu}) {
+            menu->popup(window->mapToGlobal(QPoint(400, 40)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            look(menu, "menu-" + menu->objectName());
+            menu->hide();
+        }
+        expectNoChinese();
+    }
+
+    // The controller entry, the selector and the restart question.
+    void controllerSelectorAndRestartQuestion()
+    {
+        ModalDriver driver;
+        driver.add([this](QWidget *modal) {
+            auto *dialog = qobject_cast<ControllerDialog *>(modal);
+            if (!dialog)
+                return false;
+            look(dialog, "controller-selector");
+            dialog->selector->setCurrentType(16);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")),
+                              Qt::LeftButton);
+            return true;
+        });
+        driver.add(lookAndClose("restart-question", TRText::instance()->text(QStringLiteral("k_No"))));
+        window->toolBar()->controllerAction->trigger();
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        Config::setString(CONFIG_ID_CONTROLLER_TYPE, CommonHelper::controllerName(CommonHelper::instance()->type));
+        Config::save();
+        expectNoChinese();
+    }
+
+    // The new-variable dialog from the variable page, and its refusal of an empty name.
+    void newVariableDialog()
+    {
+        clickCategory(categoryIndex(7));
+        ModalDriver driver;
+        driver.add([this](QWidget *modal) {
+            auto *ok = modal->findChild<QPushButton *>(QStringLiteral("MV_okBtn"));
+            if (!ok)
+                return false;
+            look(modal, "new-variable");
+            QTest::mouseClick(ok, Qt::LeftButton);  // an empty name is refused with a message
+            look(modal, "new-variable-refused");
+            QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("MV_cancelBtn")), Qt::LeftButton);
+            return true;
+        });
+        clickPageButton(QStringLiteral("BlockPalette_newVariableButton"));
+        QTRY_VERIFY(driver.done());
+        look(window->palette(), "variable-page");
+        expectNoChinese();
+    }
+
+    // The My Blocks page and its make-a-block button, which opens the custom-block editor.
+    void customBlockEditor()
+    {
+        clickCategory(categoryIndex(3));
+        look(window->palette(), "my-blocks-page");
+        ModalDriver driver;
+        driver.add([this](QWidget *modal) {
+            if (!modal->findChild<QPushButton *>(QStringLiteral("PSE_comfirmBtn")))
+                return false;
+            look(modal, "custom-block-editor");
+            modal->close();
+            return true;
+        });
+        clickPageButton(QStringLiteral("BlockPalette_newBlockButton"));
+        QTRY_VERIFY(driver.done());
+        expectNoChinese();
+    }
+
+    // What a user sees when a project cannot be opened.
+    void fileErrorBoxes_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a project") << QByteArray("PK\x03\x04 broken archive");
+        QTest::newRow("newer version") << QByteArray(R"({"Version": "9", "Scripts": []})");
+        QTest::newRow("no JSON") << QByteArray("{{{");
+    }
+    void fileErrorBoxes()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + ".kvj");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        ModalDriver driver;
+        driver.add(lookAndClose(QStringLiteral("open-error-%1").arg(QString::fromLatin1(QTest::currentDataTag()))));
+        window->openScript(path, false);
+        QVERIFY(driver.done());
+        expectNoChinese();
+    }
+
+    // Commands whose part is not there yet say so.
+    void notAvailableNotices()
+    {
+        ModalDriver driver;
+        driver.add(lookAndClose(QStringLiteral("not-available-c-editor")));
+        driver.add(lookAndClose(QStringLiteral("not-available-download")));
+        window->toolBar()->codeMenu.actions().at(1)->trigger();
+        QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        expectNoChinese();
+    }
+};
+
+QTEST_MAIN(TestInterfaceTexts)
+#include "test_interfacetexts.moc"

@@ -1,0 +1,452 @@
+// The block IDE as a user drives it: the program's own services and window, real dialogs,
+// synthetic mouse and key events.
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/Setting.h"
+#include "app/core/TRText.h"
+#include "app/window/ControllerDialog.h"
+#include "app/window/ControllerSelector.h"
+#include "app/window/DeviceServices.h"
+#include "app/window/MainWindow.h"
+#include "app/window/Startup.h"
+#include "app/window/TQToolBar.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/KVBlock.h"
+#include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShapeBase.h"
+#include "blocks/QGraphicsTextField.h"
+#include "catalogue/BlockCatalogue.h"
+#include "workspace/BlockPalette.h"
+#include "workspace/LiveRun.h"
+#include "workspace/ScriptsPane.h"
+#include "../window/ModalDriver.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkInterface>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <atomic>
+#include <memory>
+
+namespace {
+KVBlockBase *makeBlock(const QString &opcode)
+{
+    const QStringList row = BlockCatalogue::findRow(opcode);
+    if (row.size() < 4)
+        return nullptr;
+    return KVBlock::create(row.at(0), row.at(1), BlockCatalogue::categoryColor(row.at(2)), opcode, row.mid(4));
+}
+
+QString keyText(const char *key)
+{
+    return TRText::instance()->text(QString::fromLatin1(key));
+}
+
+void sendMove(QWidget *target, const QPoint &global)
+{
+    QCursor::setPos(global);
+    QMouseEvent move(QEvent::MouseMove, target->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+// Types a file name into the file dialog and confirms it with Enter.
+ModalDriver::Step typeFileName(const QString &name)
+{
+    return [name](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return false;
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!edit)
+            return false;
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    };
+}
+} // namespace
+
+// Stands in for the live-run interpreter, which this program does not have yet: it walks its
+// script's blocks until it is asked to stop, as the interpreter does.
+class WalkingThread : public LiveRunThread
+{
+public:
+    void runScript(KVBlockBase *top, const QList<KVBlockBase *> &) override
+    {
+        m_top = top;
+        start();
+    }
+    void requestStop() override { m_stop = true; }
+    static QAtomicInt running;
+
+protected:
+    void run() override
+    {
+        running.ref();
+        while (!m_stop) {
+            for (KVBlockBase *b = m_top; b; b = b->next)
+                m_seen += b->opcode.size();
+            msleep(1);
+        }
+        running.deref();
+    }
+
+private:
+    KVBlockBase *m_top = nullptr;
+    std::atomic<bool> m_stop{false};
+    int m_seen = 0;
+};
+QAtomicInt WalkingThread::running;
+
+class TestUserFlows : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    QList<QToolButton *> categoryButtons() const
+    {
+        return window->categories()->findChildren<QToolButton *>();
+    }
+
+    // Opens the first category with a click on its button; returns the button.
+    QToolButton *openFirstCategory()
+    {
+        QToolButton *button = categoryButtons().value(0);
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return button;
+    }
+
+    // Presses on a palette block, drags it over the canvas and lets go there.
+    void dragFromPalette(KVBlockBase *block, const QPoint &canvasPoint)
+    {
+        BlockPalette *palette = window->palette();
+        QWidget *vp = palette->viewport();
+        const QPoint start = palette->mapFromScene(block->sceneBoundingRect().topLeft() + QPointF(6, 6));
+        QCursor::setPos(vp->mapToGlobal(start));
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, start);
+        sendMove(vp, vp->mapToGlobal(start + QPoint(5, 5)));
+        const QPoint target = window->canvas()->viewport()->mapToGlobal(canvasPoint);
+        sendMove(vp, target - QPoint(10, 0));
+        sendMove(vp, target);
+        QMouseEvent release(QEvent::MouseButtonRelease, vp->mapFromGlobal(target), target, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &release);
+    }
+
+    // A block dragged from the first category onto the canvas: the project is modified.
+    void dropOneBlock()
+    {
+        QVERIFY(openFirstCategory());
+        QVERIFY(window->palette()->isVisible());
+        const QList<KVBlockBase *> blocks = window->palette()->blocks();
+        QVERIFY(!blocks.isEmpty());
+        dragFromPalette(blocks.first(), QPoint(700, 300));
+        QTRY_VERIFY(sProjectModified);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        Config::load();
+        startBlockIdeServices();
+    }
+
+    void init()
+    {
+        CommonHelper::setLastOpenPath(dir.path());
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup()
+    {
+        sProjectModified = false;
+        window.reset();
+    }
+
+    // A name typed without suffix is saved as a project file, which Open then lists.
+    void saveAddsTheProjectSuffix()
+    {
+        ModalDriver driver;
+        driver.add(typeFileName(QStringLiteral("proj1")));
+        QTest::mouseClick(window->toolBar()->saveButton, Qt::LeftButton);
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QVERIFY(QFile::exists(dir.filePath("proj1.kvj")));
+        QVERIFY(!QFile::exists(dir.filePath("proj1")));
+        QCOMPARE(window->currentFilePath(), dir.filePath("proj1.kvj"));
+
+        // A name that has the suffix already keeps it as it is.
+        driver.add(typeFileName(QStringLiteral("proj2.kvj")));
+        window->toolBar()->fileMenu.actions().at(3)->trigger();  // Save as
+        QVERIFY(driver.done());
+        QVERIFY(QFile::exists(dir.filePath("proj2.kvj")));
+        QVERIFY(!QFile::exists(dir.filePath("proj2.kvj.kvj")));
+    }
+
+    void canvasPressHidesThePalette()
+    {
+        QToolButton *button = openFirstCategory();
+        QVERIFY(button);
+        QVERIFY(window->palette()->isVisible());
+        QVERIFY(button->isChecked());
+        QWidget *vp = window->canvas()->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, QPoint(vp->width() - 200, vp->height() - 150));
+        QVERIFY(!window->palette()->isVisible());
+        QVERIFY(!button->isChecked());
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, QPoint(vp->width() - 200, vp->height() - 150));
+        QVERIFY(!window->palette()->isVisible());
+    }
+
+    // The palette goes away for the drag and does not come back over what was just placed.
+    void dropLeavesThePaletteHidden()
+    {
+        const int before = window->canvas()->scripts().size();
+        dropOneBlock();
+        QCOMPARE(window->canvas()->scripts().size(), before + 1);
+        QVERIFY(!window->palette()->isVisible());
+        for (QToolButton *button : categoryButtons())
+            QVERIFY(!button->isChecked());
+    }
+
+    // Switching the controller with unsaved work: Yes to the restart, No to saving. The
+    // question about the unsaved work comes once, and the program ends with the restart code.
+    void controllerSwitchAsksAboutUnsavedWorkOnce()
+    {
+        dropOneBlock();
+        QString restartText;
+        QString saveText;
+        ModalDriver driver;
+        driver.add([](QWidget *modal) {
+            auto *dialog = qobject_cast<ControllerDialog *>(modal);
+            if (!dialog)
+                return false;
+            dialog->selector->setCurrentType(16);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")),
+                              Qt::LeftButton);
+            return true;
+        });
+        driver.add(ModalDriver::clickBoxButton(keyText("k_yes"), &restartText));
+        driver.add(ModalDriver::clickBoxButton(keyText("k_No"), &saveText));
+        QTimer::singleShot(0, window.get(), [this] { window->toolBar()->controllerAction->trigger(); });
+        // A second question would be answered by the driver's fallback; never hang on it.
+        QTimer::singleShot(15000, [] { QCoreApplication::exit(-1); });
+        const int code = QCoreApplication::exec();
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(saveText, keyText("k_ismodify_save"));
+        QCOMPARE(code, 100);
+        QCOMPARE(Config::getString(QStringLiteral("controller_type")), QStringLiteral("Nerivo4"));
+        Config::setString(QStringLiteral("controller_type"), QStringLiteral("Nerivo1"));
+        Config::save();
+    }
+
+    // On a 1366x768 screen a maximised window has about 700 pixels below its title bar and
+    // above the task bar: the window takes that height, and the category column scrolls so
+    // that the last category can still be reached with the wheel and opened with a click.
+    void fitsA1366x768Screen()
+    {
+        window->resize(1366, 700);
+        QTest::qWait(20);
+        QCOMPARE(window->height(), 700);
+        QVERIFY2(window->minimumSizeHint().height() <= 700,
+                 qPrintable(QString::number(window->minimumSizeHint().height())));
+        QWidget *canvas = window->canvas();
+        QVERIFY(canvas->mapTo(window.get(), QPoint(0, canvas->height())).y() <= 700);
+
+        auto *scroll = window->categories()->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QToolButton *last = categoryButtons().last();
+        auto visibleInColumn = [&] {
+            const QRect r(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size());
+            return scroll->viewport()->rect().contains(r);
+        };
+        QVERIFY(!visibleInColumn());  // a dozen categories do not fit in 660 pixels
+        for (int i = 0; i < 20 && !visibleInColumn(); ++i) {
+            const QPoint at = scroll->viewport()->rect().center();
+            QWheelEvent wheel(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(scroll->viewport(), &wheel);
+        }
+        QVERIFY(visibleInColumn());
+        // The buttons keep their full width beside the scroll bar.
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        const int barLeft = scroll->verticalScrollBar()->mapTo(scroll, QPoint(0, 0)).x();
+        QVERIFY2(last->mapTo(scroll, QPoint(last->width(), 0)).x() <= barLeft,
+                 qPrintable(QStringLiteral("%1 %2").arg(last->mapTo(scroll, QPoint(last->width(), 0)).x()).arg(barLeft)));
+        QTest::mouseClick(last, Qt::LeftButton);
+        QVERIFY(window->palette()->isVisible());
+        QVERIFY(last->isChecked());
+    }
+
+    // Typing the name of another debugger block into a debugger block's name slot is refused
+    // with a message, and the slot keeps a name of its own; the same name in a chart block is
+    // no clash.
+    void debuggerNamesStayUnique()
+    {
+        ScriptsPane *canvas = window->canvas();
+        KVBlockBase *first = makeBlock(QStringLiteral("debugger"));
+        KVBlockBase *second = makeBlock(QStringLiteral("debugger"));
+        QVERIFY(first && second);
+        canvas->addStackWithUndo(first, QPoint(300, 250));
+        canvas->addStackWithUndo(second, QPoint(300, 400));
+        first->setArgValue(0, QStringLiteral("abc"));
+        second->setArgValue(0, QStringLiteral("x"));
+        QApplication::processEvents();
+
+        BlockArgBase *slot = second->argAt(0);
+        QVERIFY(slot);
+        const QPoint at = canvas->mapFromScene(slot->sceneBoundingRect().center());
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClicks(canvas->viewport(), QStringLiteral("abc"));
+        QTest::qWait(50);
+        QVERIFY2(slot->value.toString() != QLatin1String("abc"), qPrintable(slot->value.toString()));
+        auto *message = canvas->findChild<QLabel *>(QStringLiteral("toolTip"));
+        QVERIFY(message);
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->text(), TRText::instance()->text(QStringLiteral("ID不能相同")));
+        QTest::keyClick(canvas->viewport(), Qt::Key_Escape);
+
+        // A name of its own is taken.
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClick(canvas->viewport(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(canvas->viewport(), QStringLiteral("abd"));
+        QTest::keyClick(canvas->viewport(), Qt::Key_Return);
+        QTRY_COMPARE(slot->value.toString(), QStringLiteral("abd"));
+    }
+
+    // Tab moves the edit to the next slot and leaves nothing chosen in the first; Escape ends
+    // editing altogether.
+    void slotEditsEndCleanly()
+    {
+        ScriptsPane *canvas = window->canvas();
+        KVBlockBase *block = makeBlock(QStringLiteral("debugger"));
+        QVERIFY(block);
+        canvas->addStackWithUndo(block, QPoint(300, 250));
+        QApplication::processEvents();
+        BlockArgBase *name = block->argAt(0);
+        BlockArgBase *value = block->argAt(1);
+        QVERIFY(name && value && name->field() && value->field());
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          canvas->mapFromScene(name->sceneBoundingRect().center()));
+        QVERIFY(name->field()->hasFocus());
+        QVERIFY(name->field()->hasSelection());  // the whole text, ready to be typed over
+        QVERIFY(name->editFrame && name->editFrame->isVisible());
+
+        QTest::keyClick(canvas, Qt::Key_Tab);
+        QTRY_VERIFY(value->field()->hasFocus());
+        QVERIFY(value->editFrame && value->editFrame->isVisible());
+        QVERIFY(!name->editFrame->isVisible());
+        QVERIFY(!name->field()->hasSelection());
+
+        QTest::keyClicks(canvas, QStringLiteral("7"));
+        QTest::keyClick(canvas, Qt::Key_Escape);
+        QVERIFY(!value->field()->hasFocus());
+        QVERIFY(!canvas->scene()->focusItem());
+        QVERIFY(!value->editFrame->isVisible());
+        QVERIFY(!value->field()->hasSelection());
+        QCOMPARE(value->value.toString(), QStringLiteral("7"));
+    }
+
+    // File > New while the scripts run: the run ends before the blocks it reads are gone.
+    void newProjectStopsTheRun()
+    {
+        liveRunInterpreter().makeThread = [] { return new WalkingThread; };
+        ScriptsPane *canvas = window->canvas();
+        QSignalSpy status(canvas, &ScriptsPane::runStatusChanged);
+        canvas->runScripts();
+        QCOMPARE(status.count(), 1);
+        QTRY_COMPARE(WalkingThread::running.loadAcquire(), 1);
+        window->toolBar()->fileMenu.actions().at(0)->trigger();  // New
+        QCOMPARE(WalkingThread::running.loadAcquire(), 0);
+        QCOMPARE(status.count(), 2);
+        QCOMPARE(status.last().at(0).toBool(), false);
+        QCOMPARE(canvas->scripts().size(), 1);
+        liveRunInterpreter().makeThread = nullptr;
+    }
+
+    // The zoom column sits at the canvas's right edge; its buttons zoom the canvas.
+    void zoomButtonsOnTheCanvas()
+    {
+        ScriptsPane *canvas = window->canvas();
+        canvas->setZoom(1.0);
+        QWidget *zoomIn = canvas->findChild<QWidget *>(QStringLiteral("ZoomButton_1"));
+        QVERIFY(zoomIn);
+        QWidget *column = zoomIn->parentWidget();
+        QVERIFY(column->isVisible());
+        QCOMPARE(column->geometry(), QRect(canvas->width() - 50, 10, 30, 90));
+        QTest::mouseClick(zoomIn, Qt::LeftButton);
+        QCOMPARE(canvas->transform().m11(), 1.35);
+        QTest::mouseClick(canvas->findChild<QWidget *>(QStringLiteral("ZoomButton_3")), Qt::LeftButton);
+        QCOMPARE(canvas->transform().m11(), 1.25);
+        window->resize(1200, 700);
+        QTest::qWait(10);
+        QCOMPARE(column->geometry(), QRect(canvas->width() - 50, 10, 30, 90));
+    }
+
+    // A download builds the C text of the canvas; other code ids give nothing.
+    void downloadBuildsTheCanvasSource()
+    {
+        dropOneBlock();
+        ScriptsPane *canvas = window->canvas();
+        const QString c = canvas->sourceCode(1);
+        QVERIFY(c.contains(QStringLiteral("user_main")));
+        QCOMPARE(canvas->sourceCode(2), QString());
+        QCOMPARE(canvas->sourceCode(0), QString());
+        QString built;
+        auto saved = device::services().startDownload;
+        device::services().startDownload = [&](const QString &, const QString &code, int, const QByteArray &) {
+            built = code;
+        };
+        QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
+        device::services().startDownload = saved;
+        QCOMPARE(built, c);
+    }
+
+    // The TCP host prompt first proposes the machine's own address.
+    void tcpPromptProposesTheLocalAddress()
+    {
+        QString expected;
+        for (const QHostAddress &address : QNetworkInterface::allAddresses())
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+                expected = address.toString();
+                break;
+            }
+        if (expected.isEmpty())
+            QSKIP("this machine has no IPv4 address besides the loopback one");
+        Setting::instance()->commTcp = true;
+        QString proposed;
+        ModalDriver driver;
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QInputDialog *>(modal);
+            if (!dialog)
+                return false;
+            proposed = dialog->textValue();
+            dialog->reject();
+            return true;
+        });
+        window->onSerialPort(false);
+        Setting::instance()->commTcp = false;
+        QVERIFY(driver.done());
+        QCOMPARE(proposed, expected);
+    }
+};
+
+QTEST_MAIN(TestUserFlows)
+#include "test_userflows.moc"
