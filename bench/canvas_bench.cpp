@@ -15,7 +15,7 @@
 #include "app/core/Language.h"
 #include "app/core/TRText.h"
 #include "app/window/BlockWiring.h"
-#include "app/window/CanvasCode.h"
+#include "workspace/CanvasCode.h"
 #include "args/ArgValidator.h"
 #include "blocks/ArgLinkage.h"
 #include "blocks/BlockArgBase.h"

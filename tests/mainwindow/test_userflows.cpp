@@ -6,7 +6,8 @@
 #include "app/core/TRText.h"
 #include "app/window/ControllerDialog.h"
 #include "app/window/ControllerSelector.h"
-#include "app/window/DeviceServices.h"
+#include "device/DeviceServices.h"
+#include "device/LinkServices.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
@@ -409,14 +410,15 @@ private slots:
         QVERIFY(c.contains(QStringLiteral("user_main")));
         QCOMPARE(canvas->sourceCode(2), QString());
         QCOMPARE(canvas->sourceCode(0), QString());
-        QString built;
-        auto saved = device::services().startDownload;
-        device::services().startDownload = [&](const QString &, const QString &code, int, const QByteArray &) {
-            built = code;
-        };
+        // The build dialog is not part of the program yet: record what it would be given.
+        struct Recorder : device::LinkServices {
+            QString built;
+            void startDownload(const QString &, const QString &code, int, const QByteArray &) override { built = code; }
+        } recorder;
+        device::installServices(&recorder);
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
-        device::services().startDownload = saved;
-        QCOMPARE(built, c);
+        device::LinkServices::install();
+        QCOMPARE(recorder.built, c);
     }
 
     // The TCP host prompt first proposes the machine's own address.
