@@ -292,11 +292,14 @@ void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool in)
     if (in)
         return;
     // Editing ends: neither the frame nor a selection is left behind, so that only the slot
-    // being edited looks chosen.
+    // being edited looks chosen, and the field is off again until the next startEdit (which
+    // then selects the whole text, as on the first click).
     if (editFrame)
         editFrame->hide();
-    if (QGraphicsTextField *f = field())
+    if (QGraphicsTextField *f = field()) {
         f->clearSelection();
+        f->setEditable(false);
+    }
 }
 
 void BlockArgBase::onTabKeyPress(bool shift)

@@ -380,6 +380,10 @@ void ProcedureSpecEditor::onBlockArgFocusEvent(QGraphicsTextField *field, bool i
         updateDeleteButton();
         return;
     }
+    // The editor's argument names stay editable by a click (the slot turns its field off
+    // when an edit ends; the canvas starts each edit itself).
+    if (field)
+        field->setEditable(true);
     m_currentIndex = 0;
     for (int i = 0; i < m_items.size(); ++i)
         if (BlockArgBase *slot = KVBlockBase::asSlot(m_items.at(i)))

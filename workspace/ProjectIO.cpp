@@ -317,22 +317,22 @@ ProjectError ProjectIO::save(const QString &path, const ProjectFile &file)
 
 QString ProjectError::message() const
 {
-    const char *context = "ProjectIO";
+    // The context is written out in every call, so that lupdate finds the texts.
     switch (kind) {
     case None:
         return QString();
     case OpenFailed:
-        return QCoreApplication::translate(context, "打开文件失败");
+        return QCoreApplication::translate("ProjectIO", "打开文件失败");
     case LoadFailed:
-        return QCoreApplication::translate(context, "加载文件失败");
+        return QCoreApplication::translate("ProjectIO", "加载文件失败");
     case NewerVersion:
-        return QCoreApplication::translate(context, "该版本软件不支持新版本文件,请升级软件");
+        return QCoreApplication::translate("ProjectIO", "该版本软件不支持新版本文件,请升级软件");
     case OtherEdition:
-        return QCoreApplication::translate(context, "该文件不是专业版");
+        return QCoreApplication::translate("ProjectIO", "该文件不是专业版");
     case OtherController:
-        return QCoreApplication::translate(context, "软件控制器类型与文件的不一致,请切换软件当前控制器类型");
+        return QCoreApplication::translate("ProjectIO", "软件控制器类型与文件的不一致,请切换软件当前控制器类型");
     case SaveFailed:
-        return QCoreApplication::translate(context, "文件保存失败") + QStringLiteral(", ") + reason;
+        return QCoreApplication::translate("ProjectIO", "文件保存失败") + QStringLiteral(", ") + reason;
     }
     return QString();
 }

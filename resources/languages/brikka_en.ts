@@ -26,10 +26,6 @@
         <translation>Error</translation>
     </message>
     <message>
-        <source>打开文件失败</source>
-        <translation>File open failed</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Tips</translation>
     </message>
@@ -218,16 +214,21 @@
         <source>加载文件失败</source>
         <translation>Failed to load the file</translation>
     </message>
-</context>
-<context>
-    <name>ScriptsPane</name>
     <message>
-        <source>错误</source>
-        <translation>Error</translation>
+        <source>打开文件失败</source>
+        <translation>File open failed</translation>
     </message>
     <message>
         <source>文件保存失败</source>
         <translation>File save failed</translation>
+    </message>
+    <message>
+        <source>JSON error at byte %1: %2</source>
+        <translation>JSON error at byte %1: %2</translation>
+    </message>
+    <message>
+        <source>not a project archive</source>
+        <translation>not a project archive</translation>
     </message>
 </context>
 <context>

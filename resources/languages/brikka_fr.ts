@@ -26,10 +26,6 @@
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>打开文件失败</source>
-        <translation>Échec de l&apos;ouverture du fichier</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Information</translation>
     </message>
@@ -218,16 +214,21 @@
         <source>加载文件失败</source>
         <translation>Échec du chargement du fichier</translation>
     </message>
-</context>
-<context>
-    <name>ScriptsPane</name>
     <message>
-        <source>错误</source>
-        <translation>Erreur</translation>
+        <source>打开文件失败</source>
+        <translation>Échec de l&apos;ouverture du fichier</translation>
     </message>
     <message>
         <source>文件保存失败</source>
         <translation>Échec de l&apos;enregistrement du fichier</translation>
+    </message>
+    <message>
+        <source>JSON error at byte %1: %2</source>
+        <translation>Erreur JSON à l&apos;octet %1 : %2</translation>
+    </message>
+    <message>
+        <source>not a project archive</source>
+        <translation>ce n&apos;est pas une archive de projet</translation>
     </message>
 </context>
 <context>

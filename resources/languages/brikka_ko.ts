@@ -26,10 +26,6 @@
         <translation>오류</translation>
     </message>
     <message>
-        <source>打开文件失败</source>
-        <translation>파일을 열지 못했습니다</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>알림</translation>
     </message>
@@ -218,16 +214,21 @@
         <source>加载文件失败</source>
         <translation>파일을 불러오지 못했습니다</translation>
     </message>
-</context>
-<context>
-    <name>ScriptsPane</name>
     <message>
-        <source>错误</source>
-        <translation>오류</translation>
+        <source>打开文件失败</source>
+        <translation>파일을 열지 못했습니다</translation>
     </message>
     <message>
         <source>文件保存失败</source>
         <translation>파일을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>JSON error at byte %1: %2</source>
+        <translation>JSON 오류 (%1번째 바이트): %2</translation>
+    </message>
+    <message>
+        <source>not a project archive</source>
+        <translation>프로젝트 압축 파일이 아닙니다</translation>
     </message>
 </context>
 <context>

@@ -26,10 +26,6 @@
         <translation>错误</translation>
     </message>
     <message>
-        <source>打开文件失败</source>
-        <translation>打开文件失败</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>提示</translation>
     </message>
@@ -218,16 +214,21 @@
         <source>加载文件失败</source>
         <translation>加载文件失败</translation>
     </message>
-</context>
-<context>
-    <name>ScriptsPane</name>
     <message>
-        <source>错误</source>
-        <translation>错误</translation>
+        <source>打开文件失败</source>
+        <translation>打开文件失败</translation>
     </message>
     <message>
         <source>文件保存失败</source>
         <translation>文件保存失败</translation>
+    </message>
+    <message>
+        <source>JSON error at byte %1: %2</source>
+        <translation>JSON 错误，位于第 %1 字节：%2</translation>
+    </message>
+    <message>
+        <source>not a project archive</source>
+        <translation>不是项目压缩包</translation>
     </message>
 </context>
 <context>

@@ -26,10 +26,6 @@
         <translation>錯誤</translation>
     </message>
     <message>
-        <source>打开文件失败</source>
-        <translation>開啟檔案失敗</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>提示</translation>
     </message>
@@ -218,16 +214,21 @@
         <source>加载文件失败</source>
         <translation>載入檔案失敗</translation>
     </message>
-</context>
-<context>
-    <name>ScriptsPane</name>
     <message>
-        <source>错误</source>
-        <translation>錯誤</translation>
+        <source>打开文件失败</source>
+        <translation>開啟檔案失敗</translation>
     </message>
     <message>
         <source>文件保存失败</source>
         <translation>檔案儲存失敗</translation>
+    </message>
+    <message>
+        <source>JSON error at byte %1: %2</source>
+        <translation>JSON 錯誤，位於第 %1 位元組：%2</translation>
+    </message>
+    <message>
+        <source>not a project archive</source>
+        <translation>不是專案壓縮檔</translation>
     </message>
 </context>
 <context>

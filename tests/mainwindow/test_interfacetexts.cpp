@@ -203,7 +203,6 @@ private slots:
 
     void cleanup()
     {
-        sProjectModified = false;
         window.reset();
     }
 

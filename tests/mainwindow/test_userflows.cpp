@@ -155,7 +155,7 @@ private:
         const QList<KVBlockBase *> blocks = window->palette()->blocks();
         QVERIFY(!blocks.isEmpty());
         dragFromPalette(blocks.first(), QPoint(700, 300));
-        QTRY_VERIFY(sProjectModified);
+        QTRY_VERIFY(window->isProjectModified());
     }
 
 private slots:
@@ -177,7 +177,6 @@ private slots:
 
     void cleanup()
     {
-        sProjectModified = false;
         window.reset();
     }
 
@@ -313,22 +312,23 @@ private slots:
 
         BlockArgBase *slot = second->argAt(0);
         QVERIFY(slot);
-        const QPoint at = canvas->mapFromScene(slot->sceneBoundingRect().center());
-        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::keyClicks(canvas->viewport(), QStringLiteral("abc"));
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          canvas->mapFromScene(slot->sceneBoundingRect().center()));
+        QTest::keyClicks(canvas, QStringLiteral("abc"));
         QTest::qWait(50);
         QVERIFY2(slot->value.toString() != QLatin1String("abc"), qPrintable(slot->value.toString()));
         auto *message = canvas->findChild<QLabel *>(QStringLiteral("toolTip"));
         QVERIFY(message);
         QTRY_VERIFY(message->isVisible());
         QCOMPARE(message->text(), TRText::instance()->text(QStringLiteral("ID不能相同")));
-        QTest::keyClick(canvas->viewport(), Qt::Key_Escape);
+        QTest::keyClick(canvas, Qt::Key_Escape);
 
-        // A name of its own is taken.
-        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::keyClick(canvas->viewport(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(canvas->viewport(), QStringLiteral("abd"));
-        QTest::keyClick(canvas->viewport(), Qt::Key_Return);
+        // A name of its own is taken (a new click, not the second half of a double click).
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          canvas->mapFromScene(slot->sceneBoundingRect().center()));
+        QTest::keyClicks(canvas, QStringLiteral("abd"));
+        QTest::keyClick(canvas, Qt::Key_Return);
         QTRY_COMPARE(slot->value.toString(), QStringLiteral("abd"));
     }
 
