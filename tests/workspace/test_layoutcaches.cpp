@@ -3,7 +3,7 @@
 // building the same scripts from scratch, after edits, undo, paste and load.
 #include "app/core/Config.h"
 #include "app/window/BlockWiring.h"
-#include "app/window/CanvasCode.h"
+#include "workspace/CanvasCode.h"
 #include "args/ArgValidator.h"
 #include "blocks/ArgLinkage.h"
 #include "blocks/BlockArgBase.h"
