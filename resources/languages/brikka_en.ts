@@ -223,11 +223,11 @@
         <translation>File save failed</translation>
     </message>
     <message>
-        <source>JSON error at byte %1: %2</source>
+        <source>JSON 格式错误(第 %1 字节): %2</source>
         <translation>JSON error at byte %1: %2</translation>
     </message>
     <message>
-        <source>not a project archive</source>
+        <source>不是项目文件的压缩包</source>
         <translation>not a project archive</translation>
     </message>
 </context>

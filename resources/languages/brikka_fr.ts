@@ -223,11 +223,11 @@
         <translation>Échec de l&apos;enregistrement du fichier</translation>
     </message>
     <message>
-        <source>JSON error at byte %1: %2</source>
+        <source>JSON 格式错误(第 %1 字节): %2</source>
         <translation>Erreur JSON à l&apos;octet %1 : %2</translation>
     </message>
     <message>
-        <source>not a project archive</source>
+        <source>不是项目文件的压缩包</source>
         <translation>ce n&apos;est pas une archive de projet</translation>
     </message>
 </context>

@@ -223,12 +223,12 @@
         <translation>파일을 저장하지 못했습니다</translation>
     </message>
     <message>
-        <source>JSON error at byte %1: %2</source>
+        <source>JSON 格式错误(第 %1 字节): %2</source>
         <translation>JSON 오류 (%1번째 바이트): %2</translation>
     </message>
     <message>
-        <source>not a project archive</source>
-        <translation>프로젝트 압축 파일이 아닙니다</translation>
+        <source>不是项目文件的压缩包</source>
+        <translation>프로젝트 파일 압축 파일이 아닙니다</translation>
     </message>
 </context>
 <context>

@@ -223,12 +223,12 @@
         <translation>文件保存失败</translation>
     </message>
     <message>
-        <source>JSON error at byte %1: %2</source>
-        <translation>JSON 错误，位于第 %1 字节：%2</translation>
+        <source>JSON 格式错误(第 %1 字节): %2</source>
+        <translation>JSON 格式错误(第 %1 字节): %2</translation>
     </message>
     <message>
-        <source>not a project archive</source>
-        <translation>不是项目压缩包</translation>
+        <source>不是项目文件的压缩包</source>
+        <translation>不是项目文件的压缩包</translation>
     </message>
 </context>
 <context>

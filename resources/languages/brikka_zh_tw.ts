@@ -223,12 +223,12 @@
         <translation>檔案儲存失敗</translation>
     </message>
     <message>
-        <source>JSON error at byte %1: %2</source>
-        <translation>JSON 錯誤，位於第 %1 位元組：%2</translation>
+        <source>JSON 格式错误(第 %1 字节): %2</source>
+        <translation>JSON 格式錯誤（第 %1 位元組）：%2</translation>
     </message>
     <message>
-        <source>not a project archive</source>
-        <translation>不是專案壓縮檔</translation>
+        <source>不是项目文件的压缩包</source>
+        <translation>不是專案檔案的壓縮檔</translation>
     </message>
 </context>
 <context>
