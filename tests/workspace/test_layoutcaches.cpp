@@ -4,6 +4,7 @@
 #include "app/core/Config.h"
 #include "app/window/BlockWiring.h"
 #include "workspace/CanvasCode.h"
+#include "workspace/FocusManager.h"
 #include "args/ArgValidator.h"
 #include "blocks/ArgLinkage.h"
 #include "blocks/BlockArgBase.h"
@@ -274,6 +275,9 @@ private slots:
         c->resize(900, 700);
         c->show();
         QVERIFY(QTest::qWaitForWindowExposed(c.pane.get()));
+        // The zoom column is a widget of its own over the viewport: not part of the canvas picture.
+        for (ZoomButtons *overlay : c->findChildren<ZoomButtons *>())
+            overlay->hide();
         QWidget *vp = c->viewport();
         auto send = [vp](QEvent::Type type, const QPoint &p, Qt::MouseButton b, Qt::MouseButtons held) {
             QCursor::setPos(vp->mapToGlobal(p));
