@@ -8,6 +8,7 @@
 #include "blocks/BlockLedTables.h"
 #include "blocks/BlockNotices.h"
 #include "blocks/BlockWorkspace.h"
+#include "app/core/ClipBoard.h"
 #include "blocks/NullBlockServices.h"
 
 #include <QClipboard>
@@ -60,19 +61,15 @@ BlockEdits *noBlockEdits()
 
 void SystemBlockClipboard::setData(const QString &mimeType, const QString &text)
 {
-    auto *data = new QMimeData;
-    data->setData(mimeType, text.toUtf8());
-    QGuiApplication::clipboard()->setMimeData(data);
+    ClipBoard::instance()->setData(mimeType, text);
 }
 
 QByteArray SystemBlockClipboard::data(const QString &mimeType)
 {
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->data(mimeType) : QByteArray();
+    return ClipBoard::instance()->rawData(mimeType);
 }
 
 bool SystemBlockClipboard::hasData(const QString &mimeType)
 {
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasFormat(mimeType);
+    return ClipBoard::instance()->hasData(mimeType);
 }

@@ -1,5 +1,6 @@
 #include "workspace/ScriptModel.h"
 
+#include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "blocks/KVBlock.h"
 #include "catalogue/BlockCatalogue.h"
@@ -458,9 +459,11 @@ QJsonObject ScriptModel::projectOfStack(KVBlockBase *block)
         if (BrikkaComment *c = BrikkaComment::asComment(item))
             content.comments << c;
     ProjectIO::indexCommentBlocks(KVBlockBase::collectBlocks({block}), items);
-    content.controller = m_controllerType;
-    content.programName = m_programName;
-    content.sceneSize = m_scene->sceneRect().size().toSize();
+    // A copy is no project of its own: the current controller, no program name and no scene
+    // size (-1 x -1).
+    content.controller = CommonHelper::instance()->type;
+    content.programName = QString();
+    content.sceneSize = QSize();
     return ProjectIO::toJson(content);
 }
 

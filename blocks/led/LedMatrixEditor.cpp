@@ -4,6 +4,7 @@
 #include "blocks/led/LedMatrixDrawer.h"
 #include "blocks/led/LedMatrixWidget.h"
 #include "blocks/led/SlotValueTarget.h"
+#include "app/core/ClipBoard.h"
 #include "app/core/TRText.h"
 
 #include <QAction>
@@ -70,24 +71,20 @@ void LedMatrixEditor::createContextMenu()
 
 void LedMatrixEditor::contextMenuEvent(QContextMenuEvent *event)
 {
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    m_pasteAction->setEnabled(data && data->hasFormat(ledMatrixMimeType()));
+    m_pasteAction->setEnabled(ClipBoard::instance()->hasData(ledMatrixMimeType()));
     m_menu->popup(event->globalPos());
 }
 
 void LedMatrixEditor::onCopy()
 {
-    auto *data = new QMimeData;
-    data->setData(ledMatrixMimeType(), m_surface->drawer()->toHexText().toUtf8());
-    QGuiApplication::clipboard()->setMimeData(data);
+    ClipBoard::instance()->setData(ledMatrixMimeType(), m_surface->drawer()->toHexText());
 }
 
 void LedMatrixEditor::onPaste()
 {
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(ledMatrixMimeType()))
+    if (!ClipBoard::instance()->hasData(ledMatrixMimeType()))
         return;
-    const QString text = QString::fromUtf8(data->data(ledMatrixMimeType()));
+    const QString text = ClipBoard::instance()->data(ledMatrixMimeType());
     if (!text.isEmpty())
         applyHexText(text);
 }

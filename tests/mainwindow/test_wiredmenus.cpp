@@ -1,6 +1,7 @@
 // Block menus as the program wires them: the start-up helper, the main window's real canvas
 // and real blocks, driven by mouse clicks on the canvas viewport. Nothing here stands in for
 // the services that the menus reach.
+#include "app/core/ClipBoard.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Config.h"
 #include "app/window/MainWindow.h"
@@ -21,7 +22,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMimeData>
 #include <QStandardPaths>
@@ -236,6 +239,28 @@ private slots:
         Menu *menu = openMenu();
         QVERIFY(menu);
         QCOMPARE(rowValues(menu), QStringList({"k_delete", "k_add_comment"}));
+    }
+
+    // A copy is a document of its own: the current controller, no program name and no scene
+    // size, whatever the open project's name and scene are; it reaches the desktop clipboard
+    // under the block type, where another instance of the program reads it.
+    void copiedDocumentCarriesNoProjectName()
+    {
+        canvas()->setProgramName(QStringLiteral("robot"));
+        KVBlockBase *block = hangBelowMainHat(QStringLiteral("action_move"));
+        click(block->sceneBoundingRect().topLeft() + QPointF(6, 6), Qt::RightButton);
+        QVERIFY(openMenu());
+        click(row(openMenu(), QStringLiteral("k_copy")));
+        QVERIFY(ClipBoard::instance()->hasData(QStringLiteral("/project")));
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data && data->hasFormat(QStringLiteral("/project")));
+        const QJsonObject project = QJsonDocument::fromJson(data->data(QStringLiteral("/project"))).object();
+        QCOMPARE(project.value("programName").toString(QStringLiteral("missing")), QString());
+        QCOMPARE(project.value("sceneSize").toObject(), (QJsonObject{{"w", -1}, {"h", -1}}));
+        QCOMPARE(project.value("Controller").toString(), CommonHelper::controllerName(CommonHelper::instance()->type));
+        QCOMPARE(project.value("Scripts").toArray().size(), 1);
+        QCOMPARE(ClipBoard::instance()->data(QStringLiteral("/project")),
+                 QString::fromUtf8(data->data(QStringLiteral("/project"))));
     }
 
     // A paste the project reader refuses adds nothing and says why in a notice.
