@@ -42,11 +42,14 @@ public:
         appName = new QLabel(dialog);
         appName->setObjectName(QStringLiteral("appName"));
         appName->setGeometry(170, 90, 211, 24);
+        // Up to the dialog's edge: English names are wider than the Chinese ones.
+        appName->setMinimumWidth(225);
         appName->setStyleSheet(textStyle);
 
         appVersion = new QLabel(dialog);
         appVersion->setObjectName(QStringLiteral("appVersion"));
         appVersion->setGeometry(169, 120, 201, 24);
+        appVersion->setMinimumWidth(226);
         appVersion->setStyleSheet(textStyle);
 
         pushButton = new QPushButton(dialog);
@@ -62,6 +65,7 @@ public:
         resVersion = new QLabel(dialog);
         resVersion->setObjectName(QStringLiteral("resVersion"));
         resVersion->setGeometry(170, 150, 201, 24);
+        resVersion->setMinimumWidth(225);
         resVersion->setStyleSheet(textStyle);
     }
 };

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -209,6 +210,15 @@ private slots:
     void mainWindowAndMenus()
     {
         look(window.get(), "main-window");
+        if (!qEnvironmentVariableIsEmpty("KT_SHOT_DIR")) {
+            // The whole screen with the window maximised, as a user sees it.
+            window->showMaximized();
+            QTest::qWait(300);
+            if (QScreen *screen = QGuiApplication::primaryScreen())
+                screen->grabWindow(0).save(QStringLiteral("%1/%2-screen.png")
+                                               .arg(qEnvironmentVariable("KT_SHOT_DIR"))
+                                               .arg(uiLanguage()));
+        }
         TQToolBar *toolbar = window->toolBar();
         for (QMenu *menu : {&toolbar->fileMenu, &toolbar->codeMenu, &toolbar->moreMenu}) {
             menu->popup(window->mapToGlobal(QPoint(400, 40)));
@@ -301,6 +311,17 @@ private slots:
         driver.add(lookAndClose(QStringLiteral("open-error-%1").arg(QString::fromLatin1(QTest::currentDataTag()))));
         window->openScript(path, false);
         QVERIFY(driver.done());
+        expectNoChinese();
+    }
+
+    // More > About: the program's name and version lines.
+    void aboutDialog()
+    {
+        ModalDriver driver;
+        driver.add(lookAndClose(QStringLiteral("about")));
+        window->toolBar()->moreMenu.actions().last()->trigger();
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
         expectNoChinese();
     }
 
