@@ -295,17 +295,30 @@ private slots:
         QVERIFY(last->isChecked());
     }
 
-    // Typing the name of another debugger block into a debugger block's name slot is refused
-    // with a message, and the slot keeps a name of its own; the same name in a chart block is
-    // no clash.
+    // Typing the name of another debugger (chart) block into a debugger (chart) block's name
+    // slot is refused with a message, and the slot keeps a name of its own; the same name in a
+    // block of the other kind is no clash.
+    void debuggerNamesStayUnique_data()
+    {
+        QTest::addColumn<QString>("opcode");
+        QTest::newRow("debugger") << "debugger";
+        QTest::newRow("chart") << "chart";
+    }
     void debuggerNamesStayUnique()
     {
+        QFETCH(QString, opcode);
         ScriptsPane *canvas = window->canvas();
-        KVBlockBase *first = makeBlock(QStringLiteral("debugger"));
-        KVBlockBase *second = makeBlock(QStringLiteral("debugger"));
+        KVBlockBase *first = makeBlock(opcode);
+        KVBlockBase *second = makeBlock(opcode);
         QVERIFY(first && second);
         canvas->addStackWithUndo(first, QPoint(300, 250));
         canvas->addStackWithUndo(second, QPoint(300, 400));
+        // A block of the other kind with the name is no clash.
+        KVBlockBase *other = makeBlock(opcode == QLatin1String("chart") ? QStringLiteral("debugger")
+                                                                        : QStringLiteral("chart"));
+        QVERIFY(other);
+        canvas->addStackWithUndo(other, QPoint(300, 550));
+        other->setArgValue(0, QStringLiteral("abd"));
         first->setArgValue(0, QStringLiteral("abc"));
         second->setArgValue(0, QStringLiteral("x"));
         QApplication::processEvents();
