@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <cmath>
+
 namespace {
 
 // Dynamic properties that let a block read from JSON be written back as it was read.
@@ -29,10 +31,11 @@ const QString kUndefinedSpec = QStringLiteral("undefined");
 const QString kMalformedOpcode = QStringLiteral("undefined");
 const QString kOpChangeVariable = QStringLiteral("changeVariable");
 
-// The shortest text of a JSON number: whole numbers without exponent or fraction.
+// The shortest text of a JSON number: whole numbers without exponent or fraction. The range
+// is tested before the conversion: qint64 of 1e308 or NaN is undefined.
 QString numberText(double d)
 {
-    if (d == qint64(d) && qAbs(d) < 9007199254740992.0)
+    if (std::isfinite(d) && qAbs(d) < 9007199254740992.0 && d == std::trunc(d))
         return QString::number(qint64(d));
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
@@ -203,7 +206,7 @@ KVBlockBase *BlockJson::readUndefined(const QString &op, const QString &storedId
                                       const QString &shapeHint)
 {
     QString spec = kUndefinedSpec;
-    for (int i = 0; i < tail.size(); ++i)
+    for (int i = 0; i < qMin(tail.size(), int(kMaxValues)); ++i)
         spec += QStringLiteral(" %n");
     KVBlockBase *b = KVBlockBase::createBlock(spec, shapeHint, CatalogueLookup::categoryColor(QString()), op, {}, nullptr);
     if (version >= 3 && keepIds)
@@ -219,18 +222,23 @@ KVBlockBase *BlockJson::readUndefined(const QString &op, const QString &storedId
 void BlockJson::readArgs(KVBlockBase *b, const QJsonArray &a, int s)
 {
     const int n = b->args().size();
-    for (int i = 0; i < n; ++i) {
-        const QJsonValue e = a.at(s + i);
-        if (e.isArray())
-            b->setArgBlock(i, readBlock(e.toArray(), QStringLiteral("r")));
-        else if (e.isBool())
-            b->setArgValue(i, e.toBool());
-        else if (e.isString())
-            b->setArgValue(i, e.toString());
-        else if (e.isDouble())
-            b->setArgValue(i, numberText(e.toDouble()));
-        // null, objects and missing elements leave the slot as created
-    }
+    for (int i = 0; i < n; ++i)
+        readArg(b, i, a.at(s + i));
+}
+
+void BlockJson::readArg(KVBlockBase *b, int i, const QJsonValue &e)
+{
+    // One conversion for every kind of block, so that saving what was read gives the same
+    // document again: a number becomes its shortest text, as a typed value is.
+    if (e.isArray())
+        b->setArgBlock(i, readBlock(e.toArray(), QStringLiteral("r")));
+    else if (e.isBool())
+        b->setArgValue(i, e.toBool());
+    else if (e.isString())
+        b->setArgValue(i, e.toString());
+    else if (e.isDouble())
+        b->setArgValue(i, numberText(e.toDouble()));
+    // null, objects and missing elements leave the slot as created
 }
 
 KVBlockBase *BlockJson::readSpecial(const QString &op, const QJsonArray &a)
@@ -271,11 +279,7 @@ KVBlockBase *BlockJson::readSpecial(const QString &op, const QJsonArray &a)
         else
             return nullptr;
         b->setArgValue(0, a.at(s).toString());
-        const QJsonValue value = a.at(s + 2);
-        if (value.isArray())
-            b->setArgBlock(1, readBlock(value.toArray(), QStringLiteral("r")));
-        else if (value.isString() || value.isBool() || value.isDouble())
-            b->setArgValue(1, value.toVariant());
+        readArg(b, 1, a.at(s + 2));
     } else if (op == kOpArgBlock) {
         const QString kind = a.at(s).toString();
         b = KVBlockBase::createBlock(CatalogueLookup::argSpecJson(kind, a.at(s + 1).toString()),

@@ -36,6 +36,11 @@ public:
     // A copy through the JSON text in which every block has a fresh id.
     static KVBlockBase *cloneStack(KVBlockBase *top);
 
+    // The most values one block array holds in any real program (the largest block has a few
+    // dozen). A block of unknown kind read with more makes slots for these only and keeps the
+    // rest to be written back, so that a hostile array cannot hold the reader for minutes.
+    static constexpr int kMaxValues = 256;
+
     int version = 3;
     bool keepIds = true;
     // The project reader's flag; accepted for the special readers, none of which needs it.
@@ -48,4 +53,5 @@ private:
     KVBlockBase *readUndefined(const QString &op, const QString &storedId, const QJsonArray &tail,
                                const QString &shapeHint);
     void readArgs(KVBlockBase *b, const QJsonArray &a, int s);
+    void readArg(KVBlockBase *b, int i, const QJsonValue &e);
 };

@@ -334,4 +334,6 @@ void BlockMenus::pasteBlocks()
         say(QT_TR_NOOP("拷贝模块失败,版本不兼容"));
     else if (result == 3)
         say(QT_TR_NOOP("拷贝模块失败,设备不支持"));
+    else if (result != 0)
+        say(QT_TR_NOOP("拷贝模块失败"));
 }

@@ -16,9 +16,24 @@
 #include <QPainterPath>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 constexpr double kLeastWidth = 200;
 constexpr double kLeastHeight = 73;
+// No side of the block goes beyond the largest canvas.
+constexpr double kMostSide = 90000;
+
+// A stored side as a whole number. The range is tested before the conversion (int of 1e308
+// or NaN is undefined): a value that is no finite number reads as 0, any other is kept
+// within 0 and the largest side.
+int storedSide(const QJsonValue &v)
+{
+    const double d = v.toDouble();
+    if (!std::isfinite(d))
+        return 0;
+    return int(qBound(0.0, std::trunc(d), kMostSide));
+}
 const char kDefaultHead[] = "void _fn(int _number1) {";
 
 // User text (procedure and parameter names) as a C identifier: ASCII letters, digits and
@@ -218,7 +233,7 @@ void RawCode::fromJson(const QJsonArray &a)
     if (a.size() > 4)
         footer->setPlainText(a.at(4).toString());
     // Sizes may have been written with fractions; they are read as whole numbers.
-    setSize(QSizeF(int(a.at(0).toDouble()), int(a.at(1).toDouble())));
+    setSize(QSizeF(storedSide(a.at(0)), storedSide(a.at(1))));
 }
 
 void RawCode::hoverMoveEvent(QGraphicsSceneHoverEvent *event)

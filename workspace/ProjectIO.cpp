@@ -10,6 +10,7 @@
 #include "workspace/ScriptModel.h"
 #include "app/core/StaticTables.h"
 #include "workspace/Variables.h"
+#include "workspace/ZipEntryReader.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -20,8 +21,8 @@
 #include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTextCodec>
-#include <QtGui/private/qzipreader_p.h>
 #include <QtGui/private/qzipwriter_p.h>
 
 namespace {
@@ -29,6 +30,39 @@ const QStringList &fallbackCodecs()
 {
     static const QStringList names{"GB2312", "GBK", "CP936", "MS936", "windows-936", "GB18030", "UTF-8"};
     return names;
+}
+
+QString damagedReason() { return ProjectIO::tr("文件已损坏"); }
+QString notArchiveReason() { return ProjectIO::tr("不是项目文件的压缩包"); }
+
+// Whether every array of the script tree that the block reader may take as one block holds at
+// most BlockJson::kMaxValues elements. Only arrays made of arrays alone (stacks) may be longer: the
+// reader caps the slots of such an array read as a block itself.
+bool blockSizesWithinCap(const QJsonArray &a)
+{
+    bool allArrays = true;
+    for (const QJsonValue &v : a) {
+        if (!v.isArray())
+            allArrays = false;
+        else if (!blockSizesWithinCap(v.toArray()))
+            return false;
+    }
+    return allArrays || a.size() <= BlockJson::kMaxValues;
+}
+
+// Sizes no real project reaches, each of which would keep the program busy for minutes while
+// it builds the blocks or lays the text out.
+bool withinLimits(const QJsonObject &doc)
+{
+    if (doc.value("variables").toArray().size() > kMaxVariables)
+        return false;
+    if (!blockSizesWithinCap(doc.value("Scripts").toArray()))
+        return false;
+    for (const QJsonValue &entry : doc.value("scriptComments").toArray())
+        for (const QJsonValue &v : entry.toArray())
+            if (v.toString().size() > kMaxCommentChars)
+                return false;
+    return true;
 }
 
 QList<QGraphicsItem *> asItems(const QList<BrikkaComment *> &comments)
@@ -99,8 +133,10 @@ int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString
             return 1;
         case ProjectError::OtherEdition:
             return 2;
-        default:
+        case ProjectError::OtherController:
             return 3;
+        default:
+            return 4;
         }
     }
 
@@ -145,6 +181,8 @@ int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString
 
 ProjectError ProjectIO::check(const QJsonObject &doc)
 {
+    if (!withinLimits(doc))
+        return ProjectError::make(ProjectError::LoadFailed, QString(), damagedReason());
     if (doc.contains("Version") && doc.value("Version").toString().toInt() > kProjectFormatVersion)
         return ProjectError::make(ProjectError::NewerVersion);
     if (doc.contains("Edition") && doc.value("Edition").toString() != QLatin1String("professional"))
@@ -247,10 +285,13 @@ bool ProjectIO::writeZip(const QString &path, const QByteArray &projectJson, con
         return false;
     }
     // A short write (full disk, size limit) can pass unnoticed until the buffer is flushed:
-    // check the flushed size before the temporary file may replace the target.
+    // check the flushed size before the temporary file may replace the target. The system's
+    // text for it is often "Unknown error": say what happened instead.
     if (file.write(archive) != archive.size() || !file.flush() || file.size() != archive.size()) {
+        const QStorageInfo disk(QFileInfo(path).absolutePath());
         if (errorText)
-            *errorText = file.errorString();
+            *errorText = disk.isValid() && disk.bytesAvailable() < archive.size() ? tr("磁盘已满")
+                                                                                 : tr("文件没有完整写入");
         file.cancelWriting();
         return false;
     }
@@ -262,26 +303,35 @@ bool ProjectIO::writeZip(const QString &path, const QByteArray &projectJson, con
     return true;
 }
 
-bool ProjectIO::readZip(const QString &path, QByteArray &projectJson, QByteArray &actionJson)
+bool ProjectIO::readZip(const QString &path, QByteArray &projectJson, QByteArray &actionJson, ProjectError *error)
 {
-    QZipReader zip(path, QIODevice::ReadOnly);
-    if (zip.status() != QZipReader::NoError)
+    auto refuse = [&](ProjectError::Kind kind, const QString &reason, const QString &problem) {
+        if (!problem.isEmpty())
+            qWarning() << "project archive refused" << path << problem;
+        if (error)
+            *error = ProjectError::make(kind, path, reason);
         return false;
-    bool hasProject = false;
-    bool hasAction = false;
-    for (const QZipReader::FileInfo &info : zip.fileInfoList()) {
-        if (info.filePath == QLatin1String(kProjectArchiveProgramEntry))
-            hasProject = true;
-        else if (info.filePath == QLatin1String(kProjectArchiveActionEntry))
-            hasAction = true;
-    }
-    if (!hasProject)
-        return false;
-    projectJson = zip.fileData(QString::fromLatin1(kProjectArchiveProgramEntry));
-    if (!hasAction)
-        return false;
-    actionJson = zip.fileData(QString::fromLatin1(kProjectArchiveActionEntry));
-    return zip.status() == QZipReader::NoError;
+    };
+    ZipEntryReader zip(kMaxProjectDocumentBytes);
+    ZipEntryReader::Result r = zip.open(path);
+    if (r.status == ZipEntryReader::Damaged)
+        return refuse(ProjectError::OpenFailed, damagedReason(), r.problem);
+    if (!r.ok())
+        return refuse(ProjectError::OpenFailed, notArchiveReason(), r.problem);
+    const QString programEntry = QString::fromLatin1(kProjectArchiveProgramEntry);
+    const QString actionEntry = QString::fromLatin1(kProjectArchiveActionEntry);
+    if (!zip.contains(programEntry) || !zip.contains(actionEntry))
+        return refuse(ProjectError::OpenFailed, notArchiveReason(), QString());
+    QByteArray project;
+    QByteArray action;
+    r = zip.read(programEntry, &project);
+    if (r.ok())
+        r = zip.read(actionEntry, &action);
+    if (!r.ok())
+        return refuse(ProjectError::OpenFailed, damagedReason(), r.problem);
+    projectJson = project;
+    actionJson = action;
+    return true;
 }
 
 ProjectError ProjectIO::open(const QString &path, ProjectFile *out)
@@ -292,9 +342,16 @@ ProjectError ProjectIO::open(const QString &path, ProjectFile *out)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return ProjectError::make(ProjectError::OpenFailed, path, file.errorString());
-        project = file.readAll();
-    } else if (!readZip(path, project, action)) {
-        return ProjectError::make(ProjectError::OpenFailed, path, tr("不是项目文件的压缩包"));
+        // A plain project is read up to one byte past the cap, whatever size the file says.
+        if (file.size() > kMaxProjectDocumentBytes ||
+            (project = file.read(kMaxProjectDocumentBytes + 1)).size() > kMaxProjectDocumentBytes) {
+            qWarning() << "project file refused" << path << "beyond" << kMaxProjectDocumentBytes << "bytes";
+            return ProjectError::make(ProjectError::OpenFailed, path, damagedReason());
+        }
+    } else {
+        ProjectError error;
+        if (!readZip(path, project, action, &error))
+            return error;
     }
     QJsonObject document;
     ProjectError error = parse(project, &document);

@@ -19,6 +19,14 @@ class QJsonDocument;
 class ScriptModel;
 
 constexpr int kProjectFormatVersion = 3;
+// The largest project or action document a file may hold, far above real projects (one of
+// 570 blocks is 112 KB): a file from outside cannot make the program allocate more.
+constexpr qint64 kMaxProjectDocumentBytes = 8 * 1024 * 1024;
+// Limits of a project document beyond anything a pupil makes (a comment has a few lines, a
+// program a few dozen variables; values per block: BlockJson::kMaxValues), each of which would
+// otherwise hold the program for minutes while it builds the blocks or lays the text out.
+constexpr int kMaxCommentChars = 20000;
+constexpr int kMaxVariables = 1000;
 
 struct ProjectContent {
     QVariant controller;
@@ -54,18 +62,21 @@ public:
     static ProjectError save(const QString &path, const ProjectFile &file);
     // The project JSON bytes (through the fallback codecs) as a document.
     static ProjectError parse(const QByteArray &bytes, QJsonObject *document);
-    // Whether this build can take the document (version, edition, controller).
+    // Whether this build can take the document (version, edition, controller, limits).
     static ProjectError check(const QJsonObject &document);
     static QByteArray toBytes(const QJsonObject &document);
 
     static QJsonObject toJson(const ProjectContent &content);
-    // 0 success, 1 newer version, 2 other edition, 3 unsupported controller.
+    // 0 success, 1 newer version, 2 other edition, 3 unsupported controller, 4 beyond the
+    // limits above (a damaged file).
     static int fromJson(const QJsonObject &document, ProjectContent *content, QString *errorText, bool keepIds);
     // Writes through a temporary file in the target's folder that replaces path only when
     // the whole archive was written; a failed write leaves the old file as it was.
     static bool writeZip(const QString &path, const QByteArray &projectJson, const QByteArray &actionJson,
                          QString *errorText = nullptr);
-    static bool readZip(const QString &path, QByteArray &projectJson, QByteArray &actionJson);
+    // Both entries or false; error says why (an archive that is not a project, or damaged).
+    static bool readZip(const QString &path, QByteArray &projectJson, QByteArray &actionJson,
+                        ProjectError *error = nullptr);
     static void indexCommentBlocks(const QList<KVBlockBase *> &flatBlocks, QList<QGraphicsItem *> comments);
     static void attachComments(const QList<KVBlockBase *> &flatBlocks, QList<QGraphicsItem *> comments);
 

@@ -230,6 +230,18 @@
         <source>不是项目文件的压缩包</source>
         <translation>not a project archive</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>文件没有完整写入</source>
+        <translation>the file was not written completely</translation>
+    </message>
 </context>
 <context>
     <name>MakeVariable</name>

@@ -230,6 +230,18 @@
         <source>不是项目文件的压缩包</source>
         <translation>ce n&apos;est pas une archive de projet</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>文件没有完整写入</source>
+        <translation>le fichier n&apos;a pas été écrit entièrement</translation>
+    </message>
 </context>
 <context>
     <name>MakeVariable</name>

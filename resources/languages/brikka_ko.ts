@@ -230,6 +230,18 @@
         <source>不是项目文件的压缩包</source>
         <translation>프로젝트 파일 압축 파일이 아닙니다</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>파일이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>文件没有完整写入</source>
+        <translation>파일이 완전히 기록되지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>MakeVariable</name>

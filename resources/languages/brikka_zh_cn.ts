@@ -230,6 +230,18 @@
         <source>不是项目文件的压缩包</source>
         <translation>不是项目文件的压缩包</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>文件已损坏</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>文件没有完整写入</source>
+        <translation>文件没有完整写入</translation>
+    </message>
 </context>
 <context>
     <name>MakeVariable</name>

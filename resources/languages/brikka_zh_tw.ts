@@ -230,6 +230,18 @@
         <source>不是项目文件的压缩包</source>
         <translation>不是專案檔案的壓縮檔</translation>
     </message>
+    <message>
+        <source>文件已损坏</source>
+        <translation>檔案已損壞</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>文件没有完整写入</source>
+        <translation>檔案沒有完整寫入</translation>
+    </message>
 </context>
 <context>
     <name>MakeVariable</name>

@@ -98,7 +98,10 @@ private slots:
         QTest::newRow("v3 empty opcode") << 3 << R"([["","d1"]])" << "";
         QTest::newRow("v3 two backslashes") << 3 << R"([["\\\\","m1","7","2"]])" << R"([["%","m1","7","2"]])";
         QTest::newRow("v3 changeVariable set")
-            << 3 << R"([["changeVariable","s1","score","setVar:to:",0]])" << R"([["setVar:to:","s1","score",0]])";
+            << 3 << R"([["changeVariable","s1","score","setVar:to:",0]])" << R"([["setVar:to:","s1","score","0"]])";
+        QTest::newRow("v3 changeVariable set to 1e308")
+            << 3 << R"([["changeVariable","s4","score","setVar:to:",1e308]])"
+            << R"([["setVar:to:","s4","score","1e+308"]])";
         QTest::newRow("v3 changeVariable change")
             << 3 << R"([["changeVariable","s2","score","changeVar:by:",["tj_plus","s3","1","2"]]])"
             << R"([["changeVar:by:","s2","score",["tj_plus","s3","1","2"]]])";
@@ -129,6 +132,12 @@ private slots:
             // Version 1 and 2 data carry no ids: every block got a fresh one.
             KVBlockBase::visit(top.get(), [](KVBlockBase *b) { QCOMPARE(b->id.size(), 32); });
         }
+        // What was written reads back to the same document: a value keeps its JSON type
+        // from the first save on.
+        top.reset();
+        BlockPtr again(BlockJson::readStack(out, 3, true));
+        QVERIFY(again);
+        QCOMPARE(BlockJson::toJsonArray(again.get()), out);
     }
 
     void specialReaders()

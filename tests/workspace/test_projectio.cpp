@@ -274,12 +274,15 @@ private slots:
         // Random bytes do not compress: the archive is far beyond the limit.
         QByteArray noise(8192, Qt::Uninitialized);
         QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
-        const bool saved = c.saveFile(path, noise);
+        QString reason;
+        const bool saved = c.saveFile(path, noise, &reason);
         setrlimit(RLIMIT_FSIZE, &old);
 
         QVERIFY(!saved);
         QCOMPARE(c.errors.size(), 1);
-        QVERIFY(c.errors.first().startsWith(QStringLiteral("文件保存失败, ")));
+        // Not the system's "Unknown error": the disk has room, so the write was cut short.
+        QCOMPARE(reason, QStringLiteral("文件没有完整写入"));
+        QCOMPARE(c.errors.first(), QStringLiteral("文件保存失败, 文件没有完整写入"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("OLD"));
