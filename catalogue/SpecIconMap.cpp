@@ -43,5 +43,7 @@ void SpecIconMap::init()
 
 QString SpecIconMap::path(const QString &key)
 {
-    return map()[key];
+    // Looked up without inserting: the tokens come from project files too, and each unknown
+    // one would stay in this process-wide map.
+    return map().value(key);
 }

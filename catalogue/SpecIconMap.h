@@ -8,8 +8,7 @@ class SpecIconMap
 {
 public:
     static void init();
-    // The resource of a key; an unknown key is added with an empty path, so every token the
-    // blocks have asked for is listed afterwards.
+    // The resource of a key; empty for an unknown key, which is not added.
     static QString path(const QString &key);
     static const QMap<QString, QString> &entries() { return map(); }
 

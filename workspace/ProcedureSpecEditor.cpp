@@ -121,10 +121,25 @@ ProcedureSpecEditor::~ProcedureSpecEditor()
     m_delayTimer->stop();
     m_pending.clear();
     QCoreApplication::processEvents();
-    // The items' signals reach this dialog; drop them before the scene deletes them.
-    for (QGraphicsItem *item : qAsConst(m_items))
+    // The items' signals reach this dialog, the slots' own text fields among them, and a
+    // field that has focus reports losing it while the scene deletes it: drop every
+    // connection first, then delete the scene while the dialog's members still live.
+    for (QGraphicsItem *item : m_scene->items())
         if (QGraphicsObject *o = item->toGraphicsObject())
             o->disconnect(this);
+    delete m_view;
+    delete m_scene;
+    m_scene = nullptr;
+    m_view = nullptr;
+}
+
+void ProcedureSpecEditor::detach(QGraphicsItem *item)
+{
+    // A slot's text field is a child item with signals of its own.
+    if (QGraphicsObject *o = item->toGraphicsObject())
+        o->disconnect(this);
+    for (QGraphicsItem *child : item->childItems())
+        detach(child);
 }
 
 int ProcedureSpecEditor::run()
@@ -252,8 +267,7 @@ QGraphicsItem *ProcedureSpecEditor::outlineItem() const
 void ProcedureSpecEditor::loadSpec(const QString &spec, const QStringList &names)
 {
     for (QGraphicsItem *item : qAsConst(m_items)) {
-        if (QGraphicsObject *o = item->toGraphicsObject())
-            o->disconnect(this);
+        detach(item);
         delete item;
     }
     m_items.clear();
@@ -401,8 +415,7 @@ void ProcedureSpecEditor::onDeleteItem()
     QGraphicsItem *item = m_currentItem;
     m_items.removeAll(item);
     m_currentItem = nullptr;
-    if (QGraphicsObject *o = item->toGraphicsObject())
-        o->disconnect(this);
+    detach(item);
     delete item;
     if (idx >= 0) {
         m_currentIndex = idx;

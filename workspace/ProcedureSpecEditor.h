@@ -83,6 +83,8 @@ private:
     BlockArg *createArg(const QString &kind);
     QGraphicsTextField *createLabelField(const QString &text = QString());
     void addItem(QGraphicsItem *item);
+    // Drops the connections of the item and its child items to this dialog.
+    void detach(QGraphicsItem *item);
     void fixLayout(bool updateButton);
     void updateDeleteButton();
     void makeNamesUnique();

@@ -890,13 +890,16 @@ void TestCatalogue::specIcons_data()
     QTest::newRow("5_gray") << "5_gray" << ":/block_icon_5_gray.svg";
     QTest::newRow("patrol_lane") << "patrol_lane" << ":/block_icon_lane.svg";
     QTest::newRow("patrol_line") << "patrol_line" << ":/block_icon_line.svg";
+    QTest::newRow("unknown token of a file") << "no_such_icon_of_a_file" << "";
 }
 
 void TestCatalogue::specIcons()
 {
     QFETCH(QString, key);
     QFETCH(QString, path);
+    const int known = SpecIconMap::entries().size();
     QCOMPARE(SpecIconMap::path(key), path);
+    QCOMPARE(SpecIconMap::entries().size(), known);
 }
 
 void TestCatalogue::reporterRanges_data()

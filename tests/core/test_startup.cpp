@@ -45,8 +45,12 @@ private:
     }
 
     // Runs the program until its log holds `until`, then ends it; returns the log.
-    QString runUntilLogged(const QStringList &args, const QString &until)
+    // The log of the previous run would already hold the line, so it is removed first unless
+    // the test wants to see it replaced (its text then must not hold `until`).
+    QString runUntilLogged(const QStringList &args, const QString &until, bool removeOld = true)
     {
+        if (removeOld)
+            QFile::remove(logPath());
         QProcess process;
         process.setProcessEnvironment(environment());
         process.start(program(), args);
@@ -116,7 +120,7 @@ private slots:
         old.close();
         QFile::remove(configFile());
 
-        const QString log = runUntilLogged({}, "controllerName:");
+        const QString log = runUntilLogged({}, "controllerName:", false);
         QVERIFY(!log.contains("line of the previous run"));
         const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
         QVERIFY(lines.size() >= 13);

@@ -195,6 +195,33 @@ private slots:
         QVERIFY(e.deleteButton()->isHidden() || e.currentItem() != e.items().at(0));
     }
 
+    // Closing the dialog while a parameter's field is being edited: the field reports losing
+    // its focus while the scene deletes it, and that report must not reach the dialog any more
+    // (a use-after-free under AddressSanitizer before).
+    void destroyedWhileParameterFieldHasFocus_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::newRow("number parameter") << 1;
+        QTest::newRow("label word") << 4;
+    }
+    void destroyedWhileParameterFieldHasFocus()
+    {
+        QFETCH(int, option);
+        auto *e = new ProcedureSpecEditor(QStringLiteral("go"), {});
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        e->addOption(option);
+        e->flushPending();
+        QGraphicsItem *focus = e->view()->scene()->focusItem();
+        QVERIFY(focus);
+        QVERIFY(dynamic_cast<QGraphicsTextField *>(focus));
+        delete e;
+        // The next field made after it works as before.
+        ProcedureSpecEditor again(QStringLiteral("go"), {});
+        again.addOption(option);
+        QCOMPARE(again.items().size(), 2);
+    }
+
     void createFromPaletteThenEditAndRename()
     {
         CommonHelper::instance()->type = 4;
