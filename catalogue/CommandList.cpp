@@ -336,8 +336,13 @@ const PaletteCategory &CommandList::category(int number) const
 
 void CommandList::load(int type)
 {
-    categories.clear();
+    categories = compose(type);
     controllerType = type;
+}
+
+QList<PaletteCategory> CommandList::compose(int type)
+{
+    QList<PaletteCategory> categories;
     // The event and advanced pages and the head of the AI page follow the type being
     // loaded, like every other page, so a palette never mixes two controller families.
     const PaletteFamily family = ControllerModel::of(type).palette;
@@ -417,4 +422,5 @@ void CommandList::load(int type)
     }
 
     categories << makeCategory(kCCodeCategory);
+    return categories;
 }

@@ -21,6 +21,8 @@ public:
 
     // Replaces the categories with those of the given controller type.
     void load(int type);
+    // The categories of the given controller type, leaving the loaded ones alone.
+    static QList<PaletteCategory> compose(int type);
     // The first category with that number, or emptyCategory() when there is none. Valid
     // until the next load.
     const PaletteCategory &category(int number) const;

@@ -183,18 +183,31 @@ double EventPrimis::volumeWatch(const LiveBlock *block, bleCommThread *thread)
     return 0;
 }
 
-double EventPrimis::sensorPoll(const LiveBlock *block, bleCommThread *thread, Query query, int portBase, bool log)
+namespace {
+template <typename PortOf>
+double poll(const LiveBlock *block, bleCommThread *thread, EventPrimis::Query query, PortOf portOf, bool log)
 {
     if (!block->next)
         return 0;
     while (!thread->isStopped()) {
-        const double result = query(thread, thread->argMenuIndex(block, 0) + portBase);
+        const double result = query(thread, portOf());
         if (log)
             qDebug() << "checkUltrasonicObstacle " << result;
         if (result > 0.5)
             thread->runStack(block->next.get());
     }
     return 0;
+}
+} // namespace
+
+double EventPrimis::sensorPoll(const LiveBlock *block, bleCommThread *thread, Query query, int portBase, bool log)
+{
+    return poll(block, thread, query, [=] { return thread->argMenuIndex(block, 0) + portBase; }, log);
+}
+
+double EventPrimis::sensorPollPort(const LiveBlock *block, bleCommThread *thread, Query query, int port, bool log)
+{
+    return poll(block, thread, query, [port] { return port; }, log);
 }
 
 } // namespace primitives

@@ -21,6 +21,8 @@ public:
     using Query = double (*)(bleCommThread *, int);
     // Runs the stack each time the query of the port (menu index + portBase) is true.
     static double sensorPoll(const LiveBlock *block, bleCommThread *thread, Query query, int portBase, bool log);
+    // The same for a hat of a controller with a single sensor port.
+    static double sensorPollPort(const LiveBlock *block, bleCommThread *thread, Query query, int port, bool log);
 
     static const QString kLeanEvent;
     static const QString kShakeEvent;

@@ -4,10 +4,18 @@
 #include "app/core/TEvent.h"
 #include "app/core/TRText.h"
 #include "device/DeviceFrames.h"
+#include "app/core/ControllerModel.h"
+#include "app/core/OpcodeMap.h"
+#include "catalogue/CommandList.h"
+#include "liverun/ActionPrimis.h"
 #include "liverun/EventPrimis.h"
 #include "liverun/PatrolPrimis.h"
 #include "liverun/ProceducePrimis.h"
 #include "liverun/SensorPrimis.h"
+#include "liverun/k7Primis.h"
+#include "liverun/r2Primis.h"
+#include "liverun/r4Primis.h"
+#include "liverun/zl7Primis.h"
 #include "liverun/bleCommThread.h"
 #include "workspace/ScriptsPane.h"
 
@@ -61,13 +69,34 @@ void Primitives::initRegistry()
 {
     if (!s_primitives.isEmpty())
         return;
-    // Sets of the device families still to come take their places in this order.
-    QList<Primitives *> sets{new SensorPrimis, new EventPrimis, new PatrolPrimis, new ProceducePrimis};
+    // Later sets replace earlier entries of the same id (the zl7 sensor hats).
+    QList<Primitives *> sets{new SensorPrimis, new ActionPrimis, new k7Primis,  new EventPrimis,
+                             new PatrolPrimis, new zl7Primis,    new zl3Primis, new ProceducePrimis,
+                             new r4Primis,     new r2Primis};
     for (Primitives *set : qAsConst(sets))
         set->registerPrimitives();
     s_sets = sets;
     registerPrimitive(op::debugger, &Primitives::debugValue);
     registerPrimitive(op::chart, &Primitives::chartValue);
+    const QStringList missing = paletteOpcodesWithoutPrimitive();
+    if (!missing.isEmpty())
+        qInfo().noquote() << "live run: palette blocks that do nothing in a live run:" << missing.join(QLatin1Char(' '));
+}
+
+QStringList Primitives::paletteOpcodesWithoutPrimitive()
+{
+    QStringList out;
+    for (const ControllerModel &model : ControllerModel::all()) {
+        for (const PaletteCategory &category : CommandList::compose(model.type)) {
+            for (const QString &name : category.opcodes) {
+                const int id = OpcodeMap::idOf(name);
+                if (name.isEmpty() || id < 0 || hasPrimitive(id) || bleCommThread::runsItself(id) || out.contains(name))
+                    continue;
+                out << name;
+            }
+        }
+    }
+    return out;
 }
 
 void Primitives::releaseRegistry()
@@ -213,11 +242,30 @@ double Primitives::readGray(bleCommThread *thread, int port)
 void Primitives::sendCommand(bleCommThread *thread, quint8 command, const QByteArray &params)
 {
     QByteArray frame = newControllerFrame(command);
-    frame.replace(3, params.size(), params);
+    // Bytes 3 to 17 hold parameters; the sequence number and checksum follow.
+    const QByteArray room = params.left(kFrameSize - 5);
+    frame.replace(3, room.size(), room);
     frame.resize(kFrameSize);
     finalizeFrame(frame, true);
     thread->send(frame);
     thread->getResponse(0);
+}
+
+QByteArray Primitives::sendMotion(bleCommThread *thread, quint8 command, const QByteArray &params, unsigned timeout)
+{
+    QByteArray frame = newControllerFrame(command);
+    // Bytes 3 to 17 hold parameters; the sequence number and checksum follow.
+    const QByteArray room = params.left(kFrameSize - 5);
+    frame.replace(3, room.size(), room);
+    frame.resize(kFrameSize);
+    finalizeFrame(frame, true);
+    thread->send(frame);
+    return thread->getMotorResponse(timeout);
+}
+
+QByteArray Primitives::le16(int value)
+{
+    return bytes({quint8(value & 0xFF), quint8((value >> 8) & 0xFF)});
 }
 
 void Primitives::setTwoMotors(bleCommThread *thread, quint8 a, quint8 b, quint8 c, quint8 d)

@@ -40,6 +40,9 @@ public:
     static void registerPrimitive(int id, const Function &fn);
     static bool hasPrimitive(int id);
     static QList<int> registeredIds();
+    // The opcodes of the palettes of every controller type that neither the interpreter nor a
+    // primitive carries out: a live run passes over them. Logged when the registry is built.
+    static QStringList paletteOpcodesWithoutPrimitive();
     // Runs the block's primitive; 0 when its opcode has none.
     static double execute(const LiveBlock *block, bleCommThread *thread);
 
@@ -74,6 +77,13 @@ public:
     static void showLedPattern(bleCommThread *thread, quint8 port, const QStringList &rows);
     static void playNote(bleCommThread *thread, quint8 note, quint8 level);
     static quint32 levelDurationMs(int level);
+    // A 20-byte frame of the command with the parameter bytes from byte 3 and a new sequence
+    // number, sent without waiting for a reply.
+    static void sendCommand(bleCommThread *thread, quint8 command, const QByteArray &params);
+    // The same frame, then the wait for the motion's completion reply (empty when none came).
+    static QByteArray sendMotion(bleCommThread *thread, quint8 command, const QByteArray &params, unsigned timeout);
+    // The bytes of a 16-bit value, low byte first.
+    static QByteArray le16(int value);
 
     static constexpr quint8 kSensorQuery = 0x16;
     static constexpr unsigned kQueryTimeoutMs = 600;
@@ -81,7 +91,6 @@ public:
 private:
     static QMap<int, Function> s_primitives;
     static QList<Primitives *> s_sets;
-    static void sendCommand(bleCommThread *thread, quint8 command, const QByteArray &params);
 };
 
 } // namespace primitives

@@ -3,6 +3,8 @@
 #include "app/core/OpcodeIds.h"
 #include "liverun/bleCommThread.h"
 
+#include <QDebug>
+
 namespace primitives {
 
 namespace {
@@ -106,8 +108,13 @@ const int SensorPrimis::kRowCount = int(sizeof(kRows) / sizeof(kRows[0]));
 
 void SensorPrimis::registerPrimitives()
 {
-    for (int i = 0; i < kRowCount; ++i) {
-        const Row &row = kRows[i];
+    registerRows(kRows, kRowCount);
+}
+
+void SensorPrimis::registerRows(const Row *rows, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const Row &row = rows[i];
         registerPrimitive(row.id, [row](const LiveBlock *block, bleCommThread *thread) {
             return evaluate(row, block, thread);
         });
@@ -116,7 +123,9 @@ void SensorPrimis::registerPrimitives()
 
 double SensorPrimis::evaluate(const Row &row, const LiveBlock *block, bleCommThread *thread)
 {
-    const int port = row.source == Source::Channel ? kGrayChannelsPort : thread->argMenuIndex(block, 0) + 1;
+    const int port = row.source == Source::Channel ? kGrayChannelsPort
+                     : row.source == Source::Fixed ? row.portBase
+                                                   : thread->argMenuIndex(block, 0) + row.portBase;
     if (row.conversion == Conversion::Obstacle)
         return ultrasonicObstacle(thread, port);
     const int channel = row.source == Source::Channel ? qMax(0, thread->argMenuIndex(block, 1)) : 0;
@@ -129,6 +138,8 @@ double SensorPrimis::evaluate(const Row &row, const LiveBlock *block, bleCommThr
     double v = reading.orZero();
     if (row.subCommand == kUltrasonic && reading.value == kUltrasonicNothing)
         v = 0;
+    if (row.logText)
+        qDebug() << row.logText << reply.size() << " [" << reply.toHex() << v;
 
     switch (row.conversion) {
     case Conversion::Value: return v;

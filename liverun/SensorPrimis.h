@@ -20,9 +20,10 @@ public:
         Line,      // black line (line type 0): reading > a; white: reading < b
         Obstacle,  // the ultrasonic obstacle test (1 also without a reply)
     };
-    // Where the port byte comes from: argument 0's menu index + 1, or fixed 5 with the
-    // channel in argument 1 (the integrated grayscale sensor).
-    enum class Source { Port, Channel };
+    // Where the port byte comes from: argument 0's menu index + the row's port base, fixed 5
+    // with the channel in argument 1 (the integrated grayscale sensor), or the port base
+    // itself (a controller with one sensor port).
+    enum class Source { Port, Channel, Fixed };
 
     struct Row {
         int id;
@@ -33,12 +34,17 @@ public:
         Conversion conversion;
         double a;
         double b;
+        int portBase = 1;
+        // Logged with the reading when set.
+        const char *logText = nullptr;
     };
     static const Row kRows[];
     static const int kRowCount;
 
     void registerPrimitives() override;
     static double evaluate(const Row &row, const LiveBlock *block, bleCommThread *thread);
+    // Registers rows of another family with the same evaluation.
+    static void registerRows(const Row *rows, int count);
 };
 
 } // namespace primitives

@@ -10,6 +10,7 @@
 #include "liverun/Primitives.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QThread>
 #include <QTime>
 #include <QUuid>
@@ -491,6 +492,15 @@ const LiveBlock *bleCommThread::findProcedure(const QString &spec) const
         if (p->spec == spec)
             return p;
     return nullptr;
+}
+
+bool bleCommThread::runsItself(int id)
+{
+    static const QSet<int> kOwn{op::controlIf,        op::controlIfElse, op::controlFor,    op::controlWhile,
+                                op::controlUntil,     op::controlForever, op::controlBreak, op::controlWait,
+                                op::controlWaitUntil, op::setVar_to,      op::changeVar_by, op::sensor_timer_so,
+                                op::sensor_reset_so,  op::detection_line, op::detection_device_lean, op::readVariable};
+    return kOwn.contains(id) || (id >= op::dataRandom && id <= op::math_mathOp);
 }
 
 // Run-wide state ----------------------------------------------------------------------------------

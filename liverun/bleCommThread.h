@@ -94,6 +94,10 @@ public:
     // Sends the controller's stop-all frame.
     void stopAll();
 
+    // Whether the interpreter carries out blocks of the opcode id itself (control blocks,
+    // operators, variables, the run timer, the detection blocks).
+    static bool runsItself(int id);
+
     // Run-wide state ---------------------------------------------------------------------------------
     static void resetState();
     static float timerSeconds();

@@ -9,6 +9,7 @@
 #include "app/window/Startup.h"
 #include "blocks/BlockJson.h"
 #include "blocks/KVBlockBase.h"
+#include "blocks/led/LedSymbol.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
@@ -26,6 +27,7 @@ bool LiveRig::start()
     Config::load();
     startBlockMode();
     TRText::instance()->init();
+    initLedSymbols();
     startBlockModel();
     USBListener::setPortLister([] { return QStringList(); });
 

@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <cstring>
 
 namespace {
 const QByteArray kGarbage = QByteArray::fromHex("deadbeef0102");
@@ -18,6 +19,22 @@ bool isControllerFrame(const QByteArray &b)
            && quint8(b.at(kFrameChecksumByte)) == frameChecksum(b.left(kFrameSize));
 }
 } // namespace
+
+PeerRule PeerRule::reading32(qint32 value)
+{
+    PeerRule rule;
+    rule.kind = Reading;
+    for (int i = 0; i < 4; ++i)
+        rule.body.append(char((quint32(value) >> (8 * i)) & 0xFF));
+    return rule;
+}
+
+PeerRule PeerRule::readingFloat(float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return reading32(qint32(bits));
+}
 
 RobotPeer::RobotPeer()
 {
@@ -102,12 +119,14 @@ void RobotPeer::setRule(quint8 command, const PeerRule &rule)
 {
     QMutexLocker lock(&m_lock);
     m_rules.insert(command, rule);
+    m_ignored.remove(0x10000u | command);
 }
 
 void RobotPeer::setRule(quint8 command, quint8 subCommand, const PeerRule &rule)
 {
     QMutexLocker lock(&m_lock);
     m_subRules.insert(quint16(command << 8 | subCommand), rule);
+    m_ignored.remove(quint16(command << 8 | subCommand));
 }
 
 void RobotPeer::clearRules()
@@ -115,6 +134,7 @@ void RobotPeer::clearRules()
     QMutexLocker lock(&m_lock);
     m_rules.clear();
     m_subRules.clear();
+    m_ignored.clear();
     m_default = PeerRule();
 }
 
@@ -208,6 +228,15 @@ QByteArray RobotPeer::replyTo(const PeerFrame &request, const PeerRule &rule)
 {
     if (rule.kind == PeerRule::Garbage)
         return kGarbage;
+    if (rule.kind == PeerRule::Reading) {
+        QByteArray reply;
+        reply.append(kFrameHeader0);
+        reply.append(kFrameHeader1);
+        reply.append(char(rule.body.size()));
+        reply.append(rule.body);
+        reply.append('\n');
+        return reply;
+    }
     if (request.kind == PeerFrame::Payload) {
         const QByteArray &r = request.bytes;
         return buildPayloadFrame(quint8(r.at(4)), quint8(r.at(5)), rule.body, quint8(r.at(3)));
@@ -227,10 +256,17 @@ void RobotPeer::handle(const PeerFrame &frame)
         QMutexLocker lock(&m_lock);
         m_frames.append(frame);
         const quint16 sub = frame.kind == PeerFrame::Controller ? quint16(frame.command << 8 | quint8(frame.bytes.at(3))) : 0;
-        if (frame.kind == PeerFrame::Controller && m_subRules.contains(sub))
+        quint32 key = 0x10000u | frame.command;
+        if (frame.kind == PeerFrame::Controller && m_subRules.contains(sub)) {
             rule = m_subRules.value(sub);
-        else
+            key = sub;
+        } else {
             rule = m_rules.value(frame.command, m_default);
+        }
+        if (frame.kind != PeerFrame::Raw && m_ignored.value(key) < rule.ignoreFirst) {
+            ++m_ignored[key];
+            return;
+        }
     }
     if (frame.kind == PeerFrame::Raw || rule.kind == PeerRule::Silent)
         return;

@@ -17,13 +17,21 @@
 class QThread;
 
 struct PeerRule {
-    enum Kind { Answer, Silent, Late, Twice, Garbage, Split };
+    // Reading: the answer of controller type 16 to a query (a payload frame of group 1): the
+    // header, the body's length, the body from byte 3 (the reading at bytes 3 to 6) and 0x0A.
+    enum Kind { Answer, Silent, Late, Twice, Garbage, Split, Reading };
     Kind kind = Answer;
     // Late: the reply goes this long after the request; Twice: the gap between the copies;
     // Split: the gap between the two halves of the reply.
     int delayMs = 0;
     // Bytes 3 to 17 of a controller-frame reply, or the payload of a payload-frame reply.
     QByteArray body;
+    // The first requests the rule meets go unanswered (a controller that answers a retry).
+    int ignoreFirst = 0;
+
+    // Type 16 query answers: a signed 32-bit reading, or a single-precision one.
+    static PeerRule reading32(qint32 value);
+    static PeerRule readingFloat(float value);
 };
 
 struct PeerFrame {
@@ -85,6 +93,9 @@ private:
     mutable QMutex m_lock;
     QHash<quint8, PeerRule> m_rules;
     QHash<quint16, PeerRule> m_subRules;
+    // Requests each rule has let go unanswered so far (keyed as the rules; rows of a command
+    // alone carry 0x10000).
+    QHash<quint32, int> m_ignored;
     PeerRule m_default;
     QList<PeerFrame> m_frames;
     int m_replies = 0;
