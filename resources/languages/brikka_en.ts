@@ -399,6 +399,25 @@
     </message>
 </context>
 <context>
+    <name>AppDownloader</name>
+    <message>
+        <source>网络错误</source>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>数据解析错误</source>
+        <translation>Data parsing error</translation>
+    </message>
+    <message>
+        <source>文件操作错误</source>
+        <translation>File operation error</translation>
+    </message>
+    <message>
+        <source>文件校验错误</source>
+        <translation>File check error</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

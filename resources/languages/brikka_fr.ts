@@ -399,6 +399,25 @@
     </message>
 </context>
 <context>
+    <name>AppDownloader</name>
+    <message>
+        <source>网络错误</source>
+        <translation>Erreur réseau</translation>
+    </message>
+    <message>
+        <source>数据解析错误</source>
+        <translation>Erreur d&apos;analyse des données</translation>
+    </message>
+    <message>
+        <source>文件操作错误</source>
+        <translation>Erreur d&apos;opération sur le fichier</translation>
+    </message>
+    <message>
+        <source>文件校验错误</source>
+        <translation>Erreur de vérification du fichier</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

@@ -399,6 +399,25 @@
     </message>
 </context>
 <context>
+    <name>AppDownloader</name>
+    <message>
+        <source>网络错误</source>
+        <translation>네트워크 오류</translation>
+    </message>
+    <message>
+        <source>数据解析错误</source>
+        <translation>데이터 구문 분석 오류</translation>
+    </message>
+    <message>
+        <source>文件操作错误</source>
+        <translation>파일 작업 오류</translation>
+    </message>
+    <message>
+        <source>文件校验错误</source>
+        <translation>파일 검사 오류</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

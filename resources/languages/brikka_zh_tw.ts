@@ -399,6 +399,25 @@
     </message>
 </context>
 <context>
+    <name>AppDownloader</name>
+    <message>
+        <source>网络错误</source>
+        <translation>網路錯誤</translation>
+    </message>
+    <message>
+        <source>数据解析错误</source>
+        <translation>資料解析錯誤</translation>
+    </message>
+    <message>
+        <source>文件操作错误</source>
+        <translation>檔案操作錯誤</translation>
+    </message>
+    <message>
+        <source>文件校验错误</source>
+        <translation>檔案校驗錯誤</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

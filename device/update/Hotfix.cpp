@@ -1,0 +1,301 @@
+#include "device/update/Hotfix.h"
+#include "app/core/Config.h"
+#include "app/core/JsonHelpers.h"
+#include "app/core/StaticTables.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSysInfo>
+#include <QtEndian>
+
+namespace update {
+namespace {
+constexpr char kMarker[] = "\xA0\xB0\xC0\xD0";
+constexpr int kHeaderSize = 10;
+
+QPointer<Hotfix> &currentHotfix()
+{
+    static QPointer<Hotfix> p;
+    return p;
+}
+
+// The handler of each updater message, by its "cmd".
+struct CommandRow {
+    const char *cmd;
+    void (Hotfix::*handler)(const QJsonObject &);
+};
+
+QString md5OfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(&file);
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QMap<QString, QString> stringMap(const QJsonObject &object)
+{
+    QMap<QString, QString> map;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        map.insert(it.key(), it.value().toString());
+    return map;
+}
+
+// A staged file name must stay inside the application folder.
+bool isPlainRelativeName(const QString &name)
+{
+    if (name.isEmpty() || QDir::isAbsolutePath(name) || name.startsWith(QLatin1Char('/'))
+        || name.startsWith(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+        return false;
+    for (const QString &part : name.split(QRegularExpression(QStringLiteral("[/\\\\]"))))
+        if (part == QLatin1String(".."))
+            return false;
+    return true;
+}
+} // namespace
+
+Hotfix::Hotfix(const QString &p_url, QObject *parent) : QObject(parent), url(p_url), m_process(new QProcess(this))
+{
+    static const int registered = qRegisterMetaType<UpdateInfo>("update::Hotfix::UpdateInfo");
+    Q_UNUSED(registered)
+    m_process->setWorkingDirectory(QCoreApplication::applicationDirPath());
+    m_process->setReadChannel(QProcess::StandardOutput);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &Hotfix::onReadData);
+    setCurrent(this);
+}
+
+QString Hotfix::updaterPath()
+{
+    const QString configured = Config::getString(QString::fromLatin1(kUpdaterPathKey)).trimmed();
+    if (!configured.isEmpty())
+        return configured;
+#ifdef Q_OS_WIN
+    const QString arch = QSysInfo::currentCpuArchitecture();
+    const bool is64 = arch.contains(QLatin1String("64"));
+    return QCoreApplication::applicationDirPath()
+        + (is64 ? QStringLiteral("/KorvaniteUpdater-x64.exe") : QStringLiteral("/KorvaniteUpdater-x32.exe"));
+#else
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/korvanite-updater");
+#endif
+}
+
+bool Hotfix::updaterExists()
+{
+    return QFileInfo(updaterPath()).isFile();
+}
+
+bool Hotfix::isRunning() const
+{
+    return m_process->state() != QProcess::NotRunning;
+}
+
+void Hotfix::start(const QStringList &arguments)
+{
+    m_buffer.clear();
+    m_process->setProgram(updaterPath());
+    m_process->setArguments(arguments);
+    m_process->start(QIODevice::ReadWrite);
+    qDebug() << m_process->program() << arguments;
+}
+
+void Hotfix::check()
+{
+    qInfo() << "Hotfix::check";
+    start({"-cmd", "check", "-url", url, "-pack", "true"});
+}
+
+void Hotfix::download()
+{
+    qInfo() << "Hotfix::download";
+    start({"-cmd", "download", "-url", url, "-pack", "true"});
+}
+
+void Hotfix::fix()
+{
+    qInfo() << "Hotfix::fix";
+    const QStringList arguments{"-cmd", "fix", "-ppid", QString::number(QCoreApplication::applicationPid()),
+                                "-ppfp", QCoreApplication::applicationFilePath(), "-pack", "true", "-ui", "true"};
+    QProcess::startDetached(updaterPath(), arguments, QCoreApplication::applicationDirPath());
+}
+
+QByteArray Hotfix::frame(const QJsonObject &object)
+{
+    const QByteArray payload = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    QByteArray body(4, '\0');
+    qToLittleEndian<quint32>(quint32(payload.size()), body.data());
+    body += payload;
+    QByteArray out(kMarker, 4);
+    QByteArray crc(2, '\0');
+    qToLittleEndian<quint16>(qChecksum(body.constData(), uint(body.size())), crc.data());
+    return out + crc + body;
+}
+
+void Hotfix::onReadData()
+{
+    const QByteArray data = m_process->readAllStandardOutput();
+    if (data.isEmpty())
+        return;
+    m_buffer += data;
+    for (;;) {
+        if (m_buffer.size() < kHeaderSize)
+            return;
+        if (!m_buffer.startsWith(QByteArray(kMarker, 4))) {
+            qWarning() << "Hotfix: output without frame marker dropped" << m_buffer.size();
+            m_buffer.clear();
+            return;
+        }
+        const quint32 length = qFromLittleEndian<quint32>(m_buffer.constData() + 6);
+        if (quint64(m_buffer.size()) < kHeaderSize + quint64(length))
+            return;
+        const quint16 expected = qFromLittleEndian<quint16>(m_buffer.constData() + 4);
+        const quint16 actual = qChecksum(m_buffer.constData() + 6, uint(4 + length));
+        if (expected != actual) {
+            // Lose this frame only: go on at the next marker.
+            qWarning() << "Hotfix: frame with a bad checksum skipped" << expected << actual;
+            const int next = m_buffer.indexOf(QByteArray(kMarker, 4), 1);
+            if (next < 0)
+                m_buffer.clear();
+            else
+                m_buffer.remove(0, next);
+            continue;
+        }
+        const QByteArray payload = m_buffer.mid(kHeaderSize, int(length));
+        m_buffer.remove(0, kHeaderSize + int(length));
+        const QJsonObject object = jsonFromByteArray(payload);
+        if (!object.isEmpty())
+            dispatch(object);
+    }
+}
+
+void Hotfix::dispatch(const QJsonObject &object)
+{
+    static const CommandRow kCommands[] = {
+        {"check_result", &Hotfix::onCheckResult},
+        {"download_progress", &Hotfix::onDownloadProgress},
+        {"download_completed", &Hotfix::onDownloadCompleted},
+    };
+    if (object.contains(QStringLiteral("errorMessage"))) {
+        emit error(object.value(QStringLiteral("errorId")).toInt(0), jsonString(object, QStringLiteral("errorMessage")));
+        return;
+    }
+    const QString cmd = jsonString(object, QStringLiteral("cmd"));
+    for (const CommandRow &row : kCommands) {
+        if (cmd == QLatin1String(row.cmd)) {
+            (this->*row.handler)(object);
+            return;
+        }
+    }
+}
+
+void Hotfix::onCheckResult(const QJsonObject &object)
+{
+    emit checkResult(updateInfoFrom(object.value(QStringLiteral("OldVersion")).toObject()),
+                     updateInfoFrom(object.value(QStringLiteral("NewVersion")).toObject()));
+}
+
+void Hotfix::onDownloadProgress(const QJsonObject &object)
+{
+    emit downloadProgress(int(object.value(QStringLiteral("progress")).toDouble(0)),
+                          jsonString(object, QStringLiteral("message")));
+}
+
+void Hotfix::onDownloadCompleted(const QJsonObject &)
+{
+    emit downloadCompletion();
+}
+
+Hotfix::UpdateInfo Hotfix::updateInfoFrom(const QJsonObject &object)
+{
+    UpdateInfo info;
+    info.Version = object.value(QStringLiteral("Version")).toInt(0);
+    info.AppVersion = jsonString(object, QStringLiteral("AppVersion"));
+    info.Hash = jsonString(object, QStringLiteral("Hash"));
+    info.CheckSum = jsonString(object, QStringLiteral("CheckSum"));
+    info.Description = stringMap(object.value(QStringLiteral("Description")).toObject());
+    info.Updater = stringMap(object.value(QStringLiteral("Updater")).toObject());
+    return info;
+}
+
+bool Hotfix::readUpdateInfo(const QString &path, UpdateInfo &info)
+{
+    const QJsonObject object = jsonFromFile(path);
+    if (object.isEmpty())
+        return false;
+    info = updateInfoFrom(object);
+    return true;
+}
+
+QString Hotfix::computeCheckSum(const UpdateInfo &info)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<qint32>(info.Version, bytes.data());
+    bytes += info.AppVersion.toUtf8();
+    bytes += info.Hash.toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+void Hotfix::fixUpdater()
+{
+    fixUpdaterIn(QCoreApplication::applicationDirPath());
+}
+
+void Hotfix::fixUpdaterIn(const QString &appFolder)
+{
+    qInfo() << "Hotfix::fixUpdater";
+    UpdateInfo info;
+    if (!readUpdateInfo(appFolder + QStringLiteral("/UpdateInfo.json"), info) || info.Updater.isEmpty())
+        return;
+    const QString suffix = QString::fromLatin1(kHotfixSuffix);
+    for (auto it = info.Updater.constBegin(); it != info.Updater.constEnd(); ++it) {
+        const QString &name = it.key();
+        if (!name.endsWith(suffix))
+            continue;
+        if (!isPlainRelativeName(name)) {
+            qWarning() << "Hotfix: staged name outside the program folder refused" << name;
+            continue;
+        }
+        const QString staged = appFolder + QLatin1Char('/') + name;
+        if (!QFileInfo(staged).isFile())
+            continue;
+        const QString digest = md5OfFile(staged);
+        if (digest != it.value()) {
+            qWarning() << "file corruption " << staged << it.value() << digest;
+            continue;
+        }
+        const QString target = staged.left(staged.size() - suffix.size());
+        // The old file steps aside first and comes back when the staged one cannot take its
+        // place, so a failed rename never leaves the program without the file.
+        const QString aside = target + QStringLiteral(".old");
+        QFile::remove(aside);
+        const bool hadTarget = QFile::exists(target) && QFile::rename(target, aside);
+        if (!QFile::rename(staged, target)) {
+            qWarning() << "rename file failed " << staged << target;
+            if (hadTarget)
+                QFile::rename(aside, target);
+        } else if (hadTarget) {
+            QFile::remove(aside);
+        }
+    }
+}
+
+Hotfix *Hotfix::current()
+{
+    return currentHotfix();
+}
+
+void Hotfix::setCurrent(Hotfix *hotfix)
+{
+    currentHotfix() = hotfix;
+}
+
+} // namespace update
