@@ -8,6 +8,7 @@
 #include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
 #include "device/Transporter.h"
+#include "device/UpdateWindows.h"
 
 #include <QCoreApplication>
 
@@ -148,14 +149,20 @@ void LinkServices::showBluetoothDialog()
     showFeatureNotAvailable(QCoreApplication::translate("MainWindow", "蓝牙"));
 }
 
-void LinkServices::startFirmwareUpgrade(int, const QString &)
+void LinkServices::startFirmwareUpgrade(int mode, const QString &model)
 {
-    showFeatureNotAvailable(TRText::instance()->text(QStringLiteral("k_firmware_update")));
+    if (UpdateWindows *windows = updateWindows())
+        windows->startFirmwareUpgrade(mode, model);
+    else
+        showFeatureNotAvailable(TRText::instance()->text(QStringLiteral("k_firmware_update")));
 }
 
 void LinkServices::showAppUpgrade()
 {
-    showFeatureNotAvailable(QCoreApplication::translate("MainWindow", "升级"));
+    if (UpdateWindows *windows = updateWindows())
+        windows->showAppUpgrade();
+    else
+        showFeatureNotAvailable(QCoreApplication::translate("MainWindow", "升级"));
 }
 
 void LinkServices::showToolsDialog()

@@ -17,6 +17,8 @@ public:
     virtual void switchMainView(int view) = 0;
     // Shows or hides the block palette; hiding also unchecks the category buttons.
     virtual void setPaletteVisible(bool visible) = 0;
+    // Shows the toolbar's tip that newer controller firmware was stored.
+    virtual void showFirmwareUpdateTip() {}
 };
 
 // The installed main window, or null before it exists and after it is gone.

@@ -24,6 +24,7 @@
 #include "app/core/USBListener.h"
 #include "workspace/BlockStatusChecker.h"
 #include "device/DeviceServices.h"
+#include "device/UpdateWindows.h"
 #include "app/window/PortOpenDailog.h"
 #include "workspace/SharedWidgets.h"
 #include "workspace/SubtaskMgr.h"
@@ -101,6 +102,11 @@ MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
 
     // The device services are installed at start-up; without them the window cannot work.
     device::services();
+    // The update dialog comes shortly after the window is set up, and checks at once.
+    QTimer::singleShot(100, this, [this] {
+        if (device::UpdateWindows *windows = device::updateWindows())
+            windows->startChecks(this);
+    });
     connect(CommonHelper::instance(), &QObject::destroyed, this, [this] { helperReleased = true; });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::releaseDeviceLink);
 }
@@ -376,6 +382,11 @@ void MainWindow::refreshBlockPalette()
 {
     if (blockPalette)
         blockPalette->refreshCurrentPage();
+}
+
+void MainWindow::showFirmwareUpdateTip()
+{
+    toolbar->showFirmwareUpdateTip();
 }
 
 void MainWindow::setPaletteVisible(bool visible)
@@ -674,8 +685,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::Type(event_types::kControllerIdentified))
-        return true;  // the firmware check runs here once the update dialog exists
+    if (event->type() == QEvent::Type(event_types::kControllerIdentified)) {
+        if (device::UpdateWindows *windows = device::updateWindows())
+            windows->checkAllFirmware();
+        return true;
+    }
     return MainWindowBase::event(event);
 }
 

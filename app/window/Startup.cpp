@@ -18,6 +18,8 @@
 #include "app/core/Setting.h"
 #include "app/core/TRText.h"
 #include "device/LinkServices.h"
+#include "device/python/PythonScript.h"
+#include "device/updateui/UpdateWindowsImpl.h"
 #include "liverun/LiveRunSetup.h"
 
 #include <QDebug>
@@ -43,6 +45,7 @@ void startBlockModel()
     BlockCatalogue::init();
     wireBlockServices();
     device::LinkServices::install();
+    updateui::UpdateWindowsImpl::install();
     liverun::install();
     CommandList::instance()->load(CommonHelper::instance()->type);
 }
@@ -72,8 +75,9 @@ void startBlockIdeServices()
     QGuiApplication::setApplicationDisplayName(CommonHelper::displayName());
     qRegisterMetaType<modulesId>("modulesId");
 
-    // The media player, the Python runtime and the HID worker are made here, between the
-    // catalogue and the palettes, as their subsystems arrive.
+    // The media player and the HID worker are made here, beside the Python runtime, as their
+    // subsystems arrive.
+    PythonScript::create();
     startBlockModel();
 }
 
@@ -110,7 +114,8 @@ int runBlockIde(int argc, char **argv)
         // joins them when it arrives); then the helper and its worker thread.
         liverun::release();
         CommonHelper::release();
-        // Then the Python runtime and the HID worker.
+        // Then the Python runtime (the HID worker joins it when it arrives).
+        PythonScript::release();
     }
     // Blocks keep guarded pointers to their checks, but free the registry only once the
     // window and every block in it are gone.

@@ -3,6 +3,8 @@
 #include "app/window/TQToolBar.h"
 #include "app/core/NotAvailable.h"
 #include "device/DeviceServices.h"
+#include "device/UpdateWindows.h"
+#include "device/update/Hotfix.h"
 #include "app/core/TRText.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,10 @@ void runFirmwareUpgrade()
 
 void runKFlashDialog()
 {
+    if (device::UpdateWindows *windows = device::updateWindows()) {
+        windows->runKFlashDialog();
+        return;
+    }
     showNotAvailable(QCoreApplication::translate("TQToolBar", "AI视觉模组")
                      + QCoreApplication::translate("TQToolBar", "升级"));
 }
@@ -35,15 +41,7 @@ void runToolsDialog()
 
 bool updaterExists()
 {
-    static const QString path = [] {
-        const bool is64 = QSysInfo::currentCpuArchitecture().contains(QLatin1String("64"));
-        QString name = is64 ? QStringLiteral("KorvaniteUpdater-x64") : QStringLiteral("KorvaniteUpdater-x32");
-#ifdef Q_OS_WIN
-        name += QStringLiteral(".exe");
-#endif
-        return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-    }();
-    return QFileInfo::exists(path);
+    return update::Hotfix::updaterExists();
 }
 
 int deviceChannelKind()

@@ -79,14 +79,13 @@ QString Hotfix::updaterPath()
     const QString configured = Config::getString(QString::fromLatin1(kUpdaterPathKey)).trimmed();
     if (!configured.isEmpty())
         return configured;
+    // The 64-bit or 32-bit build of the updater beside the program.
+    const bool is64 = QSysInfo::currentCpuArchitecture().contains(QLatin1String("64"));
+    QString name = is64 ? QStringLiteral("/KorvaniteUpdater-x64") : QStringLiteral("/KorvaniteUpdater-x32");
 #ifdef Q_OS_WIN
-    const QString arch = QSysInfo::currentCpuArchitecture();
-    const bool is64 = arch.contains(QLatin1String("64"));
-    return QCoreApplication::applicationDirPath()
-        + (is64 ? QStringLiteral("/KorvaniteUpdater-x64.exe") : QStringLiteral("/KorvaniteUpdater-x32.exe"));
-#else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/korvanite-updater");
+    name += QStringLiteral(".exe");
 #endif
+    return QCoreApplication::applicationDirPath() + name;
 }
 
 bool Hotfix::updaterExists()

@@ -418,6 +418,127 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>控制器固件有更新,请更新至新的版本</source>
+        <translation>New controller firmware detected, please update to the new version</translation>
+    </message>
+</context>
+<context>
+    <name>FWUpgradeDialog</name>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>刷新固件期间请不要关闭APP和控制器</source>
+        <translation>Please do not close app and controller during firmware refresh</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>固件版本检测失败,网络错误</source>
+        <translation>Firmware version detection failed, network error</translation>
+    </message>
+    <message>
+        <source>固件检测完成,</source>
+        <translation>Firmware test completed,</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>It is currently the latest version</translation>
+    </message>
+    <message>
+        <source>固件错误</source>
+        <translation>Firmware Errors</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>Please use Bluetooth to connect the robot</translation>
+    </message>
+    <message>
+        <source>读取设备信息失败,请重新连接机器人</source>
+        <translation>Failed to read device information. Please reconnect the robot</translation>
+    </message>
+    <message>
+        <source>固件丢失</source>
+        <translation>Firmware missing</translation>
+    </message>
+    <message>
+        <source>固件升级失败</source>
+        <translation>Firmware upgrade failed</translation>
+    </message>
+    <message>
+        <source>固件升级完成,需要重新手动连接蓝牙</source>
+        <translation>Firmware upgrade completed, need to connect Bluetooth manually</translation>
+    </message>
+</context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>face recognition</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>learning recognition</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>card recognition</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>Patrol lane and patrol line</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI visual module</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>New version</translation>
+    </message>
+    <message>
+        <source>：%1</source>
+        <translation>: %1</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>file does not exist</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>Please select a serial port</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Download complete</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

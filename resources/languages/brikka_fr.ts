@@ -418,6 +418,127 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Astuce</translation>
+    </message>
+    <message>
+        <source>控制器固件有更新,请更新至新的版本</source>
+        <translation>Un nouveau micrologiciel du contrôleur est disponible, veuillez le mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>FWUpgradeDialog</name>
+    <message>
+        <source>固件升级</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>刷新固件期间请不要关闭APP和控制器</source>
+        <translation>Ne fermez pas l&apos;application ni le contrôleur pendant la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>固件版本检测失败,网络错误</source>
+        <translation>Échec de la détection de la version du micrologiciel, erreur réseau</translation>
+    </message>
+    <message>
+        <source>固件检测完成,</source>
+        <translation>Vérification du micrologiciel terminée,</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>C&apos;est déjà la dernière version</translation>
+    </message>
+    <message>
+        <source>固件错误</source>
+        <translation>Erreur du micrologiciel</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>Veuillez connecter le robot en Bluetooth</translation>
+    </message>
+    <message>
+        <source>读取设备信息失败,请重新连接机器人</source>
+        <translation>Échec de la lecture des informations de l&apos;appareil. Veuillez reconnecter le robot</translation>
+    </message>
+    <message>
+        <source>固件丢失</source>
+        <translation>Micrologiciel manquant</translation>
+    </message>
+    <message>
+        <source>固件升级失败</source>
+        <translation>Échec de la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>固件升级完成,需要重新手动连接蓝牙</source>
+        <translation>Mise à jour du micrologiciel terminée, reconnectez le Bluetooth manuellement</translation>
+    </message>
+</context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>reconnaissance par apprentissage</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>reconnaissance de cartes</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>Suivi de voie et de ligne</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>Module de vision IA</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>Mise à niveau</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>Nouvelle version</translation>
+    </message>
+    <message>
+        <source>：%1</source>
+        <translation>: %1</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>Veuillez choisir un port série</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

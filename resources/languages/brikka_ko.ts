@@ -418,6 +418,127 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>控制器固件有更新,请更新至新的版本</source>
+        <translation>새 컨트롤러 펌웨어가 있습니다. 새 버전으로 업데이트하세요</translation>
+    </message>
+</context>
+<context>
+    <name>FWUpgradeDialog</name>
+    <message>
+        <source>固件升级</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>刷新固件期间请不要关闭APP和控制器</source>
+        <translation>펌웨어를 업데이트하는 동안 앱과 컨트롤러를 끄지 마세요</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>固件版本检测失败,网络错误</source>
+        <translation>펌웨어 버전 확인 실패, 네트워크 오류</translation>
+    </message>
+    <message>
+        <source>固件检测完成,</source>
+        <translation>펌웨어 확인 완료,</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>현재 최신 버전입니다</translation>
+    </message>
+    <message>
+        <source>固件错误</source>
+        <translation>펌웨어 오류</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>블루투스로 로봇을 연결하세요</translation>
+    </message>
+    <message>
+        <source>读取设备信息失败,请重新连接机器人</source>
+        <translation>장치 정보를 읽지 못했습니다. 로봇을 다시 연결하세요</translation>
+    </message>
+    <message>
+        <source>固件丢失</source>
+        <translation>펌웨어 없음</translation>
+    </message>
+    <message>
+        <source>固件升级失败</source>
+        <translation>펌웨어 업그레이드 실패</translation>
+    </message>
+    <message>
+        <source>固件升级完成,需要重新手动连接蓝牙</source>
+        <translation>펌웨어 업그레이드 완료, 블루투스를 수동으로 다시 연결해야 합니다</translation>
+    </message>
+</context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>얼굴 인식</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>학습 인식</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>카드 인식</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>차선 및 라인 추종</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI 비전 모듈</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>새 버전</translation>
+    </message>
+    <message>
+        <source>：%1</source>
+        <translation>: %1</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>직렬 포트를 선택하세요</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>다운로드 완료</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

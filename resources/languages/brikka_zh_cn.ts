@@ -418,6 +418,127 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>控制器固件有更新,请更新至新的版本</source>
+        <translation>控制器固件有更新,请更新至新的版本</translation>
+    </message>
+</context>
+<context>
+    <name>FWUpgradeDialog</name>
+    <message>
+        <source>固件升级</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>刷新固件期间请不要关闭APP和控制器</source>
+        <translation>刷新固件期间请不要关闭APP和控制器</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>固件版本检测失败,网络错误</source>
+        <translation>固件版本检测失败,网络错误</translation>
+    </message>
+    <message>
+        <source>固件检测完成,</source>
+        <translation>固件检测完成,</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>当前已是最新版本</translation>
+    </message>
+    <message>
+        <source>固件错误</source>
+        <translation>固件错误</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>请使用蓝牙连接机器人</translation>
+    </message>
+    <message>
+        <source>读取设备信息失败,请重新连接机器人</source>
+        <translation>读取设备信息失败,请重新连接机器人</translation>
+    </message>
+    <message>
+        <source>固件丢失</source>
+        <translation>固件丢失</translation>
+    </message>
+    <message>
+        <source>固件升级失败</source>
+        <translation>固件升级失败</translation>
+    </message>
+    <message>
+        <source>固件升级完成,需要重新手动连接蓝牙</source>
+        <translation>固件升级完成,需要重新手动连接蓝牙</translation>
+    </message>
+</context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>人脸识别</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>学习识别</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>卡片识别</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>巡路巡线</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI视觉模组</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>：%1</source>
+        <translation>：%1</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>请选择一个串口</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>下载完成</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

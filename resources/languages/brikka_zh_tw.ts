@@ -418,6 +418,127 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>控制器固件有更新,请更新至新的版本</source>
+        <translation>控制器韌體有更新,請更新至新的版本</translation>
+    </message>
+</context>
+<context>
+    <name>FWUpgradeDialog</name>
+    <message>
+        <source>固件升级</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>刷新固件期间请不要关闭APP和控制器</source>
+        <translation>更新韌體期間請不要關閉APP和控制器</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>固件版本检测失败,网络错误</source>
+        <translation>韌體版本檢測失敗,網路錯誤</translation>
+    </message>
+    <message>
+        <source>固件检测完成,</source>
+        <translation>韌體檢測完成,</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>目前已是最新版本</translation>
+    </message>
+    <message>
+        <source>固件错误</source>
+        <translation>韌體錯誤</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>請使用藍牙連接機器人</translation>
+    </message>
+    <message>
+        <source>读取设备信息失败,请重新连接机器人</source>
+        <translation>讀取裝置資訊失敗,請重新連接機器人</translation>
+    </message>
+    <message>
+        <source>固件丢失</source>
+        <translation>韌體遺失</translation>
+    </message>
+    <message>
+        <source>固件升级失败</source>
+        <translation>韌體升級失敗</translation>
+    </message>
+    <message>
+        <source>固件升级完成,需要重新手动连接蓝牙</source>
+        <translation>韌體升級完成,需要重新手動連接藍牙</translation>
+    </message>
+</context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>人臉識別</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>學習識別</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>卡片識別</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>巡路巡線</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI視覺模組</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>：%1</source>
+        <translation>：%1</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>請選擇一個串口</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>下載完成</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

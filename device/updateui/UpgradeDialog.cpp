@@ -1,0 +1,464 @@
+#include "device/updateui/UpgradeDialog.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/ControllerTables.h"
+#include "app/core/JsonHelpers.h"
+#include "app/core/Language.h"
+#include "app/core/StaticTables.h"
+#include "app/core/TRText.h"
+#include "app/core/WindowRequests.h"
+#include "device/update/AppDownloader.h"
+#include "device/update/FirmwareChecks.h"
+#include "device/update/HttpRequest.h"
+#include "device/update/KFlashReader.h"
+#include "device/update/VersionReply.h"
+#include "workspace/SharedWidgets.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMetaEnum>
+#include <QMouseEvent>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSslSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+constexpr char kIgnoreVersionKey[] = "app_upgrade.ignore_version";
+constexpr char kHotfixIgnoreKey[] = "hotfix.ignore_version";
+constexpr char kInstallerDeletedKey[] = "app_upgrade.installer_deleted";
+
+// Controller firmware checked by the update dialog besides the K210 packages.
+const QList<int> kControllerFirmwareTypes = {4, 14, 16};
+
+QString &flowchartVersionValue()
+{
+    static QString version = QCoreApplication::applicationVersion();
+    return version;
+}
+
+bool &firmwarePromptShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
+QString text(const char *key)
+{
+    return TRText::instance()->text(QString::fromLatin1(key));
+}
+
+QString flowchartProgram()
+{
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Nerivo.exe");
+#else
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Nerivo");
+#endif
+}
+
+QString networkErrorName(int code)
+{
+    const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
+    return name ? QString::fromLatin1(name) : QString::number(code);
+}
+} // namespace
+
+UpgradeDialog::UpgradeDialog(QWidget *parent) : QWidget(parent), m_stallTimeoutMs(update::kHttpStallTimeoutMs)
+{
+    setObjectName(QStringLiteral("UpgradeDialog"));
+    qDebug() << "SSL library" << QSslSocket::sslLibraryBuildVersionString();
+
+    QProcess nerivo;
+    nerivo.start(flowchartProgram(), {QStringLiteral("--version")});
+    QString version;
+    if (nerivo.waitForFinished(30000)) {
+        version = QString::fromLatin1(nerivo.readAllStandardOutput()).trimmed();
+        qDebug() << "output" << version;
+    } else {
+        qDebug() << "waitForFinished" << nerivo.errorString();
+    }
+    qInfo() << "NerivoVersion " << version;
+    if (!version.isEmpty())
+        flowchartVersionValue() = version;
+
+    m_hotfix = new update::Hotfix(resourceServiceUrl(), this);
+    connect(m_hotfix, &update::Hotfix::checkResult, this, &UpgradeDialog::onHotfix_checkResult);
+    connect(m_hotfix, &update::Hotfix::downloadProgress, this, &UpgradeDialog::onHotfix_downloadProgress);
+    connect(m_hotfix, &update::Hotfix::downloadCompletion, this, &UpgradeDialog::onHotfix_downloadCompletion);
+    connect(m_hotfix, &update::Hotfix::error, this, &UpgradeDialog::onHotfix_error);
+    m_hotfix->fixUpdater();
+
+    new WidgetMover(this);
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_TranslucentBackground);
+    buildUi();
+    setFoundMode(false);
+    hide();
+}
+
+QString UpgradeDialog::flowchartVersion()
+{
+    return flowchartVersionValue();
+}
+
+void UpgradeDialog::setFlowchartVersion(const QString &version)
+{
+    flowchartVersionValue() = version;
+}
+
+QString UpgradeDialog::resourceServiceUrl()
+{
+    const QString resourceId = QStringLiteral("hotfix_") + QString::fromLatin1(kFlowchartAppId).replace('.', '_');
+    return kUpdateFileStoreUrl().arg(resourceId);
+}
+
+void UpgradeDialog::buildUi()
+{
+    resize(518, 478);
+    setFixedSize(518, 478);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_bg = new QLabel(this);
+    m_bg->setObjectName(QStringLiteral("UpgradeDialog_bg"));
+    outer->addWidget(m_bg);
+
+    auto *layout = new QVBoxLayout(m_bg);
+    layout->setContentsMargins(60, 40, 60, 60);
+    layout->setSpacing(10);
+    auto font = [](int px) {
+        QFont f = CommonHelper::appFont();
+        f.setPixelSize(px);
+        return f;
+    };
+
+    m_title = new QLabel(m_bg);
+    m_title->setFont(font(24));
+    m_title->setStyleSheet(QStringLiteral("color:rgb(255,255,255);"));
+    layout->addWidget(m_title, 20);
+
+    auto *versionRow = new QHBoxLayout;
+    m_version = new QLabel(m_bg);
+    m_version->setFont(font(20));
+    m_version->setStyleSheet(QStringLiteral("color:rgb(255,255,255);"));
+    versionRow->addWidget(m_version);
+    layout->addLayout(versionRow, 20);
+    layout->addSpacing(50);
+
+    m_notes = new QLabel(m_bg);
+    m_notes->setFont(font(16));
+    m_notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_notes->setMinimumHeight(180);
+    m_notes->setWordWrap(true);
+    layout->addWidget(m_notes, 60);
+    layout->addStretch(1);
+
+    m_progress = new QProgressBar(m_bg);
+    m_progress->setObjectName(QStringLiteral("UpgradeDialog_progress"));
+    m_progress->setRange(0, 100);
+    m_progress->setMaximumHeight(20);
+    m_progress->hide();
+    layout->addWidget(m_progress, 0);
+
+    m_checkBox = new QCheckBox(text("k_upgrade_not_prompted"), m_bg);
+    QFont boxFont = CommonHelper::appFont();
+    boxFont.setPointSize(14);
+    m_checkBox->setFont(boxFont);
+    m_checkBox->setStyleSheet(QStringLiteral(
+        "QCheckBox::indicator{width:20px;height:20px;}"
+        "QCheckBox::indicator:unchecked{image:url(:/upgrade_checkbox_unchecked.png);}"
+        "QCheckBox::indicator:checked{image:url(:/upgrade_checkbox_checked.png);}"));
+    layout->addWidget(m_checkBox, 0);
+
+    auto *buttons = new QHBoxLayout;
+    auto button = [&](const char *name, const char *key) {
+        auto *b = new QPushButton(text(key), m_bg);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(font(18));
+        b->setMinimumHeight(40);
+        return b;
+    };
+    m_cancel = button("UpgradeDialog_cancel", "k_upgrade_not_updated");
+    m_ok = button("UpgradeDialog_ok", "k_upgrade_download");
+    m_close = button("UpgradeDialog_close", "k_upgrade_close");
+    buttons->addStretch(4);
+    buttons->addWidget(m_cancel, 8);
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_close);
+    buttons->addStretch(4);
+    layout->addLayout(buttons, 20);
+
+    connect(m_cancel, &QPushButton::released, this, &UpgradeDialog::onCancelButtonReleased);
+    connect(m_ok, &QPushButton::released, this, &UpgradeDialog::onOkButtonReleased);
+    connect(m_close, &QPushButton::released, this, &QWidget::close);
+    m_close->hide();
+}
+
+void UpgradeDialog::setFoundMode(bool found)
+{
+    m_title->setText(text(found ? "k_upgrade_discovery_new_versions" : "k_upgrade_new_version_detection"));
+    m_version->setVisible(found);
+    m_checkBox->setVisible(found);
+    m_cancel->setVisible(found);
+    m_ok->setVisible(found);
+    m_close->setVisible(!found);
+    m_progress->hide();
+}
+
+void UpgradeDialog::startCheck()
+{
+    setFoundMode(false);
+    m_notes->setText(text("k_upgrade_detecting"));
+    QDir().mkpath(kDownloadDir);
+    QFile::remove(kUpgradeConfigFile);
+    QFile::remove(kInstallerFile);
+    if (!m_retryTimer) {
+        m_retryTimer = new QTimer(this);
+        m_retryTimer->setInterval(kRetryMs);
+        m_retryTimer->setSingleShot(true);
+        connect(m_retryTimer, &QTimer::timeout, this, &UpgradeDialog::checkAppVersion);
+    }
+    checkAppVersion();
+    checkAllFirmware();
+}
+
+void UpgradeDialog::checkAppVersion()
+{
+    m_mode = 1;
+    update::HttpRequest *request = update::createHttpRequest();
+    request->setParent(this);
+    request->stallTimeoutMs = m_stallTimeoutMs;
+    request->url = update::versionQueryUrl(kUpdateServiceBase(), QString::fromLatin1(kAppId));
+    connect(request, &update::HttpRequest::finished, this, [this, request](update::HttpResponse *response) {
+        request->deleteLater();
+        onVersionCheckfinished(response);
+    });
+    request->get();
+}
+
+void UpgradeDialog::onVersionCheckfinished(update::HttpResponse *response)
+{
+    if (response->errorCode != 0) {
+        if (response->errorCode == QNetworkReply::TimeoutError && m_retryTimer)
+            m_retryTimer->start();
+        qCritical() << "UpgradeDialog::replyFinished " << response->errorText << " error:"
+                    << networkErrorName(response->errorCode);
+        return;
+    }
+    if (m_retryTimer)
+        m_retryTimer->stop();
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(response->body, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        m_notes->setText(text("k_upgrade_detection_error"));
+        return;
+    }
+    const update::VersionReply reply = update::readVersionReply(document.object());
+    if (reply.state != 1)
+        return;
+    qDebug() << "ret.state  " << reply.state;
+    if (CommonHelper::compareVersion(reply.appVersion, QCoreApplication::applicationVersion()) == 1) {
+        setFoundMode(true);
+        m_version->setText(QStringLiteral("version:") + reply.appVersion);
+        switch (Language::instance()->current()) {
+        case Language::English: m_notes->setText(reply.enContent); break;
+        case Language::ChineseTraditional: m_notes->setText(reply.ftzwContent); break;
+        default: m_notes->setText(reply.content); break;
+        }
+        m_installerUrl = reply.appUrl;
+        m_newAppVersion = reply.appVersion;
+        if (!Config::getStringList(QString::fromLatin1(kIgnoreVersionKey)).contains(m_newAppVersion)) {
+            show();
+            if (reply.update != 0) {
+                // A mandatory release cannot be put off.
+                m_cancel->setEnabled(false);
+                openReleaseAddress();
+            }
+        }
+        return;
+    }
+    if (update::Hotfix::updaterExists())
+        m_hotfix->check();
+    else
+        m_notes->setText(text("k_upgrade_no_update_needed"));
+}
+
+void UpgradeDialog::openReleaseAddress()
+{
+    // The installer the service offers is built for another system; the release page lets
+    // the user fetch the package for this one.
+    if (!update::isFetchableUrl(m_installerUrl)) {
+        qWarning() << "UpgradeDialog release address refused" << m_installerUrl;
+        m_notes->setText(text("k_upgrade_download_error"));
+        return;
+    }
+    qInfo() << "UpgradeDialog opens the release address" << m_installerUrl;
+    if (!QDesktopServices::openUrl(QUrl(m_installerUrl)))
+        m_notes->setText(text("k_upgrade_download_error"));
+}
+
+void UpgradeDialog::onHotfix_checkResult(update::Hotfix::UpdateInfo oldVersion, update::Hotfix::UpdateInfo newVersion)
+{
+    if (newVersion.AppVersion != flowchartVersion()) {
+        qInfo() << "热更新发现版本不一致" << newVersion.AppVersion << flowchartVersion();
+        m_notes->setText(text("k_upgrade_no_update_needed"));
+        return;
+    }
+    qInfo() << "hotfix" << oldVersion.Version << newVersion.Version;
+    if (oldVersion.Hash == newVersion.Hash || oldVersion.Version >= newVersion.Version) {
+        m_notes->setText(text("k_upgrade_no_update_needed"));
+        return;
+    }
+    setFoundMode(true);
+    m_newResourceVersion = QString::number(newVersion.Version);
+    m_mode = 2;
+    m_title->setText(TRText::instance()->text(QStringLiteral("发现新资源")));
+    m_version->setText(QStringLiteral("version:%1").arg(newVersion.Version));
+    const QString code = updateNotesLanguage(Language::instance()->current());
+    if (newVersion.Description.contains(code))
+        m_notes->setText(newVersion.Description.value(code));
+    if (Config::getString(QString::fromLatin1(kHotfixIgnoreKey)).toInt() < newVersion.Version)
+        show();
+}
+
+void UpgradeDialog::onHotfix_downloadProgress(int value, QString message)
+{
+    if (m_progress->isHidden())
+        m_progress->show();
+    m_progress->setValue(value);
+    m_notes->setText(message);
+}
+
+void UpgradeDialog::onHotfix_downloadCompletion()
+{
+    m_progress->setValue(100);
+    m_notes->clear();
+    m_hotfix->fix();
+    QApplication::closeAllWindows();
+}
+
+void UpgradeDialog::onHotfix_error(int errorId, QString errorMsg)
+{
+    qWarning() << "hot fix error" << errorId << errorMsg;
+    m_notes->setText(TRText::instance()->text(QStringLiteral("热更新检测失败！")));
+}
+
+void UpgradeDialog::onOkButtonReleased()
+{
+    if (m_mode == 1) {
+        openReleaseAddress();
+        return;
+    }
+    if (m_hotfix->isRunning()) {
+        qInfo() << "UpgradeDialog hotfix is running";
+        return;
+    }
+    m_hotfix->download();
+}
+
+void UpgradeDialog::onCancelButtonReleased()
+{
+    if (m_checkBox->isChecked()) {
+        if (!m_newAppVersion.isEmpty()) {
+            QStringList ignored = Config::getStringList(QString::fromLatin1(kIgnoreVersionKey));
+            if (!ignored.contains(m_newAppVersion)) {
+                ignored.append(m_newAppVersion);
+                Config::setStringList(QString::fromLatin1(kIgnoreVersionKey), ignored);
+                Config::save();
+            }
+        }
+        if (!m_newResourceVersion.isEmpty()) {
+            Config::setString(QString::fromLatin1(kHotfixIgnoreKey), m_newResourceVersion);
+            Config::save();
+        }
+    }
+    close();
+}
+
+void UpgradeDialog::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_bg->geometry().contains(event->pos()))
+        close();
+    QWidget::mousePressEvent(event);
+}
+
+void UpgradeDialog::checkAllFirmware()
+{
+    for (int type : kControllerFirmwareTypes)
+        networkFWCheck(type);
+    for (int type : kK210FirmwareTypes)
+        networkFWCheck(type);
+}
+
+QString UpgradeDialog::localFirmwareVersion(int type)
+{
+    const QString target = CommonHelper::firmwarePath(type);
+    if (kK210FirmwareTypes.contains(type)) {
+        update::KFlashReader reader;
+        return reader.readVersion(target) ? reader.version() : QStringLiteral("0.0.0");
+    }
+    QFile file(target);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(512))
+        return QStringLiteral("0.0.0");
+    const QByteArray v = file.read(4);
+    if (v.size() < 3)
+        return QStringLiteral("0.0.0");
+    return QStringLiteral("%1.%2.%3").arg(int(qint8(v.at(2)))).arg(int(qint8(v.at(1)))).arg(int(qint8(v.at(0))));
+}
+
+void UpgradeDialog::networkFWCheck(int type)
+{
+    const QString firmwareId = controllerCode(type);
+    if (firmwareId.isEmpty()) {
+        qWarning() << "networkFWCheck firmwareId is empty" << type << CommonHelper::controllerName(type);
+        return;
+    }
+    const QString target = CommonHelper::firmwarePath(type);
+    auto *downloader = new update::AppDownloader(target, firmwareId, localFirmwareVersion(type), this);
+    downloader->setStallTimeout(m_stallTimeoutMs);
+    // A package only takes the place of the carried one when it is one for this model.
+    if (kK210FirmwareTypes.contains(type))
+        downloader->setCheck(std::make_unique<update::KFlashPackageCheck>());
+    else
+        downloader->setCheck(std::make_unique<update::ProjectIdCheck>(firmwareId, 516));
+    downloader->setProperty("controllerType", type);
+    connect(downloader, &update::AppDownloader::finished, this, &UpgradeDialog::onFwDownloadFinished);
+    downloader->checkVersion();
+}
+
+void UpgradeDialog::onFwDownloadFinished(update::AppDownloader *downloader, int errorId, QString errorMsg)
+{
+    downloader->deleteLater();
+    qDebug() << "onFwDownloadFinished " << downloader->appId() << errorId << errorMsg << downloader->newerFound();
+    const int type = CommonHelper::instance()->type;
+    if (errorId != 0 || !downloader->newerFound() || (type != 4 && type != 14) || firmwarePromptShown())
+        return;
+    firmwarePromptShown() = true;
+    if (sMainWindow)
+        sMainWindow->showFirmwareUpdateTip();
+    QMessageBox::question(parentWidget(), tr("提示"), tr("控制器固件有更新,请更新至新的版本"), QMessageBox::Ok);
+}
+
+void UpgradeDialog::deleteInstallerOnce()
+{
+    const QString deleted = Config::getString(QString::fromLatin1(kInstallerDeletedKey));
+    if (deleted.isEmpty() || deleted.toInt() == 0) {
+        QFile::remove(kInstallerFile);
+        Config::setString(QString::fromLatin1(kInstallerDeletedKey), QStringLiteral("1"));
+        Config::save();
+    }
+}

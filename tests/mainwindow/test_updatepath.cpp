@@ -1,0 +1,96 @@
+// The update road through the program's own start-up wiring: the main window makes its
+// update dialog shortly after it is shown, which asks the local https update service and
+// shows itself for a newer release; the toolbar's update entry checks again; a controller
+// in its upgrade state opens the firmware dialog, which asks for that model's firmware; and
+// a build that met another controller runs the firmware part once more.
+#include "UpdateServer.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/StaticTables.h"
+#include "app/core/TEvent.h"
+#include "app/core/TRText.h"
+#include "app/core/USBListener.h"
+#include "app/window/MainWindow.h"
+#include "app/window/Startup.h"
+#include "device/update/Hotfix.h"
+#include "device/updateui/FWUpgradeDialog.h"
+#include "device/updateui/UpgradeDialog.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+QByteArray json(const QJsonObject &o)
+{
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+} // namespace
+
+class TestUpdatePath : public QObject
+{
+    Q_OBJECT
+    UpdateServer *server = nullptr;
+    const QString appQuery = "/app/version?appid=com.korvanite.brikka.pro";
+
+    int count(const QString &path) const { return server->requests().count(path); }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        server = new UpdateServer;
+        QVERIFY2(server->isReady(), qPrintable(server->error()));
+        Config::load();
+        Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, server->base());
+        Config::setString(update::Hotfix::kUpdaterPathKey, QStringLiteral("/nonexistent/updater"));
+        startBlockIdeServices();
+        USBListener::setPortLister([] { return QStringList(); });
+    }
+
+    void cleanupTestCase() { delete server; }
+
+    void updateRoadFromTheMainWindow()
+    {
+        server->setBody(appQuery, json({{"state", 1}, {"appversion", "9.9.9"}, {"appurl", server->url("/r")},
+                                        {"content", "新版本说明"}, {"en_content", "release notes"},
+                                        {"ftzw_content", "說明"}}));
+        MainWindow window;
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<UpgradeDialog *>(), 5000);
+        auto *dialog = window.findChild<UpgradeDialog *>();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
+        QCOMPARE(count(appQuery), 1);
+        QCOMPARE(update::Hotfix::current(), dialog->hotfix());
+        // The firmware of the controllers and of the K210 programs is asked for as well.
+        QTRY_VERIFY_WITH_TIMEOUT(count("/app/version?appid=K210_CARD") == 1, 5000);
+
+        // The toolbar's update entry: a hidden dialog shows and checks again.
+        dialog->close();
+        QVERIFY(QMetaObject::invokeMethod(&window, "onAppUpgrade"));
+        QVERIFY(dialog->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(count(appQuery), 2, 10000);
+
+        // A build that identified another controller: the firmware part runs again.
+        const int before = count("/app/version?appid=K210_FACE");
+        QCoreApplication::postEvent(&window, new QEvent(QEvent::Type(event_types::kControllerIdentified)));
+        QTRY_COMPARE_WITH_TIMEOUT(count("/app/version?appid=K210_FACE"), before + 1, 10000);
+
+        // A controller waiting in its upgrade state opens the firmware dialog for its model.
+        QVERIFY(QMetaObject::invokeMethod(&window, "onServiceOTAStateChanged", Q_ARG(QString, "02")));
+        auto *firmware = window.findChild<FWUpgradeDialog *>();
+        QVERIFY(firmware && firmware->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(count("/app/version?appid=TN7753"), 1, 10000);
+        QCOMPARE(FWUpgradeDialog::firmwareType(), QString("TN7753"));
+        dialog->close();
+        firmware->close();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestUpdatePath test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_updatepath.moc"
