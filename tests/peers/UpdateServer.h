@@ -29,6 +29,8 @@ public:
     // The request paths seen so far, in order.
     QStringList requests() const;
     QString folder() const { return m_dir.path(); }
+    // The certificate the server presents (for clients outside this process).
+    QString certificate() const { return m_dir.filePath(QStringLiteral("cert.pem")); }
 
 private:
     void writeRoutes();

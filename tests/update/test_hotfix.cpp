@@ -1,5 +1,6 @@
 // The updater driver: its command lines, the framed messages of the updater's standard
 // output read through a real child process, UpdateInfo.json and the staged updater files.
+#include "UpdateServer.h"
 #include "app/core/Config.h"
 #include "device/update/Hotfix.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -150,6 +152,66 @@ private slots:
         QCOMPARE(read.Version, 7);
         QCOMPARE(read.CheckSum, QString());
         QCOMPARE(read.Description.value("zh_cn"), QString("新"));
+    }
+
+    // The updater of this platform, driven through the driver against the local service.
+    void ownUpdater()
+    {
+        UpdateServer server;
+        QVERIFY2(server.isReady(), qPrintable(server.error()));
+        qputenv("SSL_CERT_FILE", server.certificate().toLocal8Bit());
+        const QString updater = qEnvironmentVariable("KT_TEST_BIN_DIR") + "/korvanite-updater.py";
+        QVERIFY(QFile::exists(updater));
+        Config::setString(Hotfix::kUpdaterPathKey, updater);
+        const QString app = QCoreApplication::applicationDirPath();
+        const QByteArray content = "new resource";
+        const QString digest = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
+        server.setBody("/res/UpdateInfo.json", QJsonDocument(QJsonObject{
+            {"Version", 2}, {"AppVersion", "2.5.7"}, {"Hash", "h2"},
+            {"Files", QJsonObject{{"res/a.txt", digest}}}}).toJson());
+        server.setBody("/res/files/res/a.txt", content);
+        writeFile(app + "/UpdateInfo.json", R"({"Version":1,"Hash":"h1"})");
+
+        Hotfix hotfix(server.url("/res/"));
+        QList<int> versions;
+        QStringList events;
+        connect(&hotfix, &Hotfix::checkResult, this, [&](const Hotfix::UpdateInfo &o, const Hotfix::UpdateInfo &n) {
+            versions << o.Version << n.Version;
+        });
+        connect(&hotfix, &Hotfix::downloadProgress, this, [&](int v, const QString &m) { events << QString("%1 %2").arg(v).arg(m); });
+        connect(&hotfix, &Hotfix::downloadCompletion, this, [&] { events << "done"; });
+        connect(&hotfix, &Hotfix::error, this, [&](int, const QString &m) { events << "error " + m; });
+        hotfix.check();
+        QTRY_COMPARE_WITH_TIMEOUT(versions, (QList<int>{1, 2}), 10000);
+        hotfix.download();
+        QTRY_COMPARE_WITH_TIMEOUT(events, (QStringList{"100 res/a.txt", "done"}), 10000);
+        QCOMPARE(readFile(app + "/res/a.txt.hotfix"), content);
+
+        // fix waits for the IDE to end; here for a process that has ended already.
+        QProcess ended;
+        ended.start("true");
+        QVERIFY(ended.waitForFinished());
+        const qint64 gone = ended.processId() ? ended.processId() : 999999;
+        QProcess fixer;
+        fixer.setWorkingDirectory(app);
+        fixer.start(updater, {"-cmd", "fix", "-ppid", QString::number(gone > 0 ? gone : 999999), "-ppfp", "", "-pack", "true", "-ui", "true"});
+        QVERIFY(fixer.waitForFinished(20000));
+        QCOMPARE(readFile(app + "/res/a.txt"), content);
+        Hotfix::UpdateInfo installed;
+        QVERIFY(Hotfix::readUpdateInfo(app + "/UpdateInfo.json", installed));
+        QCOMPARE(installed.Version, 2);
+
+        // A listed name outside the program folder is refused, and nothing is staged.
+        server.setBody("/res/UpdateInfo.json", QJsonDocument(QJsonObject{
+            {"Version", 3}, {"Files", QJsonObject{{"../escape.txt", digest}}}}).toJson());
+        events.clear();
+        hotfix.download();
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 10000);
+        QVERIFY(events.at(0).startsWith("error refused file entry"));
+        QVERIFY(!QFile::exists(app + "/../escape.txt.hotfix"));
+        QDir(app + "/res").removeRecursively();
+        QFile::remove(app + "/UpdateInfo.json");
+        Config::setString(Hotfix::kUpdaterPathKey, QStringLiteral(KT_TEST_SOURCE_DIR "/fake_updater.py"));
     }
 
     void stagedUpdaterFiles()
