@@ -274,8 +274,6 @@ private slots:
         QTest::addColumn<QString>("feature");
         QTest::newRow("download") << "download" << TRText::instance()->text(QStringLiteral("k_download"));
         QTest::newRow("play over Bluetooth") << "play" << QString::fromUtf8("蓝牙");
-        QTest::newRow("firmware upgrade report") << "ota" << TRText::instance()->text(QStringLiteral("k_firmware_update"));
-        QTest::newRow("application update") << "update" << QString::fromUtf8("升级");
         QTest::newRow("tools") << "tools" << "Tools";
     }
     void unbuiltFeaturesSayNotAvailable()

@@ -171,9 +171,11 @@ private slots:
             QCOMPARE(block->argAt(companion)->value.toString(), companionValue);
         }
         QCOMPARE(canvas()->undoStack()->count(), steps + 1);
-        QTRY_VERIFY(code() != before);
+        // The preview may first show a regeneration that was already due; wait for the choice.
         if (!codeAfter.isEmpty())
-            QVERIFY2(code().contains(codeAfter), qPrintable(code()));
+            QTRY_VERIFY2(code().contains(codeAfter), qPrintable(code()));
+        else
+            QTRY_VERIFY(code() != before);
         canvas()->undoStack()->undo();
         QVERIFY(block->argAt(slot)->value.toString() != choice);
     }

@@ -183,6 +183,7 @@ private slots:
         connect(&hotfix, &Hotfix::error, this, [&](int, const QString &m) { events << "error " + m; });
         hotfix.check();
         QTRY_COMPARE_WITH_TIMEOUT(versions, (QList<int>{1, 2}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!hotfix.isRunning(), 10000);
         hotfix.download();
         QTRY_COMPARE_WITH_TIMEOUT(events, (QStringList{"100 res/a.txt", "done"}), 10000);
         QCOMPARE(readFile(app + "/res/a.txt.hotfix"), content);
@@ -205,6 +206,7 @@ private slots:
         server.setBody("/res/UpdateInfo.json", QJsonDocument(QJsonObject{
             {"Version", 3}, {"Files", QJsonObject{{"../escape.txt", digest}}}}).toJson());
         events.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!hotfix.isRunning(), 10000);
         hotfix.download();
         QTRY_COMPARE_WITH_TIMEOUT(events.size(), 1, 10000);
         QVERIFY(events.at(0).startsWith("error refused file entry"));
