@@ -654,13 +654,10 @@ void BlockPalette::mouseReleaseEvent(QMouseEvent *event)
     // the release started (a dialog, a rebuilt page).
     m_longPress->stop();
     if (m_hiddenForDrag) {
-        // The block was dropped on the canvas or on the trash: the palette stays away and
-        // the category buttons say so, so that it no longer covers what was just placed.
+        // The palette only made way for the drag: with the block placed, the open category
+        // comes back, still checked; a press on the canvas puts it away.
         m_hiddenForDrag = false;
-        if (sMainWindow)
-            sMainWindow->setPaletteVisible(false);
-        else
-            hide();
+        show();
     }
     if (m_rightButton) {
         KVBlockBase *b = blockAt(mapFromGlobal(event->globalPos()));

@@ -122,8 +122,8 @@ private slots:
         host.drag(source, QPoint(700, 400));
 
         QVERIFY(!host.palette->isDragging());
-        // The palette does not come back over the block it has just placed.
-        QVERIFY(!host.palette->isVisible());
+        // The palette made way for the drag only: it is back once the block is placed.
+        QVERIFY(host.palette->isVisible());
         const QList<KVBlockBase *> after = host.canvas->scripts();
         QList<KVBlockBase *> added;
         for (KVBlockBase *b : after)
