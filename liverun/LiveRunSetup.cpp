@@ -8,24 +8,42 @@
 
 namespace liverun {
 
+namespace {
+
+// Scripts run on the PC, one bleCommThread per hat, over the device link.
+class PcInterpreter final : public LiveRunInterpreter
+{
+public:
+    LiveRunThread *makeThread() override { return new bleCommThread; }
+    void resetState() override { bleCommThread::resetState(); }
+    void stopAll() override
+    {
+        // A thread object that is never started sends the frame from the calling thread.
+        bleCommThread sender;
+        sender.stopAll();
+    }
+    bool isLinked() const override { return CommChannelInstance::instance()->isLinked(); }
+};
+
+PcInterpreter sPcInterpreter;
+
+} // namespace
+
+LiveRunInterpreter *interpreter()
+{
+    return &sPcInterpreter;
+}
+
 void install()
 {
     primitives::Primitives::initRegistry();
     MediaPlayer::create();
-    LiveRunInterpreter &live = liveRunInterpreter();
-    live.makeThread = []() -> LiveRunThread * { return new bleCommThread; };
-    live.resetState = &bleCommThread::resetState;
-    live.stopAll = [] {
-        // A thread object that is never started sends the frame from the calling thread.
-        bleCommThread sender;
-        sender.stopAll();
-    };
-    live.isLinked = [] { return CommChannelInstance::instance()->isLinked(); };
+    LiveRunInterpreter::install(&sPcInterpreter);
 }
 
 void release()
 {
-    liveRunInterpreter() = LiveRunInterpreter();
+    LiveRunInterpreter::install(nullptr);
     MediaPlayer::release();
     primitives::Primitives::releaseRegistry();
 }

@@ -2,7 +2,12 @@
 // Start-up and shut-down of the live run: the primitive registry, the sound player and the
 // interpreter behind the canvas's run and stop.
 
+class LiveRunInterpreter;
+
 namespace liverun {
+
+// The interpreter install() puts behind the canvases.
+LiveRunInterpreter *interpreter();
 
 // Builds the registry and the player and makes the canvas run scripts on bleCommThread.
 void install();

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QThread>
 #include <QVector>
-#include <functional>
 
 class KVBlockBase;
 class ScriptModel;
@@ -32,16 +31,25 @@ public:
 using LiveRunText = QPair<KVBlockBase *, QString>;
 using LiveRunNumber = QPair<KVBlockBase *, float>;
 
-struct LiveRunInterpreter {
-    std::function<LiveRunThread *()> makeThread;
+// The interpreter behind the canvases' run and stop. The live run installs one at start-up;
+// until then the canvas refuses to run (and says so in the log) rather than pretend.
+class LiveRunInterpreter
+{
+public:
+    virtual ~LiveRunInterpreter() = default;
+    // A new, not yet started thread for one hat script.
+    virtual LiveRunThread *makeThread() = 0;
     // Clears the run's shared variables and restarts the run clock.
-    std::function<void()> resetState;
+    virtual void resetState() = 0;
     // Sends the controller's stop-all frame.
-    std::function<void()> stopAll;
+    virtual void stopAll() = 0;
     // Whether the device link is up.
-    std::function<bool()> isLinked;
+    virtual bool isLinked() const = 0;
+
+    static LiveRunInterpreter *installed();
+    // Makes interpreter the one every canvas runs on (null: none); gives back the one it replaces.
+    static LiveRunInterpreter *install(LiveRunInterpreter *interpreter);
 };
-LiveRunInterpreter &liveRunInterpreter();
 
 // The debug panel: one row per debugger block, keyed by the block's name.
 class DebugPanelApi

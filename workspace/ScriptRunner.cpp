@@ -21,10 +21,20 @@ constexpr int kDebugOpcodeId = 2000;
 constexpr int kChartOpcodeId = 2001;
 } // namespace
 
-LiveRunInterpreter &liveRunInterpreter()
+namespace {
+LiveRunInterpreter *sInterpreter = nullptr;
+} // namespace
+
+LiveRunInterpreter *LiveRunInterpreter::installed()
 {
-    static LiveRunInterpreter i;
-    return i;
+    return sInterpreter;
+}
+
+LiveRunInterpreter *LiveRunInterpreter::install(LiveRunInterpreter *interpreter)
+{
+    LiveRunInterpreter *old = sInterpreter;
+    sInterpreter = interpreter;
+    return old;
 }
 
 const QSet<QString> &ScriptRunner::runnableHatOpcodes()
@@ -57,9 +67,11 @@ ScriptRunner *ScriptsPane::runner()
 void ScriptsPane::runScripts()
 {
     const QSet<QString> &hats = ScriptRunner::runnableHatOpcodes();
-    LiveRunInterpreter &live = liveRunInterpreter();
-    if (!live.makeThread)
+    LiveRunInterpreter *live = LiveRunInterpreter::installed();
+    if (!live) {
+        qWarning() << "no live interpreter is installed: the scripts cannot run";
         return;
+    }
     ScriptRunner *r = runner();
     const QList<KVBlockBase *> procs = r->model()->procedureDefinitions();
     const QList<KVBlockBase *> tops = r->model()->scripts();
@@ -67,9 +79,9 @@ void ScriptsPane::runScripts()
         if (!hats.contains(top->opcode))
             continue;
         const bool wasIdle = r->threads.isEmpty();
-        if (wasIdle && live.resetState)
-            live.resetState();
-        LiveRunThread *thread = live.makeThread();
+        if (wasIdle)
+            live->resetState();
+        LiveRunThread *thread = live->makeThread();
         if (!thread)
             continue;
         r->threads.append(thread);
@@ -89,11 +101,10 @@ void ScriptsPane::stopScripts()
     }
     while (!r->threads.isEmpty())
         removeThread(r->threads.first());
-    LiveRunInterpreter &live = liveRunInterpreter();
-    if (live.isLinked && live.isLinked()) {
+    LiveRunInterpreter *live = LiveRunInterpreter::installed();
+    if (live && live->isLinked()) {
         QThread::msleep(100);
-        if (live.stopAll)
-            live.stopAll();
+        live->stopAll();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "workspace/SubtaskMgr.h"
 
 #include "catalogue/BlockCatalogue.h"
+#include "codegen/CodeGen.h"
 #include "blocks/KVBlock.h"
 #include "app/core/OpcodeMap.h"
 #include "workspace/ScriptModel.h"
@@ -29,17 +30,6 @@ const QSet<QString> &hatOpcodes()
 }
 } // namespace
 
-const QMap<QString, QString> &SubtaskMgr::functionNames()
-{
-    static const QMap<QString, QString> map = [] {
-        QMap<QString, QString> m;
-        for (int n = 1; n <= 15; ++n)
-            m.insert(QStringLiteral("sub_task_%1").arg(n), QStringLiteral("user_task%1").arg(n));
-        return m;
-    }();
-    return map;
-}
-
 SubtaskMgr::SubtaskMgr()
 {
     limitReached = [](const QString &title, const QString &text) {
@@ -60,7 +50,8 @@ bool SubtaskMgr::isSubtaskHat(const QString &opcode)
 
 QString SubtaskMgr::taskFunctionName(const QString &opcode)
 {
-    return functionNames().value(opcode);
+    // The generator names the task functions; the canvas only asks it.
+    return CodeGen::taskFunctionName(opcode);
 }
 
 QMap<QString, KVBlockBase *> SubtaskMgr::subtaskHats(ScriptModel *model) const
@@ -176,10 +167,12 @@ int SubtaskMgr::taskCountInSource(const QString &source)
     int best = -1;
     QRegularExpressionMatchIterator it = taskName.globalMatch(source);
     while (it.hasNext()) {
-        const QString name = QStringLiteral("user_task") + it.next().captured(1);
-        if (functionNames().key(name).isEmpty())
+        const QString digits = it.next().captured(1);
+        const int n = digits.toInt();
+        // user_task07 or user_task16 name no task.
+        if (CodeGen::taskFunctionName(QStringLiteral("sub_task_%1").arg(n)) != QStringLiteral("user_task") + digits)
             continue;
-        best = qMax(best, name.mid(int(qstrlen("user_task"))).toInt());
+        best = qMax(best, n);
     }
     return best < 0 ? 0 : qBound(0, best, 8);
 }

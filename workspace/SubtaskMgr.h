@@ -38,5 +38,4 @@ public slots:
 
 private:
     SubtaskMgr();
-    static const QMap<QString, QString> &functionNames();
 };

@@ -14,6 +14,7 @@
 #include "workspace/LiveRun.h"
 #include "app/window/MainWindow.h"
 #include "app/core/NotificationCenter.h"
+#include "tests/peers/InterpreterSwap.h"
 #include "app/core/OpcodeMap.h"
 #include "app/window/PortOpenDailog.h"
 #include "workspace/ScriptsPane.h"
@@ -223,7 +224,6 @@ private slots:
         delete driver;
         driver = nullptr;
         device::LinkServices::install();
-        liveRunInterpreter() = LiveRunInterpreter();
         Setting::instance()->commTcp = false;
         Setting::instance()->autoLinkSerial = false;
         CommonHelper::instance()->type = 4;
@@ -318,7 +318,7 @@ private slots:
     void downloadStopsRunningProgram()
     {
         makeWindow(16);
-        liveRunInterpreter().makeThread = []() -> LiveRunThread * { return new IdleInterpreter; };
+        InterpreterSwap<IdleInterpreter> idle;
         KVBlockBase *hat = makeBlock(OpcodeMap::nameOf(1303));
         QVERIFY(hat);
         window->canvas()->addToCanvas(hat);

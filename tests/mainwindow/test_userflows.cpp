@@ -19,6 +19,7 @@
 #include "catalogue/BlockCatalogue.h"
 #include "workspace/BlockPalette.h"
 #include "workspace/LiveRun.h"
+#include "tests/peers/InterpreterSwap.h"
 #include "workspace/ScriptsPane.h"
 #include "../window/ModalDriver.h"
 
@@ -214,12 +215,22 @@ private slots:
         QVERIFY(!window->palette()->isVisible());
     }
 
-    // The palette goes away for the drag and does not come back over what was just placed.
-    void dropLeavesThePaletteHidden()
+    // The palette makes way for the drag and comes back with its category at the drop; a press
+    // on the canvas then puts it away.
+    void dropBringsThePaletteBack()
     {
         const int before = window->canvas()->scripts().size();
         dropOneBlock();
         QCOMPARE(window->canvas()->scripts().size(), before + 1);
+        QVERIFY(window->palette()->isVisible());
+        int checked = 0;
+        for (QToolButton *button : categoryButtons())
+            checked += button->isChecked() ? 1 : 0;
+        QCOMPARE(checked, 1);
+        QWidget *vp = window->canvas()->viewport();
+        const QPoint empty(vp->width() - 200, vp->height() - 150);
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, empty);
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, empty);
         QVERIFY(!window->palette()->isVisible());
         for (QToolButton *button : categoryButtons())
             QVERIFY(!button->isChecked());
@@ -381,7 +392,7 @@ private slots:
     // File > New while the scripts run: the run ends before the blocks it reads are gone.
     void newProjectStopsTheRun()
     {
-        liveRunInterpreter().makeThread = [] { return new WalkingThread; };
+        InterpreterSwap<WalkingThread> walking;
         ScriptsPane *canvas = window->canvas();
         QSignalSpy status(canvas, &ScriptsPane::runStatusChanged);
         canvas->runScripts();
@@ -392,7 +403,6 @@ private slots:
         QCOMPARE(status.count(), 2);
         QCOMPARE(status.last().at(0).toBool(), false);
         QCOMPARE(canvas->scripts().size(), 1);
-        liveRunInterpreter().makeThread = nullptr;
     }
 
     // The zoom column sits at the canvas's right edge; its buttons zoom the canvas.

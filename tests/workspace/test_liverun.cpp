@@ -88,14 +88,28 @@ KVBlockBase *fromRow(const QString &opcode)
 }
 } // namespace
 
+// Counts what the canvas asks of its interpreter.
+class CountingInterpreter final : public LiveRunInterpreter
+{
+public:
+    int resets = 0;
+    int stopAlls = 0;
+    bool linked = false;
+    LiveRunThread *makeThread() override { return new FakeInterpreter; }
+    void resetState() override { ++resets; }
+    void stopAll() override { ++stopAlls; }
+    bool isLinked() const override { return linked; }
+};
+
 class LiveRunTest : public QObject
 {
     Q_OBJECT
 private:
     std::unique_ptr<ScriptsPane> canvas;
-    int resets = 0;
-    int stopAlls = 0;
-    bool linked = false;
+    CountingInterpreter live;
+    int &resets = live.resets;
+    int &stopAlls = live.stopAlls;
+    bool &linked = live.linked;
 
 private slots:
     void init()
@@ -107,11 +121,7 @@ private slots:
         linked = false;
         FakeInterpreter::started = 0;
         FakeInterpreter::release = 0;
-        LiveRunInterpreter &live = liveRunInterpreter();
-        live.makeThread = []() -> LiveRunThread * { return new FakeInterpreter; };
-        live.resetState = [this]() { ++resets; };
-        live.stopAll = [this]() { ++stopAlls; };
-        live.isLinked = [this]() { return linked; };
+        LiveRunInterpreter::install(&live);
     }
 
     void cleanup()
@@ -119,7 +129,7 @@ private slots:
         FakeInterpreter::release = 1;
         canvas->stopScripts();
         canvas.reset();
-        liveRunInterpreter() = LiveRunInterpreter();
+        LiveRunInterpreter::install(nullptr);
     }
 
     void threadPerRunnableHat()
