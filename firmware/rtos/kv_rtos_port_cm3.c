@@ -88,6 +88,8 @@ __attribute__((naked)) void SVC_Handler(void)
         "ldr r0, [r1]\n"
         "ldmia r0!, {r4-r11}\n"
         "msr psp, r0\n"
+        "movs r0, #0\n" /* the first task runs with every interrupt unmasked */
+        "msr basepri, r0\n"
         "isb\n"
         "ldr r14, =0xFFFFFFFD\n"
         "bx r14\n"
@@ -131,6 +133,11 @@ void vTaskStartScheduler(void)
         "ldr r0, [r0]\n"
         "ldr r0, [r0]\n"
         "msr msp, r0\n"
+        /* The tick and PendSV stay masked until the first task is on the process stack: a
+         * switch pended in the gap before "svc 0" would save into a process stack that does
+         * not exist yet and wreck the first task's saved context. SVC (priority 0) passes. */
+        "movs r0, #0x80\n"
+        "msr basepri, r0\n"
         "cpsie i\n"
         "cpsie f\n"
         "dsb\n"
