@@ -4,6 +4,7 @@
 #include "blocks/BlockMetrics.h"
 #include "blocks/KVBlockBase.h"
 
+#include <QCache>
 #include <QPainter>
 
 namespace {
@@ -81,6 +82,30 @@ void arm(QPainterPath &path, int y, int right)
           QPointF(i + kShapeNotchInnerRight, y + kShapeNotchDepth), QPointF(i + kShapeNotchEnd, y));
     path.lineTo(right - kShapeCorner, y);
     curveTo(path, QPointF(right, y + kShapeCorner), 0.42f);
+}
+
+// Outline paths, shared by the outlines of the same kind and sizes: painting and hit tests
+// ask for them far more often than sizes change, and most blocks and slots of a canvas come
+// in a few sizes.
+struct PathKey {
+    int kind, width, height, firstMouth, secondMouth;
+    bool operator==(const PathKey &o) const
+    {
+        return kind == o.kind && width == o.width && height == o.height && firstMouth == o.firstMouth &&
+               secondMouth == o.secondMouth;
+    }
+};
+
+uint qHash(const PathKey &k, uint seed = 0)
+{
+    return ::qHash(k.kind, seed) ^ ::qHash(k.width, seed + 1) ^ ::qHash(k.height, seed + 2) * 31u ^
+           ::qHash(k.firstMouth, seed + 3) * 131u ^ ::qHash(k.secondMouth, seed + 4) * 1031u;
+}
+
+QCache<PathKey, QPainterPath> &pathCache()
+{
+    static QCache<PathKey, QPainterPath> paths(2048);
+    return paths;
 }
 
 } // namespace
@@ -183,9 +208,19 @@ QRectF KVBlockShape::boundingRect() const
     return m_bounds;
 }
 
+QPainterPath KVBlockShape::sharedPath() const
+{
+    const PathKey key{kind, width, height, firstMouthHeight, secondMouthHeight};
+    if (const QPainterPath *path = pathCache().object(key))
+        return *path;
+    const QPainterPath path = outlinePath();
+    pathCache().insert(key, new QPainterPath(path));
+    return path;
+}
+
 void KVBlockShape::drawShape(QPainter *painter)
 {
-    painter->drawPath(outlinePath());
+    painter->drawPath(sharedPath());
 }
 
 int KVBlockShape::nextBlockY() const
@@ -202,7 +237,7 @@ int KVBlockShape::secondMouthY() const
 
 bool KVBlockShape::outlineContains(const QPointF &point) const
 {
-    return outlinePath().contains(point);
+    return sharedPath().contains(point);
 }
 
 void KVBlockShape::setShapeSize(int w, int h)

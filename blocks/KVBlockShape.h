@@ -24,6 +24,8 @@ public:
 
     // The outline path of the current kind and sizes (built afresh each time).
     QPainterPath outlinePath() const;
+    // The same path, kept for the outlines of the same kind and sizes.
+    QPainterPath sharedPath() const;
 
     int width = 0;
     int height = 0;

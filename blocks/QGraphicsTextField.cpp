@@ -1,33 +1,129 @@
 #include "blocks/QGraphicsTextField.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QDebug>
+#include <QGraphicsSceneEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QTextDocument>
 
-QGraphicsTextField::QGraphicsTextField(QGraphicsItem *parent) : QGraphicsTextItem(parent)
+namespace {
+
+// Text items that measure and draw the fields without a document of their own, one per font
+// and text seen lately. Each is made as a field makes its own document, so sizes and pixels
+// are the same either way.
+class SharedLooks
 {
-    // Setting a font lays the document out again; a new document has the application font
-    // already, and canvases make thousands of these fields.
-    if (font() != QApplication::font())
-        setFont(QApplication::font());
-    connect(document(), &QTextDocument::contentsChanged, this, &QGraphicsTextField::textChanged);
-    setTextInteractionFlags(Qt::NoTextInteraction);
+public:
+    static QGraphicsTextItem *look(const QString &text, const QFont &font)
+    {
+        static SharedLooks *looks = nullptr;
+        if (!looks) {
+            looks = new SharedLooks;
+            // The items go with the application, while fonts can still be released.
+            qAddPostRoutine([] {
+                delete looks;
+                looks = nullptr;
+            });
+        }
+        return looks->find(text, font);
+    }
+
+private:
+    QGraphicsTextItem *find(const QString &text, const QFont &font)
+    {
+        const QString key = font.key() + QChar(0) + text;
+        if (QGraphicsTextItem *item = m_items.object(key))
+            return item;
+        auto *item = new QGraphicsTextItem;
+        item->document()->setUndoRedoEnabled(false);
+        if (item->font() != font)
+            item->setFont(font);
+        item->setPlainText(text);
+        m_items.insert(key, item);
+        return item;
+    }
+
+    QCache<QString, QGraphicsTextItem> m_items{256};
+};
+
+// Whether a document gives text back as it was set. Separators, no-break spaces, carriage
+// returns and object and frame marks come back changed; a field given such a text takes a
+// document at once, so that it answers as a document would.
+bool comesBackAsSet(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\r' || u == 0xa0 || u == 0x2028 || u == 0x2029 || u == 0xfdd0 || u == 0xfdd1 || u == 0xfffc)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QGraphicsTextField::QGraphicsTextField(QGraphicsItem *parent)
+    : QGraphicsTextItem(parent), m_text(QStringLiteral("")), m_font(QApplication::font())
+{
     unsetCursor();
-    document()->setUndoRedoEnabled(false);
+    remeasure();
+}
+
+void QGraphicsTextField::ensureDocument() const
+{
+    if (m_own)
+        return;
+    auto *self = const_cast<QGraphicsTextField *>(this);
+    self->prepareGeometryChange();
+    m_own = true;
+    QTextDocument *doc = self->QGraphicsTextItem::document();
+    doc->setUndoRedoEnabled(false);
+    if (self->QGraphicsTextItem::font() != m_font)
+        self->QGraphicsTextItem::setFont(m_font);
+    if (m_colour.isValid())
+        self->QGraphicsTextItem::setDefaultTextColor(m_colour);
+    self->QGraphicsTextItem::setPlainText(m_text);
+    self->QGraphicsTextItem::setTextInteractionFlags(Qt::NoTextInteraction);
+    self->m_text = QStringLiteral("");
+    connect(doc, &QTextDocument::contentsChanged, self, &QGraphicsTextField::textChanged);
+}
+
+void QGraphicsTextField::remeasure()
+{
+    const QSizeF size = SharedLooks::look(m_text, m_font)->boundingRect().size();
+    if (size != m_size) {
+        prepareGeometryChange();
+        m_size = size;
+    }
+    update();
 }
 
 QRectF QGraphicsTextField::boundingRect() const
 {
-    QRectF r = QGraphicsTextItem::boundingRect();
+    QRectF r = m_own ? QGraphicsTextItem::boundingRect() : QRectF(QPointF(0, 0), m_size);
     if (leastSize.width() > r.width())
         r.setWidth(leastSize.width());
     if (leastSize.height() > r.height())
         r.setHeight(leastSize.height());
     return r;
+}
+
+QPainterPath QGraphicsTextField::shape() const
+{
+    if (m_own)
+        return QGraphicsTextItem::shape();
+    QPainterPath path;
+    path.addRect(QRectF(QPointF(0, 0), m_size));
+    return path;
+}
+
+bool QGraphicsTextField::contains(const QPointF &point) const
+{
+    return m_own ? QGraphicsTextItem::contains(point) : QRectF(QPointF(0, 0), m_size).contains(point);
 }
 
 void QGraphicsTextField::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -41,7 +137,123 @@ void QGraphicsTextField::paint(QPainter *painter, const QStyleOptionGraphicsItem
     }
     QStyleOptionGraphicsItem copy(*option);
     copy.state &= ~QStyle::State_HasFocus;
-    QGraphicsTextItem::paint(painter, &copy, widget);
+    if (m_own) {
+        QGraphicsTextItem::paint(painter, &copy, widget);
+        return;
+    }
+    QGraphicsTextItem *look = SharedLooks::look(m_text, m_font);
+    const QColor colour = defaultTextColor();
+    if (look->defaultTextColor() != colour)
+        look->setDefaultTextColor(colour);
+    look->paint(painter, &copy, widget);
+}
+
+void QGraphicsTextField::setPlainText(const QString &text)
+{
+    if (!m_own && !comesBackAsSet(text))
+        ensureDocument();
+    if (m_own) {
+        QGraphicsTextItem::setPlainText(text);
+        return;
+    }
+    // A document gives an empty text back as an empty, not a null, string.
+    m_text = text.isNull() ? QStringLiteral("") : text;
+    remeasure();
+    // A document reports every setting of its text, even of the same text.
+    emit textChanged();
+}
+
+QString QGraphicsTextField::toPlainText() const
+{
+    return m_own ? QGraphicsTextItem::toPlainText() : m_text;
+}
+
+void QGraphicsTextField::setHtml(const QString &html)
+{
+    ensureDocument();
+    QGraphicsTextItem::setHtml(html);
+}
+
+QString QGraphicsTextField::toHtml() const
+{
+    ensureDocument();
+    return QGraphicsTextItem::toHtml();
+}
+
+void QGraphicsTextField::setFont(const QFont &font)
+{
+    if (m_own) {
+        QGraphicsTextItem::setFont(font);
+        return;
+    }
+    m_font = font;
+    remeasure();
+}
+
+QFont QGraphicsTextField::font() const
+{
+    return m_own ? QGraphicsTextItem::font() : m_font;
+}
+
+void QGraphicsTextField::setDefaultTextColor(const QColor &colour)
+{
+    if (m_own) {
+        QGraphicsTextItem::setDefaultTextColor(colour);
+        return;
+    }
+    m_colour = colour;
+    update();
+}
+
+QColor QGraphicsTextField::defaultTextColor() const
+{
+    if (m_own)
+        return QGraphicsTextItem::defaultTextColor();
+    return m_colour.isValid() ? m_colour : QPalette().color(QPalette::Text);
+}
+
+void QGraphicsTextField::setTextInteractionFlags(Qt::TextInteractionFlags flags)
+{
+    if (!m_own && flags == Qt::NoTextInteraction)
+        return; // a field without a document is off already
+    ensureDocument();
+    QGraphicsTextItem::setTextInteractionFlags(flags);
+}
+
+Qt::TextInteractionFlags QGraphicsTextField::textInteractionFlags() const
+{
+    return m_own ? QGraphicsTextItem::textInteractionFlags() : Qt::NoTextInteraction;
+}
+
+void QGraphicsTextField::setTextWidth(qreal width)
+{
+    if (!m_own && width < 0)
+        return; // no wrapping is what a field without a document does
+    ensureDocument();
+    QGraphicsTextItem::setTextWidth(width);
+}
+
+qreal QGraphicsTextField::textWidth() const
+{
+    return m_own ? QGraphicsTextItem::textWidth() : -1;
+}
+
+QTextDocument *QGraphicsTextField::document() const
+{
+    ensureDocument();
+    return QGraphicsTextItem::document();
+}
+
+QTextCursor QGraphicsTextField::textCursor() const
+{
+    ensureDocument();
+    return QGraphicsTextItem::textCursor();
+}
+
+void QGraphicsTextField::setTextCursor(const QTextCursor &cursor)
+{
+    ensureDocument();
+    QGraphicsTextItem::setTextCursor(cursor);
 }
 
 void QGraphicsTextField::setEditable(bool on)
@@ -73,7 +285,8 @@ void QGraphicsTextField::startEditing(int position)
 
 int QGraphicsTextField::cursorPosition() const
 {
-    return textCursor().position();
+    // Setting a document's text puts its cursor at the start.
+    return m_own ? textCursor().position() : 0;
 }
 
 void QGraphicsTextField::setCursorPosition(int position)
@@ -92,6 +305,8 @@ void QGraphicsTextField::selectAll()
 
 void QGraphicsTextField::clearSelection()
 {
+    if (!m_own)
+        return;
     QTextCursor c = textCursor();
     c.clearSelection();
     setTextCursor(c);
@@ -99,7 +314,7 @@ void QGraphicsTextField::clearSelection()
 
 bool QGraphicsTextField::hasSelection() const
 {
-    return textCursor().hasSelection();
+    return m_own && textCursor().hasSelection();
 }
 
 void QGraphicsTextField::OnKeyBoardTextChang(const QString &text)
@@ -121,19 +336,27 @@ bool QGraphicsTextField::sceneEvent(QEvent *event)
             return true;
         }
     }
+    if (!m_own)
+        return QGraphicsItem::sceneEvent(event);
     return QGraphicsTextItem::sceneEvent(event);
 }
 
 void QGraphicsTextField::focusInEvent(QFocusEvent *event)
 {
-    QGraphicsTextItem::focusInEvent(event);
+    if (m_own)
+        QGraphicsTextItem::focusInEvent(event);
+    else
+        QGraphicsItem::focusInEvent(event);
     qDebug() << "focusInEvent" << hasFocus();
     emit focusEvent(this, true);
 }
 
 void QGraphicsTextField::focusOutEvent(QFocusEvent *event)
 {
-    QGraphicsTextItem::focusOutEvent(event);
+    if (m_own)
+        QGraphicsTextItem::focusOutEvent(event);
+    else
+        QGraphicsItem::focusOutEvent(event);
     qDebug() << "focusOutEvent" << hasFocus();
     emit focusEvent(this, false);
 }
@@ -160,13 +383,65 @@ void QGraphicsTextField::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    QGraphicsTextItem::keyPressEvent(event);
+    if (m_own)
+        QGraphicsTextItem::keyPressEvent(event);
+    else
+        QGraphicsItem::keyPressEvent(event);
 }
 
 void QGraphicsTextField::keyReleaseEvent(QKeyEvent *event)
 {
-    QGraphicsTextItem::keyReleaseEvent(event);
+    if (m_own)
+        QGraphicsTextItem::keyReleaseEvent(event);
+    else
+        QGraphicsItem::keyReleaseEvent(event);
     qDebug() << "keyReleaseEvent: " << event->key();
+}
+
+// Each handler goes to the text item's own when the field has a document, else to the plain
+// item's, which is what the text item does for a field that is off.
+#define KT_FIELD_HANDLER(name, EventType)                                                                        \
+    void QGraphicsTextField::name(EventType *event)                                                              \
+    {                                                                                                            \
+        if (m_own)                                                                                               \
+            QGraphicsTextItem::name(event);                                                                      \
+        else                                                                                                     \
+            QGraphicsItem::name(event);                                                                          \
+    }
+KT_FIELD_HANDLER(mousePressEvent, QGraphicsSceneMouseEvent)
+KT_FIELD_HANDLER(mouseMoveEvent, QGraphicsSceneMouseEvent)
+KT_FIELD_HANDLER(mouseReleaseEvent, QGraphicsSceneMouseEvent)
+KT_FIELD_HANDLER(mouseDoubleClickEvent, QGraphicsSceneMouseEvent)
+KT_FIELD_HANDLER(contextMenuEvent, QGraphicsSceneContextMenuEvent)
+KT_FIELD_HANDLER(dragEnterEvent, QGraphicsSceneDragDropEvent)
+KT_FIELD_HANDLER(dragLeaveEvent, QGraphicsSceneDragDropEvent)
+KT_FIELD_HANDLER(dragMoveEvent, QGraphicsSceneDragDropEvent)
+KT_FIELD_HANDLER(dropEvent, QGraphicsSceneDragDropEvent)
+KT_FIELD_HANDLER(inputMethodEvent, QInputMethodEvent)
+#undef KT_FIELD_HANDLER
+
+// Hovering over a field without a document changes nothing to draw.
+void QGraphicsTextField::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    if (m_own)
+        QGraphicsTextItem::hoverEnterEvent(event);
+}
+
+void QGraphicsTextField::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
+{
+    if (m_own)
+        QGraphicsTextItem::hoverMoveEvent(event);
+}
+
+void QGraphicsTextField::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
+{
+    if (m_own)
+        QGraphicsTextItem::hoverLeaveEvent(event);
+}
+
+QVariant QGraphicsTextField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return m_own ? QGraphicsTextItem::inputMethodQuery(query) : QGraphicsItem::inputMethodQuery(query);
 }
 
 void drawRoundedFrame(QGraphicsItem *item, QPainter *painter, const QColor &fill, const QColor &border)

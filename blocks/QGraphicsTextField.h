@@ -2,8 +2,15 @@
 // The editable text of slots, comments and raw-code items. It is off until its owner starts
 // editing, and turns Tab, Shift+Tab, Enter and the undo and redo keys into signals so that
 // the owner decides what they mean (the owners keep undo in their own commands).
+//
+// A canvas holds thousands of fields and a text document with its editor costs tens of
+// kilobytes, so a field keeps its text, font and colour itself, and is measured and drawn by
+// a text item it shares with the fields of the same text and font, until something needs a
+// document of its own: editing, a cursor, the document itself. Read and write a field through
+// this class; QGraphicsTextItem's own text functions see an empty item until then.
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsTextItem>
 #include <QSizeF>
 
@@ -16,6 +23,8 @@ public:
     explicit QGraphicsTextField(QGraphicsItem *parent = nullptr);
 
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF &point) const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     void setEditable(bool on);
@@ -26,6 +35,25 @@ public:
     void clearSelection();
     bool hasSelection() const;
     void setBackgroundColor(const QColor &colour) { backgroundColor = colour; update(); }
+
+    // QGraphicsTextItem's functions, answered without a document while the field has none.
+    void setPlainText(const QString &text);
+    QString toPlainText() const;
+    void setHtml(const QString &html);
+    QString toHtml() const;
+    void setFont(const QFont &font);
+    QFont font() const;
+    void setDefaultTextColor(const QColor &colour);
+    QColor defaultTextColor() const;
+    void setTextInteractionFlags(Qt::TextInteractionFlags flags);
+    Qt::TextInteractionFlags textInteractionFlags() const;
+    void setTextWidth(qreal width);
+    qreal textWidth() const;
+    // These give the field its own document.
+    QTextDocument *document() const;
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor &cursor);
+    bool hasOwnDocument() const { return m_own; }
 
     QColor backgroundColor;
     bool multiLine = false;
@@ -47,6 +75,34 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    // Without a document the field takes no part in pointer, hover and drop handling, as a
+    // field that is off does not.
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+private:
+    // Gives the field its own document, holding what the field held so far.
+    void ensureDocument() const;
+    // Measures the held text again after a change of text or font.
+    void remeasure();
+
+    mutable bool m_own = false;
+    QString m_text;
+    QFont m_font;
+    QColor m_colour;
+    QSizeF m_size;
 };
 
 // Paints a rounded frame (radii 4) over the item's bounding rectangle.

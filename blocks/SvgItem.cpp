@@ -1,9 +1,35 @@
 #include "blocks/SvgItem.h"
 
+#include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsSvgItem>
+#include <QHash>
 #include <QPen>
+#include <QSvgRenderer>
 #include <QTransform>
+
+namespace {
+// One parsed picture per file, shared by every item showing it: blocks of the same kind
+// show the same icons, thousands of times on a large canvas.
+QGraphicsSvgItem *makeSvgItem(const QString &path, QGraphicsItem *parent)
+{
+    static QHash<QString, QSvgRenderer *> *renderers = nullptr;
+    if (!renderers) {
+        renderers = new QHash<QString, QSvgRenderer *>;
+        qAddPostRoutine([] {
+            qDeleteAll(*renderers);
+            delete renderers;
+            renderers = nullptr;
+        });
+    }
+    QSvgRenderer *&renderer = (*renderers)[path];
+    if (!renderer)
+        renderer = new QSvgRenderer(path);
+    auto *item = new QGraphicsSvgItem(parent);
+    item->setSharedRenderer(renderer);
+    return item;
+}
+} // namespace
 
 SvgItem::SvgItem(const QString &svgPath, QGraphicsItem *parent) : QGraphicsObject(parent)
 {
@@ -12,7 +38,7 @@ SvgItem::SvgItem(const QString &svgPath, QGraphicsItem *parent) : QGraphicsObjec
     frame->setBrush(Qt::NoBrush);
     frame->setFlags(QGraphicsItem::ItemClipsChildrenToShape);
     if (!svgPath.isEmpty()) {
-        svg = new QGraphicsSvgItem(svgPath, frame);
+        svg = makeSvgItem(svgPath, frame);
         fit();
     }
 }
@@ -20,7 +46,7 @@ SvgItem::SvgItem(const QString &svgPath, QGraphicsItem *parent) : QGraphicsObjec
 void SvgItem::setSvg(const QString &svgPath)
 {
     delete svg;
-    svg = new QGraphicsSvgItem(svgPath, frame);
+    svg = makeSvgItem(svgPath, frame);
     fit();
 }
 

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QThread>
 #include <QVarLengthArray>
+#include <QVector>
 
 #include <algorithm>
 
@@ -80,6 +81,60 @@ bool drawnBelow(QGraphicsItem *a, QGraphicsItem *b)
         return xBehind;
     const QList<QGraphicsItem *> siblings = up[i]->childItems(); // in stacking order
     return siblings.indexOf(x) < siblings.indexOf(y);
+}
+
+// Whether the moving children stand above every other child of their parent in the same
+// layer, so that putting them back last, in their order, restores the stacking order.
+bool onTopOfTheirLayer(const QList<QGraphicsItem *> &children, const QVarLengthArray<KVBlockBase *, 3> &moving)
+{
+    auto isMoving = [&moving](QGraphicsItem *item) {
+        return std::find(moving.begin(), moving.end(), item) != moving.end();
+    };
+    auto layer = [](QGraphicsItem *item) {
+        return std::make_pair(item->zValue(), bool(item->flags() & QGraphicsItem::ItemStacksBehindParent));
+    };
+    for (int i = 0; i < children.size(); ++i) {
+        if (!isMoving(children.at(i)))
+            continue;
+        for (int j = i + 1; j < children.size(); ++j)
+            if (layer(children.at(j)) == layer(children.at(i)) && !isMoving(children.at(j)))
+                return false;
+    }
+    return true;
+}
+
+// Puts a stack that is in no scene yet under parent. A stack is a chain of items as deep as
+// it is long, and the scene, taking in an item, goes over every item below it once for each
+// item it takes in (to pass font and palette on): a whole stack at once costs its length
+// squared. So the blocks are taken in one at a time from the top, each with only its own
+// items below it, and linked again in the order they had.
+void addStackInParts(KVBlockBase *top, QGraphicsItem *parent)
+{
+    QVector<QPair<KVBlockBase *, KVBlockBase *>> links; // (block, its parent), parents first
+    QVector<KVBlockBase *> pending{top};
+    for (int i = 0; i < pending.size(); ++i) {
+        KVBlockBase *b = pending.at(i);
+        QVarLengthArray<KVBlockBase *, 3> moving;
+        for (KVBlockBase *s : {b->subStack1, b->subStack2, b->next})
+            if (s && s->parentItem() == b)
+                moving.append(s);
+        if (moving.isEmpty())
+            continue;
+        const QList<QGraphicsItem *> children = b->childItems(); // in stacking order
+        if (!onTopOfTheirLayer(children, moving))
+            continue; // taken in with its block, as a whole
+        for (QGraphicsItem *child : children)
+            if (std::find(moving.begin(), moving.end(), child) != moving.end()) {
+                KVBlockBase *s = static_cast<KVBlockBase *>(child->toGraphicsObject());
+                links.append(qMakePair(s, b));
+                pending.append(s);
+            }
+    }
+    for (const auto &link : qAsConst(links))
+        link.first->setParentItem(nullptr);
+    top->setParentItem(parent);
+    for (const auto &link : qAsConst(links))
+        link.first->setParentItem(link.second);
 }
 
 // The comments of the scene, bottom first.
@@ -201,7 +256,12 @@ void ScriptModel::setPreviewBlock(KVBlockBase *block)
 
 void ScriptModel::add(QGraphicsItem *item)
 {
-    if (item && m_root)
+    if (!item || !m_root)
+        return;
+    KVBlockBase *top = KVBlockBase::asBlock(item);
+    if (top && !item->scene() && !item->parentItem())
+        addStackInParts(top, m_root);
+    else
         item->setParentItem(m_root);
 }
 

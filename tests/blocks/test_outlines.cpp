@@ -262,6 +262,8 @@ private slots:
         s.setShapeSize(60, 24);
         const QRectF before = s.boundingRect();
         QCOMPARE(before, s.outlinePath().boundingRect());
+        const QPainterPath pathBefore = s.sharedPath();
+        QCOMPARE(pathBefore, s.outlinePath());
         std::unique_ptr<KVBlock> source(blockFromRow({"if %b then", "e", "1", "tj_if"}));
         switch (change) {
         case 0: s.setShapeSize(90, 31); break;
@@ -274,6 +276,11 @@ private slots:
         case 7: s.copyFeedbackShapeFrom(source.get(), true, false, QSize(-1, -1)); break;
         }
         QCOMPARE(s.boundingRect(), s.outlinePath().boundingRect());
+        // The drawn and hit path is shared among outlines of the same sizes: it is the new one.
+        QCOMPARE(s.sharedPath(), s.outlinePath());
+        const QPointF inside = s.outlinePath().boundingRect().center();
+        QCOMPARE(s.outlineContains(inside), s.outlinePath().contains(inside));
+        QCOMPARE(KVBlockShape(kind, testColor()).sharedPath(), KVBlockShape(kind, testColor()).outlinePath());
         QCOMPARE(s.nextBlockY(), kind == 8 && change != 3 && change != 7
                                      ? s.height
                                      : s.outlinePath().boundingRect().toRect().height() - kShapeNotchDepth);

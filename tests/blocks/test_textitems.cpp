@@ -8,6 +8,9 @@
 #include <QTextDocument>
 #include <QTextCursor>
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 
 class TestTextItems : public QObject
 {
@@ -20,7 +23,116 @@ class TestTextItems : public QObject
         scene.sendEvent(item, &e);
     }
 
+    static QImage picture(QGraphicsTextField &f)
+    {
+        QImage out(f.boundingRect().size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter painter(&out);
+        QStyleOptionGraphicsItem option;
+        option.rect = f.boundingRect().toRect();
+        option.exposedRect = f.boundingRect();
+        f.paint(&painter, &option, nullptr);
+        return out;
+    }
+
+    // The same text, font and colour put into a field that has a document of its own.
+    static void compareWithOwnDocument(QGraphicsTextField &f, const QString &what)
+    {
+        QGraphicsTextField own;
+        own.document();
+        own.setFont(f.font());
+        own.setDefaultTextColor(f.defaultTextColor());
+        own.setPlainText(f.toPlainText());
+        QVERIFY2(own.hasOwnDocument(), qPrintable(what));
+        QVERIFY2(f.boundingRect() == own.boundingRect(), qPrintable(what));
+        QVERIFY2(f.shape() == own.shape(), qPrintable(what));
+        QVERIFY2(picture(f) == picture(own), qPrintable(what));
+    }
+
 private slots:
+    // Fields without a document of their own are measured and drawn by items shared among
+    // fields of the same text and font; what they show must not depend on which field was
+    // measured or drawn before, and must stay the same once the field gets its own document.
+    void sharedLooks_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("number, default look") << "10" << "-3.25" << 0 << QColor();
+        QTest::newRow("empty, grey") << "" << "x" << 0 << QColor(150, 150, 150, 220);
+        QTest::newRow("menu text, large") << "left motor" << "10" << 18 << QColor(Qt::white);
+        QTest::newRow("Chinese") << QString::fromUtf8("\xe5\xb7\xa6") << "" << 0 << QColor(Qt::red);
+    }
+    void sharedLooks()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, pixelSize);
+        QFETCH(QColor, colour);
+        QGraphicsTextField f;
+        QGraphicsTextField other; // the same texts in the default look, drawn in between
+        QSignalSpy changed(&f, &QGraphicsTextField::textChanged);
+        if (pixelSize > 0) {
+            QFont font = f.font();
+            font.setPixelSize(pixelSize);
+            f.setFont(font);
+        }
+        if (colour.isValid())
+            f.setDefaultTextColor(colour);
+        f.setPlainText(first);
+        other.setPlainText(first);
+        picture(other);
+        compareWithOwnDocument(f, "first text");
+        f.setPlainText(second);
+        f.setPlainText(second);
+        other.setPlainText(second);
+        picture(other);
+        compareWithOwnDocument(f, "second text");
+        QCOMPARE(changed.count(), 3); // as a document: every setting, even of the same text
+        QVERIFY(!f.hasOwnDocument());
+        QCOMPARE(f.toPlainText(), second);
+        QCOMPARE(f.cursorPosition(), 0);
+        QVERIFY(!f.hasSelection());
+
+        const QRectF before = f.boundingRect();
+        const QImage shown = picture(f);
+        QCOMPARE(f.document()->toPlainText(), second);
+        QVERIFY(f.hasOwnDocument());
+        QCOMPARE(f.boundingRect(), before);
+        QCOMPARE(picture(f), shown);
+        QCOMPARE(f.defaultTextColor(), colour.isValid() ? colour : other.defaultTextColor());
+        QVERIFY(!f.document()->isUndoRedoEnabled());
+        f.setPlainText(first);
+        QCOMPARE(changed.count(), 4);
+        QCOMPARE(f.toPlainText(), first);
+    }
+
+    // A field gives its text back as a document would: a null text as an empty one, and the
+    // characters a document changes changed.
+    void textComesBackAsFromADocument_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("null") << QString();
+        QTest::newRow("empty") << QString("");
+        QTest::newRow("no-break space") << QString::fromUtf8("a\xc2\xa0b");
+        QTest::newRow("carriage return") << QString("x\ry");
+        QTest::newRow("line separator") << (QString("x") + QChar(0x2028) + "y");
+        QTest::newRow("two lines") << QString("x\ny");
+    }
+    void textComesBackAsFromADocument()
+    {
+        QFETCH(QString, text);
+        QGraphicsTextField f;
+        QGraphicsTextField own;
+        own.document();
+        f.setPlainText(text);
+        own.setPlainText(text);
+        QCOMPARE(f.toPlainText(), own.toPlainText());
+        QCOMPARE(f.toPlainText().isNull(), own.toPlainText().isNull());
+        QCOMPARE(f.boundingRect(), own.boundingRect());
+    }
+
     void newFieldIsOff()
     {
         QGraphicsTextField f;

@@ -13,6 +13,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
+#include "blocks/QGraphicsTextField.h"
 #include "catalogue/CommandList.h"
 #include "workspace/BlockPalette.h"
 #include "workspace/ScriptsPane.h"
@@ -87,7 +88,10 @@ QStringList chineseTexts(QWidget *window)
                 if (!item->isVisible())
                     continue;
                 QString itemText;
-                if (auto *t = dynamic_cast<QGraphicsTextItem *>(item))
+                // A field holds its text itself until it is edited.
+                if (auto *f = dynamic_cast<QGraphicsTextField *>(item))
+                    itemText = f->toPlainText();
+                else if (auto *t = dynamic_cast<QGraphicsTextItem *>(item))
                     itemText = t->toPlainText();
                 else if (auto *s = dynamic_cast<QGraphicsSimpleTextItem *>(item))
                     itemText = s->text();

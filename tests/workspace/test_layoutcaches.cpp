@@ -22,10 +22,13 @@
 #include <QWindow>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QJsonObject>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
+
+#include <typeinfo>
 
 namespace {
 
@@ -48,6 +51,24 @@ QStringList layoutOf(const QList<KVBlockBase *> &scripts)
                    .arg(r.y())
                    .arg(r.width())
                    .arg(r.height());
+    }
+    return out;
+}
+
+// Every item of the scene in drawing order, bottom first: kind, place and size.
+QStringList stackingOf(QGraphicsScene *scene)
+{
+    QStringList out;
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder)) {
+        const QGraphicsObject *object = item->toGraphicsObject();
+        const QPointF at = item->scenePos();
+        const QSizeF size = item->boundingRect().size();
+        out << QStringLiteral("%1 @%2,%3 %4x%5")
+                   .arg(QString::fromLatin1(object ? object->metaObject()->className() : typeid(*item).name()))
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(size.width())
+                   .arg(size.height());
     }
     return out;
 }
@@ -108,6 +129,29 @@ private slots:
         QVERIFY(c.load(saved));
         QCOMPARE(layoutOf(c->scripts()), joined);
         QCOMPARE(cSource(c.pane.get()), code);
+    }
+
+    // A stack is taken into the scene block by block when it is opened; it is drawn and hit
+    // in the same order as the same stack taken in whole.
+    void loadKeepsTheStackingOrder()
+    {
+        Canvas c;
+        buildProgram(c->mainHat());
+        QByteArray saved;
+        QVERIFY(c->saveProject(saved));
+        c->resetCanvas();
+        QVERIFY(c.load(saved));
+        const QStringList loaded = stackingOf(c->scene());
+
+        Canvas whole;
+        QJsonObject document;
+        QVERIFY(ProjectIO::parse(saved, &document).ok());
+        ProjectContent content;
+        QCOMPARE(ProjectIO::fromJson(document, &content, nullptr, false), 0);
+        delete whole->mainHat();
+        for (KVBlockBase *top : qAsConst(content.scripts))
+            top->setParentItem(whole->canvasRoot());
+        QCOMPARE(stackingOf(whole->scene()), loaded);
     }
 
     // Every edit is laid out at once; undo and redo come back to the layout that reading the
