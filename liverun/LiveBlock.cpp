@@ -1,80 +1,113 @@
 #include "liverun/LiveBlock.h"
 
+#include "app/core/Constants.h"
 #include "app/core/OpcodeMap.h"
-#include "blocks/BlockArgBase.h"
+#include "blocks/CatalogueLookup.h"
 #include "blocks/KVBlockBase.h"
 
 namespace {
-const QString kOp = QStringLiteral("op");
-const QString kKey = QStringLiteral("key");
-const QString kSpec = QStringLiteral("spec");
-const QString kParams = QStringLiteral("params");
-const QString kArgs = QStringLiteral("args");
-const QString kSub1 = QStringLiteral("sub1");
-const QString kSub2 = QStringLiteral("sub2");
-const QString kToken = QStringLiteral("token");
-const QString kKind = QStringLiteral("kind");
-const QString kValue = QStringLiteral("value");
-const QString kMenu = QStringLiteral("menu");
-const QString kBlock = QStringLiteral("block");
+// Block JSON -------------------------------------------------------------------------------------
 
-QJsonObject blockJson(KVBlockBase *block, QVector<KVBlockBase *> &keys)
+// Opcodes whose block JSON carries no argument items: the variable and parameter reporters,
+// the procedure definition and the raw code block.
+bool writesNoArgs(const QString &op)
 {
-    QJsonObject o;
-    o.insert(kOp, block->opcode);
-    o.insert(kKey, keys.size());
-    keys.append(block);
-    o.insert(kSpec, block->spec);
-    if (!block->argNames.isEmpty())
-        o.insert(kParams, QJsonArray::fromStringList(block->argNames));
-    QJsonArray args;
-    const QList<QGraphicsItem *> items = block->args();
-    for (int i = 0; i < items.size(); ++i) {
-        QJsonObject a;
-        a.insert(kToken, block->argToken(i));
-        if (KVBlockBase *reporter = KVBlockBase::asBlock(items.at(i))) {
-            a.insert(kBlock, blockJson(reporter, keys));
-        } else if (BlockArgBase *slot = KVBlockBase::asSlot(items.at(i))) {
-            a.insert(kKind, slot->kind);
-            a.insert(kValue, QJsonValue::fromVariant(slot->value));
-            a.insert(kMenu, slot->menuName);
-        }
-        args.append(a);
-    }
-    o.insert(kArgs, args);
-    if (block->subStack1)
-        o.insert(kSub1, LiveBlock::snapshot(block->subStack1, keys));
-    if (block->subStack2)
-        o.insert(kSub2, LiveBlock::snapshot(block->subStack2, keys));
-    return o;
+    return op == kOpReadVariable || op == kOpContentsOfList || op == kOpGetParam || op == kOpProcDef
+           || op == kOpProcCode || op == kOpArgBlock;
 }
 
-std::unique_ptr<LiveBlock> blockFromJson(const QJsonObject &json, const QVector<KVBlockBase *> &keys)
+// The argument slot tokens of a spec, in order, as the blocks make their slots.
+QStringList slotTokens(const QString &spec)
 {
-    auto b = std::make_unique<LiveBlock>();
-    b->opcode = json.value(kOp).toString();
-    b->id = OpcodeMap::idOf(b->opcode);
-    b->spec = json.value(kSpec).toString();
-    for (const QJsonValue &p : json.value(kParams).toArray())
-        b->paramNames.append(p.toString());
-    b->source = keys.value(json.value(kKey).toInt(-1), nullptr);
-    for (const QJsonValue &v : json.value(kArgs).toArray()) {
-        const QJsonObject a = v.toObject();
-        LiveArg arg;
-        arg.token = a.value(kToken).toString();
-        if (a.contains(kBlock)) {
-            arg.block = blockFromJson(a.value(kBlock).toObject(), keys);
+    QStringList out;
+    for (const QString &t : spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (t.size() >= 2 && t.at(0) == QLatin1Char('%') && QStringLiteral("nsbdmcl").contains(t.at(1)))
+            out << t;
+    return out;
+}
+
+class BlockJsonReader
+{
+public:
+    explicit BlockJsonReader(const QVector<KVBlockBase *> &keys) : m_keys(keys) {}
+
+    std::unique_ptr<LiveBlock> stack(const QJsonArray &stack)
+    {
+        std::unique_ptr<LiveBlock> top;
+        LiveBlock *last = nullptr;
+        for (const QJsonValue &v : stack) {
+            std::unique_ptr<LiveBlock> b = block(v.toArray());
+            LiveBlock *raw = b.get();
+            if (last)
+                last->next = std::move(b);
+            else
+                top = std::move(b);
+            last = raw;
+        }
+        return top;
+    }
+
+private:
+    std::unique_ptr<LiveBlock> block(const QJsonArray &a)
+    {
+        auto b = std::make_unique<LiveBlock>();
+        b->source = m_keys.value(m_next++, nullptr);
+        b->opcode = a.at(0).toString();
+        if (b->opcode == QLatin1String("\\\\"))
+            b->opcode = QStringLiteral("%");
+        b->id = OpcodeMap::idOf(b->opcode);
+        if (writesNoArgs(b->opcode)) {
+            b->spec = a.at(2).toString();
+            if (b->opcode == kOpProcDef)
+                for (const QJsonValue &p : a.at(3).toArray())
+                    b->paramNames.append(p.toString());
+            return b;
+        }
+        int first = 2;
+        QStringList tokens;
+        if (b->opcode == kOpCall) {
+            b->spec = a.at(2).toString();
+            tokens = slotTokens(b->spec);
+            first = 3;
         } else {
-            arg.kind = a.value(kKind).toString();
-            arg.value = a.value(kValue).toVariant();
-            arg.menu = a.value(kMenu).toString(QStringLiteral("null"));
+            const QStringList row = CatalogueLookup::findRow(b->opcode);
+            if (row.size() >= 4) {
+                b->spec = row.at(0);
+                tokens = slotTokens(b->spec);
+            } else {
+                // A block the catalogue does not know holds a number slot per element.
+                for (int i = first; i < a.size(); ++i)
+                    tokens << QStringLiteral("%n");
+            }
         }
-        b->args.push_back(std::move(arg));
+        for (int i = 0; i < tokens.size(); ++i)
+            b->args.push_back(arg(tokens.at(i), a.at(first + i)));
+        const int mouths = first + tokens.size();
+        if (a.at(mouths).isArray())
+            b->sub1 = stack(a.at(mouths).toArray());
+        if (a.at(mouths + 1).isArray())
+            b->sub2 = stack(a.at(mouths + 1).toArray());
+        return b;
     }
-    b->sub1 = LiveBlock::fromJson(json.value(kSub1).toArray(), keys);
-    b->sub2 = LiveBlock::fromJson(json.value(kSub2).toArray(), keys);
-    return b;
-}
+
+    LiveArg arg(const QString &token, const QJsonValue &value)
+    {
+        LiveArg a;
+        a.token = token;
+        if (value.isArray()) {
+            a.block = block(value.toArray());
+            return a;
+        }
+        a.kind = token.mid(1, 1);
+        if (QStringLiteral("cdml").contains(a.kind))
+            a.menu = token.mid(3);
+        a.value = value.toVariant();
+        return a;
+    }
+
+    const QVector<KVBlockBase *> &m_keys;
+    int m_next = 0;
+};
 } // namespace
 
 LiveBlock::~LiveBlock()
@@ -97,27 +130,23 @@ QString LiveBlock::argName(int index) const
     return a ? a->token : QString();
 }
 
-// Stacks are lists, walked in a loop: a long script does not nest one level per block.
-QJsonArray LiveBlock::snapshot(KVBlockBase *block, QVector<KVBlockBase *> &keys)
+std::unique_ptr<LiveBlock> LiveBlock::fromBlockJson(const QJsonArray &stack, const QVector<KVBlockBase *> &keys)
 {
-    QJsonArray stack;
-    for (KVBlockBase *b = block; b; b = b->next)
-        stack.append(blockJson(b, keys));
-    return stack;
+    return BlockJsonReader(keys).stack(stack);
 }
 
-std::unique_ptr<LiveBlock> LiveBlock::fromJson(const QJsonArray &stack, const QVector<KVBlockBase *> &keys)
+void LiveBlock::sourceKeys(KVBlockBase *block, QVector<KVBlockBase *> &keys)
 {
-    std::unique_ptr<LiveBlock> top;
-    LiveBlock *last = nullptr;
-    for (const QJsonValue &v : stack) {
-        std::unique_ptr<LiveBlock> b = blockFromJson(v.toObject(), keys);
-        LiveBlock *raw = b.get();
-        if (last)
-            last->next = std::move(b);
-        else
-            top = std::move(b);
-        last = raw;
+    for (KVBlockBase *b = block; b; b = b->next) {
+        keys.append(b);
+        if (!writesNoArgs(b->opcode)) {
+            for (QGraphicsItem *item : b->args())
+                if (KVBlockBase *reporter = KVBlockBase::asBlock(item))
+                    sourceKeys(reporter, keys);
+        }
+        if (b->subStack1)
+            sourceKeys(b->subStack1, keys);
+        if (b->subStack2)
+            sourceKeys(b->subStack2, keys);
     }
-    return top;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The interpreter's own copy of a script. The canvas's blocks are scene items of the GUI
-// thread, so a run never reads them: when the run starts, the GUI thread writes the hat's
-// stack and the procedure definitions as JSON (snapshot) and the run reads that JSON into
-// this immutable tree. Each node keeps the canvas block it was taken from only as the key of
-// the values it posts back to the canvas; the interpreter never dereferences it.
+// thread, so a run never reads them: when the run starts, the script model's snapshot of the
+// project is taken on the GUI thread and the stacks of the hat and of the procedure
+// definitions are read from its block JSON into this immutable tree. Each node keeps the
+// canvas block it stands for only as the key of the values it posts back to the canvas; the
+// interpreter never dereferences it.
 
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -51,10 +51,12 @@ struct LiveBlock {
     QString argName(int index) const;
     int argCount() const { return int(args.size()); }
 
-    // The JSON of the stack from block down: one object per block, top first. Runs on the
-    // GUI thread; every block met is appended to keys and named in the JSON by its position.
-    static QJsonArray snapshot(KVBlockBase *block, QVector<KVBlockBase *> &keys);
-    // The stack of a snapshot; null for an empty array. keys maps the snapshot's block
-    // positions back to the canvas blocks (a position outside it gives no source).
-    static std::unique_ptr<LiveBlock> fromJson(const QJsonArray &stack, const QVector<KVBlockBase *> &keys);
+    // The stack of a script in block JSON, as the script model's snapshot holds it. Slot kinds
+    // and menus come from the catalogue's spec of each opcode, from which the canvas made its
+    // blocks. keys are the canvas blocks in the order the JSON names them (sourceKeys).
+    static std::unique_ptr<LiveBlock> fromBlockJson(const QJsonArray &stack, const QVector<KVBlockBase *> &keys);
+    // The blocks of the stack from block down in the order block JSON writes them: each block,
+    // the reporters in its arguments, its sub-stacks, then the next block. Runs on the GUI
+    // thread and reads only the links between the blocks.
+    static void sourceKeys(KVBlockBase *block, QVector<KVBlockBase *> &keys);
 };

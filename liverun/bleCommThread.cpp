@@ -4,10 +4,12 @@
 #include "app/core/ControllerModel.h"
 #include "app/core/OpcodeIds.h"
 #include "args/MenuTable.h"
+#include "blocks/KVBlockBase.h"
 #include "device/CommChannelInstance.h"
 #include "device/DeviceFrames.h"
 #include "device/Transporter.h"
 #include "liverun/Primitives.h"
+#include "workspace/ScriptModel.h"
 
 #include <QDebug>
 #include <QSet>
@@ -45,6 +47,13 @@ constexpr quint8 kStopAllPayloadCommand = 0x64;
 constexpr unsigned kLineTimeoutMs = 600;
 constexpr int kWaitUntilPollMs = 10;
 constexpr uint kStackBytes = 16u * 1024 * 1024;
+
+// The block JSON stack of the project document's script at index: the document's scripts are
+// the model's, in order, each an entry [x, y, stack]. Empty when there is none.
+QJsonArray scriptStack(const QJsonObject &document, int index)
+{
+    return document.value(QStringLiteral("Scripts")).toArray().at(index).toArray().at(2).toArray();
+}
 
 using MathFn = double (*)(double);
 const QVector<MathFn> &mathTable()
@@ -100,12 +109,21 @@ void bleCommThread::runScript(KVBlockBase *top, const QList<KVBlockBase *> &proc
 {
     if (!top)
         return;
-    // The hat's stack, its body hanging below it, copied on this (the GUI) thread.
-    QVector<KVBlockBase *> keys;
-    m_script = LiveBlock::fromJson(LiveBlock::snapshot(top, keys), keys);
+    // The run works on the model's snapshot of the project, taken on this (the GUI) thread:
+    // the stacks of the hat and of the procedure definitions, found by their place among the
+    // model's scripts. The canvas blocks serve only as the keys of the values posted back.
+    // A hat outside any model has nothing to run: its thread ends at once.
+    ScriptModel *model = ScriptModel::of(top);
+    const QJsonObject document = model ? model->snapshot() : QJsonObject();
+    const QList<KVBlockBase *> tops = model ? model->scripts() : QList<KVBlockBase *>();
+    auto copyOf = [&](KVBlockBase *block) {
+        QVector<KVBlockBase *> keys;
+        LiveBlock::sourceKeys(block, keys);
+        return LiveBlock::fromBlockJson(scriptStack(document, tops.indexOf(block)), keys);
+    };
+    m_script = copyOf(top);
     for (KVBlockBase *p : procedures) {
-        QVector<KVBlockBase *> procKeys;
-        std::unique_ptr<LiveBlock> copy = LiveBlock::fromJson(LiveBlock::snapshot(p, procKeys), procKeys);
+        std::unique_ptr<LiveBlock> copy = copyOf(p);
         if (copy) {
             m_procedures.append(copy.get());
             m_procedureCopies.push_back(std::move(copy));

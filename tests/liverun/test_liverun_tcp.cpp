@@ -389,6 +389,35 @@ private slots:
         canvas->runner()->chartPanel = nullptr;
     }
 
+    // The run reads the model's snapshot; the values still reach the canvas blocks they come
+    // from when those sit in a loop body, after reporters, or in a procedure.
+    void valuesReachNestedBlocks()
+    {
+        rig.putScripts({mainStack(R"(["controlFor","f","1",[["setVar:to:","s","x",["+","p","1","2"]],)"
+                                  R"(["debugger","d","1",["readVariable","v","x"]]]],["call","c","show %n","5"])"),
+                        R"([["procDef","p","show %n",["k"],[],false],["chart","c","1",["getParam","g","k","r"]]])"});
+        DebugRows debug;
+        ChartRows chart;
+        ScriptsPane *canvas = rig.canvas();
+        canvas->runner()->debugPanel = &debug;
+        canvas->runner()->chartPanel = &chart;
+        QVERIFY(rig.runToEnd());
+        KVBlockBase *debugger = nullptr;
+        KVBlockBase *chartBlock = nullptr;
+        for (KVBlockBase *top : canvas->scripts()) {
+            if (top->opcode == QStringLiteral("main"))
+                debugger = top->next->subStack1->next;
+            if (top->opcode == QStringLiteral("procDef"))
+                chartBlock = top->next;
+        }
+        QVERIFY(debugger && debugger->opcode == QStringLiteral("debugger"));
+        QVERIFY(chartBlock && chartBlock->opcode == QStringLiteral("chart"));
+        QTRY_COMPARE(debug.values.value(debugger), QStringLiteral("3.00"));
+        QTRY_COMPARE(chart.values.value(chartBlock), QList<float>{5.0f});
+        canvas->runner()->debugPanel = nullptr;
+        canvas->runner()->chartPanel = nullptr;
+    }
+
     // Device hats run their stack for each event that meets their condition.
     void deviceHats_data()
     {
