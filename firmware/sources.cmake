@@ -6,7 +6,6 @@ set(KV_FW_RTOS_SOURCES ${KV_FW_DIR}/rtos/kv_rtos.c)
 # The Volturn board library, the same sources on both sides.
 set(KV_FW_VOLTURN_SOURCES
   ${KV_FW_DIR}/volturn/bsp.c
-  ${KV_FW_DIR}/volturn/co_link_none.c
   ${KV_FW_DIR}/volturn/volturn_main.c
   ${KV_FW_DIR}/volturn/motor.c
   ${KV_FW_DIR}/volturn/tick.c
@@ -28,6 +27,38 @@ set(KV_FW_VOLTURN_SOURCES
   ${KV_FW_DIR}/volturn/korvanite_sdk.c
 )
 
+# The co-processor link, used by the Volturn board library and part of the zelrig runtime.
+set(KV_FW_COLINK_SOURCES
+  ${KV_FW_DIR}/zelrig/co_cpu_spi.c
+  ${KV_FW_DIR}/zelrig/co_cpu_trans.c
+  ${KV_FW_DIR}/zelrig/co_cpu_app.c
+  ${KV_FW_DIR}/zelrig/co_cpu_proto.c
+  ${KV_FW_DIR}/zelrig/co_cpu_hal.c
+  ${KV_FW_DIR}/zelrig/co_per_spi2.c
+  ${KV_FW_DIR}/zelrig/user_queue.c
+)
+list(APPEND KV_FW_VOLTURN_SOURCES ${KV_FW_COLINK_SOURCES})
+
+# The zelrig runtime: its objects, the program skeleton they run under, and the eye
+# animations of the board library.
+set(KV_FW_ZELRIG_SOURCES
+  ${KV_FW_DIR}/zelrig/korvan_bsp.c
+  ${KV_FW_DIR}/zelrig/korvan_sensor.c
+  ${KV_FW_DIR}/zelrig/korvan_bsp_motor.c
+  ${KV_FW_DIR}/zelrig/korvan_zelrig.c
+  ${KV_FW_DIR}/zelrig/korvan_ym_flash.c
+  ${KV_FW_DIR}/zelrig/korvan_gcc.c
+  ${KV_FW_DIR}/zelrig/zel_hci_led.c
+  ${KV_FW_DIR}/zelrig/zel_hci_energy.c
+  ${KV_FW_DIR}/zelrig/zel_hci_key.c
+  ${KV_FW_DIR}/zelrig/zel_hci_io.c
+  ${KV_FW_DIR}/zelrig/korvanite.c
+  ${KV_FW_DIR}/zelrig/zelrig_board.c
+  ${KV_FW_DIR}/volturn/eye.c
+  ${KV_FW_DIR}/volturn/eye_tables.c
+  ${KV_FW_COLINK_SOURCES}
+)
+
 # Linked with the board library on the target only.
 set(KV_FW_TARGET_SOURCES
   ${KV_FW_DIR}/platform/hal_target.c
@@ -35,6 +66,11 @@ set(KV_FW_TARGET_SOURCES
 )
 
 # Linked into every image (not members of the library: the reset entry must be kept).
+set(KV_FW_ZELRIG_TARGET_SOURCES
+  ${KV_FW_DIR}/platform/hal_target.c
+  ${KV_FW_DIR}/platform/system_zelrig.c
+)
+
 set(KV_FW_IMAGE_SOURCES
   ${KV_FW_DIR}/platform/startup.c
   ${KV_FW_DIR}/platform/syscalls.c

@@ -15,7 +15,8 @@ extern "C" {
 /* Port and axis labels that programs pass as they are shown on the blocks. */
 enum kv_digital_port { D1 = 1, D2, D3, D4, D5, D6 };
 enum kv_analog_port { A1 = 1, A2 };
-enum kv_stick_axis { LX = 0, LY, RX, RY };
+/* Stick axes as bluetooth_stick numbers them (1 to 4). */
+enum kv_stick_axis { LX = 1, LY, RX, RY };
 
 /* ---- Motors and smart servos ---- */
 void set_encoder_motor(int board, int motor, int speed);

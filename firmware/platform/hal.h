@@ -42,6 +42,8 @@ void hal_pin_write(hal_pin pin, int level);
 int hal_pin_read(hal_pin pin);
 /* Level the pin is driven to as an output (the output data register). */
 int hal_pin_output(hal_pin pin);
+/* Writes the port's whole output data register. */
+void hal_port_write(enum hal_port port, uint16_t value);
 
 /* ---- Core: interrupts, reset, watchdog, time ---- */
 /* Board clock tree: 72 MHz from the 8 MHz crystal, and the vector table offset. */
@@ -52,6 +54,8 @@ void hal_irq_disable(void);
 void hal_irq_enable(void);
 /* Clears FAULTMASK and PRIMASK, whatever the bootloader left. */
 void hal_irq_enable_all(void);
+/* Sets FAULTMASK and PRIMASK: nothing but NMI runs until hal_irq_enable_all. */
+void hal_irq_disable_all(void);
 
 typedef enum {
     HAL_IRQ_EXTI2,
@@ -62,12 +66,30 @@ typedef enum {
     HAL_IRQ_TIM7,
     HAL_IRQ_DMA2_CH3,
     HAL_IRQ_DMA2_CH4_5,
+    HAL_IRQ_USART1,
+    HAL_IRQ_USART3,
+    HAL_IRQ_UART4,
+    HAL_IRQ_SPI2,
     HAL_IRQ_COUNT
 } hal_irq;
 void hal_irq_config(hal_irq irq, unsigned preempt, unsigned sub, int enable);
 
 /* SysTick: reload value, exception priority byte; counter cleared, clock = core, on. */
 void hal_systick_config(uint32_t reload, uint8_t priority);
+/* The SysTick counter, counting the core clock down from the reload value. */
+uint32_t hal_systick_value(void);
+uint32_t hal_systick_reload(void);
+/* Core cycle counter of the trace unit: enabled and zeroed, then read. */
+void hal_cycle_counter_init(void);
+uint32_t hal_cycle_counter(void);
+/* Alternate-function remaps (bits may be combined). */
+enum { HAL_REMAP_JTAG_OFF = 1, HAL_REMAP_TIM3_PARTIAL = 2 };
+void hal_remap(unsigned remaps);
+/* EXTI line 2 as an interrupt on both edges; a software request runs its handler. */
+void hal_exti2_init(void);
+void hal_exti2_request(void);
+/* Clears the line's pending bit; 1 when it was pending. */
+int hal_exti2_take_pending(void);
 void hal_system_reset(void);
 /* Stops for good (power-off waits for the supply to drop). Returns only on the host. */
 void hal_halt(void);
@@ -79,9 +101,11 @@ void hal_busy_wait_step(void);
 void hal_delay_loops(uint32_t passes);
 
 /* ---- Serial ports ---- */
-typedef enum { HAL_USART2, HAL_UART4, HAL_UART5, HAL_UART_COUNT } hal_uart;
+typedef enum { HAL_USART2, HAL_UART4, HAL_UART5, HAL_USART1, HAL_USART3, HAL_UART_COUNT } hal_uart;
 /* 8N1 at the baud rate; with rx_irq the receive and line-idle interrupts are enabled. */
 void hal_uart_init(hal_uart uart, uint32_t baud, int rx_irq);
+/* Switches the receive and the line-idle interrupts of the port one by one. */
+void hal_uart_irqs(hal_uart uart, int rx, int idle);
 /* Sends one byte and waits until its transmission is complete. */
 void hal_uart_send(hal_uart uart, uint8_t byte);
 void hal_uart_wait_tx_idle(hal_uart uart);
@@ -99,10 +123,23 @@ void hal_uart_clear_idle(hal_uart uart);
 void hal_spi2_init(unsigned divider_shift);
 uint8_t hal_spi2_exchange(uint8_t byte);
 
+/* ---- SPI1 master (PA5 clock, PA6 in, PA7 out): mode 3, MSB first, clock / 4 ---- */
+void hal_spi1_init(void);
+uint8_t hal_spi1_exchange(uint8_t byte);
+
+/* ---- SPI2 as I2S master transmitter: Philips, 16-bit, master clock out ---- */
+void hal_i2s2_init(uint32_t sample_rate);
+void hal_i2s2_write(uint16_t value);
+uint16_t hal_i2s2_read(void);
+int hal_i2s2_rx_ready(void);
+
 /* ---- Internal flash ---- */
 void hal_flash_unlock(void);
 void hal_flash_lock(void);
-void hal_flash_erase_page(uint32_t address);
+/* Clears the end-of-operation, programming-error and write-protection-error flags. */
+void hal_flash_clear_flags(void);
+/* 1 when the erase ended in the complete state, 0 on an error. */
+int hal_flash_erase_page(uint32_t address);
 void hal_flash_program_halfword(uint32_t address, uint16_t value);
 uint16_t hal_flash_read_halfword(uint32_t address);
 /* The chip's 96-bit unique id, words 0 to 2. */
@@ -113,6 +150,11 @@ typedef enum { HAL_TIM1, HAL_TIM2, HAL_TIM3, HAL_TIM4, HAL_TIM5, HAL_TIM6, HAL_T
 /* PWM on all four channels: prescaler, auto-reload, PWM mode 2, active high. */
 void hal_pwm_init(hal_timer timer, uint16_t prescaler, uint16_t reload);
 void hal_pwm_set(hal_timer timer, unsigned channel, uint16_t compare);
+/* PWM on the channels of the mask (bit 0 = channel 1) with output-compare preload, in
+ * mode 1 or 2, active high or low; the pins are the caller's. Advanced timers get their
+ * main output enabled. */
+enum { HAL_PWM_MODE1 = 1, HAL_PWM_ACTIVE_LOW = 2 };
+void hal_pwm_setup(hal_timer timer, uint16_t prescaler, uint16_t reload, unsigned channels, unsigned flags);
 /* Encoder mode on input 1, filter 6, reload 0xFFFF, counter preset to 0x7FFF. */
 void hal_encoder_init(hal_timer timer);
 uint16_t hal_timer_counter(hal_timer timer);

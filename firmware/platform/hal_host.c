@@ -9,6 +9,10 @@ extern void TIM6_IRQHandler(void) __attribute__((weak));
 extern void TIM7_IRQHandler(void) __attribute__((weak));
 extern void USART2_IRQHandler(void) __attribute__((weak));
 extern void UART5_IRQHandler(void) __attribute__((weak));
+extern void USART1_IRQHandler(void) __attribute__((weak));
+extern void USART3_IRQHandler(void) __attribute__((weak));
+extern void UART4_IRQHandler(void) __attribute__((weak));
+extern void EXTI2_IRQHandler(void) __attribute__((weak));
 
 #define PIN_INDEX(p) (HAL_PIN_PORT(p) * 16 + HAL_PIN_NUMBER(p))
 #define PIN_TOTAL (HAL_PORT_COUNT * 16)
@@ -25,6 +29,11 @@ extern void UART5_IRQHandler(void) __attribute__((weak));
 #define FLASH_BASE 0x08000000u
 #define FLASH_SIZE (512u * 1024u)
 #define FLASH_PAGE 2048u
+#define SPI1_LOG 4096
+#define SPI1_ANSWERS 4096
+#define I2S_LOG 1024
+/* SysTick counts read by one look at its counter (5 us of the 72 MHz clock) */
+#define SYSTICK_READ_STEP 360u
 
 typedef struct {
     uint8_t bytes[UART_REPLY_MAX];
@@ -139,6 +148,28 @@ static struct {
     int usb_clock;
     uint16_t usb_cntr;
     uint32_t unique_id[3];
+
+    uint16_t port_log[64];
+    uint8_t port_log_port[64];
+    size_t port_log_count;
+    uint32_t systick_val;
+    int cycle_on;
+    unsigned remaps;
+    int faultmask;
+    unsigned pwm_flags[HAL_TIM_COUNT], pwm_channels[HAL_TIM_COUNT];
+    uint32_t flash_fail_page;
+
+    int spi1_on;
+    uint8_t spi1_tx[SPI1_LOG];
+    size_t spi1_count;
+    uint8_t spi1_answers[SPI1_ANSWERS];
+    size_t spi1_answer_head, spi1_answer_count;
+
+    int exti2_on, exti2_pending, exti2_running;
+    unsigned exti2_requests;
+    uint16_t i2s_tx[I2S_LOG];
+    size_t i2s_count;
+    uint32_t i2s_rate;
 } s;
 
 static uint8_t s_spi_flash[HAL_HOST_SPI_FLASH_SIZE];
@@ -476,6 +507,61 @@ void hal_host_spi_clear(void) { s.spi_count = s.spi_selected ? 1 : 0; }
 void hal_spi2_init(unsigned divider_shift) { s.spi_shift = divider_shift; }
 uint8_t hal_spi2_exchange(uint8_t byte) { return spi_byte(byte); }
 
+/* ---- SPI1 peer ---- */
+
+void hal_spi1_init(void) { s.spi1_on = 1; }
+int hal_host_spi1_ready(void) { return s.spi1_on; }
+
+uint8_t hal_spi1_exchange(uint8_t byte)
+{
+    if (s.spi1_count < SPI1_LOG)
+        s.spi1_tx[s.spi1_count++] = byte;
+    if (!s.spi1_answer_count)
+        return 0xFF;
+    uint8_t in = s.spi1_answers[s.spi1_answer_head];
+    s.spi1_answer_head = (s.spi1_answer_head + 1) % SPI1_ANSWERS;
+    --s.spi1_answer_count;
+    return in;
+}
+
+size_t hal_host_spi1_tx(const uint8_t **bytes)
+{
+    if (bytes)
+        *bytes = s.spi1_tx;
+    return s.spi1_count;
+}
+
+void hal_host_spi1_clear(void) { s.spi1_count = 0; }
+
+void hal_host_spi1_answer(const uint8_t *bytes, size_t count)
+{
+    for (size_t i = 0; i < count && s.spi1_answer_count < SPI1_ANSWERS; ++i) {
+        s.spi1_answers[(s.spi1_answer_head + s.spi1_answer_count) % SPI1_ANSWERS] = bytes[i];
+        ++s.spi1_answer_count;
+    }
+}
+
+/* ---- I2S ---- */
+
+void hal_i2s2_init(uint32_t sample_rate) { s.i2s_rate = sample_rate; }
+
+void hal_i2s2_write(uint16_t value)
+{
+    if (s.i2s_count < I2S_LOG)
+        s.i2s_tx[s.i2s_count++] = value;
+}
+
+uint16_t hal_i2s2_read(void) { return 0; }
+int hal_i2s2_rx_ready(void) { return 0; }
+uint32_t hal_host_i2s2_rate(void) { return s.i2s_rate; }
+
+size_t hal_host_i2s2_tx(const uint16_t **values)
+{
+    if (values)
+        *values = s.i2s_tx;
+    return s.i2s_count;
+}
+
 /* ---- Pins ---- */
 
 void hal_pin_config(hal_pin pin, hal_pin_mode mode, hal_pin_speed speed)
@@ -509,6 +595,28 @@ int hal_pin_read(hal_pin pin)
 }
 
 int hal_pin_output(hal_pin pin) { return s.out[PIN_INDEX(pin)]; }
+
+void hal_port_write(enum hal_port port, uint16_t value)
+{
+    for (int n = 0; n < 16; ++n)
+        s.out[port * 16 + n] = (value >> n) & 1u;
+    if (s.port_log_count < 64) {
+        s.port_log[s.port_log_count] = value;
+        s.port_log_port[s.port_log_count] = (uint8_t)port;
+        ++s.port_log_count;
+    }
+}
+
+size_t hal_host_port_writes(void) { return s.port_log_count; }
+
+uint16_t hal_host_port_write_value(size_t index, enum hal_port *port)
+{
+    if (index >= s.port_log_count)
+        return 0;
+    if (port)
+        *port = (enum hal_port)s.port_log_port[index];
+    return s.port_log[index];
+}
 void hal_host_set_input(hal_pin pin, int level) { s.in[PIN_INDEX(pin)] = level ? 1 : 0; }
 hal_pin_mode hal_host_pin_mode(hal_pin pin) { return (hal_pin_mode)s.mode[PIN_INDEX(pin)]; }
 int hal_host_pin_configured(hal_pin pin) { return s.configured[PIN_INDEX(pin)]; }
@@ -520,7 +628,19 @@ void hal_system_init(uint32_t vector_table) { s.vtor = vector_table; }
 void hal_irq_priority_group(void) {}
 void hal_irq_disable(void) { s.primask = 1; }
 void hal_irq_enable(void) { s.primask = 0; }
-void hal_irq_enable_all(void) { s.primask = 0; }
+void hal_irq_enable_all(void)
+{
+    s.primask = 0;
+    s.faultmask = 0;
+}
+
+void hal_irq_disable_all(void)
+{
+    s.primask = 1;
+    s.faultmask = 1;
+}
+
+int hal_host_faults_masked(void) { return s.faultmask; }
 
 void hal_irq_config(hal_irq irq, unsigned preempt, unsigned sub, int enable)
 {
@@ -536,6 +656,66 @@ void hal_systick_config(uint32_t reload, uint8_t priority)
     s.systick_priority = priority;
     s.systick_on = 1;
 }
+
+uint32_t hal_systick_reload(void) { return s.systick_reload; }
+
+/* Every look at the counter lets a few microseconds pass; a wrap is one millisecond of
+ * simulated time, so loops that wait on the counter end. */
+uint32_t hal_systick_value(void)
+{
+    uint32_t reload = s.systick_reload ? s.systick_reload : 71999u;
+    if (s.systick_val >= SYSTICK_READ_STEP) {
+        s.systick_val -= SYSTICK_READ_STEP;
+    } else {
+        s.systick_val = reload - (SYSTICK_READ_STEP - s.systick_val - 1u);
+        ++s.busy_steps;
+        hal_host_run_ms(1);
+    }
+    return s.systick_val;
+}
+
+void hal_cycle_counter_init(void) { s.cycle_on = 1; }
+
+/* Whole milliseconds of simulated time plus the SysTick progress within the current one. */
+uint32_t hal_cycle_counter(void)
+{
+    uint32_t reload = s.systick_reload ? s.systick_reload : 71999u;
+    uint32_t within = s.systick_val <= reload ? reload - s.systick_val : 0;
+    return s.cycle_on ? s.now * 72000u + within : 0;
+}
+
+void hal_remap(unsigned remaps) { s.remaps |= remaps; }
+unsigned hal_host_remaps(void) { return s.remaps; }
+int hal_host_cycle_counter_on(void) { return s.cycle_on; }
+
+void hal_exti2_init(void) { s.exti2_on = 1; }
+
+/* The request pends the line; its handler runs at once unless it is already running or
+ * interrupts are masked (then it runs when the handler that masks them has finished). */
+void hal_exti2_request(void)
+{
+    ++s.exti2_requests;
+    s.exti2_pending = 1;
+    if (!s.exti2_on || s.exti2_running || s.primask || !EXTI2_IRQHandler)
+        return;
+    s.exti2_running = 1;
+    while (s.exti2_pending) {
+        EXTI2_IRQHandler();
+        if (s.exti2_pending) /* a handler that never clears the line would spin here */
+            s.exti2_pending = 0;
+    }
+    s.exti2_running = 0;
+}
+
+int hal_exti2_take_pending(void)
+{
+    int pending = s.exti2_pending;
+    s.exti2_pending = 0;
+    return pending;
+}
+
+int hal_host_exti2_configured(void) { return s.exti2_on; }
+unsigned hal_host_exti2_requests(void) { return s.exti2_requests; }
 
 void hal_system_reset(void) { ++s.resets; }
 void hal_halt(void) { s.halted = 1; }
@@ -581,6 +761,12 @@ void hal_uart_init(hal_uart uart, uint32_t baud, int rx_irq)
 {
     s.uart[uart].baud = baud;
     s.uart[uart].rx_irq = rx_irq;
+}
+
+void hal_uart_irqs(hal_uart uart, int rx, int idle)
+{
+    (void)idle;
+    s.uart[uart].rx_irq = rx;
 }
 
 void hal_uart_send(hal_uart uart, uint8_t byte)
@@ -657,7 +843,9 @@ void hal_host_uart_queue_reply(hal_uart uart, const uint8_t *bytes, size_t count
 
 void hal_host_uart_feed_irq(hal_uart uart, const uint8_t *bytes, size_t count, int idle)
 {
-    void (*handler)(void) = uart == HAL_USART2 ? USART2_IRQHandler : uart == HAL_UART5 ? UART5_IRQHandler : 0;
+    void (*handlers[HAL_UART_COUNT])(void) = {USART2_IRQHandler, UART4_IRQHandler, UART5_IRQHandler,
+                                              USART1_IRQHandler, USART3_IRQHandler};
+    void (*handler)(void) = handlers[uart];
     uart_state *u = &s.uart[uart];
     for (size_t i = 0; i < count; ++i) {
         if (u->fifo_count) { /* the previous byte was never read */
@@ -681,13 +869,29 @@ void hal_host_uart_feed_irq(hal_uart uart, const uint8_t *bytes, size_t count, i
 void hal_flash_unlock(void) { s.flash_locked = 0; }
 void hal_flash_lock(void) { s.flash_locked = 1; }
 
-void hal_flash_erase_page(uint32_t address)
+void hal_flash_clear_flags(void) {}
+
+int hal_flash_erase_page(uint32_t address)
 {
     if (s.flash_locked || address < FLASH_BASE || address >= FLASH_BASE + FLASH_SIZE)
-        return;
+        return 0;
     uint32_t page = (address - FLASH_BASE) & ~(FLASH_PAGE - 1u);
+    if (s.flash_fail_page && page == ((s.flash_fail_page - FLASH_BASE) & ~(FLASH_PAGE - 1u)))
+        return 0;
     memset(s_flash + page, 0xFF, FLASH_PAGE);
     ++s.flash_erases;
+    return 1;
+}
+
+void hal_host_flash_fail_page(uint32_t address) { s.flash_fail_page = address; }
+uint16_t hal_host_flash_word(uint32_t address) { return hal_flash_read_halfword(address); }
+
+void hal_host_flash_poke(uint32_t address, uint16_t value)
+{
+    if (address < FLASH_BASE || address + 1 >= FLASH_BASE + FLASH_SIZE)
+        return;
+    s_flash[address - FLASH_BASE] = (uint8_t)value;
+    s_flash[address - FLASH_BASE + 1] = (uint8_t)(value >> 8);
 }
 
 void hal_flash_program_halfword(uint32_t address, uint16_t value)
@@ -733,6 +937,16 @@ void hal_pwm_init(hal_timer timer, uint16_t prescaler, uint16_t reload)
     s.running[timer] = 1;
     memset(s.pwm[timer], 0, sizeof s.pwm[timer]);
 }
+
+void hal_pwm_setup(hal_timer timer, uint16_t prescaler, uint16_t reload, unsigned channels, unsigned flags)
+{
+    hal_pwm_init(timer, prescaler, reload);
+    s.pwm_flags[timer] = flags;
+    s.pwm_channels[timer] = channels;
+}
+
+unsigned hal_host_pwm_flags(hal_timer timer) { return s.pwm_flags[timer]; }
+unsigned hal_host_pwm_channels(hal_timer timer) { return s.pwm_channels[timer]; }
 
 void hal_pwm_set(hal_timer timer, unsigned channel, uint16_t compare)
 {

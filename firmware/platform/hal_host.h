@@ -31,6 +31,9 @@ void hal_host_set_input(hal_pin pin, int level);
 hal_pin_mode hal_host_pin_mode(hal_pin pin);
 int hal_host_pin_configured(hal_pin pin);
 uint32_t hal_host_pin_write_count(void);
+/* Whole-port writes since the reset (at most 64 kept): port and value of the n-th. */
+size_t hal_host_port_writes(void);
+uint16_t hal_host_port_write_value(size_t index, enum hal_port *port);
 
 /* ---- Core ---- */
 unsigned hal_host_reset_requests(void);
@@ -89,10 +92,34 @@ const hal_host_i2c_transfer *hal_host_i2c_get(size_t index);
 /* Forgets the log and any transfer under way (the next start begins a new one). */
 void hal_host_i2c_clear(void);
 
+/* ---- SPI1 peer: the bytes the board sent, and scripted answers (0xFF when none) ---- */
+size_t hal_host_spi1_tx(const uint8_t **bytes);
+void hal_host_spi1_clear(void);
+void hal_host_spi1_answer(const uint8_t *bytes, size_t count);
+int hal_host_spi1_ready(void);
+
+/* ---- EXTI line 2 and I2S ---- */
+int hal_host_exti2_configured(void);
+unsigned hal_host_exti2_requests(void);
+size_t hal_host_i2s2_tx(const uint16_t **values);
+uint32_t hal_host_i2s2_rate(void);
+
+/* ---- Remaps, cycle counter ---- */
+unsigned hal_host_remaps(void);
+int hal_host_cycle_counter_on(void);
+int hal_host_faults_masked(void);
+unsigned hal_host_pwm_flags(hal_timer timer);
+unsigned hal_host_pwm_channels(hal_timer timer);
+
 /* ---- Internal flash (512 KB at 0x08000000, 2 KB pages) ---- */
 int hal_host_flash_locked(void);
 unsigned hal_host_flash_erases(void);
 unsigned hal_host_flash_programs(void);
+/* The page-erase states: a failing page ends its erase in an error state. */
+void hal_host_flash_fail_page(uint32_t address);
+/* Reads the flash image directly. */
+uint16_t hal_host_flash_word(uint32_t address);
+void hal_host_flash_poke(uint32_t address, uint16_t value);
 
 /* ---- Timers ---- */
 uint16_t hal_host_pwm(hal_timer timer, unsigned channel);

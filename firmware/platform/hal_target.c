@@ -4,12 +4,13 @@
 #include "firmware/platform/stm32f103_regs.h"
 
 static f1_gpio *const s_ports[HAL_PORT_COUNT] = {F1_GPIOA, F1_GPIOB, F1_GPIOC, F1_GPIOD, F1_GPIOE};
-static f1_usart *const s_uarts[HAL_UART_COUNT] = {F1_USART2, F1_UART4, F1_UART5};
+static f1_usart *const s_uarts[HAL_UART_COUNT] = {F1_USART2, F1_UART4, F1_UART5, F1_USART1, F1_USART3};
 static f1_tim *const s_timers[HAL_TIM_COUNT] = {F1_TIM1, F1_TIM2, F1_TIM3, F1_TIM4,
                                                 F1_TIM5, F1_TIM6, F1_TIM7, F1_TIM8};
 static const uint8_t s_irq_numbers[HAL_IRQ_COUNT] = {
     F1_IRQ_EXTI2, F1_IRQ_USB_LP, F1_IRQ_USART2, F1_IRQ_UART5,
     F1_IRQ_TIM6, F1_IRQ_TIM7, F1_IRQ_DMA2_CH3, F1_IRQ_DMA2_CH4_5,
+    F1_IRQ_USART1, F1_IRQ_USART3, F1_IRQ_UART4, F1_IRQ_SPI2,
 };
 
 #define DMA_TCIF(ch) (1u << (4u * ((ch) - 1u) + 1u))
@@ -49,6 +50,8 @@ int hal_pin_read(hal_pin pin)
     return (s_ports[HAL_PIN_PORT(pin)]->IDR >> HAL_PIN_NUMBER(pin)) & 1u;
 }
 
+void hal_port_write(enum hal_port port, uint16_t value) { s_ports[port]->ODR = value; }
+
 int hal_pin_output(hal_pin pin)
 {
     return (s_ports[HAL_PIN_PORT(pin)]->ODR >> HAL_PIN_NUMBER(pin)) & 1u;
@@ -83,6 +86,12 @@ void hal_irq_enable_all(void)
     kv_enable_irq();
 }
 
+void hal_irq_disable_all(void)
+{
+    __asm volatile("cpsid f" ::: "memory");
+    kv_disable_irq();
+}
+
 void hal_irq_config(hal_irq irq, unsigned preempt, unsigned sub, int enable)
 {
     unsigned n = s_irq_numbers[irq];
@@ -99,6 +108,51 @@ void hal_systick_config(uint32_t reload, uint8_t priority)
     KV_SCB->SHP[KV_SHP_SYSTICK] = priority;
     KV_SYSTICK->VAL = 0;
     KV_SYSTICK->CTRL = 7u;
+}
+
+uint32_t hal_systick_value(void) { return KV_SYSTICK->VAL; }
+uint32_t hal_systick_reload(void) { return KV_SYSTICK->LOAD; }
+
+#define DEMCR KV_REG32(0xE000EDFCu)
+#define DWT_CTRL KV_REG32(0xE0001000u)
+#define DWT_CYCCNT KV_REG32(0xE0001004u)
+
+void hal_cycle_counter_init(void)
+{
+    DEMCR |= 1u << 24; /* trace enable */
+    DWT_CYCCNT = 0;
+    DWT_CTRL |= 1u;
+}
+
+uint32_t hal_cycle_counter(void) { return DWT_CYCCNT; }
+
+void hal_remap(unsigned remaps)
+{
+    F1_RCC->APB2ENR |= RCC_APB2_AFIO;
+    uint32_t mapr = F1_AFIO->MAPR;
+    if (remaps & HAL_REMAP_JTAG_OFF)
+        mapr = (mapr & ~(7u << 24)) | (2u << 24); /* serial-wire debug stays */
+    if (remaps & HAL_REMAP_TIM3_PARTIAL)
+        mapr = (mapr & ~(3u << 10)) | (2u << 10);
+    F1_AFIO->MAPR = mapr;
+}
+
+void hal_exti2_init(void)
+{
+    F1_RCC->APB2ENR |= RCC_APB2_AFIO;
+    F1_EXTI->IMR |= 1u << 2;
+    F1_EXTI->RTSR |= 1u << 2;
+    F1_EXTI->FTSR |= 1u << 2;
+}
+
+void hal_exti2_request(void) { F1_EXTI->SWIER |= 1u << 2; }
+
+int hal_exti2_take_pending(void)
+{
+    if (!(F1_EXTI->PR & (1u << 2)))
+        return 0;
+    F1_EXTI->PR = 1u << 2;
+    return 1;
 }
 
 void hal_system_reset(void) { kv_system_reset(); }
@@ -122,19 +176,30 @@ void hal_delay_loops(uint32_t passes)
 
 void hal_uart_init(hal_uart uart, uint32_t baud, int rx_irq)
 {
-    static const hal_pin tx[] = {HAL_PA(2), HAL_PC(10), HAL_PC(12)};
-    static const hal_pin rx[] = {HAL_PA(3), HAL_PC(11), HAL_PD(2)};
-    static const uint32_t clock[] = {RCC_APB1_USART2, RCC_APB1_UART4, RCC_APB1_UART5};
-    F1_RCC->APB1ENR |= clock[uart];
+    static const hal_pin tx[] = {HAL_PA(2), HAL_PC(10), HAL_PC(12), HAL_PA(9), HAL_PB(10)};
+    static const hal_pin rx[] = {HAL_PA(3), HAL_PC(11), HAL_PD(2), HAL_PA(10), HAL_PB(11)};
+    static const uint32_t clock[] = {RCC_APB1_USART2, RCC_APB1_UART4, RCC_APB1_UART5, 0, RCC_APB1_USART3};
+    if (uart == HAL_USART1)
+        F1_RCC->APB2ENR |= RCC_APB2_USART1;
+    else
+        F1_RCC->APB1ENR |= clock[uart];
     hal_pin_config(tx[uart], HAL_PIN_AF_PP, HAL_SPEED_50MHZ);
     hal_pin_config(rx[uart], HAL_PIN_IN_FLOATING, HAL_SPEED_50MHZ);
     f1_usart *u = s_uarts[uart];
     u->CR1 = 0;
     u->CR2 = 0;
     u->CR3 = 0;
-    u->BRR = (hal_pclk1_hz() + baud / 2u) / baud;
+    uint32_t bus = uart == HAL_USART1 ? 2u * hal_pclk1_hz() : hal_pclk1_hz(); /* USART1 on APB2 */
+    u->BRR = (bus + baud / 2u) / baud;
     u->CR1 = USART_CR1_UE | USART_CR1_TE | USART_CR1_RE |
              (rx_irq ? (USART_CR1_RXNEIE | USART_CR1_IDLEIE) : 0u);
+}
+
+void hal_uart_irqs(hal_uart uart, int rx, int idle)
+{
+    f1_usart *u = s_uarts[uart];
+    uint32_t cr1 = u->CR1 & ~(USART_CR1_RXNEIE | USART_CR1_IDLEIE);
+    u->CR1 = cr1 | (rx ? USART_CR1_RXNEIE : 0u) | (idle ? USART_CR1_IDLEIE : 0u);
 }
 
 void hal_uart_send(hal_uart uart, uint8_t byte)
@@ -196,6 +261,56 @@ uint8_t hal_spi2_exchange(uint8_t byte)
     return (uint8_t)F1_SPI2->DR;
 }
 
+/* ---- SPI1 ---- */
+
+void hal_spi1_init(void)
+{
+    F1_RCC->APB2ENR |= RCC_APB2_SPI1;
+    hal_pin_config(HAL_PA(5), HAL_PIN_AF_PP, HAL_SPEED_50MHZ);
+    hal_pin_config(HAL_PA(6), HAL_PIN_IN_FLOATING, HAL_SPEED_50MHZ);
+    hal_pin_config(HAL_PA(7), HAL_PIN_AF_PP, HAL_SPEED_50MHZ);
+    F1_SPI1->CR1 = 0;
+    F1_SPI1->CR1 = SPI_CR1_MSTR | SPI_CR1_CPOL | SPI_CR1_CPHA | SPI_CR1_SSM | SPI_CR1_SSI | (1u << 3);
+    F1_SPI1->CR1 |= SPI_CR1_SPE;
+}
+
+uint8_t hal_spi1_exchange(uint8_t byte)
+{
+    while (!(F1_SPI1->SR & SPI_SR_TXE)) {
+    }
+    F1_SPI1->DR = byte;
+    while (!(F1_SPI1->SR & SPI_SR_RXNE)) {
+    }
+    return (uint8_t)F1_SPI1->DR;
+}
+
+/* ---- I2S on SPI2 ---- */
+
+void hal_i2s2_init(uint32_t sample_rate)
+{
+    F1_RCC->APB1ENR |= RCC_APB1_SPI2;
+    hal_pin_config(HAL_PB(13), HAL_PIN_AF_PP, HAL_SPEED_50MHZ);
+    hal_pin_config(HAL_PB(15), HAL_PIN_AF_PP, HAL_SPEED_50MHZ);
+    hal_pin_config(HAL_PC(6), HAL_PIN_AF_PP, HAL_SPEED_50MHZ);
+    hal_pin_config(HAL_PB(12), HAL_PIN_OUT_PP, HAL_SPEED_50MHZ);
+    /* I2S clock = system clock; with the master clock out fs = clk / (256 * (2 div + odd)) */
+    uint32_t scaled = (72000000u * 10u) / (256u * sample_rate);
+    scaled = (scaled + 5u) / 10u;
+    uint32_t odd = scaled & 1u, div = scaled / 2u;
+    if (div < 2u)
+        div = 2u;
+    F1_SPI2->I2SCFGR = 0;
+    F1_SPI2->I2SPR = div | (odd << 8) | (1u << 9);
+    /* I2S mode, master transmit, Philips, 16-bit data, then on */
+    F1_SPI2->I2SCFGR = (1u << 11) | (2u << 8);
+    F1_SPI2->CR2 |= 1u << 6; /* receive interrupt */
+    F1_SPI2->I2SCFGR |= 1u << 10;
+}
+
+void hal_i2s2_write(uint16_t value) { F1_SPI2->DR = value; }
+uint16_t hal_i2s2_read(void) { return (uint16_t)F1_SPI2->DR; }
+int hal_i2s2_rx_ready(void) { return (F1_SPI2->SR & SPI_SR_RXNE) != 0; }
+
 /* ---- Internal flash ---- */
 
 void hal_flash_unlock(void)
@@ -213,14 +328,20 @@ static void flash_wait(void)
     F1_FLASH->SR = 0x34u; /* end of operation and error flags */
 }
 
-void hal_flash_erase_page(uint32_t address)
+void hal_flash_clear_flags(void) { F1_FLASH->SR = 0x34u; }
+
+int hal_flash_erase_page(uint32_t address)
 {
     flash_wait();
     F1_FLASH->CR |= FLASH_CR_PER;
     F1_FLASH->AR = address;
     F1_FLASH->CR |= FLASH_CR_STRT;
-    flash_wait();
+    while (F1_FLASH->SR & FLASH_SR_BSY) {
+    }
+    uint32_t status = F1_FLASH->SR;
+    F1_FLASH->SR = 0x34u;
     F1_FLASH->CR &= ~FLASH_CR_PER;
+    return (status & 0x14u) == 0; /* no programming or write-protection error */
 }
 
 void hal_flash_program_halfword(uint32_t address, uint16_t value)
@@ -277,6 +398,36 @@ void hal_pwm_init(hal_timer timer, uint16_t prescaler, uint16_t reload)
         t->CR2 = (1u << 8) | (1u << 10) | (1u << 12) | (1u << 14); /* idle state set */
         t->BDTR = TIM_BDTR_MOE;
     }
+    t->EGR = TIM_EGR_UG;
+    t->CR1 = TIM_CR1_ARPE | TIM_CR1_CEN;
+}
+
+void hal_pwm_setup(hal_timer timer, uint16_t prescaler, uint16_t reload, unsigned channels, unsigned flags)
+{
+    f1_tim *t = s_timers[timer];
+    timer_clock(timer);
+    uint32_t mode = (flags & HAL_PWM_MODE1) ? 6u : 7u;
+    uint32_t half = (mode << 4) | (1u << 3); /* mode with compare preload */
+    uint32_t ccmr1 = 0, ccmr2 = 0, ccer = 0;
+    for (unsigned ch = 0; ch < 4; ++ch) {
+        if (!(channels & (1u << ch)))
+            continue;
+        uint32_t bits = half << (8u * (ch & 1u));
+        if (ch < 2)
+            ccmr1 |= bits;
+        else
+            ccmr2 |= bits;
+        ccer |= (1u | ((flags & HAL_PWM_ACTIVE_LOW) ? 2u : 0u)) << (4u * ch);
+    }
+    t->CR1 = 0;
+    t->PSC = prescaler;
+    t->ARR = reload;
+    t->CCMR1 = ccmr1;
+    t->CCMR2 = ccmr2;
+    t->CCER = ccer;
+    t->CCR1 = t->CCR2 = t->CCR3 = t->CCR4 = 0;
+    if (timer == HAL_TIM8 || timer == HAL_TIM1)
+        t->BDTR = TIM_BDTR_MOE;
     t->EGR = TIM_EGR_UG;
     t->CR1 = TIM_CR1_ARPE | TIM_CR1_CEN;
 }

@@ -39,7 +39,11 @@ WEAK_HANDLER(DebugMon_Handler);
 WEAK_HANDLER(PendSV_Handler);
 WEAK_HANDLER(SysTick_Handler);
 WEAK_HANDLER(EXTI2_IRQHandler);
+WEAK_HANDLER(SPI2_IRQHandler);
+WEAK_HANDLER(USART1_IRQHandler);
 WEAK_HANDLER(USART2_IRQHandler);
+WEAK_HANDLER(USART3_IRQHandler);
+WEAK_HANDLER(UART4_IRQHandler);
 WEAK_HANDLER(UART5_IRQHandler);
 WEAK_HANDLER(TIM6_IRQHandler);
 WEAK_HANDLER(TIM7_IRQHandler);
@@ -67,7 +71,11 @@ __attribute__((section(".isr_vector"), used)) const vector kv_vectors[16 + 60] =
     [14] = PendSV_Handler,
     [15] = SysTick_Handler,
     [16 + 8] = EXTI2_IRQHandler,
+    [16 + 36] = SPI2_IRQHandler,
+    [16 + 37] = USART1_IRQHandler,
     [16 + 38] = USART2_IRQHandler,
+    [16 + 39] = USART3_IRQHandler,
+    [16 + 52] = UART4_IRQHandler,
     [16 + 53] = UART5_IRQHandler,
     [16 + 54] = TIM6_IRQHandler,
     [16 + 55] = TIM7_IRQHandler,

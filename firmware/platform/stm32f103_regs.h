@@ -49,6 +49,7 @@ typedef struct {
 #define F1_FLASH ((f1_flash *)0x40022000u)
 #define F1_USART1 ((f1_usart *)0x40013800u)
 #define F1_USART2 ((f1_usart *)0x40004400u)
+#define F1_USART3 ((f1_usart *)0x40004800u)
 #define F1_UART4 ((f1_usart *)0x40004C00u)
 #define F1_UART5 ((f1_usart *)0x40005000u)
 #define F1_SPI1 ((f1_spi *)0x40013000u)
@@ -82,6 +83,8 @@ typedef struct {
 #define RCC_APB2_ADC2 (1u << 10)
 #define RCC_APB2_TIM1 (1u << 11)
 #define RCC_APB2_TIM8 (1u << 13)
+#define RCC_APB2_SPI1 (1u << 12)
+#define RCC_APB2_USART1 (1u << 14)
 #define RCC_APB1_TIM2 (1u << 0)
 #define RCC_APB1_TIM3 (1u << 1)
 #define RCC_APB1_TIM4 (1u << 2)
@@ -90,6 +93,7 @@ typedef struct {
 #define RCC_APB1_TIM7 (1u << 5)
 #define RCC_APB1_SPI2 (1u << 14)
 #define RCC_APB1_USART2 (1u << 17)
+#define RCC_APB1_USART3 (1u << 18)
 #define RCC_APB1_UART4 (1u << 19)
 #define RCC_APB1_UART5 (1u << 20)
 #define RCC_APB1_USB (1u << 23)
@@ -148,7 +152,10 @@ enum f1_irq {
     F1_IRQ_EXTI2 = 8,
     F1_IRQ_USB_LP = 20,
     F1_IRQ_TIM2 = 28,
+    F1_IRQ_SPI2 = 36,
+    F1_IRQ_USART1 = 37,
     F1_IRQ_USART2 = 38,
+    F1_IRQ_USART3 = 39,
     F1_IRQ_UART4 = 52,
     F1_IRQ_UART5 = 53,
     F1_IRQ_TIM6 = 54,

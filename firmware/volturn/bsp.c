@@ -1,7 +1,7 @@
 /* Board bring-up and software I2C of the Volturn controller. */
 #include "firmware/volturn/bsp.h"
 
-#include "firmware/volturn/co_link.h"
+#include "firmware/zelrig/co_cpu.h"
 #include "firmware/volturn/control.h"
 #include "firmware/volturn/lcd.h"
 #include "firmware/volturn/spi_flash.h"
@@ -291,5 +291,8 @@ void bsp_init(void)
     bt_interface_init();
     uart5_init();
     audio_interface_init();
-    co_app_init();
+    co_cpu_bus_init();
+    co_cpu_mem_init();
+    protocol_init();
+    co_cpu_app_init();
 }
