@@ -70,7 +70,8 @@ void co_cpu_trans_deal(void)
                 return;
             }
         }
-        if (rep[2]) {
+        /* without the header the bytes are no reply (a silent co-processor reads 0xFF) */
+        if (rep[2] && has_header(rep)) {
             co_err_count = 0;
             if (req[2] & CO_REQ_ADC) {
                 take_adc();
@@ -102,9 +103,9 @@ void co_cpu_trans_deal(void)
         coc_trans.poll_now = 0;
         coc_trans.busy = 0;
         coc_trans.reply_ready = 1;
-        if (rep[2] & CO_REQ_I2C_READ)
+        if (has_header(rep) && (rep[2] & CO_REQ_I2C_READ))
             take_i2c();
-        if (rep[2] & CO_REQ_ADC)
+        if (has_header(rep) && (rep[2] & CO_REQ_ADC))
             take_adc();
         rep[2] = 0;
         coc_trans.req_state = 0;
