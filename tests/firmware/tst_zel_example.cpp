@@ -1,0 +1,75 @@
+// The zelrig sample image's variant of the runtime: its dispatcher (start-up beep, key-0
+// reset, idle power-off), the single repeated encoder frame, the API subset and the
+// sample program.
+#include "zel_board.h"
+
+#include <QtTest>
+
+extern "C" {
+#include "firmware/include/korvanite.h"
+#include "firmware/volturn/eye.h"
+#include "firmware/zelrig/zel_hci.h"
+void user_main(void);
+}
+
+class TestZelExample : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { zel::startBoard(); }
+
+    void reducedBringUp()
+    {
+        QVERIFY(!hal_host_cycle_counter_on());
+        QCOMPARE(hal_host_pwm(HAL_TIM8, 1), uint16_t(0)); // the start colour (off) over the 100
+        QCOMPARE(hal_host_irq_preempt(HAL_IRQ_USART3), 3u);
+    }
+
+    void startUpBeep()
+    {
+        hal_host_run_ms(12);
+        QCOMPARE(hal_host_pwm(HAL_TIM5, 1), uint16_t(4000));
+        hal_host_run_ms(11 * 21);
+        QCOMPARE(hal_host_pwm(HAL_TIM5, 1), uint16_t(0));
+    }
+
+    void keyZeroResets()
+    {
+        hal_host_set_input(HAL_PC(13), 0);
+        hal_host_run_ms(30);
+        QCOMPARE(hal_host_reset_requests(), 0u);
+        hal_host_set_input(HAL_PC(13), 1);
+        hal_host_run_ms(30);
+        QCOMPARE(hal_host_reset_requests(), 1u);
+    }
+
+    void idlePowerOff()
+    {
+        hal_host_run_ms(2000);
+        zel_hci_nrg_active();
+        hal_host_run_ms(1001 * 1199);
+        QCOMPARE(hal_pin_output(HAL_PA(15)), 1);
+        hal_host_run_ms(1001 * 2);
+        QCOMPARE(hal_pin_output(HAL_PA(15)), 0);
+        QVERIFY(hal_host_halted());
+    }
+
+    void encoderFrameRepeated()
+    {
+        set_encoder_motor(1, 2, 150); // not clamped, still negated
+        const QByteArray frame = zel::bytes({0x7A, 0x71, 0x0A, 1, 2, 0, 0x6A, 0xFF, 0xFF, 0xFF});
+        QCOMPARE(zel::sent(HAL_UART5), frame.repeated(10));
+    }
+
+    void sampleProgram()
+    {
+        user_main();
+        QCOMPARE(hal_host_timer_reload(HAL_TIM5), uint16_t(1000000 / 247)); // no added 100
+        QCOMPARE(int(DisplayId), 4);
+        QCOMPARE(int(LeftPort), 0);
+        QCOMPARE(int(RightPort), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZelExample)
+#include "tst_zel_example.moc"
