@@ -3,6 +3,8 @@
 // sample program.
 #include "zel_board.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 extern "C" {
@@ -12,11 +14,52 @@ extern "C" {
 void user_main(void);
 }
 
+namespace {
+QString runTool(const QString &tool, const QStringList &args)
+{
+    QProcess p;
+    p.start(tool, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+} // namespace
+
 class TestZelExample : public QObject
 {
     Q_OBJECT
 private slots:
     void init() { zel::startBoard(); }
+
+    // The images the ARM build links: vector table at the base, stack at the top of the
+    // 48 KB of RAM, nothing undefined.
+    void imageLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QStringList>("symbols");
+        QTest::newRow("zelrig_example") << "zelrig_example" << "8019000"
+                                        << QStringList{"SysTick_Handler", "USART1_IRQHandler", "USART3_IRQHandler",
+                                                       "UART4_IRQHandler", "UART5_IRQHandler", "EXTI2_IRQHandler",
+                                                       "user_main", "zelrig_hal", "zel_hci_nrg_info_proc"};
+        QTest::newRow("board_led_test") << "board_led_test" << "8000000" << QStringList{"led_task", "SysTick_Handler"};
+    }
+    void imageLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
+        QFETCH(QStringList, symbols);
+        const QString elf = QStringLiteral(KV_FIRMWARE_ARM_DIR "/%1.elf").arg(name);
+        if (!QFile::exists(elf))
+            QSKIP("the ARM images were not built (arm-none-eabi-gcc missing)");
+        const QString table = runTool("arm-none-eabi-objdump", {"-s", "-j", ".isr_vector", elf});
+        QVERIFY2(table.contains(QRegularExpression(QStringLiteral("\\n %1 00c00020 ").arg(base))), qPrintable(table.left(400)));
+        const QString defined = runTool("arm-none-eabi-nm", {elf});
+        QVERIFY(defined.contains(QRegularExpression(QStringLiteral("0%1 [RrDdTt] kv_vectors").arg(base))));
+        for (const QString &s : symbols)
+            QVERIFY2(defined.contains(QRegularExpression(QStringLiteral(" T %1\\n").arg(s))), qPrintable(s));
+        QCOMPARE(runTool("arm-none-eabi-nm", {"-u", elf}).trimmed(), QString());
+        QVERIFY(QFile::exists(QStringLiteral(KV_FIRMWARE_ARM_DIR "/%1.bin").arg(name)));
+    }
 
     void reducedBringUp()
     {
