@@ -57,6 +57,27 @@ void wait(float seconds)
 int music(int n) { return InitSound(n, 1); }
 int PlaySound(int n) { return InitSpeech(n); }
 
+/* Task functions of the program (user_task1 to user_task15): every one it defines runs
+ * beside user_main, whatever task count the build passed. */
+#define USER_TASK(n) void user_task##n(void) __attribute__((weak));
+USER_TASK(1) USER_TASK(2) USER_TASK(3) USER_TASK(4) USER_TASK(5) USER_TASK(6) USER_TASK(7) USER_TASK(8)
+USER_TASK(9) USER_TASK(10) USER_TASK(11) USER_TASK(12) USER_TASK(13) USER_TASK(14) USER_TASK(15)
+static void (*const s_user_tasks[15])(void) = {
+    user_task1, user_task2, user_task3, user_task4,  user_task5,  user_task6,  user_task7, user_task8,
+    user_task9, user_task10, user_task11, user_task12, user_task13, user_task14, user_task15};
+
+static void user_task_entry(void *parameter)
+{
+    void (*body)(void) = (void (*)(void))(uintptr_t)parameter;
+    body();
+    for (;;) {
+        vTaskDelay(10);
+#ifdef KV_HOST
+        return;
+#endif
+    }
+}
+
 int volturn_main(void)
 {
     bsp_init();
@@ -66,7 +87,15 @@ int volturn_main(void)
     created += xTaskCreate(servo_task, "servo_task", VOLTURN_TASK_STACK_WORDS, 0, 3, &tServoTask_Handler) == pdPASS;
     created += xTaskCreate(Screen_task, "Screen_task", VOLTURN_TASK_STACK_WORDS, 0, 2, &tScreenTask_Handler) == pdPASS;
     created += xTaskCreate(host_task0, "display_task", VOLTURN_TASK_STACK_WORDS, 0, 2, &tUserTask0_Handler) == pdPASS;
-    if (created == 3)
+    int wanted = 3;
+    for (int i = 0; i < 15; ++i) {
+        if (!s_user_tasks[i])
+            continue;
+        ++wanted;
+        created += xTaskCreate(user_task_entry, "user_task", VOLTURN_TASK_STACK_WORDS,
+                               (void *)(uintptr_t)s_user_tasks[i], 2, 0) == pdPASS;
+    }
+    if (created == wanted)
         vTaskStartScheduler();
     return 0;
 }

@@ -1,13 +1,17 @@
 // Programs that use every block of the palettes of types 4, 14 and 16 compile for the
-// controller with the runtime's headers; those of the Volturn types 4 and 14 link with the
-// Volturn runtime into an image without undefined symbols.
+// controller with the runtime's headers and build through the SDK folder of their type
+// (Volturn runtime for 4 and 14, zelrig runtime for 16) into an image without undefined
+// symbols; every SDK folder of the build step builds a generated program with `make`.
+#include "app/core/ControllerModel.h"
 #include "catalogue/BlockCatalogue.h"
 #include "catalogue/CommandList.h"
 #include "codegen/blockCode.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -47,6 +51,56 @@ QJsonArray json(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).array();
 }
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + '/' + entry.fileName();
+        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+struct MakeResult {
+    int exitCode = -1;
+    QString errors;
+};
+
+// Copies the SDK example folder of the type beside the test, writes the program and runs
+// the build step's make there, as the build dialog does.
+MakeResult makeInSdk(const QString &example, const QString &work, const QString &source, int tasks)
+{
+    MakeResult result;
+    if (!copyTree(example, work))
+        return result;
+    QFile file(work + "/user_main.c");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return result;
+    file.write(source.toUtf8());
+    file.close();
+    QProcess make;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LANG", "C");
+    make.setProcessEnvironment(env);
+    make.start("make", {"-C", work + "/build/gcc", "TARGET_NAME=T", QStringLiteral("USER_TASK_NUMBER=%1").arg(tasks)});
+    if (!make.waitForFinished(180000))
+        return result;
+    result.exitCode = make.exitCode();
+    result.errors = QString::fromUtf8(make.readAllStandardError());
+    return result;
+}
+
+QString sdkExample(int type) { return QStringLiteral(KT_SDK_DIR) + ControllerModel::of(type).sdkExampleDir().mid(11); }
+
+QString tool(const QString &name, const QStringList &args)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(name), args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 } // namespace
 
 class TestCPalette : public QObject
@@ -61,7 +115,7 @@ private slots:
         QTest::addColumn<bool>("links");
         QTest::newRow("type 4") << 4 << true;
         QTest::newRow("type 14") << 14 << true;
-        QTest::newRow("type 16") << 16 << false;
+        QTest::newRow("type 16") << 16 << true;
     }
     void palettesCompile()
     {
@@ -144,27 +198,55 @@ private slots:
 
         if (!links)
             return;
-        const QString arm = QStringLiteral(KT_FIRMWARE_ARM_DIR);
-        const QString platform = QStringLiteral(KT_FIRMWARE_SOURCE_DIR "/platform");
-        if (!QFile::exists(arm + "/libvolturn.a"))
-            QSKIP("the Volturn runtime library was not built");
-        const QString elf = dir.filePath("user.elf");
-        QProcess link;
-        link.setProcessEnvironment(penv);
-        link.setProcessChannelMode(QProcess::MergedChannels);
-        link.start(compiler, {"-mcpu=cortex-m3", "-mthumb", "-std=gnu99", "-Os", "-fdiagnostics-color=never",
-                              "--specs=nano.specs", "--specs=nosys.specs", "-Wl,--gc-sections",
-                              "-I" KT_FIRMWARE_INCLUDE_DIR, "-T" + platform + "/volturn.ld", "-L" + platform,
-                              file.fileName(), platform + "/startup.c", platform + "/syscalls.c",
-                              "-Wl,--whole-archive", arm + "/libvolturn.a", "-Wl,--no-whole-archive",
-                              arm + "/libkv_hal.a", arm + "/libkv_rtos.a", "-lm", "-o", elf});
-        QVERIFY(link.waitForFinished(120000));
-        const QByteArray linkOutput = link.readAll();
-        QVERIFY2(link.exitCode() == 0, qPrintable(QString::fromUtf8(linkOutput).left(8000)));
-        QProcess nm;
-        nm.start(QStandardPaths::findExecutable("arm-none-eabi-nm"), {"-u", elf});
-        QVERIFY(nm.waitForFinished(30000));
-        QCOMPARE(QString::fromUtf8(nm.readAllStandardOutput()).trimmed(), QString());
+        const QString example = sdkExample(type);
+        if (!QFile::exists(example + "/build/gcc/Makefile"))
+            QSKIP("the SDK tree was not built");
+        const MakeResult made = makeInSdk(example, dir.filePath("example"), source, 2);
+        QVERIFY2(made.exitCode == 0, qPrintable(made.errors.left(8000)));
+        const QString image = dir.filePath("example/build/gcc/objects/T.") + ControllerModel::of(type).imageSuffix;
+        QVERIFY(QFileInfo(image).size() > 1000);
+        QCOMPARE(tool("arm-none-eabi-nm", {"-u", dir.filePath("example/build/gcc/objects/T.elf")}).trimmed(), QString());
+    }
+
+    // Every folder of the build step builds a generated program at its family's base, and
+    // a compiler message names user_main.c with line and column.
+    void sdkFolders_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("base");
+        for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 14, 16, 17, 18, 19, 20})
+            QTest::newRow(ControllerModel::of(type).sdkFolder) << type << (type == 16 ? "08019000" : "08050000");
+    }
+    void sdkFolders()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, base);
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty() || QStandardPaths::findExecutable("make").isEmpty())
+            QSKIP("arm-none-eabi-gcc or make is not installed");
+        const QString example = sdkExample(type);
+        if (!QFile::exists(example + "/build/gcc/Makefile"))
+            QSKIP("the SDK tree was not built");
+        PaletteEnv env;
+        blockCode gen;
+        gen.setEnvironment(&env);
+        const QString source = gen.generate(TopScriptList{
+            TopScript{QPointF(0, 0), json(R"([["main","m"],["controlFor","f","3",[["changeVar:by:","c","n","1"],["controlWait","w","1"]]]])")},
+            TopScript{QPointF(0, 60), json(R"([["sub_task_2","s"],["changeVar:by:","c","n","1"]])")}});
+        QTemporaryDir dir;
+        const MakeResult made = makeInSdk(example, dir.filePath("example"), source, 2);
+        QVERIFY2(made.exitCode == 0, qPrintable(made.errors.left(4000)));
+        const QString elf = dir.filePath("example/build/gcc/objects/T.elf");
+        QVERIFY(QFile::exists(dir.filePath("example/build/gcc/objects/T.") + ControllerModel::of(type).imageSuffix));
+        QVERIFY(tool("arm-none-eabi-objdump", {"-h", elf}).contains(QRegularExpression(".isr_vector +\\S+ +" + base)));
+        QVERIFY(tool("arm-none-eabi-nm", {elf}).contains(QRegularExpression(" T user_task2\\n")));
+
+        QString broken = source;
+        broken.replace("void user_main()\n{\n", "void user_main()\n{\nint x = ;\n");
+        const MakeResult failed = makeInSdk(example, dir.filePath("broken"), broken, 2);
+        QVERIFY(failed.exitCode != 0);
+        const int line = source.left(source.indexOf("void user_main()")).count('\n') + 3;
+        QVERIFY2(failed.errors.contains(QRegularExpression(QStringLiteral("(^|\\n)user_main\\.c:%1:\\d+: error").arg(line))),
+                 qPrintable(failed.errors.left(2000)));
     }
 };
 
