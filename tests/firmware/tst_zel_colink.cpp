@@ -3,7 +3,11 @@
 // byte queue.
 #include "zel_board.h"
 
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 extern "C" {
 #include "firmware/zelrig/co_cpu.h"
@@ -43,6 +47,22 @@ QByteArray frame(int type, const QByteArray &body, bool goodSum = true)
         sum = uint8_t(sum + uint8_t(c));
     f.append(char(goodSum ? sum : uint8_t(sum + 1)));
     return f;
+}
+// Standard output of the board code while fn runs.
+template <typename Fn> QByteArray captureStdout(Fn fn)
+{
+    fflush(stdout);
+    QTemporaryFile file;
+    if (!file.open())
+        return {};
+    const int saved = dup(fileno(stdout));
+    dup2(file.handle(), fileno(stdout));
+    fn();
+    fflush(stdout);
+    dup2(saved, fileno(stdout));
+    close(saved);
+    file.seek(0);
+    return file.readAll();
 }
 } // namespace
 
@@ -217,6 +237,41 @@ private slots:
         for (int i = 0; i < 40 && type == CO_PROTO_NONE; ++i)
             type = protocol_frame_parse(out, &n);
         QCOMPARE(type, 3);
+    }
+
+    // The earlier polled exchange: every third tick the waiting write record (24 bytes),
+    // then the request with one byte more for the late reply, printed.
+    void polledExchange()
+    {
+        const uint8_t data[2] = {0x11, 0x22};
+        QCOMPARE(co_i2c_write(1, 0x51, 0, 2, 2, data), 1);
+        co_comm_tick();
+        co_comm_tick();
+        co_comm_proc();
+        QCOMPARE(sentPackets().size(), 0);
+        co_comm_tick();
+        QByteArray late = reply(0, 0, {});
+        late.prepend('\xFF');
+        answer(QByteArray(24, '\xFF') + late); // what comes back during the write record is dropped
+        const QByteArray out = captureStdout([] { co_comm_proc(); });
+        const QByteArray spi = sentPackets();
+        QCOMPARE(spi.size(), 24 + CO_PACK + 1);
+        QCOMPARE(spi.left(6), zel::bytes({100, 0, 0, 0, 0x11, 0x22}));
+        QCOMPARE(spi.mid(24, 2), zel::bytes({0x7A, 0x71}));
+        QVERIFY2(out.startsWith("\r\n >>> pack 1\r\n \trecv ff 7a 71 0 0 - "), out.constData());
+        QCOMPARE(int(co_hal_info[0]), 0x7A);
+    }
+
+    void i2sStream()
+    {
+        co_per_bus();
+        QCOMPARE(hal_host_i2s2_rate(), 8000u);
+        QCOMPARE(hal_host_irq_preempt(HAL_IRQ_SPI2), 0u);
+        const uint16_t values[3] = {1, 0x8000, 0xFFFF};
+        co_per_write_buf(values, 3);
+        const uint16_t *out = nullptr;
+        QCOMPARE(hal_host_i2s2_tx(&out), size_t(3));
+        QCOMPARE(int(out[1]), 0x8000);
     }
 
     void byteQueue()
