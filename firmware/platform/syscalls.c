@@ -18,8 +18,9 @@ void *_sbrk(ptrdiff_t increment)
     return previous;
 }
 
-/* The board has no console: output written through stdio is discarded. */
-int _write(int file, const char *data, int length)
+/* Without a console output written through stdio is discarded; a runtime with one
+ * provides its own. */
+__attribute__((weak)) int _write(int file, const char *data, int length)
 {
     (void)file;
     (void)data;

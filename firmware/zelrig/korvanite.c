@@ -2,6 +2,9 @@
  * protocols and the PWM servo driver. */
 #include "firmware/include/korvanite.h"
 
+#include <math.h>
+#include <stdarg.h>
+#include <stdio.h>
 #include <stdlib.h>
 
 #include "firmware/platform/hal.h"
@@ -345,6 +348,41 @@ int water_temperature(int port) { return 0; }
 int get_graymatrix_ol(int port, int channel) { return 0; }
 int bluetooth_remoteinfo(int item) { return 0; }
 int getRemoteKey(int key) { return 0; }
+
+/* The board has no display: a shown line goes to the console (the PC link). */
+void show(int line, const char *format, ...)
+{
+    char text[128];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    printf("\r\n%d: %s", line, text);
+    fflush(stdout);
+}
+
+/* Mecanum base on encoder board 1: motors 1 and 3 on one diagonal, 2 and 4 on the other
+ * (set_encoder_motor turns the mirrored motors 2 and 4 itself). */
+static int clamp100(float v) { return v > 100.0f ? 100 : v < -100.0f ? -100 : (int)v; }
+
+void mecanum_wheel_ctrl(int angle, int speed)
+{
+    float rad = (float)angle * 3.14159265f / 180.0f;
+    float forward = (float)speed * cosf(rad), right = (float)speed * sinf(rad);
+    set_encoder_motor(1, 1, clamp100(forward + right));
+    set_encoder_motor(1, 2, clamp100(forward - right));
+    set_encoder_motor(1, 3, clamp100(forward - right));
+    set_encoder_motor(1, 4, clamp100(forward + right));
+}
+
+void mecanum_wheel_turn(int direction, int speed)
+{
+    int s = direction == omni_turnleft ? -speed : direction == omni_turnright ? speed : 0;
+    set_encoder_motor(1, 1, s);
+    set_encoder_motor(1, 2, -s);
+    set_encoder_motor(1, 3, s);
+    set_encoder_motor(1, 4, -s);
+}
 
 void gcc_fcn_test(void)
 {

@@ -249,6 +249,17 @@ int get_gSensor_all(int port, uint8_t *buffer)
     return entry >= 0 && buffer && i2c_read((uint8_t)entry, IMU_ADDRESS, 0, 0, 14, buffer);
 }
 
+/* ---- Console: the C library's standard output goes out on the PC link ---- */
+
+#ifndef KV_HOST
+int _write(int file, const char *data, int length)
+{
+    (void)file;
+    z_hw_uart1_send((const uint8_t *)data, (uint16_t)(length > 0 ? length : 0));
+    return length;
+}
+#endif
+
 /* ---- Start-up, tick, tasks ---- */
 
 void wait(float seconds)

@@ -79,6 +79,30 @@ private slots:
         QCOMPARE(int(zel::sent(HAL_UART5)[(motor - 1) * 11 + 5]), 1);
     }
 
+    // Forward drives all four wheels forward: on the wire the mirrored motors 2 and 4
+    // run backwards; a right turn runs the right side backwards.
+    void mecanumBase_data()
+    {
+        QTest::addColumn<bool>("turn");
+        QTest::addColumn<QList<int>>("wire");
+        QTest::newRow("forward") << false << QList<int>{50, -50, 50, -50};
+        QTest::newRow("turn right") << true << QList<int>{50, 50, 50, 50};
+    }
+    void mecanumBase()
+    {
+        QFETCH(bool, turn);
+        QFETCH(QList<int>, wire);
+        if (turn)
+            mecanum_wheel_turn(omni_turnright, 50);
+        else
+            mecanum_wheel_ctrl(0, 50);
+        const QByteArray out = zel::sent(HAL_UART5);
+        QCOMPARE(out.size(), 4 * 44);
+        const QByteArray last = out.right(44); // the board's four frames after the last command
+        for (int m = 0; m < 4; ++m)
+            QCOMPARE(int(int16_t(uint8_t(last[m * 11 + 6]) | (uint8_t(last[m * 11 + 7]) << 8))), wire.at(m));
+    }
+
     void smartServoFirstUse()
     {
         for (int i = 0; i < 6; ++i)
