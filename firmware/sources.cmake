@@ -53,6 +53,7 @@ set(KV_FW_ZELRIG_SOURCES
   ${KV_FW_DIR}/zelrig/zel_hci_key.c
   ${KV_FW_DIR}/zelrig/zel_hci_io.c
   ${KV_FW_DIR}/zelrig/korvanite.c
+  ${KV_FW_DIR}/zelrig/korvanite_sdk.c
   ${KV_FW_DIR}/zelrig/zelrig_board.c
   ${KV_FW_DIR}/volturn/eye.c
   ${KV_FW_DIR}/volturn/eye_tables.c

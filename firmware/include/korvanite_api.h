@@ -85,7 +85,7 @@ int bluetooth_remoteinfo(int item);
 int getRemoteKey(int key);
 
 /* Line patrol on the five-channel gray sensor of the encoder boards. */
-void patrol_integrated_init_r4(int leftMotor, int leftPower, int rightMotor, int rightPower);
+void patrol_integrated_init_r4(int leftPower, int rightPower, int lineGray, int backgroundGray);
 
 /* ---- Time ---- */
 uint32_t cpu_ms_curr(void);

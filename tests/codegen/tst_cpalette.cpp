@@ -115,7 +115,7 @@ private slots:
         QTest::addColumn<bool>("links");
         QTest::newRow("type 4") << 4 << true;
         QTest::newRow("type 14") << 14 << true;
-        QTest::newRow("type 16") << 16 << false;
+        QTest::newRow("type 16") << 16 << true;
     }
     void palettesCompile()
     {

@@ -273,6 +273,42 @@ private slots:
         QVERIFY(qAbs(ServoaSpeed[3] - 2.0f) < 1e-6f);
     }
 
+    void furtherCalls()
+    {
+        for (int i = 0; i < 50; ++i) {
+            const int r = random_number(3, 5);
+            QVERIFY(r >= 3 && r <= 5);
+        }
+        QCOMPARE(random_number(7, 7), 7);
+        QCOMPARE(math_modulus(7, 0), 7);
+        QCOMPARE(math_modulus(-7, 3), -1);
+        QCOMPARE(math_round(2.5f), 3.0f);
+        reset_timer();
+        hal_host_run_ms(2100);
+        QCOMPARE(timer(), 2);
+        const uint8_t colour[13] = {4};
+        hal_host_i2c_device(0x44, colour, sizeof colour);
+        QCOMPARE(color_value(1), 4);
+        QCOMPARE(color_detected(1, 4), 1);
+        QCOMPARE(color_value(5), 0); // no such port
+    }
+
+    void patrolDrive()
+    {
+        patrol_integrated_init_r4(100, 100, 100, 30);
+        const uint32_t t0 = hal_host_now_ms();
+        start_motor_time(40, 30, 0.5f);
+        QVERIFY(hal_host_now_ms() - t0 >= 500);
+        const QByteArray out = zel::sent(HAL_UART5);
+        QCOMPARE(out.size(), 4 * 44); // left and right on, then both off
+        QCOMPARE(int(int8_t(out[6])), 40);
+        QCOMPARE(int(int8_t(out[44 + 11 + 6])), -30); // motor 2 mirrored on the wire
+        QCOMPARE(int(out[3 * 44 + 11 + 6]), 0);
+        hal_host_uart_clear_tx(HAL_UART5);
+        patrol_time(30, 1.0f); // not carried: the drive stops at once
+        QCOMPARE(int(zel::sent(HAL_UART5)[6]), 0);
+    }
+
     void closeModules()
     {
         close_module();
