@@ -27,6 +27,9 @@ public:
                                const QByteArray &actionImage) = 0;
     // The action editor's image for a download (controller type 20).
     virtual QByteArray buildActionImage() = 0;
+    // The build dialog in its firmware-upgrade mode: the firmware the application carries,
+    // put onto the controller of the current type; runs modally.
+    virtual void showBuildFirmwareUpgrade() {}
 
     // Serial port ---------------------------------------------------------------------------
     // Whether the serial port service still exists: it lives on the helper's worker thread,

@@ -2,11 +2,13 @@
 #include "app/core/ControllerModel.h"
 #include "app/core/NotAvailable.h"
 #include "app/core/TRText.h"
+#include "app/core/WindowRequests.h"
 #include "device/BluetoothBase.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
+#include "device/buildDialog.h"
 #include "device/Transporter.h"
 #include "device/UpdateWindows.h"
 
@@ -29,9 +31,18 @@ void LinkServices::install()
     installServices(&instance());
 }
 
-void LinkServices::startDownload(const QString &, const QString &, int, const QByteArray &)
+void LinkServices::startDownload(const QString &programName, const QString &code, int taskCount,
+                                 const QByteArray &actionImage)
 {
-    showFeatureNotAvailable(TRText::instance()->text(QStringLiteral("k_download")));
+    buildDialog dialog(sPopupParent);
+    dialog.setActionImage(actionImage);
+    dialog.startDownload(programName, code, taskCount);
+}
+
+void LinkServices::showBuildFirmwareUpgrade()
+{
+    buildDialog dialog(sPopupParent);
+    dialog.showFirmwareUpgrade();
 }
 
 QByteArray LinkServices::buildActionImage()

@@ -1,6 +1,6 @@
 #pragma once
-// The device services of the program: the serial port worker, the communication channel
-// and the transporters. Build, download, firmware and application updates, the Bluetooth
+// The device services of the program: the serial port worker, the communication channel,
+// the transporters and the build dialog. Firmware and application updates, the Bluetooth
 // dialog and the tools dialog are not part of the program yet and say so.
 
 #include "device/DeviceServices.h"
@@ -18,6 +18,7 @@ public:
     void startDownload(const QString &programName, const QString &code, int taskCount,
                        const QByteArray &actionImage) override;
     QByteArray buildActionImage() override;
+    void showBuildFirmwareUpgrade() override;
 
     bool serialServiceAlive() override;
     bool isSerialOpen() override;

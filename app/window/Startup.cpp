@@ -20,6 +20,8 @@
 #include "device/LinkServices.h"
 #include "device/python/PythonScript.h"
 #include "device/updateui/UpdateWindowsImpl.h"
+#include "device/hidCommuncation.h"
+#include "app/window/BuildHost.h"
 #include "liverun/LiveRunSetup.h"
 
 #include <QDebug>
@@ -46,6 +48,8 @@ void startBlockModel()
     wireBlockServices();
     device::LinkServices::install();
     updateui::UpdateWindowsImpl::install();
+    device::hidCommuncation::create();
+    BuildHost::install();
     liverun::install();
     CommandList::instance()->load(CommonHelper::instance()->type);
 }
@@ -114,8 +118,9 @@ int runBlockIde(int argc, char **argv)
         // joins them when it arrives); then the helper and its worker thread.
         liverun::release();
         CommonHelper::release();
-        // Then the Python runtime (the HID worker joins it when it arrives).
+        // Then the Python runtime and the HID worker.
         PythonScript::release();
+        device::hidCommuncation::release();
     }
     // Blocks keep guarded pointers to their checks, but free the registry only once the
     // window and every block in it are gone.

@@ -21,7 +21,7 @@ void showNotAvailable(const QString &feature)
 
 void runFirmwareUpgrade()
 {
-    showNotAvailable(TRText::instance()->text(QStringLiteral("k_firmware_update")));
+    device::services().showBuildFirmwareUpgrade();
 }
 
 void runKFlashDialog()

@@ -539,6 +539,160 @@
     </message>
 </context>
 <context>
+    <name>device::buildDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>Download failed!</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>Download succeed!</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>固件升级成功！</source>
+        <translation>Firmware upgrade succeed!</translation>
+    </message>
+    <message>
+        <source>固件格式错误或已损坏</source>
+        <translation>The firmware format is wrong or corrupted.</translation>
+    </message>
+    <message>
+        <source>已是最新版本无需升级</source>
+        <translation>Latest version already, no need to upgrade.</translation>
+    </message>
+    <message>
+        <source>开始下载....</source>
+        <translation>Start downloading...</translation>
+    </message>
+    <message>
+        <source>开始下载固件....</source>
+        <translation>Start downloading firmware...</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>Start update</translation>
+    </message>
+    <message>
+        <source>当前固件 </source>
+        <translation>Current firmware </translation>
+    </message>
+    <message>
+        <source>当前版本：</source>
+        <translation>Current version:</translation>
+    </message>
+    <message>
+        <source>新版本：</source>
+        <translation>New version:</translation>
+    </message>
+    <message>
+        <source>或者停止用户程序</source>
+        <translation>or stop the user program</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>Failed to open serial port</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>Please insert the device</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器至：</source>
+        <translation>Controller type inconsistent, please switch the controller to:</translation>
+    </message>
+    <message>
+        <source>控制器类型错误,请选择正确的控制器</source>
+        <translation>Controller type error, please select the correct controller</translation>
+    </message>
+    <message>
+        <source>KP 758 控制器,不支持程序下载和固件升级功能.</source>
+        <translation>KP 758 controller, does not support program download and firmware upgrade function</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</source>
+        <translation>No controller detected. Make sure that the controller is connected to the computer via a USB cable and that the controller light is always white.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑.</source>
+        <translation>No controller detected. Please make sure the controller is connected to the computer via USB cable.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型,请升级控制器！</source>
+        <translation>Controller type not detected, please upgrade the controller!</translation>
+    </message>
+    <message>
+        <source>请升级固件</source>
+        <translation>Please upgrade firmware</translation>
+    </message>
+    <message>
+        <source>%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。</source>
+        <translation>%1 (%2) is not a known controller disk. Write the file to this disk anyway? A file of the same name is replaced.</translation>
+    </message>
+    <message>
+        <source>未知磁盘</source>
+        <translation>Unknown disk</translation>
+    </message>
+    <message>
+        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
+        <translation>Invalid program name: use 1 to 32 letters, digits or underscores only</translation>
+    </message>
+    <message>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>Program too large: the image exceeds %1 bytes and leaves no room for the action data</translation>
+    </message>
+    <message>
+        <source>编译没有生成程序文件</source>
+        <translation>The build produced no program file</translation>
+    </message>
+    <message>
+        <source>无法写入程序文件：</source>
+        <translation>Cannot write the program file: </translation>
+    </message>
+    <message>
+        <source>无法启动 make：</source>
+        <translation>Cannot start make: </translation>
+    </message>
+</context>
+<context>
+    <name>YModemSender</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>File open failed</translation>
+    </message>
+    <message>
+        <source>文件传输失败</source>
+        <translation>File transfer failed</translation>
+    </message>
+    <message>
+        <source>文件传输被用户取消</source>
+        <translation>File transfer cancelled by the user</translation>
+    </message>
+    <message>
+        <source>未知的异常出现</source>
+        <translation>An unexpected exception occurred</translation>
+    </message>
+    <message>
+        <source>设备无反馈</source>
+        <translation>No response from the device</translation>
+    </message>
+    <message>
+        <source>设备链接超时</source>
+        <translation>Device link timed out</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

@@ -539,6 +539,160 @@
     </message>
 </context>
 <context>
+    <name>device::buildDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>Échec du téléchargement !</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>Téléchargement réussi !</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>固件升级成功！</source>
+        <translation>Mise à jour du micrologiciel réussie !</translation>
+    </message>
+    <message>
+        <source>固件格式错误或已损坏</source>
+        <translation>Le format du micrologiciel est incorrect ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>已是最新版本无需升级</source>
+        <translation>Déjà à jour, aucune mise à jour nécessaire.</translation>
+    </message>
+    <message>
+        <source>开始下载....</source>
+        <translation>Début du téléchargement...</translation>
+    </message>
+    <message>
+        <source>开始下载固件....</source>
+        <translation>Début du téléchargement du micrologiciel...</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>当前固件 </source>
+        <translation>Micrologiciel actuel </translation>
+    </message>
+    <message>
+        <source>当前版本：</source>
+        <translation>Version actuelle :</translation>
+    </message>
+    <message>
+        <source>新版本：</source>
+        <translation>Nouvelle version :</translation>
+    </message>
+    <message>
+        <source>或者停止用户程序</source>
+        <translation>ou arrêtez le programme utilisateur</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>Échec de l&apos;ouverture du port série</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>Veuillez brancher l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器至：</source>
+        <translation>Type de contrôleur différent, veuillez choisir le contrôleur :</translation>
+    </message>
+    <message>
+        <source>控制器类型错误,请选择正确的控制器</source>
+        <translation>Type de contrôleur erroné, veuillez choisir le bon contrôleur</translation>
+    </message>
+    <message>
+        <source>KP 758 控制器,不支持程序下载和固件升级功能.</source>
+        <translation>Contrôleur KP 758 : ni téléchargement de programme ni mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</source>
+        <translation>Aucun contrôleur détecté. Vérifiez qu&apos;il est relié à l&apos;ordinateur par un câble USB et que son voyant est blanc fixe.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑.</source>
+        <translation>Aucun contrôleur détecté. Vérifiez qu&apos;il est relié à l&apos;ordinateur par un câble USB.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型,请升级控制器！</source>
+        <translation>Type de contrôleur non détecté, veuillez mettre à jour le contrôleur !</translation>
+    </message>
+    <message>
+        <source>请升级固件</source>
+        <translation>Veuillez mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。</source>
+        <translation>%1 (%2) n&apos;est pas un disque de contrôleur connu. Écrire quand même le fichier sur ce disque ? Un fichier du même nom sera remplacé.</translation>
+    </message>
+    <message>
+        <source>未知磁盘</source>
+        <translation>Disque inconnu</translation>
+    </message>
+    <message>
+        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
+        <translation>Nom de programme invalide : de 1 à 32 lettres, chiffres ou traits bas uniquement</translation>
+    </message>
+    <message>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>Programme trop grand : l&apos;image dépasse %1 octets, les données d&apos;action n&apos;ont plus de place</translation>
+    </message>
+    <message>
+        <source>编译没有生成程序文件</source>
+        <translation>La compilation n&apos;a produit aucun fichier programme</translation>
+    </message>
+    <message>
+        <source>无法写入程序文件：</source>
+        <translation>Impossible d&apos;écrire le fichier programme : </translation>
+    </message>
+    <message>
+        <source>无法启动 make：</source>
+        <translation>Impossible de lancer make : </translation>
+    </message>
+</context>
+<context>
+    <name>YModemSender</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>Échec de l&apos;ouverture du fichier</translation>
+    </message>
+    <message>
+        <source>文件传输失败</source>
+        <translation>Échec du transfert du fichier</translation>
+    </message>
+    <message>
+        <source>文件传输被用户取消</source>
+        <translation>Transfert du fichier annulé par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>未知的异常出现</source>
+        <translation>Une erreur inattendue s&apos;est produite</translation>
+    </message>
+    <message>
+        <source>设备无反馈</source>
+        <translation>L&apos;appareil ne répond pas</translation>
+    </message>
+    <message>
+        <source>设备链接超时</source>
+        <translation>Délai de connexion à l&apos;appareil dépassé</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

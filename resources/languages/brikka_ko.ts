@@ -539,6 +539,160 @@
     </message>
 </context>
 <context>
+    <name>device::buildDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>다운로드 실패!</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>다운로드 성공!</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>固件升级成功！</source>
+        <translation>펌웨어 업그레이드 성공!</translation>
+    </message>
+    <message>
+        <source>固件格式错误或已损坏</source>
+        <translation>펌웨어 형식이 잘못되었거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>已是最新版本无需升级</source>
+        <translation>이미 최신 버전이므로 업그레이드할 필요가 없습니다.</translation>
+    </message>
+    <message>
+        <source>开始下载....</source>
+        <translation>다운로드 시작...</translation>
+    </message>
+    <message>
+        <source>开始下载固件....</source>
+        <translation>펌웨어 다운로드 시작...</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>업데이트 시작</translation>
+    </message>
+    <message>
+        <source>当前固件 </source>
+        <translation>현재 펌웨어 </translation>
+    </message>
+    <message>
+        <source>当前版本：</source>
+        <translation>현재 버전:</translation>
+    </message>
+    <message>
+        <source>新版本：</source>
+        <translation>새 버전:</translation>
+    </message>
+    <message>
+        <source>或者停止用户程序</source>
+        <translation>또는 사용자 프로그램을 중지하세요</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>시리얼 포트를 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>장치를 연결하세요</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器至：</source>
+        <translation>컨트롤러 종류가 다릅니다. 다음 컨트롤러로 전환하세요:</translation>
+    </message>
+    <message>
+        <source>控制器类型错误,请选择正确的控制器</source>
+        <translation>컨트롤러 종류 오류입니다. 올바른 컨트롤러를 선택하세요</translation>
+    </message>
+    <message>
+        <source>KP 758 控制器,不支持程序下载和固件升级功能.</source>
+        <translation>KP 758 컨트롤러는 프로그램 다운로드와 펌웨어 업그레이드를 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</source>
+        <translation>컨트롤러가 감지되지 않았습니다. USB 케이블로 컴퓨터에 연결되어 있고 컨트롤러 표시등이 흰색으로 켜져 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑.</source>
+        <translation>컨트롤러가 감지되지 않았습니다. USB 케이블로 컴퓨터에 연결되어 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型,请升级控制器！</source>
+        <translation>컨트롤러 종류를 감지하지 못했습니다. 컨트롤러를 업그레이드하세요!</translation>
+    </message>
+    <message>
+        <source>请升级固件</source>
+        <translation>펌웨어를 업그레이드하세요</translation>
+    </message>
+    <message>
+        <source>%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。</source>
+        <translation>%1(%2)은(는) 알려진 컨트롤러 디스크가 아닙니다. 그래도 이 디스크에 파일을 쓰시겠습니까? 같은 이름의 파일은 교체됩니다.</translation>
+    </message>
+    <message>
+        <source>未知磁盘</source>
+        <translation>알 수 없는 디스크</translation>
+    </message>
+    <message>
+        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
+        <translation>프로그램 이름이 잘못되었습니다: 영문자, 숫자, 밑줄만 1~32자 사용할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>프로그램이 너무 큽니다: 이미지가 %1바이트를 넘어 동작 데이터를 넣을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>编译没有生成程序文件</source>
+        <translation>빌드에서 프로그램 파일이 만들어지지 않았습니다</translation>
+    </message>
+    <message>
+        <source>无法写入程序文件：</source>
+        <translation>프로그램 파일을 쓸 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法启动 make：</source>
+        <translation>make를 시작할 수 없습니다: </translation>
+    </message>
+</context>
+<context>
+    <name>YModemSender</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>파일을 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>文件传输失败</source>
+        <translation>파일 전송 실패</translation>
+    </message>
+    <message>
+        <source>文件传输被用户取消</source>
+        <translation>사용자가 파일 전송을 취소했습니다</translation>
+    </message>
+    <message>
+        <source>未知的异常出现</source>
+        <translation>알 수 없는 오류가 발생했습니다</translation>
+    </message>
+    <message>
+        <source>设备无反馈</source>
+        <translation>장치 응답 없음</translation>
+    </message>
+    <message>
+        <source>设备链接超时</source>
+        <translation>장치 연결 시간 초과</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

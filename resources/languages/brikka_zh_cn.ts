@@ -539,6 +539,160 @@
     </message>
 </context>
 <context>
+    <name>device::buildDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>下载失败！</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>下载成功！</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>固件升级成功！</source>
+        <translation>固件升级成功！</translation>
+    </message>
+    <message>
+        <source>固件格式错误或已损坏</source>
+        <translation>固件格式错误或已损坏</translation>
+    </message>
+    <message>
+        <source>已是最新版本无需升级</source>
+        <translation>已是最新版本无需升级</translation>
+    </message>
+    <message>
+        <source>开始下载....</source>
+        <translation>开始下载....</translation>
+    </message>
+    <message>
+        <source>开始下载固件....</source>
+        <translation>开始下载固件....</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>开始升级</translation>
+    </message>
+    <message>
+        <source>当前固件 </source>
+        <translation>当前固件 </translation>
+    </message>
+    <message>
+        <source>当前版本：</source>
+        <translation>当前版本：</translation>
+    </message>
+    <message>
+        <source>新版本：</source>
+        <translation>新版本：</translation>
+    </message>
+    <message>
+        <source>或者停止用户程序</source>
+        <translation>或者停止用户程序</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>打开串口失败</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>请插入设备</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器至：</source>
+        <translation>控制器类型不一致,请切换控制器至：</translation>
+    </message>
+    <message>
+        <source>控制器类型错误,请选择正确的控制器</source>
+        <translation>控制器类型错误,请选择正确的控制器</translation>
+    </message>
+    <message>
+        <source>KP 758 控制器,不支持程序下载和固件升级功能.</source>
+        <translation>KP 758 控制器,不支持程序下载和固件升级功能.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</source>
+        <translation>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑.</source>
+        <translation>未检测到控制器.请确保控制器已通过USB线连接至电脑.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型,请升级控制器！</source>
+        <translation>未检测到控制器类型,请升级控制器！</translation>
+    </message>
+    <message>
+        <source>请升级固件</source>
+        <translation>请升级固件</translation>
+    </message>
+    <message>
+        <source>%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。</source>
+        <translation>%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。</translation>
+    </message>
+    <message>
+        <source>未知磁盘</source>
+        <translation>未知磁盘</translation>
+    </message>
+    <message>
+        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
+        <translation>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</translation>
+    </message>
+    <message>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>程序太大：程序映像超过 %1 字节，放不下动作数据</translation>
+    </message>
+    <message>
+        <source>编译没有生成程序文件</source>
+        <translation>编译没有生成程序文件</translation>
+    </message>
+    <message>
+        <source>无法写入程序文件：</source>
+        <translation>无法写入程序文件：</translation>
+    </message>
+    <message>
+        <source>无法启动 make：</source>
+        <translation>无法启动 make：</translation>
+    </message>
+</context>
+<context>
+    <name>YModemSender</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>打开文件失败</translation>
+    </message>
+    <message>
+        <source>文件传输失败</source>
+        <translation>文件传输失败</translation>
+    </message>
+    <message>
+        <source>文件传输被用户取消</source>
+        <translation>文件传输被用户取消</translation>
+    </message>
+    <message>
+        <source>未知的异常出现</source>
+        <translation>未知的异常出现</translation>
+    </message>
+    <message>
+        <source>设备无反馈</source>
+        <translation>设备无反馈</translation>
+    </message>
+    <message>
+        <source>设备链接超时</source>
+        <translation>设备链接超时</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

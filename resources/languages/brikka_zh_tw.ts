@@ -539,6 +539,160 @@
     </message>
 </context>
 <context>
+    <name>device::buildDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>下載失敗！</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>下載成功！</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>韌體升級</translation>
+    </message>
+    <message>
+        <source>固件升级成功！</source>
+        <translation>韌體升級成功！</translation>
+    </message>
+    <message>
+        <source>固件格式错误或已损坏</source>
+        <translation>韌體格式錯誤或已損壞</translation>
+    </message>
+    <message>
+        <source>已是最新版本无需升级</source>
+        <translation>已是最新版本，無需升級</translation>
+    </message>
+    <message>
+        <source>开始下载....</source>
+        <translation>開始下載....</translation>
+    </message>
+    <message>
+        <source>开始下载固件....</source>
+        <translation>開始下載韌體....</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>開始升級</translation>
+    </message>
+    <message>
+        <source>当前固件 </source>
+        <translation>目前韌體 </translation>
+    </message>
+    <message>
+        <source>当前版本：</source>
+        <translation>目前版本：</translation>
+    </message>
+    <message>
+        <source>新版本：</source>
+        <translation>新版本：</translation>
+    </message>
+    <message>
+        <source>或者停止用户程序</source>
+        <translation>或者停止使用者程式</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>開啟序列埠失敗</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>請插入裝置</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器至：</source>
+        <translation>控制器類型不一致，請切換控制器至：</translation>
+    </message>
+    <message>
+        <source>控制器类型错误,请选择正确的控制器</source>
+        <translation>控制器類型錯誤，請選擇正確的控制器</translation>
+    </message>
+    <message>
+        <source>KP 758 控制器,不支持程序下载和固件升级功能.</source>
+        <translation>KP 758 控制器，不支援程式下載和韌體升級功能.</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</source>
+        <translation>未偵測到控制器。請確保控制器已透過USB線連接至電腦，並且控制器燈處於白色常亮狀態。</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑.</source>
+        <translation>未偵測到控制器。請確保控制器已透過USB線連接至電腦。</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型,请升级控制器！</source>
+        <translation>未偵測到控制器類型，請升級控制器！</translation>
+    </message>
+    <message>
+        <source>请升级固件</source>
+        <translation>請升級韌體</translation>
+    </message>
+    <message>
+        <source>%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。</source>
+        <translation>%1（%2）不是已知的控制器磁碟。仍要把檔案寫到這個磁碟上嗎？同名檔案會被取代。</translation>
+    </message>
+    <message>
+        <source>未知磁盘</source>
+        <translation>未知磁碟</translation>
+    </message>
+    <message>
+        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
+        <translation>程式名稱無效：只能使用 1 到 32 個字母、數字或底線</translation>
+    </message>
+    <message>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>程式太大：程式映像超過 %1 位元組，放不下動作資料</translation>
+    </message>
+    <message>
+        <source>编译没有生成程序文件</source>
+        <translation>編譯沒有產生程式檔案</translation>
+    </message>
+    <message>
+        <source>无法写入程序文件：</source>
+        <translation>無法寫入程式檔案：</translation>
+    </message>
+    <message>
+        <source>无法启动 make：</source>
+        <translation>無法啟動 make：</translation>
+    </message>
+</context>
+<context>
+    <name>YModemSender</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>開啟檔案失敗</translation>
+    </message>
+    <message>
+        <source>文件传输失败</source>
+        <translation>檔案傳輸失敗</translation>
+    </message>
+    <message>
+        <source>文件传输被用户取消</source>
+        <translation>檔案傳輸被使用者取消</translation>
+    </message>
+    <message>
+        <source>未知的异常出现</source>
+        <translation>出現未知的異常</translation>
+    </message>
+    <message>
+        <source>设备无反馈</source>
+        <translation>裝置無回應</translation>
+    </message>
+    <message>
+        <source>设备链接超时</source>
+        <translation>裝置連線逾時</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

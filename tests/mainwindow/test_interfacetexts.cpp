@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include "device/DeviceInfo.h"
 #include <memory>
 
 namespace {
@@ -329,14 +330,18 @@ private slots:
         expectNoChinese();
     }
 
-    // Commands whose part is not there yet say so.
+    // A command whose part is not there yet says so; Download opens the build dialog, which
+    // waits for the controller.
     void notAvailableNotices()
     {
+        QTemporaryDir noDrives;
+        device::DeviceInfo::setSources(noDrives.path(), noDrives.filePath(QStringLiteral("mountinfo")));
         ModalDriver driver;
         driver.add(lookAndClose(QStringLiteral("not-available-c-editor")));
-        driver.add(lookAndClose(QStringLiteral("not-available-download")));
+        driver.add(lookAndClose(QStringLiteral("download-dialog")));
         window->toolBar()->codeMenu.actions().at(1)->trigger();
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
+        device::DeviceInfo::setSources(QString(), QString());
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected(), 0);
         expectNoChinese();

@@ -13,7 +13,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QMessageBox>
+#include "device/DeviceInfo.h"
+#include "device/buildDialog.h"
 #include <memory>
 
 namespace {
@@ -412,7 +416,6 @@ private slots:
     void unbuiltFeaturesSayNotAvailable_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::newRow("firmware") << keyText("k_firmware_update");
         QTest::newRow("K210") << tbTr("AI视觉模组") + tbTr("升级");
     }
     void unbuiltFeaturesSayNotAvailable()
@@ -431,6 +434,29 @@ private slots:
         });
         actionWithText(toolbar->moreMenu, entry)->trigger();
         QVERIFY(shown);
+        QCOMPARE(driver.unexpected(), 0);
+    }
+
+    // The firmware entry opens the build dialog's upgrade mode, which first looks for the
+    // controller's USB disk and says so when there is none.
+    void firmwareEntryLooksForTheDisk()
+    {
+        QTemporaryDir noDrives;
+        device::DeviceInfo::setSources(noDrives.path(), noDrives.filePath(QStringLiteral("mountinfo")));
+        auto toolbar = makeToolbar(4);
+        ModalDriver driver;
+        QString text;
+        driver.add([&text](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            text = box->text();
+            box->accept();
+            return true;
+        });
+        actionWithText(toolbar->moreMenu, keyText("k_firmware_update"))->trigger();
+        device::DeviceInfo::setSources(QString(), QString());
+        QCOMPARE(text, device::buildDialog::tr("未检测到控制器.请确保控制器已通过USB线连接至电脑."));
         QCOMPARE(driver.unexpected(), 0);
     }
 

@@ -1,0 +1,13 @@
+#pragma once
+// The build dialog's port chooser and notices, from the main window's own widgets.
+
+#include "device/BuildDialogHost.h"
+
+class BuildHost : public device::BuildDialogHost
+{
+public:
+    static void install();
+
+    QString selectPort(const QStringList &ports) override;
+    void notify(const QString &title, const QString &text) override;
+};

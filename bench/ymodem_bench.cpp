@@ -1,0 +1,113 @@
+// Speed of the YMODEM sender on a real line rate.
+//
+// Sends a 64 KiB image from the program's YmodemFileTransmit to lrzsz's rb through a relay
+// that passes 11,520 bytes a second each way (115200 baud) between two socat pty pairs, and
+// prints the transfer time (first 'C' to the receiver's last byte) as a ratio to the time the
+// line needs for the image's bytes alone. The protocol's own bytes (headers, CRCs, block 0,
+// the end) and the waits for each ACK are what the ratio shows above 1.
+//
+//   build/bench/ymodem_bench [--repeats N]
+
+#include "PtyPair.h"
+#include "device/YmodemFileTransmit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+constexpr int kImageBytes = 64 * 1024;
+constexpr double kLineBytesPerSecond = 11520.0;
+
+double sendOnce(const QString &image, const QByteArray &content)
+{
+    PtyPair sender, receiver;
+    if (!sender.isReady() || !receiver.isReady())
+        return -1;
+    QProcess relay;
+    relay.setProcessChannelMode(QProcess::ForwardedChannels);
+    relay.start(QStringLiteral("python3"), {QStringLiteral(KT_PEER_SCRIPTS "/line_relay.py"), sender.endB(),
+                                            receiver.endA(), QString::number(kLineBytesPerSecond)});
+    relay.waitForStarted();
+    QThread::msleep(300);
+
+    QTemporaryDir inbox;
+    YmodemFileTransmit tx;
+    tx.setFileName(image);
+    tx.setPort(sender.endA(), 115200);
+    if (!tx.startTransmit())
+        return -1;
+    QProcess rb;
+    rb.setWorkingDirectory(inbox.path());
+    QElapsedTimer clock;
+    clock.start();
+    rb.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec rb -b -y < '%1' > '%1'").arg(receiver.endB())});
+    const QString target = inbox.filePath(QFileInfo(image).fileName());
+    qint64 arrived = -1;
+    while (clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (arrived < 0 && QFileInfo(target).size() == content.size())
+            arrived = clock.elapsed();
+        if (arrived >= 0 && rb.state() == QProcess::NotRunning)
+            break;
+        QThread::usleep(500);
+    }
+    tx.stopTransmit();
+    relay.kill();
+    relay.waitForFinished(1000);
+    rb.waitForFinished(1000);
+    QFile got(target);
+    if (arrived < 0 || !got.open(QIODevice::ReadOnly) || got.readAll() != content)
+        return -1;
+    const double lineSeconds = kImageBytes / kLineBytesPerSecond;
+    return (arrived / 1000.0) / lineSeconds;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    int repeats = 3;
+    const QStringList args = app.arguments();
+    const int at = args.indexOf(QStringLiteral("--repeats"));
+    if (at > 0 && at + 1 < args.size())
+        repeats = qMax(1, args.at(at + 1).toInt());
+    if (QStandardPaths::findExecutable(QStringLiteral("rb")).isEmpty()) {
+        std::printf("rb (lrzsz) is not installed\n");
+        return 1;
+    }
+    QTemporaryDir dir;
+    QByteArray content(kImageBytes, '\0');
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char((i * 131 + 17) & 0xFF);
+    const QString image = dir.filePath(QStringLiteral("image.bin"));
+    QFile file(image);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    file.close();
+
+    QList<double> ratios;
+    for (int i = 0; i < repeats; ++i) {
+        const double ratio = sendOnce(image, content);
+        if (ratio < 0) {
+            std::printf("run %d: the transfer failed\n", i + 1);
+            return 1;
+        }
+        std::printf("run %d: %.3f\n", i + 1, ratio);
+        ratios << ratio;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("ymodem 64 KiB at 11520 B/s: time / line time  median %.3f  min %.3f\n",
+                ratios.at(ratios.size() / 2), ratios.first());
+    return 0;
+}

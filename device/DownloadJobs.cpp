@@ -1,0 +1,181 @@
+#include "device/DownloadJobs.h"
+#include "app/core/TEvent.h"
+#include "device/HidJobs.h"
+#include "device/hidCommuncation.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QCoreApplication>
+
+#include <functional>
+#include <unistd.h>
+
+namespace device {
+namespace {
+using DeferredCall = TEvent<std::function<void()>>;
+
+// Copies source over target and forces the bytes onto the disk: a controller's disk may be
+// pulled out as soon as the dialog says the download succeeded.
+bool copyDurably(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        qWarning() << "DownloadUpan: cannot read" << source << in.errorString();
+        return false;
+    }
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning() << "DownloadUpan: cannot write" << target << out.errorString();
+        return false;
+    }
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(64 * 1024);
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            return false;
+        if (out.write(chunk) != chunk.size()) {
+            qWarning() << "DownloadUpan: write failed" << target << out.errorString();
+            return false;
+        }
+    }
+    if (!out.flush() || ::fsync(out.handle()) != 0) {
+        qWarning() << "DownloadUpan: the copy did not reach the disk" << target;
+        return false;
+    }
+    out.close();
+    return out.error() == QFileDevice::NoError;
+}
+} // namespace
+
+void DownloadBase::setFile(const QString &name, const QString &file, int kind, int slot)
+{
+    m_name = name;
+    m_file = file;
+    m_kind = kind;
+    m_slot = slot;
+}
+
+// USB disk ------------------------------------------------------------------------------------
+
+DownloadUpan::DownloadUpan(QObject *parent) : DownloadBase(parent)
+{
+    m_timer.setInterval(kPollMs);
+    connect(&m_timer, &QTimer::timeout, this, &DownloadUpan::onConnectTimeout);
+    connect(this, &DownloadBase::connectCompleted, this, &DownloadUpan::onConnectCompleted);
+}
+
+QString DownloadUpan::targetPath() const
+{
+    return QDir(m_drive).filePath(m_name + QLatin1Char('.') + QFileInfo(m_file).suffix());
+}
+
+void DownloadUpan::startConnect()
+{
+    qDebug() << "DownloadUpan::startConnect";
+    m_attempts = 0;
+    m_timer.start();
+}
+
+void DownloadUpan::onConnectTimeout()
+{
+    ++m_attempts;
+    if (m_attempts > kMaxPolls) {
+        m_timer.stop();
+        emit connectCompleted(false);
+        return;
+    }
+    if (!m_drive.isEmpty()) {
+        m_timer.stop();
+        emit connectCompleted(true);
+    }
+}
+
+void DownloadUpan::onConnectCompleted(bool p_success)
+{
+    // The copy starts from the event loop, after every receiver of connectCompleted has run.
+    if (p_success)
+        QCoreApplication::postEvent(this, new DeferredCall(event_types::kRunOnGuiThread, [this] { startDownload(); }));
+}
+
+bool DownloadUpan::event(QEvent *e)
+{
+    if (e->type() == QEvent::Type(event_types::kRunOnGuiThread)) {
+        static_cast<DeferredCall *>(e)->value()();
+        return true;
+    }
+    return QObject::event(e);
+}
+
+void DownloadUpan::startDownload()
+{
+    const QString target = targetPath();
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        qWarning() << "DownloadUpan: cannot replace" << target;
+        emit downloadCompleted(false);
+        return;
+    }
+    emit downloadCompleted(copyDurably(m_file, target));
+}
+
+// USB HID ---------------------------------------------------------------------------------------
+
+DownloadHid::DownloadHid(QObject *parent) : DownloadBase(parent), m_connecting(new HidConnecting(this, 1000, 60))
+{
+    connect(m_connecting, &HidConnecting::connectCompleted, this, &DownloadHid::onConnected);
+}
+
+void DownloadHid::startConnect()
+{
+    m_connecting->start();
+}
+
+void DownloadHid::onConnected(bool p_success)
+{
+    emit connectCompleted(p_success);
+    if (p_success)
+        startDownload();
+}
+
+void DownloadHid::startDownload()
+{
+    hidCommuncation *hid = hidCommuncation::instance();
+    if (!hid) {
+        emit downloadCompleted(false);
+        return;
+    }
+    m_sendWire = connect(hid, &hidCommuncation::sendFileCompleted, this, &DownloadHid::onSendFileCompleted,
+                         Qt::QueuedConnection);
+    hid->startSendFile(m_file, m_kind, m_slot);
+}
+
+void DownloadHid::onSendFileCompleted(bool p_success)
+{
+    disconnect(m_sendWire);
+    emit downloadCompleted(p_success);
+}
+
+// Firmware copy -----------------------------------------------------------------------------------
+
+Upgrade::Upgrade(QObject *parent) : QObject(parent), m_job(new DownloadUpan(this))
+{
+    connect(m_job, &DownloadBase::connectCompleted, this, &Upgrade::upgradeConnectCompleted);
+    connect(m_job, &DownloadBase::downloadCompleted, this, &Upgrade::upgradeDownloadCompleted);
+}
+
+void Upgrade::setFile(const QString &name, const QString &file)
+{
+    m_job->setFile(name, file, DownloadBase::KindFirmware, 0);
+}
+
+void Upgrade::setDrive(const QString &letter)
+{
+    m_job->setDrive(letter);
+}
+
+void Upgrade::startConnect()
+{
+    m_job->startConnect();
+}
+
+} // namespace device

@@ -1,0 +1,106 @@
+#include "FakeHid.h"
+
+#include <QThread>
+#include <cstring>
+
+QList<QByteArray> FakeHidState::written() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_written;
+}
+
+int FakeHidState::opens() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_opens;
+}
+
+void FakeHidState::clearWritten()
+{
+    QMutexLocker lock(&m_mutex);
+    m_written.clear();
+    m_pending.clear();
+}
+
+void FakeHidState::recordWrite(const QByteArray &report)
+{
+    QMutexLocker lock(&m_mutex);
+    m_written << report;
+    const int first = report.size() > 1 ? quint8(report.at(1)) : kAny;
+    const QByteArray reply = replies.value(first, replies.value(kAny));
+    if (!reply.isEmpty())
+        for (int i = 0; i < answerCount.value(first, 1); ++i)
+            m_pending << reply;
+}
+
+QByteArray FakeHidState::takeReply()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_pending.isEmpty() ? QByteArray() : m_pending.takeFirst();
+}
+
+void FakeHidState::countOpen()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_opens;
+}
+
+namespace {
+class FakeHandle : public device::HidDeviceHandle
+{
+public:
+    explicit FakeHandle(std::shared_ptr<FakeHidState> state) : m_state(std::move(state)) {}
+    int write(const quint8 *data, int length) override
+    {
+        m_state->recordWrite(QByteArray(reinterpret_cast<const char *>(data), length));
+        return length;
+    }
+    int read(quint8 *buffer, int length, int timeoutMs) override
+    {
+        if (m_silent < m_state->silentReads) {
+            ++m_silent;
+            QThread::msleep(ulong(timeoutMs));
+            return 0;
+        }
+        const QByteArray reply = m_state->takeReply();
+        if (reply.isEmpty()) {
+            QThread::msleep(ulong(timeoutMs));
+            return 0;
+        }
+        m_silent = 0;
+        const int n = qMin(length, reply.size());
+        std::memcpy(buffer, reply.constData(), size_t(n));
+        return n;
+    }
+    bool hasError() const override { return !m_state->present; }
+
+private:
+    std::shared_ptr<FakeHidState> m_state;
+    int m_silent = 0;
+};
+
+class FakeBackend : public device::HidBackend
+{
+public:
+    explicit FakeBackend(std::shared_ptr<FakeHidState> state) : m_state(std::move(state)) {}
+    bool isPresent(quint16 vendorId, quint16 productId) override
+    {
+        return m_state->present && vendorId == 0x2018 && productId == 0x5750;
+    }
+    std::unique_ptr<device::HidDeviceHandle> open(quint16 vendorId, quint16 productId) override
+    {
+        if (!isPresent(vendorId, productId) || !m_state->openable)
+            return nullptr;
+        m_state->countOpen();
+        return std::make_unique<FakeHandle>(m_state);
+    }
+
+private:
+    std::shared_ptr<FakeHidState> m_state;
+};
+} // namespace
+
+std::unique_ptr<device::HidBackend> makeFakeHidBackend(std::shared_ptr<FakeHidState> state)
+{
+    return std::make_unique<FakeBackend>(std::move(state));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A HID device behind the link's backend interface: records every output report and answers
+// each one from a table (by the report's first record byte), or stays silent. Thread-safe,
+// since the link's worker thread reads and writes while the test looks on.
+
+#include "device/HidBackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <memory>
+
+class FakeHidState
+{
+public:
+    bool present = true;
+    bool openable = true;
+    // Reply by the first record byte of the report written (byte 1); kAny answers the rest.
+    static constexpr int kAny = -1;
+    QMap<int, QByteArray> replies;
+    // How many reports answer a write of that first byte (1 when not listed): the board
+    // answers the start record of a file twice.
+    QMap<int, int> answerCount{{0x0B, 2}};
+    // How many reads of an answer stay empty before it comes (a slow device).
+    int silentReads = 0;
+
+    QList<QByteArray> written() const;
+    int opens() const;
+    void clearWritten();
+
+    // Backend side.
+    void recordWrite(const QByteArray &report);
+    QByteArray takeReply();
+    void countOpen();
+
+private:
+    mutable QMutex m_mutex;
+    QList<QByteArray> m_written;
+    QList<QByteArray> m_pending;
+    int m_opens = 0;
+};
+
+// The backend the link owns; the state stays with the test.
+std::unique_ptr<device::HidBackend> makeFakeHidBackend(std::shared_ptr<FakeHidState> state);
