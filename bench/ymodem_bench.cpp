@@ -1,14 +1,17 @@
 // Speed of the YMODEM sender on a real line rate.
 //
-// Sends a 64 KiB image from the program's YmodemFileTransmit to lrzsz's rb through a relay
-// that passes 11,520 bytes a second each way (115200 baud) between two socat pty pairs, and
-// prints the transfer time (first 'C' to the receiver's last byte) as a ratio to the time the
-// line needs for the image's bytes alone. The protocol's own bytes (headers, CRCs, block 0,
-// the end) and the waits for each ACK are what the ratio shows above 1.
+// Sends a 64 KiB image from the program's YmodemFileTransmit through a relay that passes
+// 11,520 bytes a second each way (115200 baud) between two socat pty pairs to a receiver that
+// answers at once (the scripted receiver of the tests; lrzsz's rb spends some 0.3 s on each
+// 1 KiB block of a pty, which would measure rb), and prints the transfer time (block 0 to the
+// receiver's ACK of the closing block) as a ratio to the time the line needs for the image's
+// bytes alone. The protocol's own bytes (headers, CRCs, block 0, the end) and the waits for
+// each ACK are what the ratio shows above 1.
 //
 //   build/bench/ymodem_bench [--repeats N]
 
 #include "PtyPair.h"
+#include "YmodemReceiver.h"
 #include "device/YmodemFileTransmit.h"
 
 #include <QCoreApplication>
@@ -31,44 +34,48 @@ constexpr double kLineBytesPerSecond = 11520.0;
 
 double sendOnce(const QString &image, const QByteArray &content)
 {
-    PtyPair sender, receiver;
-    if (!sender.isReady() || !receiver.isReady())
+    PtyPair sender, farSide;
+    if (!sender.isReady() || !farSide.isReady())
         return -1;
     QProcess relay;
     relay.setProcessChannelMode(QProcess::ForwardedChannels);
     relay.start(QStringLiteral("python3"), {QStringLiteral(KT_PEER_SCRIPTS "/line_relay.py"), sender.endB(),
-                                            receiver.endA(), QString::number(kLineBytesPerSecond)});
+                                            farSide.endA(), QString::number(kLineBytesPerSecond)});
     relay.waitForStarted();
     QThread::msleep(300);
 
-    QTemporaryDir inbox;
+    YmodemReceiver receiver(farSide.endB());
     YmodemFileTransmit tx;
     tx.setFileName(image);
     tx.setPort(sender.endA(), 115200);
-    if (!tx.startTransmit())
+    if (!receiver.isOpen() || !tx.startTransmit())
         return -1;
-    QProcess rb;
-    rb.setWorkingDirectory(inbox.path());
     QElapsedTimer clock;
     clock.start();
-    rb.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec rb -b -y < '%1' > '%1'").arg(receiver.endB())});
-    const QString target = inbox.filePath(QFileInfo(image).fileName());
+    // The relay's set-up may swallow a first 'C'; the receiver repeats it until block 0 comes,
+    // and the time runs from block 0 on.
+    receiver.keepStarting();
+    qint64 started = -1;
     qint64 arrived = -1;
     while (clock.elapsed() < 60000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (arrived < 0 && QFileInfo(target).size() == content.size())
-            arrived = clock.elapsed();
-        if (arrived >= 0 && rb.state() == QProcess::NotRunning)
+        const QList<YmodemPacket> packets = receiver.packets();
+        if (started < 0 && !packets.isEmpty())
+            started = clock.elapsed();
+        // The closing block 0 has been answered: the transfer is over.
+        if (!packets.isEmpty() && packets.last().block == 0 && packets.last().data.at(0) == 0) {
+            arrived = clock.elapsed() - started;
             break;
-        QThread::usleep(500);
+        }
+        QThread::usleep(200);
     }
-    tx.stopTransmit();
     relay.kill();
     relay.waitForFinished(1000);
-    rb.waitForFinished(1000);
-    QFile got(target);
-    if (arrived < 0 || !got.open(QIODevice::ReadOnly) || got.readAll() != content)
+    if (arrived < 0 || receiver.receivedFile() != content) {
+        std::printf("arrived %lld, %d packets, %d bytes received\n", arrived, int(receiver.packets().size()),
+                    int(receiver.receivedFile().size()));
         return -1;
+    }
     const double lineSeconds = kImageBytes / kLineBytesPerSecond;
     return (arrived / 1000.0) / lineSeconds;
 }
@@ -82,10 +89,6 @@ int main(int argc, char **argv)
     const int at = args.indexOf(QStringLiteral("--repeats"));
     if (at > 0 && at + 1 < args.size())
         repeats = qMax(1, args.at(at + 1).toInt());
-    if (QStandardPaths::findExecutable(QStringLiteral("rb")).isEmpty()) {
-        std::printf("rb (lrzsz) is not installed\n");
-        return 1;
-    }
     QTemporaryDir dir;
     QByteArray content(kImageBytes, '\0');
     for (int i = 0; i < content.size(); ++i)
