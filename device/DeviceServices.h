@@ -69,6 +69,12 @@ public:
     // Shows the application update dialog and checks again, unless it is already visible.
     virtual void showAppUpgrade() = 0;
     virtual void showToolsDialog() = 0;
+
+    // Build messages ------------------------------------------------------------------------------
+    // One entry per compiler message of the last build about the program source "user_main.c":
+    // the text after the first ':' of the line, so that a message with a place begins with its
+    // 1-based line number and a ':'. Empty when the compiler said nothing about it.
+    virtual QStringList compileErrors() { return QStringList(); }
 };
 
 // The installed services; ends the program when none is installed.

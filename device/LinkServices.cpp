@@ -37,6 +37,12 @@ void LinkServices::startDownload(const QString &programName, const QString &code
     buildDialog dialog(sPopupParent);
     dialog.setActionImage(actionImage);
     dialog.startDownload(programName, code, taskCount);
+    m_compileErrors = dialog.compileErrors();
+}
+
+QStringList LinkServices::compileErrors()
+{
+    return m_compileErrors;
 }
 
 void LinkServices::showBuildFirmwareUpgrade()

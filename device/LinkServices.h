@@ -19,6 +19,7 @@ public:
                        const QByteArray &actionImage) override;
     QByteArray buildActionImage() override;
     void showBuildFirmwareUpgrade() override;
+    QStringList compileErrors() override;
 
     bool serialServiceAlive() override;
     bool isSerialOpen() override;
@@ -47,6 +48,10 @@ public:
 
     // The frame that asks the controller type whether it is ready for a live run.
     static QByteArray probeFrame(int controllerType);
+
+private:
+    // The compiler's messages of the last download's build, for the code editors.
+    QStringList m_compileErrors;
 };
 
 } // namespace device

@@ -1,27 +1,67 @@
 #include "editors/CodeEditor.h"
 #include "app/core/Config.h"
+#include "workspace/FocusManager.h"
 
-CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent)
+#include <QResizeEvent>
+
+CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent), m_zoomStrip(new ZoomButtons(this))
 {
+    connect(m_zoomStrip, &ZoomButtons::zoomButtonClicked, this, &CodeEditor::zoomButtonClicked);
+    connect(this, &CodeEditor::zoomButtonClicked, this, &CodeEditor::onZoomButtonClicked);
     connect(this, &QsciScintilla::SCN_ZOOM, this, &CodeEditor::onZoomChanged);
+    m_zoomStrip->setGeometry(width() - 40, 10, 30, 90);
 }
 
 void CodeEditor::setZoomKey(const QString &key)
 {
     m_zoomKey = key;
-    bool ok = false;
-    const int level = Config::getString(key).toInt(&ok);
-    if (ok)
-        zoomTo(level);
+    const QString stored = Config::getString(key);
+    // A stored text that is no number opens at the normal size.
+    if (!stored.isEmpty())
+        zoomTo(stored.toInt());
+}
+
+int CodeEditor::zoomLevel() const
+{
+    return int(SendScintilla(SCI_GETZOOM));
+}
+
+void CodeEditor::resetUndoHistory()
+{
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+}
+
+void CodeEditor::onZoomButtonClicked(int p_zoomType)
+{
+    int level = zoomLevel();
+    switch (p_zoomType) {
+    case 1: ++level; break;
+    case 2: --level; break;
+    case 3: level = 0; break;
+    default: return;
+    }
+    zoomTo(level);  // QScintilla keeps it within -10 ... 20
 }
 
 void CodeEditor::onZoomChanged()
 {
     if (m_zoomKey.isEmpty())
         return;
-    const QString level = QString::number(SendScintilla(SCI_GETZOOM));
-    if (Config::getString(m_zoomKey) == level)
-        return;
-    Config::setString(m_zoomKey, level);
+    Config::setString(m_zoomKey, QString::asprintf("%d", zoomLevel()));
     Config::save();
+}
+
+void CodeEditor::mousePressEvent(QMouseEvent *event)
+{
+    QsciScintilla::mousePressEvent(event);
+    int line = 0;
+    int index = 0;
+    getCursorPosition(&line, &index);
+    emit mousePress(line, index);
+}
+
+void CodeEditor::resizeEvent(QResizeEvent *event)
+{
+    QsciScintilla::resizeEvent(event);
+    m_zoomStrip->setGeometry(width() - 40, 10, 30, 90);
 }

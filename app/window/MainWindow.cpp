@@ -9,6 +9,7 @@
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "app/window/AppNameEdit.h"
+#include "app/window/CodeWindows.h"
 #include "app/core/TRText.h"
 #include "app/window/ToolbarCommands.h"
 #include "workspace/Variables.h"
@@ -93,6 +94,7 @@ MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
     }
 
     buildLayout();
+    codeWindows = new CodeWindows(this);
 
     playStateObserver = notification::NotificationCenter::instance()->addObserver(
         sPlayButtonStateEventId, [this](const notification::Event &event) {
@@ -119,6 +121,7 @@ MainWindow::~MainWindow()
         releaseDeviceLink();
     if (playStateObserver)
         playStateObserver->remove();
+    delete codeWindows;
     if (sMainWindow == this)
         sMainWindow = nullptr;
     if (sPopupParent == this)
@@ -368,8 +371,10 @@ void MainWindow::openFileByKind(const QString &path)
         return;
     if (suffix == kProjectFileSuffix)
         openScript(path, true);
-    else if (suffix == kCSourceSuffix || suffix == kPythonSourceSuffix)
-        toolbarcommands::showNotAvailable(tr("代码编辑器"));
+    else if (suffix == kCSourceSuffix)
+        codeWindows->openCFile(path);
+    else if (suffix == kPythonSourceSuffix)
+        codeWindows->openPythonFile(path);
 }
 
 void MainWindow::restart()
@@ -643,12 +648,13 @@ void MainWindow::onAfterScriptChange()
 
 void MainWindow::onCEditCode()
 {
-    toolbarcommands::showNotAvailable(tr("C代码编辑器"));
+    codeWindows->openC(scriptsPane->sourceCode(1));
 }
 
 void MainWindow::onPythonCodeEditor()
 {
-    toolbarcommands::showNotAvailable(tr("Python代码编辑器"));
+    PythonCode generator(nullptr);
+    codeWindows->openPython(generateProgram(generator, scriptsPane->scripts()));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

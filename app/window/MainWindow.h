@@ -6,6 +6,7 @@
 class BlockPalette;
 class CodeEditor;
 class CodeGen;
+class CodeWindows;
 class KVBlockWidget;
 class QSplitter;
 class ScriptModel;
@@ -52,6 +53,8 @@ public:
     void updateCodeView();
     bool isCodeViewCollapsed() const;
     int currentCodeViewKind() const { return codeViewKind; }
+    // The code editor windows opened from here.
+    CodeWindows *codeEditors() const { return codeWindows; }
 
     // Shows or hides the block palette; hiding also unchecks the category buttons.
     void setPaletteVisible(bool visible) override;
@@ -140,6 +143,7 @@ private:
     TQToolBar *toolbar = nullptr;
     QString currentFile;
     CodeEditor *codePreview = nullptr;
+    CodeWindows *codeWindows = nullptr;
     QWidget *playButton = nullptr;
     int codeViewKind = 0;
     QSplitter *splitter = nullptr;

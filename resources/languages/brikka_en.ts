@@ -20,6 +20,1191 @@
     </message>
 </context>
 <context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>jump</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>Output window</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>Sound &amp; Light</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>sensors</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>Maths</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Patrol</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>运动模式(前进/后退/左转/右转)</source>
+        <translation>Motion mode (forward/backward/turn left/turn right)</translation>
+    </message>
+    <message>
+        <source>动力(0~100)</source>
+        <translation>Power (0-100)</translation>
+    </message>
+    <message>
+        <source>运动秒数</source>
+        <translation>run time (seconds)</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B/C/D)</source>
+        <translation>motor ID (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机1端口号(A/B/C/D)</source>
+        <translation>motor 1 port ID (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机1动力(-100~100)</source>
+        <translation>motor 1 power (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机2端口号(A/B/C/D)</source>
+        <translation>motor 2 port ID (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机2动力(-100~100)</source>
+        <translation>motor 2 power (-100~100)</translation>
+    </message>
+    <message>
+        <source>舵机ID号(1~18)</source>
+        <translation>servo ID (1-18)</translation>
+    </message>
+    <message>
+        <source>转动动力(0~100)</source>
+        <translation>rotation power (0-100)</translation>
+    </message>
+    <message>
+        <source>目标角度(-150~150)</source>
+        <translation>target angle (-150~150)</translation>
+    </message>
+    <message>
+        <source>小车移动模块。</source>
+        <translation>Car movement module</translation>
+    </message>
+    <message>
+        <source>移动小车n秒。</source>
+        <translation>move car for n seconds.</translation>
+    </message>
+    <message>
+        <source>停止移动小车</source>
+        <translation>stop the car</translation>
+    </message>
+    <message>
+        <source>控制电机转动。</source>
+        <translation>control motor rotation.</translation>
+    </message>
+    <message>
+        <source>端口号(A/B/C/D)</source>
+        <translation>port ID (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>动力(-100~100)</source>
+        <translation>power (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n秒。</source>
+        <translation>simultaneously control the two motors to rotate for n seconds.</translation>
+    </message>
+    <message>
+        <source>控制电机转动n秒。</source>
+        <translation>Control the motor to rotate for n seconds.</translation>
+    </message>
+    <message>
+        <source>电机动力(-100~100)</source>
+        <translation>motor power (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n度。</source>
+        <translation>simultaneously control the two motors to rotate for n degrees.</translation>
+    </message>
+    <message>
+        <source>运动角度</source>
+        <translation>rotation angle</translation>
+    </message>
+    <message>
+        <source>控制电机转动n度。</source>
+        <translation>Control motor to rotate for n degrees.</translation>
+    </message>
+    <message>
+        <source>让电机反向转动。</source>
+        <translation>reverse motor rotation.</translation>
+    </message>
+    <message>
+        <source>关闭电机。</source>
+        <translation>Stop motor.</translation>
+    </message>
+    <message>
+        <source>电机端口号(MotorAll/A/B/C/D)</source>
+        <translation>motor port (MotorAll/A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>全向轮移动。</source>
+        <translation>omni-wheel move.</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>全向轮转弯。</source>
+        <translation>omni-wheel turn.</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>停止全向轮移动。</source>
+        <translation>stop omni-wheel move</translation>
+    </message>
+    <message>
+        <source>转动舵机到某角度。</source>
+        <translation>rotate servo to certain angle.</translation>
+    </message>
+    <message>
+        <source>以动力n持续转动舵机。</source>
+        <translation>continuously rotate servo with power n.</translation>
+    </message>
+    <message>
+        <source>读取舵机ID。</source>
+        <translation>Read the steering ID.</translation>
+    </message>
+    <message>
+        <source>修改舵机ID。</source>
+        <translation>Modify the steering ID.</translation>
+    </message>
+    <message>
+        <source>原</source>
+        <translation>original</translation>
+    </message>
+    <message>
+        <source>新</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation>Play action</translation>
+    </message>
+    <message>
+        <source>页号</source>
+        <translation>page number</translation>
+    </message>
+    <message>
+        <source>等待动作结束</source>
+        <translation>Wait for the action to end</translation>
+    </message>
+    <message>
+        <source>停止动作</source>
+        <translation>Stop action</translation>
+    </message>
+    <message>
+        <source>移动小车距离。</source>
+        <translation>movement distance.</translation>
+    </message>
+    <message>
+        <source>轮子转动角度</source>
+        <translation>rotation angle</translation>
+    </message>
+    <message>
+        <source>端口号(A/B)</source>
+        <translation>port ID (A/B)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动。</source>
+        <translation>simultaneously control the rotation of two motors.</translation>
+    </message>
+    <message>
+        <source>电机A动力(-100~100)</source>
+        <translation>motor A power (- 100 ~ 100)</translation>
+    </message>
+    <message>
+        <source>电机B动力(-100~100)</source>
+        <translation>motor B power (- 100 ~ 100)</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B)</source>
+        <translation>motor ID (A/B)</translation>
+    </message>
+    <message>
+        <source>控制外接电机转动。</source>
+        <translation>control the rotation of external motor.</translation>
+    </message>
+    <message>
+        <source>关闭外接电机。</source>
+        <translation>stop external motor.</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>设置编码电机动力。</source>
+        <translation>Set encoder motor power.</translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation>power</translation>
+    </message>
+    <message>
+        <source>设置直流电机动力。</source>
+        <translation>Set DC motor power.</translation>
+    </message>
+    <message>
+        <source>设置智能舵机角度</source>
+        <translation>Set intelligent steering gear angle</translation>
+    </message>
+    <message>
+        <source>设置智能舵机速度</source>
+        <translation>Set intelligent steering gear speed</translation>
+    </message>
+    <message>
+        <source>设置智能舵机ID</source>
+        <translation>Set intelligent steering gear ID</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>New ID</translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation>Set the steering gear</translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation>quickly set the steering gear</translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation>Set electromagnet</translation>
+    </message>
+    <message>
+        <source>状态(吸附/断开)</source>
+        <translation>Status (adsorbed / disconnected)</translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation>Set digital output</translation>
+    </message>
+    <message>
+        <source>状态(开/关)</source>
+        <translation>Status (on / off)</translation>
+    </message>
+    <message>
+        <source>转动圈数(0~30)</source>
+        <translation>number of turns(0~30)</translation>
+    </message>
+    <message>
+        <source>移动小车n圈。</source>
+        <translation>move car for n circle.</translation>
+    </message>
+    <message>
+        <source>移动小车1电机n圈,2电机m圈。</source>
+        <translation>move car 1 motor n turns, 2 motor m turns.</translation>
+    </message>
+    <message>
+        <source>电机1转动圈数(0~30)</source>
+        <translation>rotation number of motor 1 (0~30)</translation>
+    </message>
+    <message>
+        <source>电机2转动圈数(0~30)</source>
+        <translation>rotation number of motor 2 (0~30)</translation>
+    </message>
+    <message>
+        <source>设置电机转动方向。</source>
+        <translation>set the rotation direction of the motor.</translation>
+    </message>
+    <message>
+        <source>方向(顺序时针/逆序时针)</source>
+        <translation>direction (CW / CCW)</translation>
+    </message>
+    <message>
+        <source>设置电机圈数。</source>
+        <translation>set the number of motor turns.</translation>
+    </message>
+    <message>
+        <source>运动秒数(0~60s)</source>
+        <translation>movement seconds (0~60s)</translation>
+    </message>
+    <message>
+        <source>舵机ID号</source>
+        <translation>steering gear ID</translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩。</source>
+        <translation>Restore the torque of the steering gear.</translation>
+    </message>
+    <message>
+        <source>传感器端口</source>
+        <translation>sensor port</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>status</translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation>left eye port</translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation>right eye port</translation>
+    </message>
+    <message>
+        <source>传感器端口(P2~P11)</source>
+        <translation>sensor port (P2~P11)</translation>
+    </message>
+    <message>
+        <source>显示字符串到第n行。</source>
+        <translation>display string at line n.</translation>
+    </message>
+    <message>
+        <source>显示的目标行号(1~8)</source>
+        <translation>displayed target line numbers (1-8)</translation>
+    </message>
+    <message>
+        <source>字符串显示格式字符</source>
+        <translation>string display format</translation>
+    </message>
+    <message>
+        <source>显示的内容(可选参数)</source>
+        <translation>displayed content (optional parameters)</translation>
+    </message>
+    <message>
+        <source>设置指示灯(开/关)。</source>
+        <translation>set indicator light (on/off).</translation>
+    </message>
+    <message>
+        <source>设置电磁铁。</source>
+        <translation>set electromagnet.</translation>
+    </message>
+    <message>
+        <source>播放声音。</source>
+        <translation>play sound.</translation>
+    </message>
+    <message>
+        <source>声音ID</source>
+        <translation>sound ID</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示表情。</source>
+        <translation>display emoji on the emotional screen.</translation>
+    </message>
+    <message>
+        <source>表情ID</source>
+        <translation>emoji ID</translation>
+    </message>
+    <message>
+        <source>关闭表情。</source>
+        <translation>turn off emoji.</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示一个符号。</source>
+        <translation>display a symbol on the emotional screen.</translation>
+    </message>
+    <message>
+        <source>符号ID</source>
+        <translation>symbol ID</translation>
+    </message>
+    <message>
+        <source>自定义情感屏显示。</source>
+        <translation>customize emotional screen display.</translation>
+    </message>
+    <message>
+        <source>情感屏显示信息</source>
+        <translation>emotional screen display information</translation>
+    </message>
+    <message>
+        <source>关闭情感屏显示。</source>
+        <translation>turn off the emotional screen display.</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据。</source>
+        <translation>display data on digital tube.</translation>
+    </message>
+    <message>
+        <source>显示数据(0~9999)</source>
+        <translation>display data (0-9999)</translation>
+    </message>
+    <message>
+        <source>以比分模式在数码管上显示数据。</source>
+        <translation>display data on the digital tube under scoring mode.</translation>
+    </message>
+    <message>
+        <source>比分1(0~99)</source>
+        <translation>score 1 (0-99)</translation>
+    </message>
+    <message>
+        <source>比分2(0~99)</source>
+        <translation>score 2 (0-99)</translation>
+    </message>
+    <message>
+        <source>关闭数码管。</source>
+        <translation>turn off digital tube.</translation>
+    </message>
+    <message>
+        <source>以语音形式读出数据。</source>
+        <translation>read data in voice.</translation>
+    </message>
+    <message>
+        <source>待读数据</source>
+        <translation>data to be read</translation>
+    </message>
+    <message>
+        <source>设置LED灯RGB颜色。</source>
+        <translation>set RGB color of LED.</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色。</source>
+        <translation>set color of LED.</translation>
+    </message>
+    <message>
+        <source>颜色ID</source>
+        <translation>color ID</translation>
+    </message>
+    <message>
+        <source>关闭LED灯。</source>
+        <translation>turn off the LED light.</translation>
+    </message>
+    <message>
+        <source>录音。</source>
+        <translation>recorder.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P12)</source>
+        <translation>sensor port (P1~P12)</translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation>play recorded audio</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据</source>
+        <translation>display data on digital tube</translation>
+    </message>
+    <message>
+        <source>待显示数据</source>
+        <translation>data to be displayed</translation>
+    </message>
+    <message>
+        <source>关闭数码管</source>
+        <translation>turn off digital tube</translation>
+    </message>
+    <message>
+        <source>在屏幕上显示数据</source>
+        <translation>display data on the screen</translation>
+    </message>
+    <message>
+        <source>关闭屏幕</source>
+        <translation>turn off screen</translation>
+    </message>
+    <message>
+        <source>设置主控灯光。</source>
+        <translation>Set controller light.</translation>
+    </message>
+    <message>
+        <source>灯光颜色ID</source>
+        <translation>light color ID</translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光。</source>
+        <translation>Set ultrasonic sensor light.</translation>
+    </message>
+    <message>
+        <source>状态(switch_on/switch_off)</source>
+        <translation>Status (switch_ on/switch_ off)</translation>
+    </message>
+    <message>
+        <source>设置情感屏显示表情</source>
+        <translation>Set emotion screen display expression</translation>
+    </message>
+    <message>
+        <source>关闭情感屏表情</source>
+        <translation>Turn off emotion screen expression</translation>
+    </message>
+    <message>
+        <source>设置情感屏 符号</source>
+        <translation>Set emotion screen symbol</translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation>Set digital tube</translation>
+    </message>
+    <message>
+        <source>显示值</source>
+        <translation>Display value</translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation>clear digital tube</translation>
+    </message>
+    <message>
+        <source>设置LED灯RBG颜色</source>
+        <translation>Set led RBG color</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色</source>
+        <translation>Setting LED color</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation>turn off LED</translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation>Set integrated LED</translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation>lamp number</translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation>Set LED light strip</translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation>Set beep</translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation>pitch</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>duration</translation>
+    </message>
+    <message>
+        <source>设置音符。</source>
+        <translation>set notes.</translation>
+    </message>
+    <message>
+        <source>显示字符串。</source>
+        <translation>display text.</translation>
+    </message>
+    <message>
+        <source>(黑线/白线)</source>
+        <translation>(black line/white line)</translation>
+    </message>
+    <message>
+        <source>通道(1~5)</source>
+        <translation>channel (1~5)</translation>
+    </message>
+    <message>
+        <source>获取触碰开关是否按下。</source>
+        <translation>check whether the touch switch is pressed or not.</translation>
+    </message>
+    <message>
+        <source>判断红外是否检测到障碍物。</source>
+        <translation>check whether infrared sensor detects obstacles.</translation>
+    </message>
+    <message>
+        <source>获取红外探测到的距离。</source>
+        <translation>get distance detected by infrared sensor.</translation>
+    </message>
+    <message>
+        <source>判断单灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>determine whether single grayscale sensor detects line (black line/white line).</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值。</source>
+        <translation>get the single grayscale value.</translation>
+    </message>
+    <message>
+        <source>判断集成灰度是否检测到线段(黑线/白线)。</source>
+        <translation>determine whether integrated grayscale sensor detects line (black line/white line).</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值。</source>
+        <translation>get integrated grayscale value.</translation>
+    </message>
+    <message>
+        <source>获取超声探测到的距离(单位cm)。</source>
+        <translation>get distance (in cm) detected by ultrasonic sensor.</translation>
+    </message>
+    <message>
+        <source>获取环境光数值。</source>
+        <translation>get ambient light value.</translation>
+    </message>
+    <message>
+        <source>获取温度值。</source>
+        <translation>get temperature value.</translation>
+    </message>
+    <message>
+        <source>获取湿度值。</source>
+        <translation>get humidity value.</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值。</source>
+        <translation>get flame sensor value.</translation>
+    </message>
+    <message>
+        <source>获取音量。</source>
+        <translation>get volume.</translation>
+    </message>
+    <message>
+        <source>检测是否有磁场。</source>
+        <translation>detect whether there is a magnetic field.</translation>
+    </message>
+    <message>
+        <source>检测是否按下按键。</source>
+        <translation>check if the button is pressed.</translation>
+    </message>
+    <message>
+        <source>按键ID</source>
+        <translation>button ID</translation>
+    </message>
+    <message>
+        <source>获取电机编码器值</source>
+        <translation>get motor encoder value</translation>
+    </message>
+    <message>
+        <source>重置电机编码器</source>
+        <translation>reset motor encoder</translation>
+    </message>
+    <message>
+        <source>获取定时器值</source>
+        <translation>get timer value</translation>
+    </message>
+    <message>
+        <source>重置定时器</source>
+        <translation>reset timer</translation>
+    </message>
+    <message>
+        <source>获取遥控器按键。</source>
+        <translation>Get the remote control keys.</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值。</source>
+        <translation>Gets the color sensor value.</translation>
+    </message>
+    <message>
+        <source>检测是否识别到指定颜色。</source>
+        <translation>Detects whether the specified color is recognized.</translation>
+    </message>
+    <message>
+        <source>颜色值</source>
+        <translation>color value</translation>
+    </message>
+    <message>
+        <source>超声是否探测到障碍物。</source>
+        <translation>Whether ultrasonic sensor detects obstacles.</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>判断集成灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>Judge whether the integrated gray-scale sensor detects the line segment (black line / white line).</translation>
+    </message>
+    <message>
+        <source>超声探测到障碍物。</source>
+        <translation>ultrasound detects obstacles.</translation>
+    </message>
+    <message>
+        <source>获取模拟值输入</source>
+        <translation>get analog value input</translation>
+    </message>
+    <message>
+        <source>激光检测距离</source>
+        <translation>Laser detection distance</translation>
+    </message>
+    <message>
+        <source>陀螺仪获取姿态角度</source>
+        <translation>Gyroscope acquires attitude angle</translation>
+    </message>
+    <message>
+        <source>轴向</source>
+        <translation>Axial</translation>
+    </message>
+    <message>
+        <source>单灰度传感器是否检测到线段</source>
+        <translation>Does the single grayscale sensor detect line segments</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值</source>
+        <translation>Get single gray value</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值</source>
+        <translation>Get integrated gray value</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值</source>
+        <translation>Get flame sensor value</translation>
+    </message>
+    <message>
+        <source>获取温度传感器值</source>
+        <translation>Get temperature sensor value</translation>
+    </message>
+    <message>
+        <source>获取湿度传感器值</source>
+        <translation>Get humidity sensor value</translation>
+    </message>
+    <message>
+        <source>获取音量检测值</source>
+        <translation>Get volume detection value</translation>
+    </message>
+    <message>
+        <source>获取环境光检测值</source>
+        <translation>Get ambient light detection value</translation>
+    </message>
+    <message>
+        <source>获取探测值</source>
+        <translation>Get probe value</translation>
+    </message>
+    <message>
+        <source>获取气体传感器值</source>
+        <translation>Get gas sensor value</translation>
+    </message>
+    <message>
+        <source>获取红外传感器值</source>
+        <translation>Get infrared sensor value</translation>
+    </message>
+    <message>
+        <source>获取红外接收器值</source>
+        <translation>Get infrared receiver value</translation>
+    </message>
+    <message>
+        <source>获取人体红外传感器值</source>
+        <translation>Get the value of human infrared sensor</translation>
+    </message>
+    <message>
+        <source>获取电位器值</source>
+        <translation>Get potentiometer value</translation>
+    </message>
+    <message>
+        <source>获取蓝牙接收器值</source>
+        <translation>Get Bluetooth receiver value</translation>
+    </message>
+    <message>
+        <source>获取蓝牙手柄按键值</source>
+        <translation>Get Bluetooth handle key value</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>获取遥杆传感器值</source>
+        <translation>Obtain the remote rod sensor value</translation>
+    </message>
+    <message>
+        <source>轴(X轴/Y轴)</source>
+        <translation>Axis (X axis / Y axis)</translation>
+    </message>
+    <message>
+        <source>检测触碰开关是否按下</source>
+        <translation>Check whether the touch switch is pressed</translation>
+    </message>
+    <message>
+        <source>检测按键开关是否按下</source>
+        <translation>Check whether the key switch is pressed</translation>
+    </message>
+    <message>
+        <source>获取陀螺仪传感器值</source>
+        <translation>Get gyro sensor value</translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>检测限位开关是否按下</source>
+        <translation>Check whether the limit switch is pressed</translation>
+    </message>
+    <message>
+        <source>获取水温仪传感器值</source>
+        <translation>Obtain the water temperature sensor value</translation>
+    </message>
+    <message>
+        <source>获取模拟输入值</source>
+        <translation>Get analog input value</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值</source>
+        <translation>get color sensor value</translation>
+    </message>
+    <message>
+        <source>颜色传感器检测是否识别到某颜色</source>
+        <translation>the color sensor detects whether a certain color is recognized</translation>
+    </message>
+    <message>
+        <source>颜色值(0~8)</source>
+        <translation>color value (0~8)</translation>
+    </message>
+    <message>
+        <source>获取图像传感器值</source>
+        <translation>get image sensor value</translation>
+    </message>
+    <message>
+        <source>巡线动力(0~100)</source>
+        <translation>patrol power (0-100)</translation>
+    </message>
+    <message>
+        <source>左电机动力(-100~100)</source>
+        <translation>left motor power (-100~100)</translation>
+    </message>
+    <message>
+        <source>右电机动力(-100~100)</source>
+        <translation>right motor power (-100~100)</translation>
+    </message>
+    <message>
+        <source>单灰度传感器端口</source>
+        <translation>single grayscale sensor port</translation>
+    </message>
+    <message>
+        <source>以一定动力一直巡线。</source>
+        <translation>patrol with a certain power.</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过某一类型的路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>pass through a certain type of intersection with a certain power, then continue to move for a period of time after passing through the intersection and stop.</translation>
+    </message>
+    <message>
+        <source>路口类型ID</source>
+        <translation>intersection type ID</translation>
+    </message>
+    <message>
+        <source>冲出路口后运行时间(0~60s)</source>
+        <translation>running time after rushing out (0-60s)</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线一定时间后停止。</source>
+        <translation>patrol line at certain power and stop after a certain period of time.</translation>
+    </message>
+    <message>
+        <source>时间(0~60s)</source>
+        <translation>time (0-60s)</translation>
+    </message>
+    <message>
+        <source>小车以一定的动力向某一方向旋转，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>the car turns towards a certain direction at certain power until the grayscale sensor detects the black line then the car stops.</translation>
+    </message>
+    <message>
+        <source>转弯类型</source>
+        <translation>turn type</translation>
+    </message>
+    <message>
+        <source>以时间来控制电机运转使小车产生位移。</source>
+        <translation>control the rotation of motor by time to make the car displace.</translation>
+    </message>
+    <message>
+        <source>运行时间(0~60s)</source>
+        <translation>running time (0-60s)</translation>
+    </message>
+    <message>
+        <source>以传感器来控制电机运转使小车产生位移。</source>
+        <translation>control the rotation of motor by sensor to make the car displace.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 集成灰度。</source>
+        <translation>patrol initialization integrated grayscale.</translation>
+    </message>
+    <message>
+        <source>左电机端口(A/B/C/D)</source>
+        <translation>left motor port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>右电机端口(A/B/C/D)</source>
+        <translation>right motor port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>巡线初始化 单灰度。</source>
+        <translation>patrol initialization single grayscale.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 集成灰度。</source>
+        <translation>line patrol initialization omni-wheel integration grayscale.</translation>
+    </message>
+    <message>
+        <source>电机C动力(-100~100)</source>
+        <translation>motor C power (- 100 ~ 100)</translation>
+    </message>
+    <message>
+        <source>电机D动力(-100~100)</source>
+        <translation>motor D power (- 100 ~ 100)</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 单灰度。</source>
+        <translation>line patrol initialization omni-wheel single grayscale.</translation>
+    </message>
+    <message>
+        <source>标定场地上的黑线和白底</source>
+        <translation>calibration of black lines and white background on site</translation>
+    </message>
+    <message>
+        <source>以角度来控制电机运转使小车产生位移。</source>
+        <translation>control the rotation of motor by angle to make the car displace.</translation>
+    </message>
+    <message>
+        <source>运行角度</source>
+        <translation>rotation angle</translation>
+    </message>
+    <message>
+        <source>比较传感器端口</source>
+        <translation>compare sensor port</translation>
+    </message>
+    <message>
+        <source>比较方式</source>
+        <translation>comparison mode</translation>
+    </message>
+    <message>
+        <source>比较数值</source>
+        <translation>comparison value</translation>
+    </message>
+    <message>
+        <source>程序执行到此模块时进入循环，直到按下控制器“ENTER”键，程序跳出循环，继续向后执行。</source>
+        <translation>When the program reaches this module, it enters a loop until the controller &quot;ENTER&quot; key is pressed. The program jumps out of the loop and continues to execute backwards.</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>Patrol the line at a certain power through the intersection, and then continue to move forward for a period of time before stopping.</translation>
+    </message>
+    <message>
+        <source>小车左转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>The car turns left until the gray sensor detects the black line, then the car stops.</translation>
+    </message>
+    <message>
+        <source>小车右转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>The car turns right until the gray sensor detects the black line, then the car stops.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定时间。</source>
+        <translation>The two wheels of the car run for a specified time at a certain power.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定角度。</source>
+        <translation>The two wheels of the car run for a specified angle at a certain power.</translation>
+    </message>
+    <message>
+        <source>线路灰度值(0~100)</source>
+        <translation>Line gray value(0~100)</translation>
+    </message>
+    <message>
+        <source>背景灰度值(0~100)</source>
+        <translation>background gray value (0~100)</translation>
+    </message>
+    <message>
+        <source>巡线初始化</source>
+        <translation>Patrol initialization</translation>
+    </message>
+    <message>
+        <source>线路灰度</source>
+        <translation>line gray</translation>
+    </message>
+    <message>
+        <source>背景灰度</source>
+        <translation>background gray</translation>
+    </message>
+    <message>
+        <source>巡线前进</source>
+        <translation>patrol advance</translation>
+    </message>
+    <message>
+        <source>生成一个随机数</source>
+        <translation>generate a random number</translation>
+    </message>
+    <message>
+        <source>取余数</source>
+        <translation>modulus</translation>
+    </message>
+    <message>
+        <source>对一个数四舍五入</source>
+        <translation>round a number</translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation>abs</translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation>ceiling</translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation>sqrt</translation>
+    </message>
+    <message>
+        <source>三角函数sin</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>三角函数cos</source>
+        <translation>cos</translation>
+    </message>
+    <message>
+        <source>三角函数tan</source>
+        <translation>tan</translation>
+    </message>
+    <message>
+        <source>三角函数acos</source>
+        <translation>acos</translation>
+    </message>
+    <message>
+        <source>三角函数atan</source>
+        <translation>atan</translation>
+    </message>
+    <message>
+        <source>对数函数ln</source>
+        <translation>ln</translation>
+    </message>
+    <message>
+        <source>对数函数log</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>指数函数exp</source>
+        <translation>exp</translation>
+    </message>
+    <message>
+        <source>指数函数pow10</source>
+        <translation>pow10</translation>
+    </message>
+    <message>
+        <source>延时时间(1~10)</source>
+        <translation>Delay time (1~10)</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的图像。</source>
+        <translation>get image recognized by AI.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P4)</source>
+        <translation>Sensor port (P1~P4)</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的语音</source>
+        <translation>get voice recognition by AI.</translation>
+    </message>
+    <message>
+        <source>人脸注册开始</source>
+        <translation>Face registration starts</translation>
+    </message>
+    <message>
+        <source>人脸ID(1~255)</source>
+        <translation>Face ID (1~255)</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>Face recognition starts</translation>
+    </message>
+    <message>
+        <source>获取人脸识别结果</source>
+        <translation>Get face recognition results</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>Gesture recognition starts</translation>
+    </message>
+    <message>
+        <source>获取手势识别结果</source>
+        <translation>Get gesture recognition results</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>Facial recognition starts</translation>
+    </message>
+    <message>
+        <source>获取表情识别结果</source>
+        <translation>Get facial recognition results</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>地址(0~99)</source>
+        <translation>address (0~99)</translation>
+    </message>
+    <message>
+        <source>检测对应端口上传感器的值(0/1)。</source>
+        <translation>detect the sensor value on the corresponding port (0/1).</translation>
+    </message>
+    <message>
+        <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代。</source>
+        <translation>controls the switching on and off of the corresponding (optional) digital actuator. All switch actuators can be replaced by this module.</translation>
+    </message>
+    <message>
+        <source>输出数据</source>
+        <translation>output data</translation>
+    </message>
+    <message>
+        <source>以模拟值的形式获取传感器值。</source>
+        <translation>obtain sensor values in the form of analog values.</translation>
+    </message>
+    <message>
+        <source>读取控制器中EEPROM的某一地址（0~99）的数值并赋值给EEPROM变量。</source>
+        <translation>Read the value of an address (0-99) of EEPROM in the controller and assign it to EEPROM variable.</translation>
+    </message>
+    <message>
+        <source>将需要的参数或者引用的变量写入控制器EEPROM里的某一个地址下（0~99）。</source>
+        <translation>written required parameters or referenced variables to an address in the controller EEPROM (0-99).</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>错误</source>
@@ -56,18 +1241,6 @@
     <message>
         <source>控制器处于升级状态,需要进行固件升级</source>
         <translation>The controller is in upgrade mode, a firmware upgrade is required</translation>
-    </message>
-    <message>
-        <source>代码编辑器</source>
-        <translation>Code editor</translation>
-    </message>
-    <message>
-        <source>C代码编辑器</source>
-        <translation>C code editor</translation>
-    </message>
-    <message>
-        <source>Python代码编辑器</source>
-        <translation>Python code editor</translation>
     </message>
     <message>
         <source>蓝牙</source>

@@ -20,6 +20,1191 @@
     </message>
 </context>
 <context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>Fenêtre de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>运动</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>Son et lumière</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>capteurs</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>Maths</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Suivi de ligne</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>运动模式(前进/后退/左转/右转)</source>
+        <translation>Mode de mouvement (avant/arrière/gauche/droite)</translation>
+    </message>
+    <message>
+        <source>动力(0~100)</source>
+        <translation>Puissance (0-100)</translation>
+    </message>
+    <message>
+        <source>运动秒数</source>
+        <translation>durée (secondes)</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B/C/D)</source>
+        <translation>ID du moteur (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机1端口号(A/B/C/D)</source>
+        <translation>port du moteur 1 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机1动力(-100~100)</source>
+        <translation>puissance du moteur 1 (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机2端口号(A/B/C/D)</source>
+        <translation>port du moteur 2 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机2动力(-100~100)</source>
+        <translation>puissance du moteur 2 (-100~100)</translation>
+    </message>
+    <message>
+        <source>舵机ID号(1~18)</source>
+        <translation>ID du servo (1-18)</translation>
+    </message>
+    <message>
+        <source>转动动力(0~100)</source>
+        <translation>puissance de rotation (0-100)</translation>
+    </message>
+    <message>
+        <source>目标角度(-150~150)</source>
+        <translation>angle cible (-150~150)</translation>
+    </message>
+    <message>
+        <source>小车移动模块。</source>
+        <translation>Module de déplacement de la voiture</translation>
+    </message>
+    <message>
+        <source>移动小车n秒。</source>
+        <translation>déplacer la voiture pendant n secondes.</translation>
+    </message>
+    <message>
+        <source>停止移动小车</source>
+        <translation>arrêter la voiture</translation>
+    </message>
+    <message>
+        <source>控制电机转动。</source>
+        <translation>contrôler la rotation du moteur.</translation>
+    </message>
+    <message>
+        <source>端口号(A/B/C/D)</source>
+        <translation>port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>动力(-100~100)</source>
+        <translation>puissance (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n秒。</source>
+        <translation>faire tourner les deux moteurs ensemble pendant n secondes.</translation>
+    </message>
+    <message>
+        <source>控制电机转动n秒。</source>
+        <translation>Faire tourner le moteur pendant n secondes.</translation>
+    </message>
+    <message>
+        <source>电机动力(-100~100)</source>
+        <translation>puissance du moteur (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n度。</source>
+        <translation>faire tourner les deux moteurs ensemble de n degrés.</translation>
+    </message>
+    <message>
+        <source>运动角度</source>
+        <translation>angle de rotation</translation>
+    </message>
+    <message>
+        <source>控制电机转动n度。</source>
+        <translation>Faire tourner le moteur de n degrés.</translation>
+    </message>
+    <message>
+        <source>让电机反向转动。</source>
+        <translation>inverser la rotation du moteur.</translation>
+    </message>
+    <message>
+        <source>关闭电机。</source>
+        <translation>Arrêter le moteur.</translation>
+    </message>
+    <message>
+        <source>电机端口号(MotorAll/A/B/C/D)</source>
+        <translation>port du moteur (MotorAll/A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>全向轮移动。</source>
+        <translation>déplacement roues omnidirectionnelles.</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>全向轮转弯。</source>
+        <translation>virage roues omnidirectionnelles.</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>停止全向轮移动。</source>
+        <translation>arrêter les roues omnidirectionnelles</translation>
+    </message>
+    <message>
+        <source>转动舵机到某角度。</source>
+        <translation>tourner le servo jusqu&apos;à un angle.</translation>
+    </message>
+    <message>
+        <source>以动力n持续转动舵机。</source>
+        <translation>faire tourner le servo en continu à la puissance n.</translation>
+    </message>
+    <message>
+        <source>读取舵机ID。</source>
+        <translation>Lire l&apos;ID du servo.</translation>
+    </message>
+    <message>
+        <source>修改舵机ID。</source>
+        <translation>Modifier l&apos;ID du servo.</translation>
+    </message>
+    <message>
+        <source>原</source>
+        <translation>ancien</translation>
+    </message>
+    <message>
+        <source>新</source>
+        <translation>nouveau</translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation>Jouer l&apos;action</translation>
+    </message>
+    <message>
+        <source>页号</source>
+        <translation>numéro de page</translation>
+    </message>
+    <message>
+        <source>等待动作结束</source>
+        <translation>Attendre la fin de l&apos;action</translation>
+    </message>
+    <message>
+        <source>停止动作</source>
+        <translation>Arrêter l&apos;action</translation>
+    </message>
+    <message>
+        <source>移动小车距离。</source>
+        <translation>distance de déplacement.</translation>
+    </message>
+    <message>
+        <source>轮子转动角度</source>
+        <translation>angle de rotation</translation>
+    </message>
+    <message>
+        <source>端口号(A/B)</source>
+        <translation>port (A/B)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动。</source>
+        <translation>faire tourner les deux moteurs ensemble.</translation>
+    </message>
+    <message>
+        <source>电机A动力(-100~100)</source>
+        <translation>puissance du moteur A (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机B动力(-100~100)</source>
+        <translation>puissance du moteur B (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B)</source>
+        <translation>ID du moteur (A/B)</translation>
+    </message>
+    <message>
+        <source>控制外接电机转动。</source>
+        <translation>contrôler la rotation du moteur externe.</translation>
+    </message>
+    <message>
+        <source>关闭外接电机。</source>
+        <translation>arrêter le moteur externe.</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>设置编码电机动力。</source>
+        <translation>Régler la puissance du moteur à encodeur.</translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>设置直流电机动力。</source>
+        <translation>Régler la puissance du moteur CC.</translation>
+    </message>
+    <message>
+        <source>设置智能舵机角度</source>
+        <translation>Régler l&apos;angle du servo intelligent</translation>
+    </message>
+    <message>
+        <source>设置智能舵机速度</source>
+        <translation>Régler la vitesse du servo intelligent</translation>
+    </message>
+    <message>
+        <source>设置智能舵机ID</source>
+        <translation>Régler l&apos;ID du servo intelligent</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>Nouvel ID</translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation>Régler le servo</translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation>régler rapidement le servo</translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation>Régler l&apos;électroaimant</translation>
+    </message>
+    <message>
+        <source>状态(吸附/断开)</source>
+        <translation>État (attiré / relâché)</translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation>Régler la sortie numérique</translation>
+    </message>
+    <message>
+        <source>状态(开/关)</source>
+        <translation>État (marche / arrêt)</translation>
+    </message>
+    <message>
+        <source>转动圈数(0~30)</source>
+        <translation>nombre de tours (0~30)</translation>
+    </message>
+    <message>
+        <source>移动小车n圈。</source>
+        <translation>déplacer la voiture de n tours.</translation>
+    </message>
+    <message>
+        <source>移动小车1电机n圈,2电机m圈。</source>
+        <translation>déplacer la voiture : moteur 1 de n tours, moteur 2 de m tours.</translation>
+    </message>
+    <message>
+        <source>电机1转动圈数(0~30)</source>
+        <translation>nombre de tours du moteur 1 (0~30)</translation>
+    </message>
+    <message>
+        <source>电机2转动圈数(0~30)</source>
+        <translation>nombre de tours du moteur 2 (0~30)</translation>
+    </message>
+    <message>
+        <source>设置电机转动方向。</source>
+        <translation>régler le sens de rotation du moteur.</translation>
+    </message>
+    <message>
+        <source>方向(顺序时针/逆序时针)</source>
+        <translation>sens (horaire / antihoraire)</translation>
+    </message>
+    <message>
+        <source>设置电机圈数。</source>
+        <translation>régler le nombre de tours du moteur.</translation>
+    </message>
+    <message>
+        <source>运动秒数(0~60s)</source>
+        <translation>durée en secondes (0~60s)</translation>
+    </message>
+    <message>
+        <source>舵机ID号</source>
+        <translation>ID du servo</translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩。</source>
+        <translation>Rétablir le couple du servo.</translation>
+    </message>
+    <message>
+        <source>传感器端口</source>
+        <translation>port du capteur</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>état</translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation>port de l&apos;œil gauche</translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation>port de l&apos;œil droit</translation>
+    </message>
+    <message>
+        <source>传感器端口(P2~P11)</source>
+        <translation>port du capteur (P2~P11)</translation>
+    </message>
+    <message>
+        <source>显示字符串到第n行。</source>
+        <translation>afficher un texte à la ligne n.</translation>
+    </message>
+    <message>
+        <source>显示的目标行号(1~8)</source>
+        <translation>numéro de ligne cible (1-8)</translation>
+    </message>
+    <message>
+        <source>字符串显示格式字符</source>
+        <translation>format d&apos;affichage du texte</translation>
+    </message>
+    <message>
+        <source>显示的内容(可选参数)</source>
+        <translation>contenu affiché (paramètres facultatifs)</translation>
+    </message>
+    <message>
+        <source>设置指示灯(开/关)。</source>
+        <translation>régler le voyant (marche/arrêt).</translation>
+    </message>
+    <message>
+        <source>设置电磁铁。</source>
+        <translation>régler l&apos;électroaimant.</translation>
+    </message>
+    <message>
+        <source>播放声音。</source>
+        <translation>jouer un son.</translation>
+    </message>
+    <message>
+        <source>声音ID</source>
+        <translation>ID du son</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示表情。</source>
+        <translation>afficher un emoji sur l&apos;écran émotionnel.</translation>
+    </message>
+    <message>
+        <source>表情ID</source>
+        <translation>ID de l&apos;emoji</translation>
+    </message>
+    <message>
+        <source>关闭表情。</source>
+        <translation>éteindre l&apos;emoji.</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示一个符号。</source>
+        <translation>afficher un symbole sur l&apos;écran émotionnel.</translation>
+    </message>
+    <message>
+        <source>符号ID</source>
+        <translation>ID du symbole</translation>
+    </message>
+    <message>
+        <source>自定义情感屏显示。</source>
+        <translation>personnaliser l&apos;affichage de l&apos;écran émotionnel.</translation>
+    </message>
+    <message>
+        <source>情感屏显示信息</source>
+        <translation>contenu de l&apos;écran émotionnel</translation>
+    </message>
+    <message>
+        <source>关闭情感屏显示。</source>
+        <translation>éteindre l&apos;écran émotionnel.</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据。</source>
+        <translation>afficher des données sur l&apos;afficheur numérique.</translation>
+    </message>
+    <message>
+        <source>显示数据(0~9999)</source>
+        <translation>données affichées (0-9999)</translation>
+    </message>
+    <message>
+        <source>以比分模式在数码管上显示数据。</source>
+        <translation>afficher des données sur l&apos;afficheur numérique en mode score.</translation>
+    </message>
+    <message>
+        <source>比分1(0~99)</source>
+        <translation>score 1 (0-99)</translation>
+    </message>
+    <message>
+        <source>比分2(0~99)</source>
+        <translation>score 2 (0-99)</translation>
+    </message>
+    <message>
+        <source>关闭数码管。</source>
+        <translation>éteindre l&apos;afficheur numérique.</translation>
+    </message>
+    <message>
+        <source>以语音形式读出数据。</source>
+        <translation>lire des données à voix haute.</translation>
+    </message>
+    <message>
+        <source>待读数据</source>
+        <translation>données à lire</translation>
+    </message>
+    <message>
+        <source>设置LED灯RGB颜色。</source>
+        <translation>régler la couleur RVB de la LED.</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色。</source>
+        <translation>régler la couleur de la LED.</translation>
+    </message>
+    <message>
+        <source>颜色ID</source>
+        <translation>ID de couleur</translation>
+    </message>
+    <message>
+        <source>关闭LED灯。</source>
+        <translation>éteindre la LED.</translation>
+    </message>
+    <message>
+        <source>录音。</source>
+        <translation>enregistreur.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P12)</source>
+        <translation>port du capteur (P1~P12)</translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation>lire l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据</source>
+        <translation>afficher des données sur l&apos;afficheur numérique</translation>
+    </message>
+    <message>
+        <source>待显示数据</source>
+        <translation>données à afficher</translation>
+    </message>
+    <message>
+        <source>关闭数码管</source>
+        <translation>éteindre l&apos;afficheur numérique</translation>
+    </message>
+    <message>
+        <source>在屏幕上显示数据</source>
+        <translation>afficher des données à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>关闭屏幕</source>
+        <translation>éteindre l&apos;écran</translation>
+    </message>
+    <message>
+        <source>设置主控灯光。</source>
+        <translation>Régler la lumière du contrôleur.</translation>
+    </message>
+    <message>
+        <source>灯光颜色ID</source>
+        <translation>ID de couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光。</source>
+        <translation>Régler la lumière du capteur à ultrasons.</translation>
+    </message>
+    <message>
+        <source>状态(switch_on/switch_off)</source>
+        <translation>État (switch_on/switch_off)</translation>
+    </message>
+    <message>
+        <source>设置情感屏显示表情</source>
+        <translation>Afficher une expression sur l&apos;écran émotionnel</translation>
+    </message>
+    <message>
+        <source>关闭情感屏表情</source>
+        <translation>Éteindre l&apos;expression de l&apos;écran émotionnel</translation>
+    </message>
+    <message>
+        <source>设置情感屏 符号</source>
+        <translation>Afficher un symbole sur l&apos;écran émotionnel</translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation>Régler l&apos;afficheur numérique</translation>
+    </message>
+    <message>
+        <source>显示值</source>
+        <translation>Valeur affichée</translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation>effacer l&apos;afficheur numérique</translation>
+    </message>
+    <message>
+        <source>设置LED灯RBG颜色</source>
+        <translation>Régler la couleur RVB de la LED</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色</source>
+        <translation>Régler la couleur de la LED</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation>éteindre la LED</translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation>Régler la LED intégrée</translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation>numéro de la perle lumineuse</translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation>Régler le ruban LED</translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation>Régler le buzzer</translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <source>设置音符。</source>
+        <translation>jouer des notes.</translation>
+    </message>
+    <message>
+        <source>显示字符串。</source>
+        <translation>afficher un texte.</translation>
+    </message>
+    <message>
+        <source>(黑线/白线)</source>
+        <translation>(ligne noire/ligne blanche)</translation>
+    </message>
+    <message>
+        <source>通道(1~5)</source>
+        <translation>canal (1~5)</translation>
+    </message>
+    <message>
+        <source>获取触碰开关是否按下。</source>
+        <translation>vérifier si le bouton tactile est pressé.</translation>
+    </message>
+    <message>
+        <source>判断红外是否检测到障碍物。</source>
+        <translation>vérifier si le capteur infrarouge détecte un obstacle.</translation>
+    </message>
+    <message>
+        <source>获取红外探测到的距离。</source>
+        <translation>obtenir la distance mesurée par le capteur infrarouge.</translation>
+    </message>
+    <message>
+        <source>判断单灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>déterminer si le capteur de gris simple détecte une ligne (ligne noire/ligne blanche).</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值。</source>
+        <translation>obtenir la valeur du capteur de gris simple.</translation>
+    </message>
+    <message>
+        <source>判断集成灰度是否检测到线段(黑线/白线)。</source>
+        <translation>déterminer si le capteur de gris intégré détecte une ligne (ligne noire/ligne blanche).</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值。</source>
+        <translation>obtenir la valeur du capteur de gris intégré.</translation>
+    </message>
+    <message>
+        <source>获取超声探测到的距离(单位cm)。</source>
+        <translation>obtenir la distance (en cm) mesurée par le capteur à ultrasons.</translation>
+    </message>
+    <message>
+        <source>获取环境光数值。</source>
+        <translation>obtenir la luminosité ambiante.</translation>
+    </message>
+    <message>
+        <source>获取温度值。</source>
+        <translation>obtenir la température.</translation>
+    </message>
+    <message>
+        <source>获取湿度值。</source>
+        <translation>obtenir l&apos;humidité.</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值。</source>
+        <translation>obtenir la valeur du capteur de flamme.</translation>
+    </message>
+    <message>
+        <source>获取音量。</source>
+        <translation>obtenir le volume sonore.</translation>
+    </message>
+    <message>
+        <source>检测是否有磁场。</source>
+        <translation>détecter la présence d&apos;un champ magnétique.</translation>
+    </message>
+    <message>
+        <source>检测是否按下按键。</source>
+        <translation>vérifier si le bouton est pressé.</translation>
+    </message>
+    <message>
+        <source>按键ID</source>
+        <translation>ID du bouton</translation>
+    </message>
+    <message>
+        <source>获取电机编码器值</source>
+        <translation>obtenir la valeur de l&apos;encodeur du moteur</translation>
+    </message>
+    <message>
+        <source>重置电机编码器</source>
+        <translation>réinitialiser l&apos;encodeur du moteur</translation>
+    </message>
+    <message>
+        <source>获取定时器值</source>
+        <translation>obtenir la valeur du minuteur</translation>
+    </message>
+    <message>
+        <source>重置定时器</source>
+        <translation>réinitialiser le minuteur</translation>
+    </message>
+    <message>
+        <source>获取遥控器按键。</source>
+        <translation>Obtenir les touches de la télécommande.</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值。</source>
+        <translation>Obtenir la valeur du capteur de couleur.</translation>
+    </message>
+    <message>
+        <source>检测是否识别到指定颜色。</source>
+        <translation>Détecter si la couleur indiquée est reconnue.</translation>
+    </message>
+    <message>
+        <source>颜色值</source>
+        <translation>valeur de couleur</translation>
+    </message>
+    <message>
+        <source>超声是否探测到障碍物。</source>
+        <translation>Le capteur à ultrasons détecte-t-il un obstacle ?</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>判断集成灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>Déterminer si le capteur de gris intégré détecte une ligne (ligne noire / ligne blanche).</translation>
+    </message>
+    <message>
+        <source>超声探测到障碍物。</source>
+        <translation>le capteur à ultrasons détecte un obstacle.</translation>
+    </message>
+    <message>
+        <source>获取模拟值输入</source>
+        <translation>obtenir l&apos;entrée analogique</translation>
+    </message>
+    <message>
+        <source>激光检测距离</source>
+        <translation>Distance mesurée par le laser</translation>
+    </message>
+    <message>
+        <source>陀螺仪获取姿态角度</source>
+        <translation>Angle d&apos;attitude du gyroscope</translation>
+    </message>
+    <message>
+        <source>轴向</source>
+        <translation>Axe</translation>
+    </message>
+    <message>
+        <source>单灰度传感器是否检测到线段</source>
+        <translation>Le capteur de gris simple détecte-t-il une ligne</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值</source>
+        <translation>Obtenir la valeur de gris simple</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值</source>
+        <translation>Obtenir la valeur de gris intégrée</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值</source>
+        <translation>Obtenir la valeur du capteur de flamme</translation>
+    </message>
+    <message>
+        <source>获取温度传感器值</source>
+        <translation>Obtenir la valeur du capteur de température</translation>
+    </message>
+    <message>
+        <source>获取湿度传感器值</source>
+        <translation>Obtenir la valeur du capteur d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>获取音量检测值</source>
+        <translation>Obtenir le volume mesuré</translation>
+    </message>
+    <message>
+        <source>获取环境光检测值</source>
+        <translation>Obtenir la luminosité ambiante mesurée</translation>
+    </message>
+    <message>
+        <source>获取探测值</source>
+        <translation>Obtenir la valeur mesurée</translation>
+    </message>
+    <message>
+        <source>获取气体传感器值</source>
+        <translation>Obtenir la valeur du capteur de gaz</translation>
+    </message>
+    <message>
+        <source>获取红外传感器值</source>
+        <translation>Obtenir la valeur du capteur infrarouge</translation>
+    </message>
+    <message>
+        <source>获取红外接收器值</source>
+        <translation>Obtenir la valeur du récepteur infrarouge</translation>
+    </message>
+    <message>
+        <source>获取人体红外传感器值</source>
+        <translation>Obtenir la valeur du capteur de présence infrarouge</translation>
+    </message>
+    <message>
+        <source>获取电位器值</source>
+        <translation>Obtenir la valeur du potentiomètre</translation>
+    </message>
+    <message>
+        <source>获取蓝牙接收器值</source>
+        <translation>Obtenir la valeur du récepteur Bluetooth</translation>
+    </message>
+    <message>
+        <source>获取蓝牙手柄按键值</source>
+        <translation>Obtenir la touche de la manette Bluetooth</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>获取遥杆传感器值</source>
+        <translation>Obtenir la valeur du joystick</translation>
+    </message>
+    <message>
+        <source>轴(X轴/Y轴)</source>
+        <translation>Axe (axe X / axe Y)</translation>
+    </message>
+    <message>
+        <source>检测触碰开关是否按下</source>
+        <translation>Vérifier si le bouton tactile est pressé</translation>
+    </message>
+    <message>
+        <source>检测按键开关是否按下</source>
+        <translation>Vérifier si l&apos;interrupteur à touche est pressé</translation>
+    </message>
+    <message>
+        <source>获取陀螺仪传感器值</source>
+        <translation>Obtenir la valeur du gyroscope</translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation>Axe</translation>
+    </message>
+    <message>
+        <source>检测限位开关是否按下</source>
+        <translation>Vérifier si l&apos;interrupteur de fin de course est pressé</translation>
+    </message>
+    <message>
+        <source>获取水温仪传感器值</source>
+        <translation>Obtenir la valeur du thermomètre à eau</translation>
+    </message>
+    <message>
+        <source>获取模拟输入值</source>
+        <translation>Obtenir la valeur de l&apos;entrée analogique</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值</source>
+        <translation>obtenir la valeur du capteur de couleur</translation>
+    </message>
+    <message>
+        <source>颜色传感器检测是否识别到某颜色</source>
+        <translation>le capteur de couleur détecte-t-il une couleur donnée</translation>
+    </message>
+    <message>
+        <source>颜色值(0~8)</source>
+        <translation>valeur de couleur (0~8)</translation>
+    </message>
+    <message>
+        <source>获取图像传感器值</source>
+        <translation>obtenir la valeur du capteur d&apos;image</translation>
+    </message>
+    <message>
+        <source>巡线动力(0~100)</source>
+        <translation>puissance de suivi (0-100)</translation>
+    </message>
+    <message>
+        <source>左电机动力(-100~100)</source>
+        <translation>puissance du moteur gauche (-100~100)</translation>
+    </message>
+    <message>
+        <source>右电机动力(-100~100)</source>
+        <translation>puissance du moteur droit (-100~100)</translation>
+    </message>
+    <message>
+        <source>单灰度传感器端口</source>
+        <translation>port du capteur de gris simple</translation>
+    </message>
+    <message>
+        <source>以一定动力一直巡线。</source>
+        <translation>suivre la ligne à une puissance donnée.</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过某一类型的路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>franchir un type de carrefour à une puissance donnée, puis continuer un moment avant de s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>路口类型ID</source>
+        <translation>ID du type de carrefour</translation>
+    </message>
+    <message>
+        <source>冲出路口后运行时间(0~60s)</source>
+        <translation>durée après le carrefour (0-60s)</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线一定时间后停止。</source>
+        <translation>suivre la ligne à une puissance donnée et s&apos;arrêter après un certain temps.</translation>
+    </message>
+    <message>
+        <source>时间(0~60s)</source>
+        <translation>temps (0-60s)</translation>
+    </message>
+    <message>
+        <source>小车以一定的动力向某一方向旋转，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>la voiture tourne dans une direction à une puissance donnée jusqu&apos;à ce que le capteur de gris détecte la ligne noire, puis s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>转弯类型</source>
+        <translation>type de virage</translation>
+    </message>
+    <message>
+        <source>以时间来控制电机运转使小车产生位移。</source>
+        <translation>faire tourner les moteurs pendant un temps donné pour déplacer la voiture.</translation>
+    </message>
+    <message>
+        <source>运行时间(0~60s)</source>
+        <translation>durée (0-60s)</translation>
+    </message>
+    <message>
+        <source>以传感器来控制电机运转使小车产生位移。</source>
+        <translation>faire tourner les moteurs selon un capteur pour déplacer la voiture.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 集成灰度。</source>
+        <translation>initialisation du suivi : gris intégré.</translation>
+    </message>
+    <message>
+        <source>左电机端口(A/B/C/D)</source>
+        <translation>port du moteur gauche (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>右电机端口(A/B/C/D)</source>
+        <translation>port du moteur droit (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>巡线初始化 单灰度。</source>
+        <translation>initialisation du suivi : gris simple.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 集成灰度。</source>
+        <translation>initialisation du suivi : roues omnidirectionnelles, gris intégré.</translation>
+    </message>
+    <message>
+        <source>电机C动力(-100~100)</source>
+        <translation>puissance du moteur C (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机D动力(-100~100)</source>
+        <translation>puissance du moteur D (-100~100)</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 单灰度。</source>
+        <translation>initialisation du suivi : roues omnidirectionnelles, gris simple.</translation>
+    </message>
+    <message>
+        <source>标定场地上的黑线和白底</source>
+        <translation>calibrer la ligne noire et le fond blanc du terrain</translation>
+    </message>
+    <message>
+        <source>以角度来控制电机运转使小车产生位移。</source>
+        <translation>faire tourner les moteurs d&apos;un angle donné pour déplacer la voiture.</translation>
+    </message>
+    <message>
+        <source>运行角度</source>
+        <translation>angle de rotation</translation>
+    </message>
+    <message>
+        <source>比较传感器端口</source>
+        <translation>port du capteur comparé</translation>
+    </message>
+    <message>
+        <source>比较方式</source>
+        <translation>mode de comparaison</translation>
+    </message>
+    <message>
+        <source>比较数值</source>
+        <translation>valeur de comparaison</translation>
+    </message>
+    <message>
+        <source>程序执行到此模块时进入循环，直到按下控制器“ENTER”键，程序跳出循环，继续向后执行。</source>
+        <translation>Le programme boucle sur ce module jusqu&apos;à l&apos;appui sur la touche &quot;ENTER&quot; du contrôleur, puis sort de la boucle et continue.</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>Suivre la ligne à une puissance donnée à travers le carrefour, puis avancer un moment avant de s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>小车左转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>La voiture tourne à gauche jusqu&apos;à ce que le capteur de gris détecte la ligne noire, puis s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>小车右转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>La voiture tourne à droite jusqu&apos;à ce que le capteur de gris détecte la ligne noire, puis s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定时间。</source>
+        <translation>Les deux roues tournent chacune à une puissance donnée pendant un temps indiqué.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定角度。</source>
+        <translation>Les deux roues tournent chacune à une puissance donnée d&apos;un angle indiqué.</translation>
+    </message>
+    <message>
+        <source>线路灰度值(0~100)</source>
+        <translation>Valeur de gris de la ligne (0~100)</translation>
+    </message>
+    <message>
+        <source>背景灰度值(0~100)</source>
+        <translation>valeur de gris du fond (0~100)</translation>
+    </message>
+    <message>
+        <source>巡线初始化</source>
+        <translation>Initialisation du suivi de ligne</translation>
+    </message>
+    <message>
+        <source>线路灰度</source>
+        <translation>gris de la ligne</translation>
+    </message>
+    <message>
+        <source>背景灰度</source>
+        <translation>gris du fond</translation>
+    </message>
+    <message>
+        <source>巡线前进</source>
+        <translation>avancer en suivant la ligne</translation>
+    </message>
+    <message>
+        <source>生成一个随机数</source>
+        <translation>générer un nombre aléatoire</translation>
+    </message>
+    <message>
+        <source>取余数</source>
+        <translation>modulo</translation>
+    </message>
+    <message>
+        <source>对一个数四舍五入</source>
+        <translation>arrondir un nombre</translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation>valeur absolue</translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation>arrondi inférieur</translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation>arrondi supérieur</translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation>racine carrée</translation>
+    </message>
+    <message>
+        <source>三角函数sin</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>三角函数cos</source>
+        <translation>cos</translation>
+    </message>
+    <message>
+        <source>三角函数tan</source>
+        <translation>tan</translation>
+    </message>
+    <message>
+        <source>三角函数acos</source>
+        <translation>acos</translation>
+    </message>
+    <message>
+        <source>三角函数atan</source>
+        <translation>atan</translation>
+    </message>
+    <message>
+        <source>对数函数ln</source>
+        <translation>ln</translation>
+    </message>
+    <message>
+        <source>对数函数log</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>指数函数exp</source>
+        <translation>exp</translation>
+    </message>
+    <message>
+        <source>指数函数pow10</source>
+        <translation>pow10</translation>
+    </message>
+    <message>
+        <source>延时时间(1~10)</source>
+        <translation>Délai (1~10)</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的图像。</source>
+        <translation>obtenir l&apos;image reconnue par l&apos;IA.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P4)</source>
+        <translation>Port du capteur (P1~P4)</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的语音</source>
+        <translation>obtenir la voix reconnue par l&apos;IA.</translation>
+    </message>
+    <message>
+        <source>人脸注册开始</source>
+        <translation>Début de l&apos;enregistrement du visage</translation>
+    </message>
+    <message>
+        <source>人脸ID(1~255)</source>
+        <translation>ID du visage (1~255)</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>Début de la reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>获取人脸识别结果</source>
+        <translation>Obtenir le résultat de la reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>Début de la reconnaissance des gestes</translation>
+    </message>
+    <message>
+        <source>获取手势识别结果</source>
+        <translation>Obtenir le résultat de la reconnaissance des gestes</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>Début de la reconnaissance des expressions</translation>
+    </message>
+    <message>
+        <source>获取表情识别结果</source>
+        <translation>Obtenir le résultat de la reconnaissance des expressions</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>地址(0~99)</source>
+        <translation>adresse (0~99)</translation>
+    </message>
+    <message>
+        <source>检测对应端口上传感器的值(0/1)。</source>
+        <translation>lire la valeur du capteur sur le port correspondant (0/1).</translation>
+    </message>
+    <message>
+        <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代。</source>
+        <translation>allume ou éteint les actionneurs numériques correspondants (choix multiple). Tout actionneur tout-ou-rien peut être remplacé par ce module.</translation>
+    </message>
+    <message>
+        <source>输出数据</source>
+        <translation>données de sortie</translation>
+    </message>
+    <message>
+        <source>以模拟值的形式获取传感器值。</source>
+        <translation>obtenir la valeur du capteur sous forme analogique.</translation>
+    </message>
+    <message>
+        <source>读取控制器中EEPROM的某一地址（0~99）的数值并赋值给EEPROM变量。</source>
+        <translation>Lire la valeur d&apos;une adresse (0-99) de l&apos;EEPROM du contrôleur et l&apos;affecter à la variable EEPROM.</translation>
+    </message>
+    <message>
+        <source>将需要的参数或者引用的变量写入控制器EEPROM里的某一个地址下（0~99）。</source>
+        <translation>écrire les paramètres ou variables voulus à une adresse (0-99) de l&apos;EEPROM du contrôleur.</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Données</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>错误</source>
@@ -56,18 +1241,6 @@
     <message>
         <source>控制器处于升级状态,需要进行固件升级</source>
         <translation>Le contrôleur est en mode mise à jour, une mise à jour du micrologiciel est nécessaire</translation>
-    </message>
-    <message>
-        <source>代码编辑器</source>
-        <translation>Éditeur de code</translation>
-    </message>
-    <message>
-        <source>C代码编辑器</source>
-        <translation>Éditeur de code C</translation>
-    </message>
-    <message>
-        <source>Python代码编辑器</source>
-        <translation>Éditeur de code Python</translation>
     </message>
     <message>
         <source>蓝牙</source>

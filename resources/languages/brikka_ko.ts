@@ -20,6 +20,1191 @@
     </message>
 </context>
 <context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>줄:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>출력 창</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>运动</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>소리와 빛</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>센서</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>수학</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>라인 추적</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>매개변수</translation>
+    </message>
+    <message>
+        <source>运动模式(前进/后退/左转/右转)</source>
+        <translation>이동 모드(전진/후진/좌회전/우회전)</translation>
+    </message>
+    <message>
+        <source>动力(0~100)</source>
+        <translation>동력(0-100)</translation>
+    </message>
+    <message>
+        <source>运动秒数</source>
+        <translation>동작 시간(초)</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B/C/D)</source>
+        <translation>모터 ID(A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机1端口号(A/B/C/D)</source>
+        <translation>모터 1 포트(A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机1动力(-100~100)</source>
+        <translation>모터 1 동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>电机2端口号(A/B/C/D)</source>
+        <translation>모터 2 포트(A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机2动力(-100~100)</source>
+        <translation>모터 2 동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>舵机ID号(1~18)</source>
+        <translation>서보 ID(1-18)</translation>
+    </message>
+    <message>
+        <source>转动动力(0~100)</source>
+        <translation>회전 동력(0-100)</translation>
+    </message>
+    <message>
+        <source>目标角度(-150~150)</source>
+        <translation>목표 각도(-150~150)</translation>
+    </message>
+    <message>
+        <source>小车移动模块。</source>
+        <translation>자동차 이동 모듈</translation>
+    </message>
+    <message>
+        <source>移动小车n秒。</source>
+        <translation>자동차를 n초 동안 이동합니다.</translation>
+    </message>
+    <message>
+        <source>停止移动小车</source>
+        <translation>자동차 정지</translation>
+    </message>
+    <message>
+        <source>控制电机转动。</source>
+        <translation>모터 회전을 제어합니다.</translation>
+    </message>
+    <message>
+        <source>端口号(A/B/C/D)</source>
+        <translation>포트 ID(A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>动力(-100~100)</source>
+        <translation>동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n秒。</source>
+        <translation>두 모터를 동시에 n초 동안 회전시킵니다.</translation>
+    </message>
+    <message>
+        <source>控制电机转动n秒。</source>
+        <translation>모터를 n초 동안 회전시킵니다.</translation>
+    </message>
+    <message>
+        <source>电机动力(-100~100)</source>
+        <translation>모터 동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n度。</source>
+        <translation>두 모터를 동시에 n도 회전시킵니다.</translation>
+    </message>
+    <message>
+        <source>运动角度</source>
+        <translation>회전 각도</translation>
+    </message>
+    <message>
+        <source>控制电机转动n度。</source>
+        <translation>모터를 n도 회전시킵니다.</translation>
+    </message>
+    <message>
+        <source>让电机反向转动。</source>
+        <translation>모터를 반대로 회전시킵니다.</translation>
+    </message>
+    <message>
+        <source>关闭电机。</source>
+        <translation>모터를 정지합니다.</translation>
+    </message>
+    <message>
+        <source>电机端口号(MotorAll/A/B/C/D)</source>
+        <translation>모터 포트(MotorAll/A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>全向轮移动。</source>
+        <translation>옴니휠 이동.</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>全向轮转弯。</source>
+        <translation>옴니휠 회전.</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>停止全向轮移动。</source>
+        <translation>옴니휠 이동 정지</translation>
+    </message>
+    <message>
+        <source>转动舵机到某角度。</source>
+        <translation>서보를 지정 각도로 회전합니다.</translation>
+    </message>
+    <message>
+        <source>以动力n持续转动舵机。</source>
+        <translation>동력 n으로 서보를 계속 회전합니다.</translation>
+    </message>
+    <message>
+        <source>读取舵机ID。</source>
+        <translation>서보 ID를 읽습니다.</translation>
+    </message>
+    <message>
+        <source>修改舵机ID。</source>
+        <translation>서보 ID를 변경합니다.</translation>
+    </message>
+    <message>
+        <source>原</source>
+        <translation>기존</translation>
+    </message>
+    <message>
+        <source>新</source>
+        <translation>새</translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation>동작 재생</translation>
+    </message>
+    <message>
+        <source>页号</source>
+        <translation>페이지 번호</translation>
+    </message>
+    <message>
+        <source>等待动作结束</source>
+        <translation>동작이 끝날 때까지 대기</translation>
+    </message>
+    <message>
+        <source>停止动作</source>
+        <translation>동작 정지</translation>
+    </message>
+    <message>
+        <source>移动小车距离。</source>
+        <translation>이동 거리.</translation>
+    </message>
+    <message>
+        <source>轮子转动角度</source>
+        <translation>바퀴 회전 각도</translation>
+    </message>
+    <message>
+        <source>端口号(A/B)</source>
+        <translation>포트 ID(A/B)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动。</source>
+        <translation>두 모터를 동시에 회전시킵니다.</translation>
+    </message>
+    <message>
+        <source>电机A动力(-100~100)</source>
+        <translation>모터 A 동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>电机B动力(-100~100)</source>
+        <translation>모터 B 동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B)</source>
+        <translation>모터 ID(A/B)</translation>
+    </message>
+    <message>
+        <source>控制外接电机转动。</source>
+        <translation>외부 모터 회전을 제어합니다.</translation>
+    </message>
+    <message>
+        <source>关闭外接电机。</source>
+        <translation>외부 모터를 정지합니다.</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>设置编码电机动力。</source>
+        <translation>엔코더 모터 동력 설정.</translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation>동력</translation>
+    </message>
+    <message>
+        <source>设置直流电机动力。</source>
+        <translation>DC 모터 동력 설정.</translation>
+    </message>
+    <message>
+        <source>设置智能舵机角度</source>
+        <translation>스마트 서보 각도 설정</translation>
+    </message>
+    <message>
+        <source>设置智能舵机速度</source>
+        <translation>스마트 서보 속도 설정</translation>
+    </message>
+    <message>
+        <source>设置智能舵机ID</source>
+        <translation>스마트 서보 ID 설정</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>새 ID</translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation>서보 설정</translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation>서보 빠르게 설정</translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation>전자석 설정</translation>
+    </message>
+    <message>
+        <source>状态(吸附/断开)</source>
+        <translation>상태(흡착/해제)</translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation>디지털 출력 설정</translation>
+    </message>
+    <message>
+        <source>状态(开/关)</source>
+        <translation>상태(켜기/끄기)</translation>
+    </message>
+    <message>
+        <source>转动圈数(0~30)</source>
+        <translation>회전 수(0~30)</translation>
+    </message>
+    <message>
+        <source>移动小车n圈。</source>
+        <translation>자동차를 n바퀴 이동합니다.</translation>
+    </message>
+    <message>
+        <source>移动小车1电机n圈,2电机m圈。</source>
+        <translation>자동차의 모터 1을 n바퀴, 모터 2를 m바퀴 이동합니다.</translation>
+    </message>
+    <message>
+        <source>电机1转动圈数(0~30)</source>
+        <translation>모터 1 회전 수(0~30)</translation>
+    </message>
+    <message>
+        <source>电机2转动圈数(0~30)</source>
+        <translation>모터 2 회전 수(0~30)</translation>
+    </message>
+    <message>
+        <source>设置电机转动方向。</source>
+        <translation>모터 회전 방향을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>方向(顺序时针/逆序时针)</source>
+        <translation>방향(시계 방향/반시계 방향)</translation>
+    </message>
+    <message>
+        <source>设置电机圈数。</source>
+        <translation>모터 회전 수를 설정합니다.</translation>
+    </message>
+    <message>
+        <source>运动秒数(0~60s)</source>
+        <translation>동작 시간(0~60s)</translation>
+    </message>
+    <message>
+        <source>舵机ID号</source>
+        <translation>서보 ID</translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩。</source>
+        <translation>서보 토크를 복원합니다.</translation>
+    </message>
+    <message>
+        <source>传感器端口</source>
+        <translation>센서 포트</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation>왼쪽 눈 포트</translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation>오른쪽 눈 포트</translation>
+    </message>
+    <message>
+        <source>传感器端口(P2~P11)</source>
+        <translation>센서 포트(P2~P11)</translation>
+    </message>
+    <message>
+        <source>显示字符串到第n行。</source>
+        <translation>n번째 줄에 문자열을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>显示的目标行号(1~8)</source>
+        <translation>표시할 줄 번호(1-8)</translation>
+    </message>
+    <message>
+        <source>字符串显示格式字符</source>
+        <translation>문자열 표시 형식</translation>
+    </message>
+    <message>
+        <source>显示的内容(可选参数)</source>
+        <translation>표시 내용(선택 매개변수)</translation>
+    </message>
+    <message>
+        <source>设置指示灯(开/关)。</source>
+        <translation>표시등 설정(켜기/끄기).</translation>
+    </message>
+    <message>
+        <source>设置电磁铁。</source>
+        <translation>전자석 설정.</translation>
+    </message>
+    <message>
+        <source>播放声音。</source>
+        <translation>소리 재생.</translation>
+    </message>
+    <message>
+        <source>声音ID</source>
+        <translation>소리 ID</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示表情。</source>
+        <translation>감정 화면에 이모지를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>表情ID</source>
+        <translation>이모지 ID</translation>
+    </message>
+    <message>
+        <source>关闭表情。</source>
+        <translation>이모지 끄기.</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示一个符号。</source>
+        <translation>감정 화면에 기호를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>符号ID</source>
+        <translation>기호 ID</translation>
+    </message>
+    <message>
+        <source>自定义情感屏显示。</source>
+        <translation>감정 화면 표시를 사용자 지정합니다.</translation>
+    </message>
+    <message>
+        <source>情感屏显示信息</source>
+        <translation>감정 화면 표시 정보</translation>
+    </message>
+    <message>
+        <source>关闭情感屏显示。</source>
+        <translation>감정 화면 표시를 끕니다.</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据。</source>
+        <translation>숫자 표시관에 데이터를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>显示数据(0~9999)</source>
+        <translation>표시 데이터(0-9999)</translation>
+    </message>
+    <message>
+        <source>以比分模式在数码管上显示数据。</source>
+        <translation>점수 모드로 숫자 표시관에 데이터를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>比分1(0~99)</source>
+        <translation>점수 1(0-99)</translation>
+    </message>
+    <message>
+        <source>比分2(0~99)</source>
+        <translation>점수 2(0-99)</translation>
+    </message>
+    <message>
+        <source>关闭数码管。</source>
+        <translation>숫자 표시관을 끕니다.</translation>
+    </message>
+    <message>
+        <source>以语音形式读出数据。</source>
+        <translation>데이터를 음성으로 읽습니다.</translation>
+    </message>
+    <message>
+        <source>待读数据</source>
+        <translation>읽을 데이터</translation>
+    </message>
+    <message>
+        <source>设置LED灯RGB颜色。</source>
+        <translation>LED RGB 색상 설정.</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色。</source>
+        <translation>LED 색상 설정.</translation>
+    </message>
+    <message>
+        <source>颜色ID</source>
+        <translation>색상 ID</translation>
+    </message>
+    <message>
+        <source>关闭LED灯。</source>
+        <translation>LED를 끕니다.</translation>
+    </message>
+    <message>
+        <source>录音。</source>
+        <translation>녹음.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P12)</source>
+        <translation>센서 포트(P1~P12)</translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation>녹음 재생</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据</source>
+        <translation>숫자 표시관에 데이터 표시</translation>
+    </message>
+    <message>
+        <source>待显示数据</source>
+        <translation>표시할 데이터</translation>
+    </message>
+    <message>
+        <source>关闭数码管</source>
+        <translation>숫자 표시관 끄기</translation>
+    </message>
+    <message>
+        <source>在屏幕上显示数据</source>
+        <translation>화면에 데이터 표시</translation>
+    </message>
+    <message>
+        <source>关闭屏幕</source>
+        <translation>화면 끄기</translation>
+    </message>
+    <message>
+        <source>设置主控灯光。</source>
+        <translation>컨트롤러 조명 설정.</translation>
+    </message>
+    <message>
+        <source>灯光颜色ID</source>
+        <translation>조명 색상 ID</translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光。</source>
+        <translation>초음파 센서 조명 설정.</translation>
+    </message>
+    <message>
+        <source>状态(switch_on/switch_off)</source>
+        <translation>상태(switch_on/switch_off)</translation>
+    </message>
+    <message>
+        <source>设置情感屏显示表情</source>
+        <translation>감정 화면 표정 표시 설정</translation>
+    </message>
+    <message>
+        <source>关闭情感屏表情</source>
+        <translation>감정 화면 표정 끄기</translation>
+    </message>
+    <message>
+        <source>设置情感屏 符号</source>
+        <translation>감정 화면 기호 설정</translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation>숫자 표시관 설정</translation>
+    </message>
+    <message>
+        <source>显示值</source>
+        <translation>표시 값</translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation>숫자 표시관 지우기</translation>
+    </message>
+    <message>
+        <source>设置LED灯RBG颜色</source>
+        <translation>LED RGB 색상 설정</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色</source>
+        <translation>LED 색상 설정</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation>LED 끄기</translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation>통합 LED 설정</translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation>LED 번호</translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation>LED 스트립 설정</translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation>부저 설정</translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation>음높이</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>음 길이</translation>
+    </message>
+    <message>
+        <source>设置音符。</source>
+        <translation>음표 설정.</translation>
+    </message>
+    <message>
+        <source>显示字符串。</source>
+        <translation>문자열 표시.</translation>
+    </message>
+    <message>
+        <source>(黑线/白线)</source>
+        <translation>(검은 선/흰 선)</translation>
+    </message>
+    <message>
+        <source>通道(1~5)</source>
+        <translation>채널(1~5)</translation>
+    </message>
+    <message>
+        <source>获取触碰开关是否按下。</source>
+        <translation>터치 스위치가 눌렸는지 확인합니다.</translation>
+    </message>
+    <message>
+        <source>判断红外是否检测到障碍物。</source>
+        <translation>적외선 센서가 장애물을 감지했는지 확인합니다.</translation>
+    </message>
+    <message>
+        <source>获取红外探测到的距离。</source>
+        <translation>적외선 센서가 감지한 거리를 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>判断单灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>단일 그레이스케일 센서가 선(검은 선/흰 선)을 감지했는지 판단합니다.</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值。</source>
+        <translation>단일 그레이스케일 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>判断集成灰度是否检测到线段(黑线/白线)。</source>
+        <translation>통합 그레이스케일 센서가 선(검은 선/흰 선)을 감지했는지 판단합니다.</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值。</source>
+        <translation>통합 그레이스케일 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取超声探测到的距离(单位cm)。</source>
+        <translation>초음파 센서가 감지한 거리(cm)를 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取环境光数值。</source>
+        <translation>주변 조도 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取温度值。</source>
+        <translation>온도 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取湿度值。</source>
+        <translation>습도 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值。</source>
+        <translation>불꽃 센서 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取音量。</source>
+        <translation>음량을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>检测是否有磁场。</source>
+        <translation>자기장이 있는지 감지합니다.</translation>
+    </message>
+    <message>
+        <source>检测是否按下按键。</source>
+        <translation>버튼이 눌렸는지 확인합니다.</translation>
+    </message>
+    <message>
+        <source>按键ID</source>
+        <translation>버튼 ID</translation>
+    </message>
+    <message>
+        <source>获取电机编码器值</source>
+        <translation>모터 엔코더 값 가져오기</translation>
+    </message>
+    <message>
+        <source>重置电机编码器</source>
+        <translation>모터 엔코더 초기화</translation>
+    </message>
+    <message>
+        <source>获取定时器值</source>
+        <translation>타이머 값 가져오기</translation>
+    </message>
+    <message>
+        <source>重置定时器</source>
+        <translation>타이머 초기화</translation>
+    </message>
+    <message>
+        <source>获取遥控器按键。</source>
+        <translation>리모컨 키를 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值。</source>
+        <translation>컬러 센서 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>检测是否识别到指定颜色。</source>
+        <translation>지정한 색상이 인식되었는지 감지합니다.</translation>
+    </message>
+    <message>
+        <source>颜色值</source>
+        <translation>색상 값</translation>
+    </message>
+    <message>
+        <source>超声是否探测到障碍物。</source>
+        <translation>초음파 센서가 장애물을 감지했는지 여부.</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>判断集成灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>통합 그레이스케일 센서가 선(검은 선 / 흰 선)을 감지했는지 판단합니다.</translation>
+    </message>
+    <message>
+        <source>超声探测到障碍物。</source>
+        <translation>초음파 센서가 장애물을 감지합니다.</translation>
+    </message>
+    <message>
+        <source>获取模拟值输入</source>
+        <translation>아날로그 입력 값 가져오기</translation>
+    </message>
+    <message>
+        <source>激光检测距离</source>
+        <translation>레이저 감지 거리</translation>
+    </message>
+    <message>
+        <source>陀螺仪获取姿态角度</source>
+        <translation>자이로스코프 자세 각도 가져오기</translation>
+    </message>
+    <message>
+        <source>轴向</source>
+        <translation>축</translation>
+    </message>
+    <message>
+        <source>单灰度传感器是否检测到线段</source>
+        <translation>단일 그레이스케일 센서가 선을 감지했는지</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值</source>
+        <translation>단일 그레이스케일 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值</source>
+        <translation>통합 그레이스케일 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值</source>
+        <translation>불꽃 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取温度传感器值</source>
+        <translation>온도 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取湿度传感器值</source>
+        <translation>습도 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取音量检测值</source>
+        <translation>음량 감지 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取环境光检测值</source>
+        <translation>주변 조도 감지 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取探测值</source>
+        <translation>감지 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取气体传感器值</source>
+        <translation>가스 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取红外传感器值</source>
+        <translation>적외선 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取红外接收器值</source>
+        <translation>적외선 수신기 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取人体红外传感器值</source>
+        <translation>인체 적외선 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取电位器值</source>
+        <translation>가변 저항 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取蓝牙接收器值</source>
+        <translation>블루투스 수신기 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取蓝牙手柄按键值</source>
+        <translation>블루투스 게임패드 키 값 가져오기</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>키</translation>
+    </message>
+    <message>
+        <source>获取遥杆传感器值</source>
+        <translation>조이스틱 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>轴(X轴/Y轴)</source>
+        <translation>축(X축/Y축)</translation>
+    </message>
+    <message>
+        <source>检测触碰开关是否按下</source>
+        <translation>터치 스위치가 눌렸는지 확인</translation>
+    </message>
+    <message>
+        <source>检测按键开关是否按下</source>
+        <translation>키 스위치가 눌렸는지 확인</translation>
+    </message>
+    <message>
+        <source>获取陀螺仪传感器值</source>
+        <translation>자이로 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation>축</translation>
+    </message>
+    <message>
+        <source>检测限位开关是否按下</source>
+        <translation>리밋 스위치가 눌렸는지 확인</translation>
+    </message>
+    <message>
+        <source>获取水温仪传感器值</source>
+        <translation>수온 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取模拟输入值</source>
+        <translation>아날로그 입력 값 가져오기</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值</source>
+        <translation>컬러 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>颜色传感器检测是否识别到某颜色</source>
+        <translation>컬러 센서가 특정 색상을 인식했는지 감지</translation>
+    </message>
+    <message>
+        <source>颜色值(0~8)</source>
+        <translation>색상 값(0~8)</translation>
+    </message>
+    <message>
+        <source>获取图像传感器值</source>
+        <translation>이미지 센서 값 가져오기</translation>
+    </message>
+    <message>
+        <source>巡线动力(0~100)</source>
+        <translation>라인 추적 동력(0-100)</translation>
+    </message>
+    <message>
+        <source>左电机动力(-100~100)</source>
+        <translation>왼쪽 모터 동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>右电机动力(-100~100)</source>
+        <translation>오른쪽 모터 동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>单灰度传感器端口</source>
+        <translation>단일 그레이스케일 센서 포트</translation>
+    </message>
+    <message>
+        <source>以一定动力一直巡线。</source>
+        <translation>일정한 동력으로 계속 라인을 추적합니다.</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过某一类型的路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>일정한 동력으로 특정 유형의 교차로를 통과한 뒤 잠시 더 전진하고 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>路口类型ID</source>
+        <translation>교차로 유형 ID</translation>
+    </message>
+    <message>
+        <source>冲出路口后运行时间(0~60s)</source>
+        <translation>교차로 통과 후 주행 시간(0-60s)</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线一定时间后停止。</source>
+        <translation>일정한 동력으로 일정 시간 라인을 추적한 뒤 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>时间(0~60s)</source>
+        <translation>시간(0-60s)</translation>
+    </message>
+    <message>
+        <source>小车以一定的动力向某一方向旋转，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>자동차가 일정한 동력으로 한 방향으로 회전하다가 그레이스케일 센서가 검은 선을 감지하면 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>转弯类型</source>
+        <translation>회전 유형</translation>
+    </message>
+    <message>
+        <source>以时间来控制电机运转使小车产生位移。</source>
+        <translation>시간으로 모터를 제어하여 자동차를 이동시킵니다.</translation>
+    </message>
+    <message>
+        <source>运行时间(0~60s)</source>
+        <translation>주행 시간(0-60s)</translation>
+    </message>
+    <message>
+        <source>以传感器来控制电机运转使小车产生位移。</source>
+        <translation>센서로 모터를 제어하여 자동차를 이동시킵니다.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 集成灰度。</source>
+        <translation>라인 추적 초기화 통합 그레이스케일.</translation>
+    </message>
+    <message>
+        <source>左电机端口(A/B/C/D)</source>
+        <translation>왼쪽 모터 포트(A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>右电机端口(A/B/C/D)</source>
+        <translation>오른쪽 모터 포트(A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>巡线初始化 单灰度。</source>
+        <translation>라인 추적 초기화 단일 그레이스케일.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 集成灰度。</source>
+        <translation>라인 추적 초기화 옴니휠 통합 그레이스케일.</translation>
+    </message>
+    <message>
+        <source>电机C动力(-100~100)</source>
+        <translation>모터 C 동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>电机D动力(-100~100)</source>
+        <translation>모터 D 동력(-100~100)</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 单灰度。</source>
+        <translation>라인 추적 초기화 옴니휠 단일 그레이스케일.</translation>
+    </message>
+    <message>
+        <source>标定场地上的黑线和白底</source>
+        <translation>경기장의 검은 선과 흰 바탕을 보정합니다</translation>
+    </message>
+    <message>
+        <source>以角度来控制电机运转使小车产生位移。</source>
+        <translation>각도로 모터를 제어하여 자동차를 이동시킵니다.</translation>
+    </message>
+    <message>
+        <source>运行角度</source>
+        <translation>주행 각도</translation>
+    </message>
+    <message>
+        <source>比较传感器端口</source>
+        <translation>비교 센서 포트</translation>
+    </message>
+    <message>
+        <source>比较方式</source>
+        <translation>비교 방식</translation>
+    </message>
+    <message>
+        <source>比较数值</source>
+        <translation>비교 값</translation>
+    </message>
+    <message>
+        <source>程序执行到此模块时进入循环，直到按下控制器“ENTER”键，程序跳出循环，继续向后执行。</source>
+        <translation>프로그램이 이 모듈에 이르면 컨트롤러의 &quot;ENTER&quot; 키를 누를 때까지 반복하고, 누르면 반복을 벗어나 다음을 계속 실행합니다.</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>일정한 동력으로 교차로를 통과한 뒤 잠시 더 전진하고 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>小车左转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>자동차가 좌회전하다가 그레이스케일 센서가 검은 선을 감지하면 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>小车右转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>자동차가 우회전하다가 그레이스케일 센서가 검은 선을 감지하면 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定时间。</source>
+        <translation>자동차의 두 바퀴가 각각 일정한 동력으로 지정 시간 동안 움직입니다.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定角度。</source>
+        <translation>자동차의 두 바퀴가 각각 일정한 동력으로 지정 각도만큼 움직입니다.</translation>
+    </message>
+    <message>
+        <source>线路灰度值(0~100)</source>
+        <translation>선 그레이스케일 값(0~100)</translation>
+    </message>
+    <message>
+        <source>背景灰度值(0~100)</source>
+        <translation>배경 그레이스케일 값(0~100)</translation>
+    </message>
+    <message>
+        <source>巡线初始化</source>
+        <translation>라인 추적 초기화</translation>
+    </message>
+    <message>
+        <source>线路灰度</source>
+        <translation>선 그레이스케일</translation>
+    </message>
+    <message>
+        <source>背景灰度</source>
+        <translation>배경 그레이스케일</translation>
+    </message>
+    <message>
+        <source>巡线前进</source>
+        <translation>라인 추적 전진</translation>
+    </message>
+    <message>
+        <source>生成一个随机数</source>
+        <translation>난수 생성</translation>
+    </message>
+    <message>
+        <source>取余数</source>
+        <translation>나머지</translation>
+    </message>
+    <message>
+        <source>对一个数四舍五入</source>
+        <translation>반올림</translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation>절댓값</translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation>내림</translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation>올림</translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation>제곱근</translation>
+    </message>
+    <message>
+        <source>三角函数sin</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>三角函数cos</source>
+        <translation>cos</translation>
+    </message>
+    <message>
+        <source>三角函数tan</source>
+        <translation>tan</translation>
+    </message>
+    <message>
+        <source>三角函数acos</source>
+        <translation>acos</translation>
+    </message>
+    <message>
+        <source>三角函数atan</source>
+        <translation>atan</translation>
+    </message>
+    <message>
+        <source>对数函数ln</source>
+        <translation>ln</translation>
+    </message>
+    <message>
+        <source>对数函数log</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>指数函数exp</source>
+        <translation>exp</translation>
+    </message>
+    <message>
+        <source>指数函数pow10</source>
+        <translation>pow10</translation>
+    </message>
+    <message>
+        <source>延时时间(1~10)</source>
+        <translation>지연 시간(1~10)</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的图像。</source>
+        <translation>AI가 인식한 이미지를 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P4)</source>
+        <translation>센서 포트(P1~P4)</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的语音</source>
+        <translation>AI가 인식한 음성을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>人脸注册开始</source>
+        <translation>얼굴 등록 시작</translation>
+    </message>
+    <message>
+        <source>人脸ID(1~255)</source>
+        <translation>얼굴 ID(1~255)</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>얼굴 인식 시작</translation>
+    </message>
+    <message>
+        <source>获取人脸识别结果</source>
+        <translation>얼굴 인식 결과 가져오기</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>제스처 인식 시작</translation>
+    </message>
+    <message>
+        <source>获取手势识别结果</source>
+        <translation>제스처 인식 결과 가져오기</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>표정 인식 시작</translation>
+    </message>
+    <message>
+        <source>获取表情识别结果</source>
+        <translation>표정 인식 결과 가져오기</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>地址(0~99)</source>
+        <translation>주소(0~99)</translation>
+    </message>
+    <message>
+        <source>检测对应端口上传感器的值(0/1)。</source>
+        <translation>해당 포트의 센서 값(0/1)을 감지합니다.</translation>
+    </message>
+    <message>
+        <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代。</source>
+        <translation>해당(다중 선택 가능) 디지털 액추에이터를 켜고 끕니다. 모든 스위치형 액추에이터를 이 모듈로 대체할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>输出数据</source>
+        <translation>출력 데이터</translation>
+    </message>
+    <message>
+        <source>以模拟值的形式获取传感器值。</source>
+        <translation>센서 값을 아날로그 값으로 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>读取控制器中EEPROM的某一地址（0~99）的数值并赋值给EEPROM变量。</source>
+        <translation>컨트롤러 EEPROM의 주소(0~99) 값을 읽어 EEPROM 변수에 대입합니다.</translation>
+    </message>
+    <message>
+        <source>将需要的参数或者引用的变量写入控制器EEPROM里的某一个地址下（0~99）。</source>
+        <translation>필요한 매개변수나 변수를 컨트롤러 EEPROM의 주소(0~99)에 씁니다.</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>데이터</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>错误</source>
@@ -56,18 +1241,6 @@
     <message>
         <source>控制器处于升级状态,需要进行固件升级</source>
         <translation>컨트롤러가 업그레이드 상태입니다. 펌웨어 업그레이드가 필요합니다</translation>
-    </message>
-    <message>
-        <source>代码编辑器</source>
-        <translation>코드 편집기</translation>
-    </message>
-    <message>
-        <source>C代码编辑器</source>
-        <translation>C 코드 편집기</translation>
-    </message>
-    <message>
-        <source>Python代码编辑器</source>
-        <translation>Python 코드 편집기</translation>
     </message>
     <message>
         <source>蓝牙</source>

@@ -10,6 +10,7 @@
 #include "app/core/TRText.h"
 #include "app/window/ControllerDialog.h"
 #include "app/window/ControllerSelector.h"
+#include "app/window/CodeWindows.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
@@ -330,20 +331,27 @@ private slots:
         expectNoChinese();
     }
 
-    // A command whose part is not there yet says so; Download opens the build dialog, which
-    // waits for the controller.
+    // Download opens the build dialog, which waits for the controller.
     void notAvailableNotices()
     {
         QTemporaryDir noDrives;
         device::DeviceInfo::setSources(noDrives.path(), noDrives.filePath(QStringLiteral("mountinfo")));
         ModalDriver driver;
-        driver.add(lookAndClose(QStringLiteral("not-available-c-editor")));
         driver.add(lookAndClose(QStringLiteral("download-dialog")));
-        window->toolBar()->codeMenu.actions().at(1)->trigger();
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
         device::DeviceInfo::setSources(QString(), QString());
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected(), 0);
+        expectNoChinese();
+    }
+
+    // The code menu's C editor window, in the interface language.
+    void cEditorWindow()
+    {
+        window->toolBar()->codeMenu.actions().at(1)->trigger();
+        codeEditView *editor = window->codeEditors()->cWindow();
+        QVERIFY(editor && editor->isVisible());
+        look(editor, "c-editor");
         expectNoChinese();
     }
 };
