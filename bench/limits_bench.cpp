@@ -35,7 +35,7 @@ QJsonObject document(const QString &kind)
         stack.append(block);
     } else if (kind == "comment") {
         doc.insert("scriptComments",
-                   QJsonArray{QJsonArray{"c1", 10, 10, 200, 120, true, -1, QString(kMaxCommentChars, 'w')}});
+                   QJsonArray() << QJsonArray{"c1", 10, 10, 200, 120, true, -1, QString(kMaxCommentChars, 'w')});
     } else if (kind == "variables") {
         QJsonArray names;
         for (int i = 0; i < kMaxVariables; ++i)
@@ -54,7 +54,8 @@ QJsonObject document(const QString &kind)
             block.append(QJsonArray{"x"});
         stack.append(block);
     }
-    doc.insert("Scripts", QJsonArray{QJsonArray{0, 0, stack}});
+    // Not QJsonArray{QJsonArray{...}}: clang takes that for a copy of the inner array.
+    doc.insert("Scripts", QJsonArray() << QJsonArray{0, 0, stack});
     return doc;
 }
 } // namespace

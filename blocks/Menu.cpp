@@ -165,9 +165,13 @@ void Menu::wheelEvent(QGraphicsSceneWheelEvent *event)
 
 void Menu::onItemSelected(const QString &value)
 {
-    if (selectionCallback)
-        selectionCallback(value);
-    dismissAll(view);
+    // The choice may delete this menu (a palette that rebuilds its page on a rename): run a
+    // copy of the callback and close the menus of the view taken before it.
+    QWidget *v = view;
+    const auto callback = selectionCallback;
+    if (callback)
+        callback(value);
+    dismissAll(v);
 }
 
 void Menu::close()

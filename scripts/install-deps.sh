@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-dejavu-core xvfb xauth libxml2-utils
   gcc-arm-none-eabi libnewlib-arm-none-eabi qemu-system-arm
   socat openssl lrzsz
+  clang libclang-rt-14-dev
 )
 
 missing=()

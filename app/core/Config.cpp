@@ -3,6 +3,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -29,7 +31,15 @@ void Config::load()
     const QString path = filePath();
     qInfo() << "Config file path" << path;
 
-    const QJsonObject object = jsonFromFile(path);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        loadFrom(file.readAll());
+}
+
+void Config::loadFrom(const QByteArray &json)
+{
+    // Anything but a JSON object reads as no values.
+    const QJsonObject object = QJsonDocument::fromJson(json).object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         ConfigItem item;
         if (it.value().isArray()) {
@@ -76,6 +86,11 @@ void Config::setString(const QString &key, const QString &text)
 void Config::setStringList(const QString &key, const QStringList &list)
 {
     items()[key] = ConfigItem{ConfigItem::TextList, {}, list};
+}
+
+QStringList Config::keys()
+{
+    return items().keys();
 }
 
 void Config::clear()

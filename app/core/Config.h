@@ -18,6 +18,8 @@ class Config
 {
 public:
     static void load();
+    // Adds the values of the file's bytes (a JSON object; anything else holds none).
+    static void loadFrom(const QByteArray &json);
     // Returns whether the file was written; a failed write leaves the old file whole.
     static bool save();
 
@@ -25,6 +27,8 @@ public:
     static QStringList getStringList(const QString &key);
     static void setString(const QString &key, const QString &text);
     static void setStringList(const QString &key, const QStringList &list);
+
+    static QStringList keys();
 
     static QString folderPath();
     static QString filePath();

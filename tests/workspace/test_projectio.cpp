@@ -187,7 +187,9 @@ private slots:
         KVBlockBase *w = makeWait();
         c->mainHat()->setNextBlock(w);
         KVBlockBase *hat = makeBlock(QStringLiteral("main"));
-        const QJsonArray scripts{QJsonArray{5, 5, BlockJson::toJsonArray(hat)}};
+        // Appended, not braced: QJsonArray{QJsonArray{...}} is a copy of the inner array for clang.
+        QJsonArray scripts;
+        scripts.append(QJsonArray{5, 5, BlockJson::toJsonArray(hat)});
         delete hat;
         QVERIFY(c.load(json({{"Scripts", scripts}})));
         QCOMPARE(c->scripts().size(), 2);
@@ -240,7 +242,7 @@ private slots:
     {
         Canvas c;
         const QJsonObject doc{{"Version", "2"},
-                              {"scriptComments", QJsonArray{QJsonArray{30, 40, 200, 19, false, -1, "old"}}}};
+                              {"scriptComments", QJsonArray() << QJsonArray{30, 40, 200, 19, false, -1, "old"}}};
         QVERIFY(c.load(json(doc)));
         c->scripts();
         QCOMPARE(c->comments().size(), 1);

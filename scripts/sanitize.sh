@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds with AddressSanitizer and UBSan (clang, -DKT_SANITIZE=ON) into ./build-asan (or
+# $BUILD_DIR), runs tests under them and then each fuzz target for a bounded time. Any
+# sanitizer report fails the test or the fuzz run, and so this script.
+#   KT_SANITIZE_TESTS  the tests to build and run (names; "all" for the whole suite); the
+#                      default is the tests of the readers of outside input and the editors
+#   KT_FUZZ_SECONDS    seconds of fuzzing per target (default 60; 0 skips fuzzing)
+#   JOBS               build and test parallelism (default: the number of cores)
+# By hand, a longer run: KT_SANITIZE_TESTS= KT_FUZZ_SECONDS=3600 scripts/sanitize.sh
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$here/build-asan}"
+jobs="${JOBS:-$(nproc)}"
+seconds="${KT_FUZZ_SECONDS:-60}"
+tests="${KT_SANITIZE_TESTS-test_workspace test_damagedfiles test_projectedits test_palette test_blocks test_config test_clipboard}"
+fuzzers=(fuzz_project fuzz_clipboard fuzz_config)
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+
+if [ ! -f "$build/build.ninja" ]; then
+  # -O1 with line tables only: quick to build, fast enough to run, stacks with file and line.
+  CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DKT_SANITIZE=ON -DKT_BUILD_BENCH=OFF \
+    -DPython3_EXECUTABLE=/usr/bin/python3 -DPYTHON_EXECUTABLE=/usr/bin/python3
+fi
+
+# Leaks of the process-wide singletons at exit are no finding; everything else stops the run.
+export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+
+if [ "$tests" = all ]; then
+  cmake --build "$build" --parallel "$jobs"
+  (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
+elif [ -n "$tests" ]; then
+  read -r -a names <<<"$tests"
+  cmake --build "$build" --parallel "$jobs" --target "${names[@]}" "${fuzzers[@]}"
+  regex="^($(IFS='|'; echo "${names[*]}"))\$"
+  (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 900 -R "$regex")
+else
+  cmake --build "$build" --parallel "$jobs" --target "${fuzzers[@]}"
+fi
+
+if [ "$seconds" -gt 0 ]; then
+  seeds="$build/fuzz/seeds"
+  python3 "$here/scripts/fuzz-seeds.py" "$seeds"
+  for target in "${fuzzers[@]}"; do
+    kind="${target#fuzz_}"
+    corpus="$build/fuzz/corpus/$kind"
+    artifacts="$build/fuzz/findings/$kind/"
+    mkdir -p "$corpus" "$artifacts"
+    echo "== $target for ${seconds}s"
+    # A slow input is a finding too: a file that keeps the program busy for seconds.
+    "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts" -detect_leaks=0 \
+      "$corpus" "$seeds/$kind"
+  done
+fi
