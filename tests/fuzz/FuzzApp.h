@@ -5,6 +5,12 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+// The readers log every refused input; at thousands of inputs a second that is all the time.
+inline void silenceLog()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+}
+
 inline QApplication *fuzzApplication()
 {
     static int argc = 1;
@@ -13,5 +19,6 @@ inline QApplication *fuzzApplication()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     static QApplication *app = new QApplication(argc, argv);
+    silenceLog();
     return app;
 }

@@ -16,9 +16,10 @@
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzzApplication();
-    qputenv("QT_LOGGING_RULES", "*=false");
     Config::load();
     startBlockIdeServices();
+    // Start-up may have set up the program's own log.
+    silenceLog();
     return 0;
 }
 

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = {name, nullptr};
     QStandardPaths::setTestModeEnabled(true);
     new QCoreApplication(argc, argv);
-    qputenv("QT_LOGGING_RULES", "*=false");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     return 0;
 }
 

@@ -21,9 +21,10 @@ ScriptsPane *canvas;
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzzApplication();
-    qputenv("QT_LOGGING_RULES", "*=false");
     Config::load();
     startBlockIdeServices();
+    // Start-up may have set up the program's own log.
+    silenceLog();
     folder = new QTemporaryDir;
     canvas = new ScriptsPane;
     canvas->resetCanvas();
