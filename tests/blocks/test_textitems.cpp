@@ -115,7 +115,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("null") << QString();
         QTest::newRow("empty") << QString("");
-        QTest::newRow("no-break space") << QString::fromUtf8("a\xc2\xa0b");
+        QTest::newRow("no-break space") << (QString("a") + QChar(0x00A0) + "b");
         QTest::newRow("carriage return") << QString("x\ry");
         QTest::newRow("line separator") << (QString("x") + QChar(0x2028) + "y");
         QTest::newRow("two lines") << QString("x\ny");
