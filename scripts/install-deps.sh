@@ -12,6 +12,7 @@ PACKAGES=(
   gcc-arm-none-eabi libnewlib-arm-none-eabi qemu-system-arm
   socat openssl lrzsz
   clang libclang-rt-14-dev
+  dbus-daemon python3-dbusmock
 )
 
 missing=()
