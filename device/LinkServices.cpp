@@ -4,6 +4,7 @@
 #include "app/core/TRText.h"
 #include "app/core/WindowRequests.h"
 #include "device/BluetoothBase.h"
+#include "device/BluetoothUi.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
@@ -163,7 +164,15 @@ bool LinkServices::isBluetoothConnected()
 
 void LinkServices::showBluetoothDialog()
 {
-    showFeatureNotAvailable(QCoreApplication::translate("MainWindow", "蓝牙"));
+    BluetoothBase *facade = bluetoothFacade();
+    if (!facade || !facade->isLoaded()) {
+        qWarning() << "Bluetooth bridge library not loaded: no Bluetooth dialog";
+        return;
+    }
+    if (BluetoothUi *ui = bluetoothUi())
+        ui->showBluetoothDialog();
+    else
+        qWarning() << "Bluetooth dialog not made: the main window makes it";
 }
 
 void LinkServices::startFirmwareUpgrade(int mode, const QString &model)

@@ -1,7 +1,6 @@
 #pragma once
 // The device services of the program: the serial port worker, the communication channel,
-// the transporters and the build dialog. Firmware and application updates, the Bluetooth
-// dialog and the tools dialog are not part of the program yet and say so.
+// the transporters, the build dialog, the updates and the Bluetooth facade with its dialog.
 
 #include "device/DeviceServices.h"
 

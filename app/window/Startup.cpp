@@ -17,6 +17,7 @@
 #include "app/core/Restart.h"
 #include "app/core/Setting.h"
 #include "app/core/TRText.h"
+#include "device/BluetoothInstance.h"
 #include "device/LinkServices.h"
 #include "device/python/PythonScript.h"
 #include "device/updateui/UpdateWindowsImpl.h"
@@ -64,7 +65,8 @@ void startBlockIdeServices()
     startBlockMode();
     qInfo() << "controllerName: " << CommonHelper::controllerName(type) << type;
 
-    // The Bluetooth facade starts here once the device link exists.
+    // The Bluetooth facade with its thread, bound to the bridge library (none: the link stays down).
+    BluetoothInstance::create();
     Language::instance()->init();
     TRText::instance()->init();
     initLedSymbols();
@@ -114,9 +116,10 @@ int runBlockIde(int argc, char **argv)
 
         exitCode = finishRun(QApplication::exec(), arguments);
 
-        // Shut-down frees the media player and the primitive sets first (the Bluetooth facade
-        // joins them when it arrives); then the helper and its worker thread.
+        // Shut-down frees the media player and the primitive sets first, then the Bluetooth
+        // facade; then the helper and its worker thread.
         liverun::release();
+        BluetoothInstance::release();
         CommonHelper::release();
         // Then the Python runtime and the HID worker.
         PythonScript::release();
