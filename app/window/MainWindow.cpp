@@ -1,4 +1,5 @@
 #include "app/window/MainWindow.h"
+#include "device/ui/BluetoothDialog.h"
 #include "app/core/Application.h"
 #include "workspace/BlockPalette.h"
 #include "workspace/CanvasCode.h"
@@ -95,6 +96,10 @@ MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
 
     buildLayout();
     codeWindows = new CodeWindows(this);
+
+    // The one Bluetooth connection dialog; the device services show it from the play button.
+    auto *bluetoothDialog = new BluetoothDialog(this);
+    bluetoothDialog->setControllerType(CommonHelper::instance()->type);
 
     playStateObserver = notification::NotificationCenter::instance()->addObserver(
         sPlayButtonStateEventId, [this](const notification::Event &event) {
