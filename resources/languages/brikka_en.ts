@@ -1243,10 +1243,6 @@
         <translation>The controller is in upgrade mode, a firmware upgrade is required</translation>
     </message>
     <message>
-        <source>蓝牙</source>
-        <translation>Bluetooth</translation>
-    </message>
-    <message>
         <source>升级</source>
         <translation>Upgrade</translation>
     </message>

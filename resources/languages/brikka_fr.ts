@@ -1243,10 +1243,6 @@
         <translation>Le contrôleur est en mode mise à jour, une mise à jour du micrologiciel est nécessaire</translation>
     </message>
     <message>
-        <source>蓝牙</source>
-        <translation>Bluetooth</translation>
-    </message>
-    <message>
         <source>升级</source>
         <translation>Mise à jour</translation>
     </message>

@@ -1243,10 +1243,6 @@
         <translation>컨트롤러가 업그레이드 상태입니다. 펌웨어 업그레이드가 필요합니다</translation>
     </message>
     <message>
-        <source>蓝牙</source>
-        <translation>블루투스</translation>
-    </message>
-    <message>
         <source>升级</source>
         <translation>업그레이드</translation>
     </message>

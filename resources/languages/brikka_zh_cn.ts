@@ -1243,10 +1243,6 @@
         <translation>控制器处于升级状态,需要进行固件升级</translation>
     </message>
     <message>
-        <source>蓝牙</source>
-        <translation>蓝牙</translation>
-    </message>
-    <message>
         <source>升级</source>
         <translation>升级</translation>
     </message>

@@ -1243,10 +1243,6 @@
         <translation>控制器處於升級狀態，需要進行韌體升級</translation>
     </message>
     <message>
-        <source>蓝牙</source>
-        <translation>藍牙</translation>
-    </message>
-    <message>
         <source>升级</source>
         <translation>升級</translation>
     </message>

@@ -272,7 +272,6 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("feature");
-        QTest::newRow("play over Bluetooth") << "play" << QString::fromUtf8("蓝牙");
         QTest::newRow("tools") << "tools" << "Tools";
     }
     void unbuiltFeaturesSayNotAvailable()
