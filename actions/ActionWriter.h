@@ -1,0 +1,37 @@
+#pragma once
+
+#include "actions/ActionModel.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+
+namespace actions {
+
+// Turns the model's pages into the controller's action image (128 pages of eight step
+// records) followed by its 64-byte trailer.
+class ActionWriter : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kImageSize = 57472;
+    static constexpr int kTrailerSize = 64;
+    static constexpr int kRecordSize = 52;
+
+    explicit ActionWriter(ActionModel *model, QObject *parent = nullptr);
+
+    // The image and trailer, 57,536 bytes whatever the model holds.
+    QByteArray build();
+    // What the last build cut or dropped to fit the controller, one line each (empty: nothing).
+    QStringList report() const { return m_report; }
+
+    // One step as the 52 bytes of a step record; `record` must hold kRecordSize bytes.
+    static void fillStepRecord(const ActionStep_t &step, char *record);
+    static QByteArray stepRecord(const ActionStep_t &step);
+
+private:
+    ActionModel *m_model;
+    QStringList m_report;
+};
+
+} // namespace actions

@@ -1,0 +1,1 @@
+// The panels library is never empty, whichever of its parts are built.

@@ -1,0 +1,133 @@
+// The action file as the model reads and writes it, and the page list it serves.
+#include "actions/ActionModel.h"
+#include "app/core/TRText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+using actions::ActionModel;
+
+class TestActionModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void load_data();
+    void load();
+    void fractionalValueSurvives();
+    void savedFileShape();
+    void insertRowsNamesFromCount();
+    void itemModelRoles();
+};
+
+static QString tr_(const char *key) { return TRText::instance()->text(QString::fromLatin1(key)); }
+
+void TestActionModel::load_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("error");     // empty: the parser's own text, checked non-empty
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("empty object") << QByteArray("{}") << false << tr_("k_action_file_is_damaged") << 0;
+    QTest::newRow("version 2") << QByteArray(R"({"version":2,"actions":[]})") << false
+                               << tr_("k_please_upgrade_the_software") << 0;
+    QTest::newRow("version as text") << QByteArray(R"({"version":"2","actions":[]})") << true << QString() << 0;
+    QTest::newRow("only actions") << QByteArray(R"({"actions":[]})") << true << QString() << 0;
+    QTest::newRow("page with only a name") << QByteArray(R"({"actions":[{"name":"wave"}]})") << true << QString() << 1;
+    QTest::newRow("not json") << QByteArray(R"({"actions":[)") << false << QString() << 0;
+    QTest::newRow("top-level array") << QByteArray("[1,2]") << false << tr_("k_action_file_is_damaged") << 0;
+}
+
+void TestActionModel::load()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(bool, ok);
+    QFETCH(QString, error);
+    QFETCH(int, pages);
+
+    ActionModel model;
+    model.insertRows(0, 3);     // a failed load must not leave these behind
+    QCOMPARE(model.load(json), ok);
+    QCOMPARE(model.rowCount(), pages);
+    if (!ok) {
+        if (error.isEmpty())
+            QVERIFY(!model.errorString.isEmpty());
+        else
+            QCOMPARE(model.errorString, error);
+    }
+    if (pages == 1) {
+        const auto &p = model.pages.first();
+        QCOMPARE(p.name, QStringLiteral("wave"));
+        QCOMPARE(p.nextpage, 0);
+        QCOMPARE(p.exitpage, 0);
+        QCOMPARE(p.repeattimes, 0);
+        QCOMPARE(p.rate, 0);
+        QVERIFY(p.steps.isEmpty());
+    }
+}
+
+void TestActionModel::fractionalValueSurvives()
+{
+    ActionModel model;
+    QVERIFY(model.load(R"({"version":1,"actions":[{"name":"a","repeattimes":2,"steps":[
+        {"duration":1000,"waittime":300,"serves":[{"Id":3,"Value":12.5,"enabled":true},{"Id":4,"Value":-7}]}]}]})"));
+    const auto &servo4 = model.pages[0].steps[0].serves[1];
+    QCOMPARE(servo4.enabled, false);   // no "enabled" reads disabled
+    QCOMPARE(servo4.Value, -7.0);
+
+    QByteArray out;
+    model.save(out);
+    ActionModel again;
+    QVERIFY(again.load(out));
+    QCOMPARE(again.pages, model.pages);
+    QCOMPARE(again.pages[0].steps[0].serves[0].Value, 12.5);
+    QCOMPARE(again.pages[0].steps[0].waittime, 300);
+}
+
+void TestActionModel::savedFileShape()
+{
+    ActionModel model;
+    QByteArray out;
+    model.save(out);
+    QCOMPARE(out, QJsonDocument(QJsonObject{{"actions", QJsonArray()}, {"version", 1}}).toJson());
+    model.insertRows(0, 1);
+    model.pages[0].pageFlag = 5;
+    model.save(out);
+    const QJsonObject page = QJsonDocument::fromJson(out).object().value("actions").toArray().at(0).toObject();
+    QCOMPARE(page.keys(), (QStringList{"exitpage", "name", "nextpage", "rate", "repeattimes", "steps"}));
+    QCOMPARE(page.value("repeattimes").toInt(), 1);
+    QCOMPARE(page.value("rate").toInt(), 100);
+}
+
+void TestActionModel::insertRowsNamesFromCount()
+{
+    ActionModel model;
+    QVERIFY(model.insertRows(0, 2));
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.pages[0].name, tr_("k_action") + "2");
+    QCOMPARE(model.pages[1].name, tr_("k_action") + "1");
+    QVERIFY(model.removeRows(1, 5));   // past the end: the pages that exist go
+    QCOMPARE(model.rowCount(), 1);
+}
+
+void TestActionModel::itemModelRoles()
+{
+    ActionModel model;
+    model.insertRows(0, 5);
+    QSignalSpy changed(&model, &ActionModel::dataChanged);
+    const QModelIndex row4 = model.index(4, 0);
+    QCOMPARE(model.data(row4, Qt::DecorationRole).toString(), QStringLiteral("5"));
+    QVERIFY(!model.setData(row4, "x", Qt::DisplayRole));
+    QVERIFY(model.setData(row4, "x", Qt::EditRole));
+    QCOMPARE(model.data(row4, Qt::DisplayRole).toString(), QStringLiteral("x"));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!model.data(QModelIndex()).isValid());
+    QCOMPARE(model.flags(QModelIndex()), Qt::ItemIsEnabled);
+    QVERIFY(model.flags(row4) & Qt::ItemIsEditable);
+}
+
+QTEST_MAIN(TestActionModel)
+#include "test_action_model.moc"
