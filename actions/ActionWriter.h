@@ -25,7 +25,8 @@ public:
     // What the last build cut or dropped to fit the controller, one line each (empty: nothing).
     QStringList report() const { return m_report; }
 
-    // One step as the 52 bytes of a step record; `record` must hold kRecordSize bytes.
+    // One step as the 52 bytes of a step record (the whole record is written); `record` must
+    // hold kRecordSize bytes. Angles and times are brought into the fields' range.
     static void fillStepRecord(const ActionStep_t &step, char *record);
     static QByteArray stepRecord(const ActionStep_t &step);
 

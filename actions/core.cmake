@@ -1,7 +1,7 @@
 # Image, live channel and player.
 list(APPEND KT_ACTIONS_SOURCES
-  ActionChannel.h
-  ActionPlayer.h
-  ActionStubs.cpp
-  ActionWriter.h
+  ActionChannel.cpp ActionChannel.h
+  ActionLimits.h
+  ActionPlayer.cpp ActionPlayer.h
+  ActionWriter.cpp ActionWriter.h
 )

@@ -1568,6 +1568,49 @@
     </message>
 </context>
 <context>
+    <name>actions::ActionWriter</name>
+    <message>
+        <source>动作 %1（%2）</source>
+        <translation>Motion %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：舵机编号 %3 不在 1 … 20 之内，已略去</source>
+        <translation>%1, step %2: servo id %3 is outside 1 … 20 and was left out</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：舵机 %3 的角度 %4° 超出 −150° … 150°，已按 %5° 写入</source>
+        <translation>%1, step %2: servo %3 at %4° is outside −150° … 150° and was written as %5°</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：时间 %3 ms 超出 0 … 655350 ms，已按 %4 ms 写入</source>
+        <translation>%1, step %2: time %3 ms is outside 0 … 655350 ms and was written as %4 ms</translation>
+    </message>
+    <message>
+        <source>%1：下一个动作 %2 不在 1 … %3 之内，已改为停止</source>
+        <translation>%1: next motion %2 is not among 1 … %3 and was changed to stop</translation>
+    </message>
+    <message>
+        <source>%1：退出动作 %2 不在 1 … %3 之内，已改为 0</source>
+        <translation>%1: exit motion %2 is not among 1 … %3 and was changed to 0</translation>
+    </message>
+    <message>
+        <source>%1：重复次数 %2 超出 0 … 255，已按 %3 写入</source>
+        <translation>%1: repeat count %2 is outside 0 … 255 and was written as %3</translation>
+    </message>
+    <message>
+        <source>%1：速度 %2 超出 0 … 65535，已按 %3 写入</source>
+        <translation>%1: rate %2 is outside 0 … 65535 and was written as %3</translation>
+    </message>
+    <message>
+        <source>%1 超出 128 页，未写入</source>
+        <translation>%1 is beyond the 128 pages and was left out</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 至 %3 步没有空闲页，未写入</source>
+        <translation>%1, steps %2 to %3: no free page left, not written</translation>
+    </message>
+</context>
+<context>
     <name>AppDownloader</name>
     <message>
         <source>网络错误</source>

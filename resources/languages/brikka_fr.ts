@@ -1568,6 +1568,49 @@
     </message>
 </context>
 <context>
+    <name>actions::ActionWriter</name>
+    <message>
+        <source>动作 %1（%2）</source>
+        <translation>Mouvement %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：舵机编号 %3 不在 1 … 20 之内，已略去</source>
+        <translation>%1, étape %2 : le numéro de servomoteur %3 n&apos;est pas entre 1 et 20 et a été ignoré</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：舵机 %3 的角度 %4° 超出 −150° … 150°，已按 %5° 写入</source>
+        <translation>%1, étape %2 : l&apos;angle %4° du servomoteur %3 dépasse −150° … 150° et a été écrit comme %5°</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：时间 %3 ms 超出 0 … 655350 ms，已按 %4 ms 写入</source>
+        <translation>%1, étape %2 : la durée %3 ms dépasse 0 … 655350 ms et a été écrite comme %4 ms</translation>
+    </message>
+    <message>
+        <source>%1：下一个动作 %2 不在 1 … %3 之内，已改为停止</source>
+        <translation>%1 : le mouvement suivant %2 n&apos;est pas entre 1 et %3 et a été remplacé par l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>%1：退出动作 %2 不在 1 … %3 之内，已改为 0</source>
+        <translation>%1 : le mouvement de sortie %2 n&apos;est pas entre 1 et %3 et a été remplacé par 0</translation>
+    </message>
+    <message>
+        <source>%1：重复次数 %2 超出 0 … 255，已按 %3 写入</source>
+        <translation>%1 : le nombre de répétitions %2 dépasse 0 … 255 et a été écrit comme %3</translation>
+    </message>
+    <message>
+        <source>%1：速度 %2 超出 0 … 65535，已按 %3 写入</source>
+        <translation>%1 : la vitesse %2 dépasse 0 … 65535 et a été écrite comme %3</translation>
+    </message>
+    <message>
+        <source>%1 超出 128 页，未写入</source>
+        <translation>%1 dépasse les 128 pages et a été omis</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 至 %3 步没有空闲页，未写入</source>
+        <translation>%1, étapes %2 à %3 : plus de page libre, non écrites</translation>
+    </message>
+</context>
+<context>
     <name>AppDownloader</name>
     <message>
         <source>网络错误</source>

@@ -1568,6 +1568,49 @@
     </message>
 </context>
 <context>
+    <name>actions::ActionWriter</name>
+    <message>
+        <source>动作 %1（%2）</source>
+        <translation>동작 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：舵机编号 %3 不在 1 … 20 之内，已略去</source>
+        <translation>%1, %2단계: 서보 번호 %3이(가) 1 … 20 범위를 벗어나 제외되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：舵机 %3 的角度 %4° 超出 −150° … 150°，已按 %5° 写入</source>
+        <translation>%1, %2단계: 서보 %3의 각도 %4°가 −150° … 150°를 벗어나 %5°로 기록되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：时间 %3 ms 超出 0 … 655350 ms，已按 %4 ms 写入</source>
+        <translation>%1, %2단계: 시간 %3 ms가 0 … 655350 ms를 벗어나 %4 ms로 기록되었습니다</translation>
+    </message>
+    <message>
+        <source>%1：下一个动作 %2 不在 1 … %3 之内，已改为停止</source>
+        <translation>%1: 다음 동작 %2이(가) 1 … %3 범위에 없어 정지로 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>%1：退出动作 %2 不在 1 … %3 之内，已改为 0</source>
+        <translation>%1: 종료 동작 %2이(가) 1 … %3 범위에 없어 0으로 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>%1：重复次数 %2 超出 0 … 255，已按 %3 写入</source>
+        <translation>%1: 반복 횟수 %2이(가) 0 … 255를 벗어나 %3(으)로 기록되었습니다</translation>
+    </message>
+    <message>
+        <source>%1：速度 %2 超出 0 … 65535，已按 %3 写入</source>
+        <translation>%1: 속도 %2이(가) 0 … 65535를 벗어나 %3(으)로 기록되었습니다</translation>
+    </message>
+    <message>
+        <source>%1 超出 128 页，未写入</source>
+        <translation>%1은(는) 128페이지를 넘어 기록되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 至 %3 步没有空闲页，未写入</source>
+        <translation>%1, %2~%3단계: 빈 페이지가 없어 기록되지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>AppDownloader</name>
     <message>
         <source>网络错误</source>

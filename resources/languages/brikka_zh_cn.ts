@@ -1568,6 +1568,49 @@
     </message>
 </context>
 <context>
+    <name>actions::ActionWriter</name>
+    <message>
+        <source>动作 %1（%2）</source>
+        <translation>动作 %1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：舵机编号 %3 不在 1 … 20 之内，已略去</source>
+        <translation>%1 第 %2 步：舵机编号 %3 不在 1 … 20 之内，已略去</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：舵机 %3 的角度 %4° 超出 −150° … 150°，已按 %5° 写入</source>
+        <translation>%1 第 %2 步：舵机 %3 的角度 %4° 超出 −150° … 150°，已按 %5° 写入</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 步：时间 %3 ms 超出 0 … 655350 ms，已按 %4 ms 写入</source>
+        <translation>%1 第 %2 步：时间 %3 ms 超出 0 … 655350 ms，已按 %4 ms 写入</translation>
+    </message>
+    <message>
+        <source>%1：下一个动作 %2 不在 1 … %3 之内，已改为停止</source>
+        <translation>%1：下一个动作 %2 不在 1 … %3 之内，已改为停止</translation>
+    </message>
+    <message>
+        <source>%1：退出动作 %2 不在 1 … %3 之内，已改为 0</source>
+        <translation>%1：退出动作 %2 不在 1 … %3 之内，已改为 0</translation>
+    </message>
+    <message>
+        <source>%1：重复次数 %2 超出 0 … 255，已按 %3 写入</source>
+        <translation>%1：重复次数 %2 超出 0 … 255，已按 %3 写入</translation>
+    </message>
+    <message>
+        <source>%1：速度 %2 超出 0 … 65535，已按 %3 写入</source>
+        <translation>%1：速度 %2 超出 0 … 65535，已按 %3 写入</translation>
+    </message>
+    <message>
+        <source>%1 超出 128 页，未写入</source>
+        <translation>%1 超出 128 页，未写入</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 至 %3 步没有空闲页，未写入</source>
+        <translation>%1 第 %2 至 %3 步没有空闲页，未写入</translation>
+    </message>
+</context>
+<context>
     <name>AppDownloader</name>
     <message>
         <source>网络错误</source>
