@@ -1,4 +1,5 @@
 #include "app/window/Startup.h"
+#include "actions/ActionChannel.h"
 #include "app/core/Application.h"
 #include "blocks/ArgLinkage.h"
 #include "args/ArgValidator.h"
@@ -23,6 +24,7 @@
 #include "device/updateui/UpdateWindowsImpl.h"
 #include "device/hidCommuncation.h"
 #include "app/window/BuildHost.h"
+#include "app/window/PortOpenDailog.h"
 #include "liverun/LiveRunSetup.h"
 
 #include <QDebug>
@@ -34,6 +36,15 @@
 // The identifier of a program or sub-program; registered so queued signals can carry it.
 enum modulesId : qint32 {};
 Q_DECLARE_METATYPE(modulesId)
+
+namespace {
+// The action editor's link button opens the serial port through the port dialog.
+class DialogPortOpener : public actions::PortOpener
+{
+public:
+    bool openSerialPort(bool showTip) override { return PortOpenDailog::openSerialPort(showTip); }
+};
+} // namespace
 
 void startBlockMode()
 {
@@ -51,6 +62,8 @@ void startBlockModel()
     updateui::UpdateWindowsImpl::install();
     device::hidCommuncation::create();
     BuildHost::install();
+    static DialogPortOpener portOpener;
+    actions::ActionChannel::installPortOpener(&portOpener);
     liverun::install();
     CommandList::instance()->load(CommonHelper::instance()->type);
 }
