@@ -1,3 +1,14 @@
 # The table editor's item editors, dials, toolbar and servo panes.
 list(APPEND KT_ACTIONS_SOURCES
+  AboutBoxHost.cpp AboutBoxHost.h
+  HumanServeGroup.cpp HumanServeGroup.h
+  ItemDelegates.cpp ItemDelegates.h
+  PositionConversion.cpp PositionConversion.h
+  ServeEdit.cpp ServeEdit.h
+  ServeEnableWidget.cpp ServeEnableWidget.h
+  ServeGroupBase.cpp ServeGroupBase.h
+  ServeGroupWidget.cpp ServeGroupWidget.h
+  TQDial.cpp TQDial.h
+  duojiWidget.cpp duojiWidget.h
+  editactionstoolbar.cpp editactionstoolbar.h
 )

@@ -1905,6 +1905,124 @@
     </message>
 </context>
 <context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>Switch to flowchart</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>Locking</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>Steering
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D robot
+Angle</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>Actual robot
+Angle</translation>
+    </message>
+    <message>
+        <source>舵机故障</source>
+        <translation>Servo fault</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>机器人姿态</source>
+        <translation>Robot pose</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>Turn on torque</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>Turn off torque</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>Set minimum</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>Return to zero</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>Set 0</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>Set maximum</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>Servo fault</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

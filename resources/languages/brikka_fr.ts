@@ -1905,6 +1905,124 @@
     </message>
 </context>
 <context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>Passer à l&apos;organigramme</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>Servo
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>Robot 3D
+Angle</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>Robot réel
+Angle</translation>
+    </message>
+    <message>
+        <source>舵机故障</source>
+        <translation>Défaut du servo</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>机器人姿态</source>
+        <translation>Posture du robot</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>Activer le couple</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>Désactiver le couple</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>Régler au minimum</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>Remise à zéro</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>Régler à 0</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>Régler au maximum</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>Défaut du servo</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

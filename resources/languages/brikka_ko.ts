@@ -1905,6 +1905,124 @@
     </message>
 </context>
 <context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>순서도로 전환</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>정보</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>서보
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D 로봇
+각도</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>실제 로봇
+각도</translation>
+    </message>
+    <message>
+        <source>舵机故障</source>
+        <translation>서보 고장</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>机器人姿态</source>
+        <translation>로봇 자세</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>토크 켜기</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>토크 끄기</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>최솟값 설정</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>영점 복귀</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>0으로 설정</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>최대</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>최댓값 설정</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>서보 고장</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

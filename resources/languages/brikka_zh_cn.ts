@@ -1905,6 +1905,124 @@
     </message>
 </context>
 <context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>断开</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>切换到流程图</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>舵机
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D机器人
+角度</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>实际机器人
+角度</translation>
+    </message>
+    <message>
+        <source>舵机故障</source>
+        <translation>舵机故障</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>机器人姿态</source>
+        <translation>机器人姿态</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>打开扭矩</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>关闭扭矩</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>设置最小值</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>归零</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>设置0</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>设置最大值</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>舵机故障</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

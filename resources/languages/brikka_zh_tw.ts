@@ -1905,6 +1905,124 @@
     </message>
 </context>
 <context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>中斷連線</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>切換到流程圖</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>鎖定</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>舵機
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D機器人
+角度</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>實際機器人
+角度</translation>
+    </message>
+    <message>
+        <source>舵机故障</source>
+        <translation>舵機故障</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>机器人姿态</source>
+        <translation>機器人姿態</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>開啟扭矩</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>關閉扭矩</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>設定最小值</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>歸零</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>設定0</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>設定最大值</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>舵機故障</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>
