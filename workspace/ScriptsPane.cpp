@@ -25,6 +25,7 @@
 #include "workspace/CanvasCode.h"
 #include "workspace/FocusManager.h"
 #include "workspace/LiveRun.h"
+#include "workspace/MonitorPanels.h"
 #include "workspace/Variables.h"
 
 #include <QApplication>
@@ -97,6 +98,9 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
         hat->setPos(mapToScene(QPoint(300, 30)));
     installServices();
     ScriptRunner::installNameChecks(m_model);
+    // After the canvas's own name checks: the panels plug theirs in over them.
+    if (MonitorPanels *panels = MonitorPanels::installed())
+        panels->build(this);
 }
 
 ScriptsPane::~ScriptsPane()
@@ -228,6 +232,8 @@ void ScriptsPane::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
     if (auto *zoomButtons = findChild<ZoomButtons *>(QString(), Qt::FindDirectChildrenOnly))
         zoomButtons->setGeometry(width() - 50, 10, 30, 90);
+    if (auto *column = findChild<QWidget *>(QStringLiteral("ToolBox"), Qt::FindDirectChildrenOnly))
+        column->move(width() - 50, 120);
 }
 
 QString ScriptsPane::sourceCode(int codeId)

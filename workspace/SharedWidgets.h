@@ -73,6 +73,9 @@ public:
     QPoint savedPos = QPoint(INT_MIN, INT_MIN);
     QSize savedSize = QSize(INT_MIN, INT_MIN);
 
+    // Run at the end of every show animation; the list panels fit their size to their rows.
+    virtual void onAnimationShowFinished() {}
+
 signals:
     void animationHideFinished();
     void animationShowFinished();
@@ -81,7 +84,6 @@ public slots:
     void onCloseButtonClicked();
 
 protected:
-    virtual void onAnimationShowFinished() {}
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

@@ -28,6 +28,7 @@
 #include "app/window/BuildHost.h"
 #include "app/window/PortOpenDailog.h"
 #include "liverun/LiveRunSetup.h"
+#include "panels/MonitorPanelSet.h"
 
 #include <QDebug>
 #include <QFile>
@@ -71,6 +72,7 @@ void startBlockModel()
         box.exec();
     });
     liverun::install();
+    panels::installMonitorPanels();
     CommandList::instance()->load(CommonHelper::instance()->type);
 }
 

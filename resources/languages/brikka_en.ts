@@ -2023,6 +2023,13 @@ Angle</translation>
     </message>
 </context>
 <context>
+    <name>ChartView</name>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

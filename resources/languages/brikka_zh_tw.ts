@@ -2023,6 +2023,13 @@ ID</translation>
     </message>
 </context>
 <context>
+    <name>ChartView</name>
+    <message>
+        <source>数据</source>
+        <translation>資料</translation>
+    </message>
+</context>
+<context>
     <name>TRText</name>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="13"/>

@@ -1,0 +1,199 @@
+// The monitor panels as the program wires them at start-up: the canvas of the main window
+// builds its panels and tool column by the controller type, keeps the column under its zoom
+// buttons, registers chart and debug blocks with the panels, and the name checks of those
+// blocks ask the panels.
+#include "app/core/CommonHelper.h"
+#include "app/core/Config.h"
+#include "app/core/OpcodeMap.h"
+#include "app/core/TEvent.h"
+#include "app/window/MainWindow.h"
+#include "app/window/Startup.h"
+#include "args/UniqueNameCheck.h"
+#include "blocks/BlockArgBase.h"
+#include "blocks/KVBlock.h"
+#include "catalogue/BlockCatalogue.h"
+#include "panels/ChartBar.h"
+#include "panels/ChartView.h"
+#include "panels/DebugView.h"
+#include "panels/ServeInfoView.h"
+#include "panels/ToolBox.h"
+#include "workspace/FocusManager.h"
+#include "workspace/LiveRun.h"
+#include "workspace/ScriptsPane.h"
+
+#include <QStandardPaths>
+#include <QtTest>
+#include <memory>
+
+namespace {
+KVBlockBase *makeBlock(int opcodeId)
+{
+    const QString opcode = OpcodeMap::nameOf(opcodeId);
+    const QStringList row = BlockCatalogue::findRow(opcode);
+    if (row.size() < 4)
+        return nullptr;
+    return KVBlock::create(row.at(0), row.at(1), BlockCatalogue::categoryColor(row.at(2)), opcode, row.mid(4));
+}
+} // namespace
+
+class MonitorWiringTest : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<MainWindow> window;
+    int savedType = 4;
+
+    ScriptsPane *openWindow(int type)
+    {
+        CommonHelper::instance()->type = type;
+        window.reset(new MainWindow);
+        window->resize(1400, 900);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        return window->canvas();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        Config::load();
+        savedType = CommonHelper::instance()->type;
+        startBlockMode();
+        startBlockModel();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        CommonHelper::instance()->type = savedType;
+    }
+
+    void columnByControllerType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("type 4: hidden") << 4 << false << 2;
+        QTest::newRow("type 16: shown") << 16 << true << 2;
+        QTest::newRow("type 19: shown, with the servo panel") << 19 << true << 3;
+        QTest::newRow("type 7: hidden") << 7 << false << 2;
+    }
+
+    void columnByControllerType()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, shown);
+        QFETCH(int, buttons);
+        ScriptsPane *canvas = openWindow(type);
+        QVERIFY(canvas);
+        auto *column = canvas->findChild<ToolBox *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(column);
+        QCOMPARE(column->isVisible(), shown);
+        QCOMPARE(column->findChildren<kvButton *>().size(), buttons);
+        QCOMPARE(column->height(), 30 * qMax(buttons, 2));
+        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(debug && charts);
+        QVERIFY(debug->isHidden() && charts->isHidden());
+        QVERIFY(column->buttonOf(debug) && column->buttonOf(charts));
+        QCOMPARE(canvas->runner()->debugPanel, static_cast<DebugPanelApi *>(debug));
+        QCOMPARE(canvas->runner()->chartPanel, static_cast<ChartPanelApi *>(charts));
+        auto *servos = canvas->findChild<ServeInfoView *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(servos != nullptr, type == 19);
+        if (servos)
+            QVERIFY(servos->isHidden() && column->buttonOf(servos));
+
+        // The column stays 20 px under the zoom buttons at the right edge.
+        auto *zoom = canvas->findChild<ZoomButtons *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(zoom);
+        QCOMPARE(zoom->geometry(), QRect(canvas->width() - 50, 10, 30, 90));
+        QCOMPARE(column->pos(), QPoint(canvas->width() - 50, 120));
+        window->resize(1100, 700);
+        QTRY_COMPARE(column->pos(), QPoint(canvas->width() - 50, 120));
+        QCOMPARE(zoom->geometry(), QRect(canvas->width() - 50, 10, 30, 90));
+    }
+
+    // The first chart and debug blocks show their panels at the column's placement.
+    void blocksRevealTheirPanels()
+    {
+        ScriptsPane *canvas = openWindow(16);
+        QVERIFY(canvas);
+        auto *column = canvas->findChild<ToolBox *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
+        KVBlockBase *d = makeBlock(2000);
+        QVERIFY(d);
+        d->setArgValue(0, QStringLiteral("speed"));
+        canvas->addToCanvas(d);
+        canvas->setupDebugListener(d);
+        QVERIFY(debug->isVisible());
+        QVERIFY(debug->hasItem(d));
+        const int zx = canvas->width() - 50;
+        QCOMPARE(debug->pos(), QPoint(zx - debug->width() - 20, 10));
+
+        KVBlockBase *c = makeBlock(2001);
+        QVERIFY(c);
+        canvas->addToCanvas(c);
+        canvas->setupDebugListener(c);
+        QVERIFY(charts->hasChart(c));
+        QVERIFY(charts->isVisible());
+        // Left of the debug panel, which is open.
+        QCOMPARE(charts->pos(), QPoint(zx - charts->width() - 20 - debug->width() - 20, 10));
+        QVERIFY(charts->chartOf(c)->isVisible());
+        Q_UNUSED(column)
+
+        // The run's values reach the panels.
+        QCoreApplication::postEvent(canvas, new TEvent<LiveRunText>(1104, LiveRunText(d, QStringLiteral("42"))));
+        QCoreApplication::postEvent(canvas, new TEvent<LiveRunNumber>(1115, LiveRunNumber(c, 3.5f)));
+        QTRY_COMPARE(debug->itemOf(d)->valueLabel->text(), QStringLiteral("42"));
+        QTRY_COMPARE(charts->chartOf(c)->samples().size(), 1);
+        // A run's start restarts the charts.
+        emit canvas->runStatusChanged(true);
+        QVERIFY(charts->chartOf(c)->isRunning());
+        emit canvas->runStatusChanged(false);
+        QVERIFY(!charts->chartOf(c)->isRunning());
+
+        // A block that goes takes its row and chart with it.
+        delete d;
+        delete c;
+        QCOMPARE(debug->rowCount(), 0);
+        QCOMPARE(charts->chartCount(), 0);
+    }
+
+    void namesAreCheckedByThePanels()
+    {
+        ScriptsPane *canvas = openWindow(16);
+        QVERIFY(canvas);
+        QList<KVBlockBase *> charts, debugs;
+        for (int i = 0; i < 2; ++i) {
+            KVBlockBase *c = makeBlock(2001);
+            KVBlockBase *d = makeBlock(2000);
+            QVERIFY(c && d);
+            c->setArgValue(0, QStringLiteral("c%1").arg(i));
+            d->setArgValue(0, QStringLiteral("d%1").arg(i));
+            canvas->addToCanvas(c);
+            canvas->addToCanvas(d);
+            canvas->setupDebugListener(c);
+            canvas->setupDebugListener(d);
+            charts << c;
+            debugs << d;
+        }
+        // Renaming to its own name is allowed, to another's name refused.
+        QVERIFY(UniqueNameCheck::chartNameFree(QStringLiteral("c0"), charts.at(0)));
+        QVERIFY(!UniqueNameCheck::chartNameFree(QStringLiteral("c1"), charts.at(0)));
+        QVERIFY(UniqueNameCheck::chartNameFree(QStringLiteral("new"), charts.at(0)));
+        QVERIFY(UniqueNameCheck::debugKeyFree(QStringLiteral("d1"), debugs.at(1)));
+        QVERIFY(!UniqueNameCheck::debugKeyFree(QStringLiteral("d0"), debugs.at(1)));
+        // The panel follows a renamed block.
+        charts.at(1)->setArgValue(0, QStringLiteral("renamed"));
+        emit charts.at(1)->argChanged(charts.at(1)->argAt(0), 0);
+        auto *bar = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(bar->hasName(QStringLiteral("renamed"), static_cast<KVBlockBase *>(nullptr)));
+        QVERIFY(UniqueNameCheck::chartNameFree(QStringLiteral("c1"), charts.at(0)));
+    }
+};
+
+QTEST_MAIN(MonitorWiringTest)
+#include "test_monitorwiring.moc"
