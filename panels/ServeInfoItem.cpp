@@ -35,9 +35,6 @@ ServeInfoItem::ServeInfoItem(const QString &key, const QString &value, int rowHe
     setObjectName(QStringLiteral("ServeInfoItem"));
     setMinimumHeight(rowHeight);
     setStyleSheet(QString::fromLatin1(kItemStyle));
-    QFont font = this->font();
-    font.setPointSize(16);
-    setFont(font);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -61,6 +58,12 @@ ServeInfoItem::ServeInfoItem(const QString &key, const QString &value, int rowHe
     boxLayout->addWidget(m_release, 1);
     boxLayout->addWidget(m_restore, 1);
     layout->addWidget(box, 4);
+    // The application's style sheet sizes labels; the row's own texts are 16 pt.
+    for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_keyLabel), static_cast<QWidget *>(m_valueLabel)}) {
+        QFont font = w->font();
+        font.setPointSize(16);
+        w->setFont(font);
+    }
 
     connect(m_release, &QPushButton::released, this, &ServeInfoItem::releaseClicked);
     connect(m_restore, &QPushButton::released, this, &ServeInfoItem::restoreClicked);
