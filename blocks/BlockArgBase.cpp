@@ -237,7 +237,8 @@ void BlockArgBase::updateSize()
     outline->setShapeSize(width, outline->shapeHeight());
     outline->refresh();
     if (KVBlockBase *block = parentBlock())
-        block->updateLayout();
+        if (!block->layoutHeld)
+            block->updateLayout();
 }
 
 void BlockArgBase::refreshEditFrame()

@@ -2,9 +2,9 @@
 
 #include <QUuid>
 
-QMap<QString, KVBlockBase *> &BlockIdMap::map()
+QHash<QString, KVBlockBase *> &BlockIdMap::map()
 {
-    static QMap<QString, KVBlockBase *> m;
+    static QHash<QString, KVBlockBase *> m;
     return m;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The registry of live blocks by id.
 
-#include <QMap>
+#include <QHash>
 #include <QString>
 
 class KVBlockBase;
@@ -20,5 +20,6 @@ public:
     static int size();
 
 private:
-    static QMap<QString, KVBlockBase *> &map();
+    // Hashed: a canvas holds thousands of blocks, and every block read looks its id up.
+    static QHash<QString, KVBlockBase *> &map();
 };

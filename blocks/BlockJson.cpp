@@ -1,6 +1,7 @@
 #include "blocks/BlockJson.h"
 
 #include "blocks/BlockArgBase.h"
+#include "blocks/BlockWrittenForm.h"
 #include "blocks/CatalogueLookup.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
@@ -15,6 +16,7 @@
 #include <QVector>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -113,10 +115,107 @@ static QJsonArray writeArgs(const BlockJson &json, KVBlockBase *b)
     return out;
 }
 
+// Whether a slot value gives the same JSON as the kept one: a variant's equality converts
+// between types (0 and "0", null and empty texts) and takes -0 for 0, the JSON does not.
+static bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.userType() != b.userType() || a.isNull() != b.isNull() || a.isValid() != b.isValid())
+        return false;
+    if (a.userType() == QMetaType::Double) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0;
+    }
+    return a == b;
+}
+
+// Blocks whose array holds what the record does not: a raw-code text, or elements kept from
+// reading.
+static bool keepsNoForm(const KVBlockBase *b)
+{
+    return b->opcode == kOpProcCode || b->opcode == kOpArgBlock || b->property(kKeptTail).isValid();
+}
+
+static int mouthsOf(const KVBlockBase *b)
+{
+    return !b->outline ? 0 : b->outline->hasSecondMouth() ? 2 : b->outline->hasFirstMouth() ? 1 : 0;
+}
+
+bool BlockJson::formIsCurrent(KVBlockBase *b) const
+{
+    const BlockWrittenForm *w = b->writtenForm.get();
+    if (!w || w->opcode != b->opcode || w->id != b->id || w->spec != b->spec || w->shape != b->shape ||
+        w->atomic != b->atomic || w->argNames != b->argNames || w->argValues != b->argValues ||
+        w->mouths != mouthsOf(b))
+        return false;
+    const QList<QGraphicsItem *> &args = b->argItems();
+    if (args.size() != w->args.size())
+        return false;
+    for (int i = 0; i < args.size(); ++i) {
+        QGraphicsItem *item = args.at(i);
+        if (item != w->args.at(i))
+            return false;
+        if (KVBlockBase *r = KVBlockBase::asBlock(item)) {
+            if (!formIsCurrent(r))
+                return false;
+        } else if (BlockArgBase *slot = KVBlockBase::asSlot(item)) {
+            if (!sameValue(slot->value, w->values.at(i)))
+                return false;
+        }
+    }
+    auto sameStack = [this](KVBlockBase *top, const QVector<KVBlockBase *> &kept) {
+        int i = 0;
+        for (KVBlockBase *s = top; s; s = s->next, ++i)
+            if (i >= kept.size() || kept.at(i) != s || !formIsCurrent(s))
+                return false;
+        return i == kept.size();
+    };
+    return w->mouths < 1 || (sameStack(b->subStack1, w->mouth1) && (w->mouths < 2 || sameStack(b->subStack2, w->mouth2)));
+}
+
 QJsonArray BlockJson::writeBlock(KVBlockBase *b) const
 {
     if (!b)
         return {};
+    if (formIsCurrent(b))
+        return b->writtenForm->array;
+    const QJsonArray a = buildBlock(b);
+    if (keepsNoForm(b)) {
+        b->writtenForm.reset();
+        return a;
+    }
+    if (!b->writtenForm)
+        b->writtenForm.reset(new BlockWrittenForm);
+    BlockWrittenForm *w = b->writtenForm.get();
+    w->array = a;
+    w->opcode = b->opcode;
+    w->id = b->id;
+    w->spec = b->spec;
+    w->shape = b->shape;
+    w->atomic = b->atomic;
+    w->argNames = b->argNames;
+    w->argValues = b->argValues;
+    w->mouths = mouthsOf(b);
+    const QList<QGraphicsItem *> &args = b->argItems();
+    w->args.resize(args.size());
+    w->values.resize(args.size());
+    for (int i = 0; i < args.size(); ++i) {
+        w->args[i] = args.at(i);
+        const BlockArgBase *slot = KVBlockBase::asSlot(args.at(i));
+        w->values[i] = slot ? slot->value : QVariant();
+    }
+    auto record = [](KVBlockBase *top, QVector<KVBlockBase *> &kept) {
+        kept.clear();
+        for (KVBlockBase *s = top; s; s = s->next)
+            kept.append(s);
+    };
+    record(w->mouths >= 1 ? b->subStack1 : nullptr, w->mouth1);
+    record(w->mouths >= 2 ? b->subStack2 : nullptr, w->mouth2);
+    return a;
+}
+
+QJsonArray BlockJson::buildBlock(KVBlockBase *b) const
+{
     QJsonArray a{b->opcode, b->id};
     const QString &op = b->opcode;
     if (op == kOpReadVariable || op == kOpContentsOfList) {
@@ -221,9 +320,13 @@ KVBlockBase *BlockJson::readUndefined(const QString &op, const QString &storedId
 
 void BlockJson::readArgs(KVBlockBase *b, const QJsonArray &a, int s)
 {
+    // Laid out once by the caller when all values are in.
     const int n = b->args().size();
+    const bool held = b->layoutHeld;
+    b->layoutHeld = true;
     for (int i = 0; i < n; ++i)
         readArg(b, i, a.at(s + i));
+    b->layoutHeld = held;
 }
 
 void BlockJson::readArg(KVBlockBase *b, int i, const QJsonValue &e)

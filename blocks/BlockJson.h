@@ -21,6 +21,7 @@ public:
     // catalogue does not know: "" for blocks of a stack, "r" for nested reporters.
     KVBlockBase *readBlock(const QJsonArray &block, const QString &shapeHint);
     QJsonArray writeStack(KVBlockBase *top) const;
+    // The block's array; one whose inputs are as when it was last written is not built again.
     QJsonArray writeBlock(KVBlockBase *block) const;
 
     // A stack read with the given format version and id policy (the project reader).
@@ -47,6 +48,9 @@ public:
     bool flag = true;
 
 private:
+    QJsonArray buildBlock(KVBlockBase *block) const;
+    // Whether the block, its reporters and its mouths' stacks are as when last written.
+    bool formIsCurrent(KVBlockBase *block) const;
     int firstArgIndex() const { return version >= 3 ? 2 : 1; }
     KVBlockBase *readSpecial(const QString &op, const QJsonArray &a);
     KVBlockBase *readMalformed(const QJsonValue &element, const QString &shapeHint);

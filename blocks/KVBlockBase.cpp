@@ -3,6 +3,7 @@
 #include "blocks/BlockArgBase.h"
 #include "blocks/BlockIdMap.h"
 #include "blocks/BlockMetrics.h"
+#include "blocks/BlockWrittenForm.h"
 #include "blocks/BlockCanvas.h"
 #include "blocks/BlockEdits.h"
 #include "app/core/CommonHelper.h"

@@ -11,8 +11,10 @@
 #include <QPointF>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class BlockArgBase;
+struct BlockWrittenForm;
 class KVBlockShapeBase;
 class QGraphicsLabel;
 class QGraphicsView;
@@ -73,6 +75,7 @@ public:
     KVBlockBase *enclosingStatement();
     KVBlockBase *parentBlock() const;
     QList<QGraphicsItem *> args() const { return m_args; }
+    const QList<QGraphicsItem *> &argItems() const { return m_args; }
     QStringList itemTokens() const { return m_itemTokens; }
 
     // Walks ------------------------------------------------------------------------------
@@ -166,6 +169,11 @@ public:
     QGraphicsItem *elseLabel = nullptr;
     QString id;
     QObject *zoomAnimation = nullptr;
+    // While held, a slot that changes size leaves the block's layout alone, so that setting
+    // many values lays the block out once afterwards instead of once per value.
+    bool layoutHeld = false;
+    // Kept by the block writer (BlockJson).
+    std::unique_ptr<BlockWrittenForm> writtenForm;
 
 signals:
     void argChanged(BlockArgBase *p_arg, int p_index);

@@ -215,9 +215,14 @@ void KVBlockBase::setArgValue(int index, const QVariant &value)
 
 void KVBlockBase::setArgValues(const QStringList &values)
 {
+    const bool held = layoutHeld;
+    layoutHeld = true;
     for (int i = 0; i < values.size(); ++i)
         setArgValue(i, QVariant(values.at(i)));
+    layoutHeld = held;
     argValues = values;
+    if (!held && !values.isEmpty())
+        updateLayout();
 }
 
 void KVBlockBase::setArgValueOf(BlockArgBase *slot, const QVariant &value)

@@ -6,6 +6,9 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QPaintEngine>
+#include <QPainterPathStroker>
+#include <QtMath>
 
 namespace {
 
@@ -102,9 +105,17 @@ uint qHash(const PathKey &k, uint seed = 0)
            ::qHash(k.firstMouth, seed + 3) * 131u ^ ::qHash(k.secondMouth, seed + 4) * 1031u;
 }
 
-QCache<PathKey, QPainterPath> &pathCache()
+// The border is the outline of the 1-unit round pen along the path, made once: stroking a
+// curved path anew at every paint was most of the cost of painting a canvas.
+struct SharedOutline {
+    QPainterPath path;
+    QPainterPath border;
+    bool hasBorder = false;
+};
+
+QCache<PathKey, SharedOutline> &pathCache()
 {
-    static QCache<PathKey, QPainterPath> paths(2048);
+    static QCache<PathKey, SharedOutline> paths(2048);
     return paths;
 }
 
@@ -208,19 +219,63 @@ QRectF KVBlockShape::boundingRect() const
     return m_bounds;
 }
 
+static SharedOutline *sharedOutline(const KVBlockShape *shape)
+{
+    const PathKey key{shape->kind, shape->width, shape->height, shape->firstMouthHeight, shape->secondMouthHeight};
+    if (SharedOutline *o = pathCache().object(key))
+        return o;
+    auto *o = new SharedOutline;
+    o->path = shape->outlinePath();
+    pathCache().insert(key, o);
+    return o;
+}
+
 QPainterPath KVBlockShape::sharedPath() const
 {
-    const PathKey key{kind, width, height, firstMouthHeight, secondMouthHeight};
-    if (const QPainterPath *path = pathCache().object(key))
-        return *path;
-    const QPainterPath path = outlinePath();
-    pathCache().insert(key, new QPainterPath(path));
-    return path;
+    return sharedOutline(this)->path;
 }
 
 void KVBlockShape::drawShape(QPainter *painter)
 {
     painter->drawPath(sharedPath());
+}
+
+// The scale of a transform as the raster engine takes it to choose its stroker.
+static qreal scaleOf(const QTransform &t)
+{
+    if (t.type() <= QTransform::TxTranslate)
+        return 1;
+    if (t.type() == QTransform::TxScale)
+        return qMax(qAbs(t.m11()), qAbs(t.m22()));
+    return qSqrt(qMax(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()));
+}
+
+void KVBlockShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    const QPen pen(QBrush(borderColor), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const qreal scale = scaleOf(painter->deviceTransform());
+    // Up to one device pixel the raster engine draws the pen with its own thin-line stroker,
+    // which is quick; other engines get the path itself.
+    if (scale <= 1 || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster) {
+        KVBlockShapeBase::paint(painter, option, widget);
+        return;
+    }
+    // Wider, the engine outlines the pen along the path and fills that: the same outline,
+    // kept, filled over the path's own fill gives the same pixels.
+    SharedOutline *o = sharedOutline(this);
+    if (!o->hasBorder) {
+        o->border = QPainterPathStroker(pen).createStroke(o->path);
+        o->hasBorder = true;
+    }
+    const QPainterPath *border = &o->border;
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(fillColor, Qt::SolidPattern));
+    painter->drawPath(o->path);
+    painter->setBrush(pen.brush());
+    painter->drawPath(*border);
+    painter->setPen(pen);
+    painter->setBrush(QBrush(fillColor, Qt::SolidPattern));
 }
 
 int KVBlockShape::nextBlockY() const

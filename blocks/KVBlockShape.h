@@ -13,6 +13,7 @@ public:
 
     QRectF boundingRect() const override;
     void drawShape(QPainter *painter) override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void copyFeedbackShapeFrom(QGraphicsItem *source, bool exact, bool asBar, QSize size) override;
     int nextBlockY() const override;
     int firstMouthY() const override { return height; }

@@ -5,8 +5,53 @@
 #include "blocks/led/LedMatrixDrawer.h"
 #include "blocks/QGraphicsLabel.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <memory>
+
+namespace {
+// The outline as it paints itself, and the path of its sizes drawn with its fill and a 1-unit
+// round pen of its border colour, at the scales of the canvas's zoom steps.
+QImage painted(KVBlockShape &s, qreal scale)
+{
+    QImage picture(640, 820, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.translate(10.5, 10);
+    painter.scale(scale, scale);
+    s.paint(&painter, nullptr, nullptr);
+    return picture;
+}
+
+QImage drawn(const KVBlockShape &s, qreal scale)
+{
+    QImage picture(640, 820, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.translate(10.5, 10);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(QBrush(s.fillColor, Qt::SolidPattern));
+    painter.setPen(QPen(QBrush(s.borderColor), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(s.outlinePath());
+    return picture;
+}
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            worst = qMax(worst, qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
+                                     qMax(qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)))));
+        }
+    return worst;
+}
+} // namespace
 
 class TestOutlines : public QObject
 {
@@ -264,6 +309,8 @@ private slots:
         QCOMPARE(before, s.outlinePath().boundingRect());
         const QPainterPath pathBefore = s.sharedPath();
         QCOMPARE(pathBefore, s.outlinePath());
+        for (qreal scale : {0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0})
+            QVERIFY2(largestDifference(painted(s, scale), drawn(s, scale)) == 0, qPrintable(QString::number(scale)));
         std::unique_ptr<KVBlock> source(blockFromRow({"if %b then", "e", "1", "tj_if"}));
         switch (change) {
         case 0: s.setShapeSize(90, 31); break;
@@ -278,6 +325,9 @@ private slots:
         QCOMPARE(s.boundingRect(), s.outlinePath().boundingRect());
         // The drawn and hit path is shared among outlines of the same sizes: it is the new one.
         QCOMPARE(s.sharedPath(), s.outlinePath());
+        // So is the kept outline of its border.
+        for (qreal scale : {0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0})
+            QVERIFY2(largestDifference(painted(s, scale), drawn(s, scale)) == 0, qPrintable(QString::number(scale)));
         const QPointF inside = s.outlinePath().boundingRect().center();
         QCOMPARE(s.outlineContains(inside), s.outlinePath().contains(inside));
         QCOMPARE(KVBlockShape(kind, testColor()).sharedPath(), KVBlockShape(kind, testColor()).outlinePath());

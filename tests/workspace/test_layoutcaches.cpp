@@ -8,6 +8,8 @@
 #include "args/ArgValidator.h"
 #include "blocks/ArgLinkage.h"
 #include "blocks/BlockArgBase.h"
+#include "blocks/BlockJson.h"
+#include "blocks/BlockWrittenForm.h"
 #include "blocks/KVBlockShapeBase.h"
 #include "codegen/blockCode.h"
 #include "workspace/BlockCommands.h"
@@ -22,6 +24,7 @@
 #include <QWindow>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
 #include <QStandardPaths>
@@ -108,6 +111,23 @@ KVBlockBase *buildProgram(KVBlockBase *hat)
     ifElse->setSubStack2(makeWait());
     ifElse->subStack2->setNextBlock(number(makeWait(), 0, QStringLiteral("999.99")));
     return hat;
+}
+
+// The arrays of the scripts as the block writer gives them, with the forms the blocks keep.
+QJsonArray formsOf(const QList<KVBlockBase *> &scripts)
+{
+    QJsonArray out;
+    for (KVBlockBase *top : scripts)
+        out.append(BlockJson::toJsonArray(top));
+    return out;
+}
+
+// The same, every block written from scratch.
+QJsonArray freshFormsOf(const QList<KVBlockBase *> &scripts)
+{
+    for (KVBlockBase *b : KVBlockBase::collectBlocks(scripts))
+        b->writtenForm.reset();
+    return formsOf(scripts);
 }
 
 } // namespace
@@ -207,6 +227,99 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(layoutOf(c->scripts()), edited);
         QCOMPARE(cSource(c.pane.get()), codeEdited);
+    }
+
+    // The block writer keeps each block's array while nothing it is made from changed: after
+    // every kind of edit, and its undo and redo, the kept arrays give what writing every block
+    // anew gives, and the program text follows.
+    void writtenFormsFollowEdits_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("typed slot value") << 0;
+        QTest::newRow("stack taken out of a mouth") << 1;
+        QTest::newRow("reporter taken out of a slot") << 2;
+        QTest::newRow("stack pasted") << 3;
+        QTest::newRow("slot value of another type, set directly") << 4;
+        QTest::newRow("variable renamed in a reporter") << 5;
+        QTest::newRow("block put into a mouth") << 6;
+        QTest::newRow("reporter put into a slot") << 7;
+    }
+    void writtenFormsFollowEdits()
+    {
+        QFETCH(int, edit);
+        Canvas c;
+        KVBlockBase *hat = buildProgram(c->mainHat());
+        KVBlockBase *loop = hat->next->next;
+        KVBlockBase *ifElse = loop->subStack1->next;
+        KVBlockBase *variable = makeReadVariable(QStringLiteral("speed"));
+        KVBlockBase *lastWait = ifElse->subStack2->next;
+        lastWait->setArgBlock(0, variable);
+        lastWait->updateLayout();
+        QCOMPARE(formsOf(c->scripts()), freshFormsOf(c->scripts()));
+        const QJsonArray before = formsOf(c->scripts());
+        const QString codeBefore = cSource(c.pane.get());
+        QCOMPARE(formsOf(c->scripts()), before);
+
+        bool undoable = true;
+        switch (edit) {
+        case 0:
+            c->undoStack()->push(new BlockArgEditCommand(c->model(), ifElse->subStack1->subStack1->id, 0,
+                                                         QStringLiteral("888.88"), QStringLiteral("4")));
+            break;
+        case 1:
+            c->removeStackWithUndo(ifElse->subStack2);
+            break;
+        case 2:
+            c->removeStackWithUndo(KVBlockBase::asBlock(loop->subStack1->args().at(0)));
+            break;
+        case 3:
+            QCOMPARE(c->pasteProject(c->projectOfStack(loop)), 0);
+            undoable = false;
+            break;
+        case 4: {
+            BlockArgBase *slot = hat->next->argAt(0);
+            QVERIFY(slot);
+            QCOMPARE(slot->value.toString(), QStringLiteral("3"));
+            slot->value = 3; // the same text, as a number
+            undoable = false;
+            break;
+        }
+        case 5:
+            variable->renameVariable(QStringLiteral("pace"));
+            undoable = false;
+            break;
+        case 6:
+            ifElse->subStack1->subStack1->setNextBlock(makeWait());
+            undoable = false;
+            break;
+        case 7: {
+            KVBlockBase *plus = makeBlock(504);
+            hat->next->setArgBlock(0, plus);
+            hat->next->updateLayout();
+            hat->fixStackLayout();
+            undoable = false;
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+        const QJsonArray edited = formsOf(c->scripts());
+        const QString codeEdited = cSource(c.pane.get());
+        QVERIFY(edited != before);
+        QCOMPARE(edited, freshFormsOf(c->scripts()));
+        QCOMPARE(cSource(c.pane.get()), codeEdited);
+        if (!undoable)
+            return;
+
+        c->undoStack()->undo();
+        QCoreApplication::processEvents();
+        QCOMPARE(formsOf(c->scripts()), before);
+        QCOMPARE(cSource(c.pane.get()), codeBefore);
+        QCOMPARE(formsOf(c->scripts()), freshFormsOf(c->scripts()));
+        c->undoStack()->redo();
+        QCoreApplication::processEvents();
+        QCOMPARE(formsOf(c->scripts()), edited);
+        QCOMPARE(cSource(c.pane.get()), codeEdited);
+        QCOMPARE(formsOf(c->scripts()), freshFormsOf(c->scripts()));
     }
 
     void pasteShowsTheCopiedLayout()
