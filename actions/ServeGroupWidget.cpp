@@ -59,11 +59,13 @@ const char kBoxStyle[] =
     "QGroupBox{background-color:rgb(255, 255, 255);border:2px;border-radius:8px;font:16px;margin-top:1ex;}"
     "QGroupBox::title{top:10px;}";
 const char kCommandBoxStyle[] = "QGroupBox{border:none;background-color:transparent;}";
-const char kTableStyle[] =
+// On the header itself: inside the styled pose box the table's own sheet does not reach it.
+const char kHeaderStyle[] =
     "QHeaderView::section{height:48px;color:white;background-color:#666666;border:none;}"
     "QHeaderView::section:first{background-color:#808080;}"
     "QHeaderView::section:middle{background-color:#00afcc;}"
-    "QHeaderView::section:last{background-color:#fd7541;}"
+    "QHeaderView::section:last{background-color:#fd7541;}";
+const char kTableStyle[] =
     "QTableWidget{selection-background-color:#0098b3;selection-color:white;}"
     "QTableWidget::item:selected{background-color:#0098b3;color:white;}"
     "QTableWidget::item:selected:!active{background-color:#0098b3;color:white;}";
@@ -240,6 +242,7 @@ void ServeGroupWidget::buildTable()
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     t->horizontalHeader()->setFixedHeight(48);
     t->setStyleSheet(QLatin1String(kTableStyle));
+    t->horizontalHeader()->setStyleSheet(QLatin1String(kHeaderStyle));
     QPalette pal = t->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x00, 0x98, 0xb3));
     pal.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);

@@ -1951,12 +1951,12 @@
     <name>ServeGroupWidget</name>
     <message>
         <source>锁定</source>
-        <translation>Locking</translation>
+        <translation>Lock</translation>
     </message>
     <message>
         <source>舵机
 ID</source>
-        <translation>Steering
+        <translation>Servo
 ID</translation>
     </message>
     <message>
@@ -1992,7 +1992,7 @@ Angle</translation>
     </message>
     <message>
         <source>最小</source>
-        <translation>Minimum</translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>设置最小值</source>
@@ -2000,7 +2000,7 @@ Angle</translation>
     </message>
     <message>
         <source>归零</source>
-        <translation>Return to zero</translation>
+        <translation>Zero</translation>
     </message>
     <message>
         <source>设置0</source>
@@ -2008,7 +2008,7 @@ Angle</translation>
     </message>
     <message>
         <source>最大</source>
-        <translation>maximum</translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>设置最大值</source>

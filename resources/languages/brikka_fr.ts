@@ -1951,7 +1951,7 @@
     <name>ServeGroupWidget</name>
     <message>
         <source>锁定</source>
-        <translation>Verrou</translation>
+        <translation>Verr.</translation>
     </message>
     <message>
         <source>舵机
@@ -1992,7 +1992,7 @@ Angle</translation>
     </message>
     <message>
         <source>最小</source>
-        <translation>Minimum</translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>设置最小值</source>
@@ -2000,7 +2000,7 @@ Angle</translation>
     </message>
     <message>
         <source>归零</source>
-        <translation>Remise à zéro</translation>
+        <translation>Zéro</translation>
     </message>
     <message>
         <source>设置0</source>
@@ -2008,7 +2008,7 @@ Angle</translation>
     </message>
     <message>
         <source>最大</source>
-        <translation>Maximum</translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>设置最大值</source>

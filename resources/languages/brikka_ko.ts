@@ -2000,7 +2000,7 @@ ID</translation>
     </message>
     <message>
         <source>归零</source>
-        <translation>영점 복귀</translation>
+        <translation>영점</translation>
     </message>
     <message>
         <source>设置0</source>

@@ -252,7 +252,9 @@ private slots:
 
         for (int type : {4, 20}) {
             QWidget window;
-            window.setStyleSheet(QStringLiteral("background-color:rgb(240, 240, 240);"));
+            QPalette pal = window.palette();
+            pal.setColor(QPalette::Window, QColor(240, 240, 240));
+            window.setPalette(pal);
             auto *column = new QVBoxLayout(&window);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(0);
