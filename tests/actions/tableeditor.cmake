@@ -1,1 +1,3 @@
 # tests of this part
+kt_add_test(test_humaneditor SOURCES test_humaneditor.cpp LIBS kt_actions RESOURCES)
+kt_add_test(test_tablerobotlink SOURCES test_tablerobotlink.cpp LIBS kt_actions kt_peers RESOURCES)

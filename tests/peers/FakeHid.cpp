@@ -1,12 +1,37 @@
 #include "FakeHid.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <cstring>
+
+namespace {
+qint64 monotonicMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+} // namespace
 
 QList<QByteArray> FakeHidState::written() const
 {
     QMutexLocker lock(&m_mutex);
     return m_written;
+}
+
+QList<qint64> FakeHidState::writtenAt() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_writtenAt;
+}
+
+void FakeHidState::script(const QList<QByteArray> &answers)
+{
+    QMutexLocker lock(&m_mutex);
+    m_script = answers;
 }
 
 int FakeHidState::opens() const
@@ -19,6 +44,7 @@ void FakeHidState::clearWritten()
 {
     QMutexLocker lock(&m_mutex);
     m_written.clear();
+    m_writtenAt.clear();
     m_pending.clear();
 }
 
@@ -26,6 +52,13 @@ void FakeHidState::recordWrite(const QByteArray &report)
 {
     QMutexLocker lock(&m_mutex);
     m_written << report;
+    m_writtenAt << monotonicMs();
+    if (!m_script.isEmpty()) {
+        const QByteArray answer = m_script.takeFirst();
+        if (!answer.isEmpty())
+            m_pending << answer;
+        return;
+    }
     const int first = report.size() > 1 ? quint8(report.at(1)) : kAny;
     const QByteArray reply = replies.value(first, replies.value(kAny));
     if (!reply.isEmpty())

@@ -24,8 +24,13 @@ public:
     QMap<int, int> answerCount{{0x0B, 2}};
     // How many reads of an answer stay empty before it comes (a slow device).
     int silentReads = 0;
+    // Answers in order, one per report written, before the table above is asked; an empty
+    // entry stays silent for that report.
+    void script(const QList<QByteArray> &answers);
 
     QList<QByteArray> written() const;
+    // When each report was written, in ms of a monotonic clock.
+    QList<qint64> writtenAt() const;
     int opens() const;
     void clearWritten();
 
@@ -37,6 +42,8 @@ public:
 private:
     mutable QMutex m_mutex;
     QList<QByteArray> m_written;
+    QList<qint64> m_writtenAt;
+    QList<QByteArray> m_script;
     QList<QByteArray> m_pending;
     int m_opens = 0;
 };
