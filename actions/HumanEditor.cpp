@@ -3,12 +3,12 @@
 #include "actions/ActionModel.h"
 #include "actions/ActionPlayer.h"
 #include "actions/ActionUndoCommands.h"
-#include "actions/AngleConversion.h"
+#include "actions/PositionConversion.h"
 #include "actions/HumanServeGroup.h"
 #include "actions/ServeEnableWidget.h"
 #include "actions/ServeGroupWidget.h"
 #include "actions/TableRobotLink.h"
-#include "actions/delegate.h"
+#include "actions/ItemDelegates.h"
 #include "actions/editactionstoolbar.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/TRText.h"
@@ -799,8 +799,7 @@ void HumanEditor::onMotorEnableChange(int motor, bool enabled)
         Serve_t *s = serveById(step, motor);
         if (!s)
             return;
-        int error = 0;
-        s->Value = double(positionToDegree(m_link->readPositions.at(motor - 1), error));
+        s->Value = double(positionToDegree(m_link->readPositions.at(motor - 1)).degrees);
         if (m_link->readPage == m_shownPage && m_link->readStep == m_shownStep)
             showStepInPane(step);
         return;
@@ -1293,8 +1292,7 @@ void HumanEditor::onReadServeResponse(const QByteArray &data, int p_page, int p_
     for (Serve_t &s : read.serves) {
         if (s.Id < 1 || s.Id > positions.size())
             continue;
-        int error = 0;
-        s.Value = double(positionToDegree(positions.at(s.Id - 1), error));
+        s.Value = double(positionToDegree(positions.at(s.Id - 1)).degrees);
     }
     if (!(read == old))
         m_undoStack->push(new SetServeValueCommand(this, p_page, p_step, old, read));

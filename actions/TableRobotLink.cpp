@@ -1,7 +1,7 @@
 #include "actions/TableRobotLink.h"
 
 #include "actions/ActionWriter.h"
-#include "actions/AngleConversion.h"
+#include "actions/PositionConversion.h"
 #include "app/core/TEvent.h"
 #include "device/DeviceFrames.h"
 #include "device/hidCommuncation.h"
@@ -238,7 +238,7 @@ QByteArray TableRobotLink::buildStepFrame(const ActionStep_t &step, const QMap<i
     QList<quint16> values;
     QMap<int, bool> mask;
     for (int id = 1; id <= kFrameServes; ++id) {
-        values << quint16(degreeToPosition(0));
+        values << quint16(degreeToPosition(0.0));
         mask[id] = false;
     }
     for (const Serve_t &s : step.serves) {
@@ -246,7 +246,7 @@ QByteArray TableRobotLink::buildStepFrame(const ActionStep_t &step, const QMap<i
             continue;
         // A loaded angle beyond the servo's travel would wrap into a wild position.
         const double degrees = qBound(-kMaxDegrees, s.Value, kMaxDegrees);
-        values[s.Id - 1] = quint16(degreeToPosition(float(degrees)));
+        values[s.Id - 1] = quint16(degreeToPosition(degrees));
         mask[s.Id] = hold.value(s.Id, false);
         used = qMax(used, s.Id);
     }
