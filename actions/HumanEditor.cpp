@@ -1134,6 +1134,25 @@ void HumanEditor::setAllServeValue(int p_page, int p_step, const ActionStep_t &p
     changed();
 }
 
+void HumanEditor::setServeRealValue(int p_page, int p_step, const ActionStep_t &p_value, ServeAngle_t p_realValue,
+                                    bool p_hasRealValue)
+{
+    if (!validStep(p_page, p_step))
+        return;
+    if (p_hasRealValue) {
+        m_servoGroup->showRealValues(p_realValue);
+    } else {
+        ActionStep_t &step = model()->pages[p_page].steps[p_step];
+        step = p_value;
+        if (p_page == m_shownPage)
+            writeStepRow(p_step, step, false);
+        showStepInPane(step);
+        m_keptFile = QByteArray();
+    }
+    setActionLocation(p_page, p_step);
+    emit dataChanged();
+}
+
 // ---- undo and redo buttons, leaving, playing ------------------------------------------------
 
 void HumanEditor::onDataChanged()

@@ -9,6 +9,7 @@
 #include "actions/EditorBase.h"
 
 #include <QList>
+#include <QMap>
 #include <QVariant>
 
 class QDoubleSpinBox;
@@ -28,6 +29,8 @@ namespace actions {
 
 class ActionPlayer;
 class TableRobotLink;
+// Raw positions read back from the robot, by servo id.
+using ServeAngle_t = QMap<int, int>;
 
 class HumanEditor : public EditorBase, public ActionUndoTarget
 {
@@ -103,6 +106,8 @@ public slots:
     void onMotorValueChange(int motor, double angleVal);
     void onMotorEnableChange(int motor, bool enabled);
     void setServeValue(int p_page, int p_step, const Serve_t &p_serve) override;
+    void setServeRealValue(int p_page, int p_step, const ActionStep_t &p_value, ServeAngle_t p_realValue,
+                           bool p_hasRealValue);
     void setAllServeValue(int p_page, int p_step, const ActionStep_t &p_value) override;
     void setServeEnable(int p_page, int p_step, int p_serveId, bool p_enable) override;
     void onDataChanged();
