@@ -1089,10 +1089,12 @@ void HumanEditor::updateStepProperties(int p_page, int p_step, int p_porpertyId,
         }
     } else if (p_porpertyId == kStepServes) {
         step.serves = stepFromVariant(value).serves;
-        m_shownStep = -2;
-        if (m_stepTable->currentRow() != p_step)
+        if (m_stepTable->currentRow() != p_step) {
             m_stepTable->setCurrentCell(p_step, 0);
-        refreshShownStep();
+            refreshShownStep();
+        } else {
+            showStepInPane(step);
+        }
     }
     changed();
 }

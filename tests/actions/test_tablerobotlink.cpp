@@ -3,6 +3,7 @@
 // 64-byte read-backs, silence and a device that goes away.
 #include "FakeHid.h"
 #include "actions/ActionModel.h"
+#include "actions/ActionPlayer.h"
 #include "actions/ActionWriter.h"
 #include "actions/HumanEditor.h"
 #include "actions/ServeGroupBase.h"
@@ -123,6 +124,7 @@ private slots:
     void firstTickReadsThenHolds();
     void handOversAreSpaced();
     void poseOnStepSelection();
+    void playingDisablesTablesAndSendsNoPose();
     void downloadSendsPreDownloadFirst();
     void solveFaultReleasesAndRestores();
     void noFaultSendsNothing();
@@ -236,6 +238,32 @@ void TestTableRobotLink::poseOnStepSelection()
     QCOMPARE(all.at(0).payload.left(2), QByteArray("\x0A\x00", 2));
     QCOMPARE(all.at(0).payload.mid(2), actions::ActionWriter::stepRecord(e->model()->pages.at(0).steps.at(2)));
     // Type 20 sends no pose on selection; neither does a playing editor.
+}
+
+void TestTableRobotLink::playingDisablesTablesAndSendsNoPose()
+{
+    auto e = makeEditor(4);
+    e->loadActions(actionFile(3));
+    connectLink(e.get());
+    e->toolbar()->OnOline();   // play
+    QVERIFY(e->isPlaying());
+    QVERIFY(!e->robotLink()->syncRunning());
+    QVERIFY(!e->stepTable()->isEnabled());
+    QVERIFY(!e->pageTable()->isEnabled());
+    QTest::qWait(200);
+    g_hid->clearWritten();
+    auto *player = e->findChild<actions::ActionPlayer *>();
+    QVERIFY(player);
+    emit player->stepChanged(0, 2);   // the player reached a step: shown, not sent
+    QCOMPARE(e->stepTable()->currentRow(), 2);
+    QTest::qWait(300);
+    QCOMPARE(sent().size(), 0);
+    e->toolbar()->OnOline();   // stop
+    QVERIFY(!e->isPlaying());
+    QVERIFY(e->robotLink()->syncRunning());
+    QVERIFY(e->stepTable()->isEnabled());
+    emit player->stoped();
+    QVERIFY(e->pageTable()->isEnabled());
 }
 
 void TestTableRobotLink::downloadSendsPreDownloadFirst()
