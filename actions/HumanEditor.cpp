@@ -89,7 +89,7 @@ const char kButtonStyle[] =
     "QPushButton:hover{border-image:url(:/button-hover-56x24.png);}"
     "QPushButton:pressed{border-image:url(:/button-pre-56x24.png);}";
 const char kSpinStyle[] =
-    "QAbstractSpinBox{border:none;border-image:url(:/action/spinbox88x24.png);background:#00AFCC;color:white;}"
+    "QAbstractSpinBox{border:none;border-image:url(:/action/spinbox88x24.png);background:#00AFCC;color:rgb(51,51,51);padding-left:4px;}"
     "QAbstractSpinBox::up-button{width:24px;height:12px;border-image:url(:/action/up24x12.png);}"
     "QAbstractSpinBox::up-button:pressed{border-image:url(:/action/up-pre-24x12.png);}"
     "QAbstractSpinBox::down-button{width:24px;height:12px;border-image:url(:/action/down24x12.png);}"
@@ -113,7 +113,8 @@ QPushButton *smallButton(const QString &name, const QString &text, QWidget *pare
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setFixedSize(56, 24);
+    // 56 wide, or wider where a translation needs it, so no label is cut.
+    b->setFixedSize(qMax(56, b->fontMetrics().horizontalAdvance(text) + 10), 24);
     b->setStyleSheet(QString::fromLatin1(kButtonStyle));
     return b;
 }
@@ -186,12 +187,15 @@ void HumanEditor::buildForm()
     // Page column.
     auto *pageColumn = new QWidget(m_splitter);
     pageColumn->setMaximumWidth(320);
+    pageColumn->setMinimumWidth(320);
     auto *pageColumnLayout = new QVBoxLayout(pageColumn);
+    pageColumnLayout->setContentsMargins(2, 6, 2, 6);
     m_pageGroup = new QGroupBox(tt("k_action_pages"), pageColumn);
     m_pageGroup->setObjectName(QStringLiteral("groupBox"));
     m_pageGroup->setStyleSheet(QString::fromLatin1(kGroupStyle));
     pageColumnLayout->addWidget(m_pageGroup);
     auto *pageLayout = new QVBoxLayout(m_pageGroup);
+    pageLayout->setContentsMargins(4, 6, 4, 6);
     pageLayout->addSpacing(30);
     auto *pageButtons = new QHBoxLayout;
     pageButtons->addStretch(1);
@@ -212,7 +216,9 @@ void HumanEditor::buildForm()
     // Step column: steps, servo commands, enable boxes, page parameters.
     auto *stepColumn = new QWidget(m_splitter);
     stepColumn->setMaximumWidth(320);
+    stepColumn->setMinimumWidth(300);
     auto *stepColumnLayout = new QVBoxLayout(stepColumn);
+    stepColumnLayout->setContentsMargins(2, 6, 2, 6);
     m_stepGroup = new QGroupBox(tt("k_action_steps"), stepColumn);
     m_stepGroup->setObjectName(QStringLiteral("groupBox_2"));
     m_stepGroup->setStyleSheet(QString::fromLatin1(kGroupStyle));
@@ -255,7 +261,9 @@ void HumanEditor::buildForm()
 
     m_enableWidget = new ServeEnableWidget(stepColumn);
     m_enableWidget->setObjectName(QStringLiteral("ServeEnableWidget"));
-    stepColumnLayout->addWidget(m_enableWidget, 1);
+    // Room for its five groups below the title.
+    m_enableWidget->setMinimumHeight(470);
+    stepColumnLayout->addWidget(m_enableWidget);
 
     m_paramGroup = new QGroupBox(QStringLiteral("动作步骤页参数"), stepColumn);
     m_paramGroup->setObjectName(QStringLiteral("groupBox_3"));
@@ -392,6 +400,7 @@ void HumanEditor::loadActions(const QByteArray &json)
     }
     m_quietSelection = true;
     m_writingPages = true;
+    m_pageTable->setRowCount(0);
     for (int i = 0; i < model()->pages.size(); ++i) {
         ActionPage_t &page = model()->pages[i];
         page.pageFlag = page.steps.isEmpty() ? 0 : 1;

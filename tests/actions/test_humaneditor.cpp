@@ -446,6 +446,7 @@ void TestHumanEditor::loadMarksPagesAndSelectsLast()
                                QJsonObject{{"name", "b"}}}));
     QCOMPARE(e->model()->pages.at(0).pageFlag, 1);
     QCOMPARE(e->model()->pages.at(1).pageFlag, 0);
+    QCOMPARE(e->pageTable()->rowCount(), 2);
     QCOMPARE(e->pageTable()->currentRow(), 1);
     QCOMPARE(text(e->pageTable(), 0, 2), QStringLiteral("2"));
     QCOMPARE(text(e->pageTable(), 0, 1), QStringLiteral("a"));
