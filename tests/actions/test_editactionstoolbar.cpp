@@ -14,6 +14,9 @@
 #include "device/hidCommuncation.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -231,6 +234,35 @@ private slots:
         about->trigger();
         QCOMPARE(shown, QStringLiteral("aboutDialog"));
         QCOMPARE(driver.unexpected(), 0);
+    }
+
+    // With the program's font and style sheet the pane's texts fit their fixed widths (run
+    // with KT_UI_LANG for the other languages).
+    void textsFit()
+    {
+        ServeGroupWidget pane;
+        pane.resize(1000, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        for (QPushButton *b : {pane.minButton(), pane.zeroButton(), pane.maxButton()}) {
+            const int need = b->fontMetrics().horizontalAdvance(b->text()) + 4;
+            QVERIFY2(need <= b->width(), qPrintable(b->text()));
+        }
+        QHeaderView *header = pane.table()->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c) {
+            const QString text = pane.table()->horizontalHeaderItem(c)->text();
+            QFont bold = header->font();
+            bold.setBold(true);
+            const QFontMetrics fm(bold);
+            for (const QString &line : text.split(QLatin1Char('\n')))
+                QVERIFY2(fm.horizontalAdvance(line) + 4 <= header->sectionSize(c), qPrintable(line));
+        }
+        ServeEnableWidget panel;
+        panel.resize(300, 800);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        for (QCheckBox *group : panel.groupBoxes())
+            QVERIFY2(group->sizeHint().width() <= group->width(), qPrintable(group->text()));
     }
 
     // With KT_SHOT_DIR set, the toolbar over the servo pane of type 4 (table, dials, command

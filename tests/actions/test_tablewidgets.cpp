@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,6 +184,10 @@ private slots:
     {
         QFETCH(int, column);
         QFETCH(double, minimum);
+        // The cells hold C-locale text whatever the user's locale writes numbers like.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
         QTableWidget table(1, 3);
         table.setItem(0, column, new QTableWidgetItem(QStringLiteral("1.25")));
         delegate d;
