@@ -83,14 +83,15 @@ bool PanelList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_contents)
         return QObject::eventFilter(watched, event);
-    QScrollBar *bar = m_scroll->verticalScrollBar();
+    // Only the mouse events touch the scroll area: the contents also see child events while
+    // the area is being destroyed around them.
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
         e->accept();
         m_moved = false;
         m_pressPoint = e->globalPos();
-        m_pressValue = bar->value();
+        m_pressValue = m_scroll->verticalScrollBar()->value();
         if (m_logName)
             qDebug() << m_logName << "MouseButtonPress " << m_moved << m_pressValue;
         return true;
@@ -104,6 +105,7 @@ bool PanelList::eventFilter(QObject *watched, QEvent *event)
         m_moved = d.manhattanLength() > kClickSlop;
         const int over = m_contents->height() - m_panel->height();
         if (over > 0) {
+            QScrollBar *bar = m_scroll->verticalScrollBar();
             const int max = bar->maximum();
             const int ratio = max / over;
             const int value = int(float(d.y() * ratio + m_pressValue));

@@ -12,7 +12,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build-asan}"
 jobs="${JOBS:-$(nproc)}"
 seconds="${KT_FUZZ_SECONDS:-60}"
-tests="${KT_SANITIZE_TESTS-test_workspace test_damagedfiles test_projectedits test_palette test_blocks test_config test_clipboard}"
+tests="${KT_SANITIZE_TESTS-test_workspace test_damagedfiles test_projectedits test_palette test_blocks test_config test_clipboard test_action_model}"
 fuzzers=(fuzz_project fuzz_clipboard fuzz_config)
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 
