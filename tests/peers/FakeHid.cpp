@@ -34,6 +34,22 @@ void FakeHidState::script(const QList<QByteArray> &answers)
     m_script = answers;
 }
 
+QList<QByteArray> FakeHidState::payloads() const
+{
+    QMutexLocker lock(&m_mutex);
+    QList<QByteArray> out;
+    for (const QByteArray &report : m_written)
+        if (report.size() > 5 && report.at(1) == char(0x01))
+            out << report.mid(5, quint8(report.at(4)));
+    return out;
+}
+
+void FakeHidState::setResponder(Responder responder)
+{
+    QMutexLocker lock(&m_mutex);
+    m_responder = std::move(responder);
+}
+
 int FakeHidState::opens() const
 {
     QMutexLocker lock(&m_mutex);
@@ -57,6 +73,12 @@ void FakeHidState::recordWrite(const QByteArray &report)
         const QByteArray answer = m_script.takeFirst();
         if (!answer.isEmpty())
             m_pending << answer;
+        return;
+    }
+    if (m_responder) {
+        const QByteArray reply = m_responder(report);
+        if (!reply.isEmpty())
+            m_pending << reply;
         return;
     }
     const int first = report.size() > 1 ? quint8(report.at(1)) : kAny;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QMutex>
+#include <functional>
 #include <memory>
 
 class FakeHidState
@@ -28,9 +29,16 @@ public:
     // entry stays silent for that report.
     void script(const QList<QByteArray> &answers);
 
+    // Answers a written report in place of the table: the 65-byte reply, or empty to stay
+    // silent. Called on the link's worker thread.
+    using Responder = std::function<QByteArray(const QByteArray &report)>;
+    void setResponder(Responder responder);
+
     QList<QByteArray> written() const;
     // When each report was written, in ms of a monotonic clock.
     QList<qint64> writtenAt() const;
+    // The payloads of the command records written (report id 0, 01, sequence, length, payload).
+    QList<QByteArray> payloads() const;
     int opens() const;
     void clearWritten();
 
@@ -46,6 +54,7 @@ private:
     QList<QByteArray> m_script;
     QList<QByteArray> m_pending;
     int m_opens = 0;
+    Responder m_responder;
 };
 
 // The backend the link owns; the state stays with the test.
