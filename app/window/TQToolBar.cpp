@@ -180,6 +180,14 @@ void TQToolBar::buildMoreMenu()
         &TQToolBar::onControllerType);
     toolsAction = moreMenu.addAction(QStringLiteral("Tools"), this, &TQToolBar::onToolsDialog);
     toolsAction->setVisible(false);
+    debuggerAction = moreMenu.addAction(tr("调试器"), this, &TQToolBar::onDebugger);
+    settingsAction = moreMenu.addAction(tr("设置"), this, &TQToolBar::onSettingsDialog);
+    for (QAction *action : {debuggerAction, settingsAction})
+        action->setVisible(false);
+    connect(toolsAction, &QAction::changed, this, [this] {
+        debuggerAction->setVisible(toolsAction->isVisible());
+        settingsAction->setVisible(toolsAction->isVisible());
+    });
     moreMenu.addSeparator();
     moreMenu.addAction(trText("k_firmware_update"), this, &TQToolBar::OnControlUpdate);
     if (ControllerModel::of(type).has(ControllerModel::VisionModuleUpgrade))
@@ -325,6 +333,16 @@ void TQToolBar::onKFlashClicked()
 void TQToolBar::onToolsDialog()
 {
     toolbarcommands::runToolsDialog();
+}
+
+void TQToolBar::onDebugger()
+{
+    toolbarcommands::runDebugger(this);
+}
+
+void TQToolBar::onSettingsDialog()
+{
+    toolbarcommands::runSettingsDialog();
 }
 
 void TQToolBar::OnAbout()

@@ -45,6 +45,9 @@ public:
     QLabel programNameLabel;
     QAction *controllerAction = nullptr;
     QAction *toolsAction = nullptr;
+    // Shown and hidden with the Tools entry.
+    QAction *debuggerAction = nullptr;
+    QAction *settingsAction = nullptr;
     QHBoxLayout *infoLayout = nullptr;
 
 signals:
@@ -81,6 +84,8 @@ public slots:
     void onControllerTypeChanged(int type);
     void onControllerType();
     void onToolsDialog();
+    void onDebugger();
+    void onSettingsDialog();
     void onKFlashClicked();
     void onInfoButtonClicked();
 

@@ -6,6 +6,8 @@
 #include "device/UpdateWindows.h"
 #include "device/update/Hotfix.h"
 #include "app/core/TRText.h"
+#include "panels/SettingsDialog.h"
+#include "panels/SimulatorDialog.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,6 +39,22 @@ void runKFlashDialog()
 void runToolsDialog()
 {
     showNotAvailable(QStringLiteral("Tools"));
+}
+
+void runDebugger(QWidget *owner)
+{
+    auto *debugger = owner->findChild<SimulatorDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!debugger)
+        debugger = new SimulatorDialog(owner);
+    debugger->show();
+    debugger->raise();
+    debugger->activateWindow();
+}
+
+void runSettingsDialog()
+{
+    SettingsDialog dialog;
+    dialog.exec();
 }
 
 bool updaterExists()

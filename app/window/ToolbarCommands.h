@@ -16,6 +16,10 @@ void runFirmwareUpgrade();
 void runKFlashDialog();
 // The internal tools dialog.
 void runToolsDialog();
+// The hardware debugger: made once as a window of owner, shown again on later calls.
+void runDebugger(QWidget *owner);
+// The controller settings dialog: a new modal dialog each time.
+void runSettingsDialog();
 
 // Whether the updater program lies in the application's directory.
 bool updaterExists();

@@ -1289,6 +1289,14 @@
         <source>“%1”功能暂未提供。</source>
         <translation>&quot;%1&quot; is not available yet.</translation>
     </message>
+    <message>
+        <source>调试器</source>
+        <translation>Debugger</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
 </context>
 <context>
     <name>ControllerSelector</name>
@@ -2027,6 +2035,122 @@ Angle</translation>
     <message>
         <source>数据</source>
         <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>Battery settings</translation>
+    </message>
+    <message>
+        <source>使用锂电池</source>
+        <translation>Use lithium batteries</translation>
+    </message>
+    <message>
+        <source>使用干电池</source>
+        <translation>Use dry batteries</translation>
+    </message>
+    <message>
+        <source>调试模式设置</source>
+        <translation>Debugging mode settings</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>控制器语言设置</source>
+        <translation>Controller language settings</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>连接控制器失败,请重新连接</source>
+        <translation>Controller connection failed, please reconnect</translation>
+    </message>
+    <message>
+        <source>电池类型不能设置</source>
+        <translation>Battery type cannot be set</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Setting successfully</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorDialog</name>
+    <message>
+        <source>调试器</source>
+        <translation>Debugger</translation>
+    </message>
+    <message>
+        <source>全部停止</source>
+        <translation>Stop all</translation>
+    </message>
+    <message>
+        <source>控制器未连接</source>
+        <translation>Controller not connected</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>Controller connection failed</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型！</source>
+        <translation>Cannot detect controller type</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器！</source>
+        <translation>Inconsistent controller type, please switch the controller!</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>点击可显示其他属性</source>
+        <translation>Click to show other properties</translation>
+    </message>
+</context>
+<context>
+    <name>SensorSelector</name>
+    <message>
+        <source>传感器选择</source>
+        <translation>Sensor selection</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

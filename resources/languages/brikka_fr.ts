@@ -1289,6 +1289,14 @@
         <source>“%1”功能暂未提供。</source>
         <translation>« %1 » n&apos;est pas encore disponible.</translation>
     </message>
+    <message>
+        <source>调试器</source>
+        <translation>Débogueur</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
 </context>
 <context>
     <name>ControllerSelector</name>
@@ -2027,6 +2035,122 @@ Angle</translation>
     <message>
         <source>数据</source>
         <translation>Données</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>Réglages de la batterie</translation>
+    </message>
+    <message>
+        <source>使用锂电池</source>
+        <translation>Utiliser des batteries au lithium</translation>
+    </message>
+    <message>
+        <source>使用干电池</source>
+        <translation>Utiliser des piles sèches</translation>
+    </message>
+    <message>
+        <source>调试模式设置</source>
+        <translation>Réglages du mode débogage</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>控制器语言设置</source>
+        <translation>Langue du contrôleur</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinois</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>连接控制器失败,请重新连接</source>
+        <translation>Échec de la connexion au contrôleur, veuillez vous reconnecter</translation>
+    </message>
+    <message>
+        <source>电池类型不能设置</source>
+        <translation>Le type de batterie ne peut pas être réglé</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Échec du réglage</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Réglage effectué</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorDialog</name>
+    <message>
+        <source>调试器</source>
+        <translation>Débogueur</translation>
+    </message>
+    <message>
+        <source>全部停止</source>
+        <translation>Tout arrêter</translation>
+    </message>
+    <message>
+        <source>控制器未连接</source>
+        <translation>Contrôleur non connecté</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>Échec de la connexion au contrôleur</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型！</source>
+        <translation>Type de contrôleur introuvable</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器！</source>
+        <translation>Type de contrôleur différent, veuillez changer de contrôleur !</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>点击可显示其他属性</source>
+        <translation>Cliquez pour voir les autres valeurs</translation>
+    </message>
+</context>
+<context>
+    <name>SensorSelector</name>
+    <message>
+        <source>传感器选择</source>
+        <translation>Choix du capteur</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

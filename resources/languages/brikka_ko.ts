@@ -1289,6 +1289,14 @@
         <source>“%1”功能暂未提供。</source>
         <translation>&quot;%1&quot; 기능은 아직 제공되지 않습니다.</translation>
     </message>
+    <message>
+        <source>调试器</source>
+        <translation>디버거</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
 </context>
 <context>
     <name>ControllerSelector</name>
@@ -2027,6 +2035,122 @@ ID</translation>
     <message>
         <source>数据</source>
         <translation>데이터</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>배터리 설정</translation>
+    </message>
+    <message>
+        <source>使用锂电池</source>
+        <translation>리튬 배터리 사용</translation>
+    </message>
+    <message>
+        <source>使用干电池</source>
+        <translation>건전지 사용</translation>
+    </message>
+    <message>
+        <source>调试模式设置</source>
+        <translation>디버그 모드 설정</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>控制器语言设置</source>
+        <translation>컨트롤러 언어 설정</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>중국어</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>连接控制器失败,请重新连接</source>
+        <translation>컨트롤러 연결 실패, 다시 연결하세요</translation>
+    </message>
+    <message>
+        <source>电池类型不能设置</source>
+        <translation>배터리 종류를 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>설정 실패</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>설정 성공</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorDialog</name>
+    <message>
+        <source>调试器</source>
+        <translation>디버거</translation>
+    </message>
+    <message>
+        <source>全部停止</source>
+        <translation>모두 정지</translation>
+    </message>
+    <message>
+        <source>控制器未连接</source>
+        <translation>컨트롤러가 연결되지 않음</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>컨트롤러 연결 실패</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型！</source>
+        <translation>컨트롤러 종류를 감지할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器！</source>
+        <translation>컨트롤러 종류가 다릅니다. 컨트롤러를 바꾸세요!</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>습도</translation>
+    </message>
+</context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>点击可显示其他属性</source>
+        <translation>클릭하면 다른 값을 표시합니다</translation>
+    </message>
+</context>
+<context>
+    <name>SensorSelector</name>
+    <message>
+        <source>传感器选择</source>
+        <translation>센서 선택</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>

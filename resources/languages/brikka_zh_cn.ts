@@ -1289,6 +1289,14 @@
         <source>“%1”功能暂未提供。</source>
         <translation>“%1”功能暂未提供。</translation>
     </message>
+    <message>
+        <source>调试器</source>
+        <translation>调试器</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
 </context>
 <context>
     <name>ControllerSelector</name>
@@ -2027,6 +2035,122 @@ ID</translation>
     <message>
         <source>数据</source>
         <translation>数据</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>电池设置</translation>
+    </message>
+    <message>
+        <source>使用锂电池</source>
+        <translation>使用锂电池</translation>
+    </message>
+    <message>
+        <source>使用干电池</source>
+        <translation>使用干电池</translation>
+    </message>
+    <message>
+        <source>调试模式设置</source>
+        <translation>调试模式设置</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>控制器语言设置</source>
+        <translation>控制器语言设置</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>连接控制器失败,请重新连接</source>
+        <translation>连接控制器失败,请重新连接</translation>
+    </message>
+    <message>
+        <source>电池类型不能设置</source>
+        <translation>电池类型不能设置</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>设置失败</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>设置成功</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorDialog</name>
+    <message>
+        <source>调试器</source>
+        <translation>调试器</translation>
+    </message>
+    <message>
+        <source>全部停止</source>
+        <translation>全部停止</translation>
+    </message>
+    <message>
+        <source>控制器未连接</source>
+        <translation>控制器未连接</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>连接控制器失败</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型！</source>
+        <translation>未检测到控制器类型！</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器！</source>
+        <translation>控制器类型不一致,请切换控制器！</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>湿度</translation>
+    </message>
+</context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>点击可显示其他属性</source>
+        <translation>点击可显示其他属性</translation>
+    </message>
+</context>
+<context>
+    <name>SensorSelector</name>
+    <message>
+        <source>传感器选择</source>
+        <translation>传感器选择</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
