@@ -244,7 +244,8 @@ QByteArray RobotPeer::replyTo(const PeerFrame &request, const PeerRule &rule)
     QByteArray reply = newControllerFrame(request.command);
     reply.replace(3, qMin(rule.body.size(), 15), rule.body.left(15));
     reply.resize(kFrameSize);
-    reply[kFrameSequenceByte] = char(request.sequence);
+    // A body of 16 bytes fills byte 18 too (the servo values reply has data there).
+    reply[kFrameSequenceByte] = rule.body.size() > 15 ? rule.body.at(15) : char(request.sequence);
     finalizeFrame(reply, false);
     return reply;
 }

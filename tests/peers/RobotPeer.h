@@ -24,7 +24,8 @@ struct PeerRule {
     // Late: the reply goes this long after the request; Twice: the gap between the copies;
     // Split: the gap between the two halves of the reply.
     int delayMs = 0;
-    // Bytes 3 to 17 of a controller-frame reply, or the payload of a payload-frame reply.
+    // Bytes 3 to 17 of a controller-frame reply (3 to 18 for a body of 16 bytes, in place of
+    // the request's sequence number), or the payload of a payload-frame reply.
     QByteArray body;
     // The first requests the rule meets go unanswered (a controller that answers a retry).
     int ignoreFirst = 0;
