@@ -121,6 +121,14 @@ static void addToCanvas(ScriptModel *model, KVBlockBase *block)
         model->add(block);
 }
 
+static void placeOnCanvas(ScriptModel *model, KVBlockBase *block)
+{
+    if (!model)
+        return;
+    model->add(block);
+    emit model->stackPlaced(block);
+}
+
 static void requestCodeUpdate(ScriptModel *model)
 {
     if (model)
@@ -144,7 +152,7 @@ BlockCreateCommand::BlockCreateCommand(ScriptModel *model, const QString &blockI
 void BlockCreateCommand::redo()
 {
     if (m_block) {
-        addToCanvas(model(), m_block);
+        placeOnCanvas(model(), m_block);
         m_json = BlockJson::toText(m_block);
         return;
     }
@@ -152,7 +160,7 @@ void BlockCreateCommand::redo()
     if (!b)
         return;
     b->setId(m_blockId);
-    addToCanvas(model(), b);
+    placeOnCanvas(model(), b);
 }
 
 void BlockCreateCommand::undo()
@@ -194,7 +202,7 @@ void BlockDeleteCommand::undo()
     if (!b)
         return;
     b->setId(m_blockId);
-    addToCanvas(model(), b);
+    placeOnCanvas(model(), b);
     for (const KeptComment &k : qAsConst(m_comments)) {
         KVBlockBase *owner = KVBlockBase::findBlock(k.blockId);
         if (!owner || BrikkaComment::find(k.id))

@@ -494,6 +494,9 @@ ProjectError ScriptModel::applyProject(const QJsonObject &document)
 {
     const ProjectError error = ProjectIO(this).apply(document);
     if (error.ok()) {
+        const QList<KVBlockBase *> tops = scripts();
+        for (KVBlockBase *top : tops)
+            emit stackPlaced(top);
         m_undoStack.clear();
         m_undoStack.setClean();
         setChangedOutsideUndo(false);

@@ -125,6 +125,9 @@ signals:
     void modifiedChanged(bool modified);
     // Asks the views to bring the item into sight.
     void revealRequested(QGraphicsItem *item);
+    // A stack was put on the canvas by an edit, its undo or a load (a drag preview is none):
+    // the canvas ties its debug and chart blocks to their panels.
+    void stackPlaced(KVBlockBase *top);
 
 private:
     void setChangedOutsideUndo(bool changed);

@@ -62,6 +62,9 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
     m_model->setControllerType(CommonHelper::instance()->type);
     connect(m_model, &ScriptModel::codeUpdateRequested, this, [this] { emit generateCode(1); });
     connect(m_model, &ScriptModel::revealRequested, this, [this](QGraphicsItem *item) { centerOn(item); });
+    connect(m_model, &ScriptModel::stackPlaced, this, [this](KVBlockBase *top) {
+        KVBlockBase::visit(top, [this](KVBlockBase *b) { setupDebugListener(b); });
+    });
     setAcceptDrops(false);
     setScene(m_model->scene());
     // Only what changed is repainted: a whole-viewport repaint on every drag step costs as

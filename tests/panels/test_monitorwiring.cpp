@@ -19,9 +19,11 @@
 #include "panels/ToolBox.h"
 #include "workspace/FocusManager.h"
 #include "workspace/LiveRun.h"
+#include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 
 #include <QStandardPaths>
+#include <QUndoStack>
 #include <QtTest>
 #include <memory>
 
@@ -160,6 +162,46 @@ private slots:
         delete c;
         QCOMPARE(debug->rowCount(), 0);
         QCOMPARE(charts->chartCount(), 0);
+    }
+
+    // Blocks put on the canvas by the user's edits, their undo and redo, and by a project
+    // load are tied to their panels.
+    void editsAndLoadsReachThePanels()
+    {
+        ScriptsPane *canvas = openWindow(16);
+        QVERIFY(canvas);
+        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
+        KVBlockBase *c = makeBlock(2001);
+        QVERIFY(c);
+        c->setArgValue(0, QStringLiteral("tilt"));
+        canvas->addStackWithUndo(c, QPoint(300, 250));
+        QVERIFY(charts->hasChart(c));
+        QVERIFY(charts->isVisible());
+        QVERIFY(charts->hasName(QStringLiteral("tilt"), static_cast<KVBlockBase *>(nullptr)));
+
+        canvas->undoStack()->undo();
+        QCOMPARE(charts->chartCount(), 0);
+        canvas->undoStack()->redo();
+        QCOMPARE(charts->chartCount(), 1);
+        QVERIFY(charts->hasName(QStringLiteral("tilt"), static_cast<KVBlockBase *>(nullptr)));
+
+        KVBlockBase *d = makeBlock(2000);
+        QVERIFY(d);
+        d->setArgValue(0, QStringLiteral("depth"));
+        canvas->addStackWithUndo(d, QPoint(300, 400));
+        QCOMPARE(debug->rowCount(), 1);
+        QByteArray project;
+        QVERIFY(canvas->saveProject(project));
+
+        canvas->resetCanvas();
+        QCOMPARE(debug->rowCount(), 0);
+        QCOMPARE(charts->chartCount(), 0);
+        QVERIFY(canvas->model()->loadProject(project).ok());
+        QCOMPARE(debug->rowCount(), 1);
+        QCOMPARE(charts->chartCount(), 1);
+        QVERIFY(debug->hasKey(QStringLiteral("depth")));
+        QVERIFY(charts->hasName(QStringLiteral("tilt"), static_cast<KVBlockBase *>(nullptr)));
     }
 
     void namesAreCheckedByThePanels()
