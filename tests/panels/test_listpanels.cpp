@@ -1,12 +1,14 @@
 // The list panels: how many rows they show on a canvas of a given height, the chart windows'
 // line over the last 20 seconds and their run restarts, clicks and drags on the chart list,
 // and the rows of the debug panel.
+#include "FakeHid.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/TRText.h"
 #include "panels/ChartBar.h"
 #include "panels/ChartView.h"
 #include "panels/DebugView.h"
 #include "panels/PanelList.h"
+#include "device/hidCommuncation.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -305,6 +307,46 @@ private slots:
         QCOMPARE(view.keyAt(0), QStringLiteral("y"));
         view.removeItem(fakeBlock(9));
         QCOMPARE(view.rowCount(), 1);
+    }
+
+    // The debug request cycle over the USB HID link: it runs only once something answers
+    // for it, asks 08 00 00 for the rows in turn and stops with the last row.
+    void debugRequestCycle()
+    {
+        auto hid = std::make_shared<FakeHidState>();
+        QByteArray report(65, '\0');
+        report[0] = 2;
+        hid->replies.insert(FakeHidState::kAny, report);
+        device::hidCommuncation::create(makeFakeHidBackend(hid));
+        QVERIFY(device::hidCommuncation::instance()->openDevice());
+        const auto requests = [&hid] {
+            int n = 0;
+            for (const QByteArray &r : hid->written())
+                if (r.mid(5, 3) == QByteArray("\x08\x00\x00", 3))
+                    ++n;
+            return n;
+        };
+        {
+            QWidget canvas;
+            DebugView view(&canvas);
+            view.setItemKey(fakeBlock(1), QStringLiteral("a"));
+            view.setItemValue(fakeBlock(2), QStringLiteral("5")); // not named yet
+            QTest::qWait(300);
+            QCOMPARE(requests(), 0);
+
+            view.onDebugResponse();
+            QTRY_VERIFY(requests() >= 3);
+            // A reply clears the value of the row without a name.
+            QCOMPARE(view.itemOf(fakeBlock(2))->valueLabel->text(), QString());
+
+            view.removeItem(fakeBlock(1));
+            view.removeItem(fakeBlock(2));
+            QTest::qWait(300);
+            const int sent = requests();
+            QTest::qWait(300);
+            QCOMPARE(requests(), sent);
+        }
+        device::hidCommuncation::release();
     }
 
     void yellowDebugRowsForType7()
