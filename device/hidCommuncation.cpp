@@ -128,8 +128,9 @@ bool hidCommuncation::isPresent()
 
 bool hidCommuncation::isConnected()
 {
-    QMutexLocker lock(&m_deviceMutex);
-    return m_device && isPresent();
+    // Not under the device mutex: the worker holds it through a read of up to 1.1 s, and the
+    // GUI thread asks this on every step it shows.
+    return m_deviceOpen && isPresent();
 }
 
 bool hidCommuncation::openDevice()
@@ -142,6 +143,7 @@ bool hidCommuncation::openDevice()
             // A handle still open is replaced, so a replugged board is opened afresh.
             m_device = m_backend->open(kVendorId, kProductId);
             m_openResult = m_device != nullptr;
+            m_deviceOpen = m_device != nullptr;
         }
         m_openDone.release();
     }}));
@@ -157,6 +159,7 @@ bool hidCommuncation::closeDevice()
         {
             QMutexLocker lock(&m_deviceMutex);
             m_device.reset();
+            m_deviceOpen = false;
         }
         m_closeDone.release();
     }}));

@@ -82,6 +82,7 @@ private:
 
     std::unique_ptr<HidBackend> m_backend;
     std::unique_ptr<HidDeviceHandle> m_device;
+    std::atomic<bool> m_deviceOpen{false};  // whether m_device holds a handle
     QMutex m_deviceMutex;
     QSemaphore m_openDone;
     std::atomic<bool> m_openResult{false};

@@ -131,6 +131,7 @@ private slots:
     void staleReplyChangesNothing();
     void unsendableCommandEndsAsTimeout();
     void silentAndGoneDeviceKeepsQueueShort();
+    void commandLostByTheWorkerEndsAfterItsTimeout();
 };
 
 void TestTableRobotLink::initTestCase()
@@ -371,6 +372,31 @@ void TestTableRobotLink::silentAndGoneDeviceKeepsQueueShort()
     QTRY_VERIFY_WITH_TIMEOUT(!e->robotLink()->syncRunning(), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!e->robotLink()->inFlight() && e->robotLink()->pendingCount() == 0,
                              TableRobotLink::kReplyTimeoutMs + 3000);
+}
+
+void TestTableRobotLink::commandLostByTheWorkerEndsAfterItsTimeout()
+{
+    auto e = makeEditor(20);
+    e->loadActions(actionFile(1));
+    connectLink(e.get());
+    e->robotLink()->stopSync();
+    QTRY_VERIFY_WITH_TIMEOUT(!e->robotLink()->inFlight(), 3000);
+    // The worker is busy with a command the silent device does not answer; ours waits behind
+    // it, and the device is gone before its turn: the worker drops it without a reply.
+    QElapsedTimer clock;
+    TableRobotLink::sendDirect(QByteArray("\x0A\x00", 2));
+    e->OngetmotorSignal();
+    QTRY_VERIFY(sent().size() >= 1);
+    clock.start();
+    QTest::qWait(150);   // handed over
+    QVERIFY(e->robotLink()->inFlight());
+    // Asking whether the link is up does not wait for the worker's read.
+    QVERIFY(clock.elapsed() < 600);
+    g_hid->present = false;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!e->robotLink()->inFlight(), TableRobotLink::kReplyTimeoutMs + 2000);
+    QVERIFY(clock.elapsed() >= TableRobotLink::kReplyTimeoutMs - 500);
+    QCOMPARE(sentOfSize(58).size(), 0);
 }
 
 QTEST_MAIN(TestTableRobotLink)
