@@ -793,7 +793,7 @@ void HumanEditor::onMotorValueChange(int motor, double angleVal)
         return;
     Serve_t now = *old;
     now.Value = angleVal;
-    m_undoStack->push(new UpdateServeCommand(this, page, step, *old, now));
+    pushFromPane(new UpdateServeCommand(this, page, step, *old, now));
 }
 
 void HumanEditor::onMotorEnableChange(int motor, bool enabled)
@@ -820,7 +820,17 @@ void HumanEditor::onMotorEnableChange(int motor, bool enabled)
     ActionStep_t current = model()->pages.at(page).steps.at(step);
     const Serve_t *s = serveById(current, motor + 1);
     if (s && s->enabled != enabled)
-        m_undoStack->push(new ServeEnableCommand(this, page, step, motor + 1, enabled));
+        pushFromPane(new ServeEnableCommand(this, page, step, motor + 1, enabled));
+}
+
+void HumanEditor::pushFromPane(QUndoCommand *command)
+{
+    // The pane shows the change already; showing the whole step again would also make its
+    // first servo current, and the next click on a dial button would move that one.
+    const bool was = m_paneEditing;
+    m_paneEditing = true;
+    m_undoStack->push(command);
+    m_paneEditing = was;
 }
 
 void HumanEditor::onSwitchingButtonClicked()
@@ -1116,7 +1126,8 @@ void HumanEditor::setServeValue(int p_page, int p_step, const Serve_t &p_serve)
     ActionStep_t &step = model()->pages[p_page].steps[p_step];
     if (Serve_t *s = serveById(step, p_serve.Id))
         *s = p_serve;
-    showStepInPane(step);
+    if (!m_paneEditing)
+        showStepInPane(step);
     changed();
 }
 
@@ -1128,7 +1139,8 @@ void HumanEditor::setServeEnable(int p_page, int p_step, int p_serveId, bool p_e
     ActionStep_t &step = model()->pages[p_page].steps[p_step];
     if (Serve_t *s = serveById(step, p_serveId))
         s->enabled = p_enable;
-    showStepInPane(step);
+    if (!m_paneEditing)
+        showStepInPane(step);
     changed();
 }
 

@@ -18,6 +18,7 @@ class QPushButton;
 class QSpinBox;
 class QSplitter;
 class QTableWidget;
+class QUndoCommand;
 class QUndoStack;
 class QLabel;
 
@@ -148,7 +149,7 @@ private:
     void sendPose(const ActionStep_t &step);
     void stopPlaying();
     bool handleTableKey(QTableWidget *table, QKeyEvent *key);
-    void showStepRealValues();
+    void pushFromPane(QUndoCommand *command);
 
     int m_type = 4;
     QSplitter *m_splitter = nullptr;
@@ -188,6 +189,7 @@ private:
     bool m_writingPages = false;
     bool m_writingSteps = false;
     bool m_fillingPane = false;
+    bool m_paneEditing = false;
     bool m_quietSelection = false;
     // The action file of a rejected load, handed back on save until the actions change.
     QByteArray m_keptFile;

@@ -2,12 +2,14 @@
 // with key presses and clicks on the real editor; the undo stack is looked at after each one.
 #include "actions/ActionModel.h"
 #include "actions/HumanEditor.h"
+#include "actions/ServeEdit.h"
 #include "actions/ServeGroupBase.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/TRText.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -111,6 +113,8 @@ private slots:
     void pageNumbersEdited();
     void servoValueMerging();
     void servoEnableAndUndo();
+    void servoPaneClicksMergePerServo();
+    void figureTypingMergesPerServo();
     void mirrorTwiceGivesStepBack();
     void moveStepAndUndo();
     void deleteOnlyPageThenAdd();
@@ -319,6 +323,70 @@ void TestHumanEditor::servoEnableAndUndo()
     QVERIFY(e->model()->pages.at(0).steps.at(0).serves.at(0).enabled);
     e->undoStack()->redo();
     QVERIFY(!e->model()->pages.at(0).steps.at(0).serves.at(0).enabled);
+}
+
+// The same through the type 4 pane's own controls: its lock box and its +1 degree button.
+void TestHumanEditor::servoPaneClicksMergePerServo()
+{
+    auto e = makeEditor(4);
+    click(e.get(), "btn_add");
+    auto *motors = e->servoGroup()->findChild<QTableWidget *>("tableWidget_motor");
+    auto *plus = e->servoGroup()->findChild<QPushButton *>("btn_addAngle");
+    QVERIFY(motors && plus);
+    auto *lock = motors->cellWidget(0, 0)->findChild<QCheckBox *>();
+    QVERIFY(lock && lock->isChecked());
+    QTest::mouseClick(lock, Qt::LeftButton);
+    QVERIFY(!e->model()->pages.at(0).steps.at(0).serves.at(0).enabled);
+    QCOMPARE(e->undoStack()->count(), 2);
+    e->undoStack()->undo();
+    QVERIFY(e->model()->pages.at(0).steps.at(0).serves.at(0).enabled);
+    QVERIFY(lock->isChecked());
+
+    const int base = e->undoStack()->index();
+    const auto pick = [&](int row) {
+        QTest::mouseClick(motors->viewport(), Qt::LeftButton, {}, motors->visualItemRect(motors->item(row, 1)).center());
+    };
+    pick(4);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QCOMPARE(e->model()->pages.at(0).steps.at(0).serves.at(4).Value, 2.0);
+    QCOMPARE(e->undoStack()->count(), base + 1);
+    pick(5);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    pick(4);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QCOMPARE(e->undoStack()->count(), base + 3);
+    QCOMPARE(e->model()->pages.at(0).steps.at(0).serves.at(4).Value, 3.0);
+    QCOMPARE(e->model()->pages.at(0).steps.at(0).serves.at(5).Value, 1.0);
+    e->undoStack()->undo();
+    e->undoStack()->undo();
+    e->undoStack()->undo();
+    QCOMPARE(e->model()->pages.at(0).steps.at(0).serves.at(4).Value, 0.0);
+    QCOMPARE(e->model()->pages.at(0).steps.at(0).serves.at(5).Value, 0.0);
+    QCOMPARE(motors->item(4, 2)->text(), QStringLiteral("0.00"));
+}
+
+// Type 20: typed into servo 5's editor on the figure, one undo entry for the servo; Ctrl+Z in
+// the editor undoes it.
+void TestHumanEditor::figureTypingMergesPerServo()
+{
+    auto e = makeEditor(20);
+    click(e.get(), "btn_add");
+    ServeEdit *five = nullptr;
+    for (ServeEdit *edit : e->servoGroup()->findChildren<ServeEdit *>())
+        if (edit->motorId() == 5)
+            five = edit;
+    QVERIFY(five && five->isEnabled());
+    QLineEdit *field = five->field();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral("-12.5"));
+    QCOMPARE(e->model()->pages.at(0).steps.at(0).serves.at(4).Value, -12.5);
+    QCOMPARE(field->text(), QStringLiteral("-12.5"));
+    QCOMPARE(e->undoStack()->count(), 2);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e->model()->pages.at(0).steps.at(0).serves.at(4).Value, 0.0);
+    QCOMPARE(field->text(), QStringLiteral("0.00"));
 }
 
 void TestHumanEditor::mirrorTwiceGivesStepBack()
