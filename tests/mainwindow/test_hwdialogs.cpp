@@ -14,6 +14,7 @@
 #include "panels/SensorSelector.h"
 #include "panels/SettingsDialog.h"
 #include "panels/SimulatorDialog.h"
+#include "panels/ToolBatteryDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -237,6 +238,12 @@ private slots:
             dialog->close();
         });
         toolbar()->settingsAction->trigger();
+
+        ToolBatteryDialog battery;
+        battery.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&battery));
+        battery.showTip(QStringLiteral("设置成功"));
+        QVERIFY(battery.grab().save(folder + "/battery_" + suffix + ".png"));
     }
 };
 

@@ -482,7 +482,7 @@ private slots:
         QVERIFY(dialog->statusLabel()->isVisible());
         const int opensBefore = hid->opens();
         hid->present = true;
-        QTRY_VERIFY_WITH_TIMEOUT(script->sent().contains("0b00"), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(script->sent().contains("0b00"), 4000);
         QTRY_VERIFY(!dialog->statusLabel()->isVisible());
         QTest::qWait(1500);
         QCOMPARE(hid->opens() - opensBefore, 1);

@@ -242,6 +242,20 @@ private slots:
         QVERIFY(target->isChecked() || button == "m_lithiumCell");
     }
 
+    // English is enabled from the start: picking it before the link is up asks for the write,
+    // which the closed link does not send, and no reply comes.
+    void languageBeforeTheLink()
+    {
+        hid->present = false;
+        SettingsDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(radio(&dialog, "m_english"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+        QVERIFY(radio(&dialog, "m_english")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(visibleTip(dialog), QStringLiteral("设置失败"), kReplyWaitMs);
+        QVERIFY(script->sent().isEmpty());
+    }
+
     // No controller within 60 attempts: failed look, tooltip and tip; the status button tries anew.
     void connectFailureAndRetry()
     {
