@@ -2,6 +2,7 @@
 // answering the read-all-values frame 0x65 with the servos that answer (servo 8 in the bytes
 // where requests carry their sequence number) and taking the torque frame 0x66, and the
 // loopback TCP robot under the tcp setting.
+#include "LogCapture.h"
 #include "PtyPair.h"
 #include "RobotPeer.h"
 #include "actions/ActionChannel.h"
@@ -259,7 +260,15 @@ private slots:
     {
         SerialPort::instance()->closePort();
         QTRY_VERIFY(!actions::ActionChannel::instance()->isConnected());
+        LogCapture log;
         view->show();
+        const auto linkAttempts = [&log] {
+            int n = 0;
+            for (const QString &line : log.lines())
+                n += line.contains(QLatin1String("no port dialog installed"));
+            return n;
+        };
+        QCOMPARE(linkAttempts(), 1);
         QCOMPARE(robot->framesWithin(1500), 0);
         QVERIFY(!view->pollTimer()->isActive());
         // The torque buttons do nothing either.
