@@ -17,7 +17,12 @@
 #include <QPen>
 #include <QTimer>
 
-BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &) : QGraphicsObject(nullptr) {}
+BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &) : QGraphicsObject(nullptr)
+{
+    // Outline, text and arrow lie inside the outline: a slot away from what is repainted is
+    // passed over with its items.
+    setFlag(QGraphicsItem::ItemContainsChildrenInShape);
+}
 
 BlockArgBase::~BlockArgBase() = default;
 

@@ -36,6 +36,10 @@ KVBlockBase::KVBlockBase(const QString &, const QString &, const QColor &, const
 {
     id = BlockIdMap::freshId();
     BlockIdMap::insert(id, this);
+    // Next blocks are children of the blocks above them. No block is ever translucent, and
+    // without this every repaint request of an item in a stack would work out its opacity
+    // through every block above it.
+    setFlag(QGraphicsItem::ItemIgnoresParentOpacity);
 }
 
 KVBlockBase::~KVBlockBase()

@@ -36,7 +36,12 @@ public:
 private:
     QGraphicsTextItem *find(const QString &text, const QFont &font)
     {
-        const QString key = font.key() + QChar(0) + text;
+        // A font's key is long to make; fields come in runs of the same font.
+        if (!(font == m_lastFont) || m_lastKey.isEmpty()) {
+            m_lastFont = font;
+            m_lastKey = font.key() + QChar(0);
+        }
+        const QString key = m_lastKey + text;
         if (QGraphicsTextItem *item = m_items.object(key))
             return item;
         auto *item = new QGraphicsTextItem;
@@ -49,6 +54,8 @@ private:
     }
 
     QCache<QString, QGraphicsTextItem> m_items{256};
+    QFont m_lastFont;
+    QString m_lastKey;
 };
 
 // Whether a document gives text back as it was set. Separators, no-break spaces, carriage

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <QTextDocument>
 #include <QTextCursor>
 #include <QApplication>
@@ -226,6 +227,44 @@ private slots:
         QCOMPARE(l.brush().color(), QColor(255, 255, 255));
         l.setColor(Qt::red);
         QCOMPARE(l.brush().color(), QColor(Qt::red));
+    }
+
+    // Labels draw a layout kept for their text and font: after each change of text, font or
+    // colour they give the pixels the simple text item itself gives.
+    void labelPaintsAsTheSimpleTextItem()
+    {
+        QGraphicsLabel l;
+        auto picture = [&l](bool own) {
+            QImage image(320, 80, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.translate(3.5, 4);
+            painter.scale(1.25, 1.25);
+            QStyleOptionGraphicsItem option;
+            if (own)
+                l.paint(&painter, &option, nullptr);
+            else
+                l.QGraphicsSimpleTextItem::paint(&painter, &option, nullptr);
+            return image;
+        };
+        QFont bold = l.font();
+        bold.setBold(true);
+        const std::function<void()> changes[] = {
+            [&] { l.setText(QStringLiteral("wait 1 seconds")); },
+            [&] { l.setText(QStringLiteral("等待 1 秒")); },
+            [&] { l.setText(QStringLiteral("two\nlines")); },
+            [&] { l.setFont(bold); },
+            [&] { l.setColor(QColor(20, 200, 90)); },
+            [&] { l.setText(QStringLiteral("wait 1 seconds")); },
+        };
+        for (const auto &change : changes) {
+            change();
+            const QImage own = picture(true);
+            QImage blank(own.size(), own.format());
+            blank.fill(Qt::transparent);
+            QVERIFY(own != blank);
+            QCOMPARE(own, picture(false));
+        }
     }
 };
 
