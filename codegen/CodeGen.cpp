@@ -15,6 +15,7 @@
 #include "args/MenuTable.h"
 
 #include <QColor>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QtDebug>
@@ -557,6 +558,18 @@ int CodeGen::buzzerSoundIndex(const QString &kind, const QString &item)
     }
 }
 
+// The opcode table is fixed once the program runs, and its look-up by name goes over the
+// whole table: the ids of the names met so far are kept (per thread: programs may be made
+// off the GUI thread).
+static int opcodeId(const QString &opcode)
+{
+    thread_local QHash<QString, int> ids;
+    auto it = ids.constFind(opcode);
+    if (it == ids.constEnd())
+        it = ids.insert(opcode, OpcodeMap::idOf(opcode));
+    return it.value();
+}
+
 QString CodeGen::statement(const QJsonArray &block)
 {
     const QString opcode = block.at(0).toString();
@@ -568,7 +581,7 @@ QString CodeGen::statement(const QJsonArray &block)
     if (handled)
         return text;
 
-    const int id = OpcodeMap::idOf(opcode);
+    const int id = opcodeId(opcode);
     if (moduleStatement(id, args, text))
         return text;
     const code_gen::StatementRow *row = code_gen::StatementTable::find(id);

@@ -229,22 +229,21 @@ private slots:
         QCOMPARE(l.brush().color(), QColor(Qt::red));
     }
 
-    // Labels draw a layout kept for their text and font: after each change of text, font or
-    // colour they give the pixels the simple text item itself gives.
+    // Labels are measured and drawn with a layout kept for their text and font: after each
+    // change of text, font or colour they have the extent and give the pixels of a simple text
+    // item of the same text, font and brush.
     void labelPaintsAsTheSimpleTextItem()
     {
         QGraphicsLabel l;
-        auto picture = [&l](bool own) {
+        QGraphicsSimpleTextItem simple;
+        auto picture = [](QGraphicsItem &item) {
             QImage image(320, 80, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter painter(&image);
             painter.translate(3.5, 4);
             painter.scale(1.25, 1.25);
             QStyleOptionGraphicsItem option;
-            if (own)
-                l.paint(&painter, &option, nullptr);
-            else
-                l.QGraphicsSimpleTextItem::paint(&painter, &option, nullptr);
+            item.paint(&painter, &option, nullptr);
             return image;
         };
         QFont bold = l.font();
@@ -256,14 +255,20 @@ private slots:
             [&] { l.setFont(bold); },
             [&] { l.setColor(QColor(20, 200, 90)); },
             [&] { l.setText(QStringLiteral("wait 1 seconds")); },
+            [&] { l.setText(QString()); },
         };
         for (const auto &change : changes) {
             change();
-            const QImage own = picture(true);
+            simple.setFont(l.font());
+            simple.setBrush(l.brush());
+            simple.setText(l.text());
+            QCOMPARE(l.boundingRect(), simple.boundingRect());
+            QCOMPARE(l.shape(), simple.shape());
+            const QImage own = picture(l);
+            QCOMPARE(own, picture(simple));
             QImage blank(own.size(), own.format());
             blank.fill(Qt::transparent);
-            QVERIFY(own != blank);
-            QCOMPARE(own, picture(false));
+            QCOMPARE(own == blank, l.text().isEmpty());
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
+#include "blocks/QGraphicsLabel.h"
 #include "blocks/QGraphicsTextField.h"
 #include "catalogue/CommandList.h"
 #include "workspace/BlockPalette.h"
@@ -90,9 +91,11 @@ QStringList chineseTexts(QWidget *window)
                 if (!item->isVisible())
                     continue;
                 QString itemText;
-                // A field holds its text itself until it is edited.
+                // A field holds its text itself until it is edited; a label always does.
                 if (auto *f = dynamic_cast<QGraphicsTextField *>(item))
                     itemText = f->toPlainText();
+                else if (auto *l = dynamic_cast<QGraphicsLabel *>(item))
+                    itemText = l->text();
                 else if (auto *t = dynamic_cast<QGraphicsTextItem *>(item))
                     itemText = t->toPlainText();
                 else if (auto *s = dynamic_cast<QGraphicsSimpleTextItem *>(item))
