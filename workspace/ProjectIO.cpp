@@ -224,6 +224,9 @@ ProjectError ProjectIO::apply(const QJsonObject &document)
     // Only the untouched hat of the fresh canvas gives way to a loaded main hat; any further
     // main hat of the file is an ordinary script, so no script of the file is ever dropped.
     bool replaceDefault = m_model->mainHatIsDefault();
+    // The canvas is repainted as a whole once the scripts are in: asked for now, it spares the
+    // scene marking every item it takes in up through the stack above it.
+    m_model->scene()->update();
     for (KVBlockBase *top : qAsConst(content.scripts)) {
         if (replaceDefault && top->opcode == m_model->mainHat()->opcode) {
             delete m_model->mainHat();

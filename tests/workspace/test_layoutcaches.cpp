@@ -423,6 +423,35 @@ private slots:
         QVERIFY2(coloured > picture.width() * picture.height() / 4, qPrintable(QString::number(coloured)));
     }
 
+    // Opening a project repaints the canvas as a whole instead of item by item: the window
+    // shows every opened block, as a full fresh picture of the canvas does.
+    void openedCanvasIsShownWhole()
+    {
+        Canvas c;
+        buildProgram(c->mainHat());
+        QByteArray saved;
+        QVERIFY(c->saveProject(saved));
+        c->resetCanvas();
+        c->resize(900, 700);
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.pane.get()));
+        for (ZoomButtons *overlay : c->findChildren<ZoomButtons *>())
+            overlay->hide();
+        QTest::qWait(50);
+        QWidget *vp = c->viewport();
+        auto shown = [&c, vp] {
+            return vp->screen()->grabWindow(c->winId()).toImage().copy(
+                QRect(vp->mapTo(c.pane.get(), QPoint(0, 0)), vp->size()));
+        };
+        const QImage empty = shown();
+        QVERIFY(c.load(saved));
+        QTest::qWait(50);
+        const QImage opened = shown();
+        const QImage fresh = vp->grab().toImage();
+        QVERIFY(opened.convertToFormat(QImage::Format_RGB32) != empty.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(opened.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
+    }
+
     // The canvas repaints only what changed: after a drag through the canvas the window's
     // pixels must equal a full fresh picture of the same canvas.
     void partialRepaintsLeaveNoTrace()
