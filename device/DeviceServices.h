@@ -63,12 +63,11 @@ public:
     // Shows the Bluetooth device dialog, where the user picks and connects a device.
     virtual void showBluetoothDialog() = 0;
 
-    // Updates and tools -------------------------------------------------------------------------
+    // Updates -----------------------------------------------------------------------------------
     // Shows the firmware upgrade dialog and starts the Bluetooth upgrade of the model.
     virtual void startFirmwareUpgrade(int controllerType, const QString &modelCode) = 0;
     // Shows the application update dialog and checks again, unless it is already visible.
     virtual void showAppUpgrade() = 0;
-    virtual void showToolsDialog() = 0;
 
     // Build messages ------------------------------------------------------------------------------
     // One entry per compiler message of the last build about the program source "user_main.c":

@@ -191,9 +191,4 @@ void LinkServices::showAppUpgrade()
         showFeatureNotAvailable(QCoreApplication::translate("MainWindow", "升级"));
 }
 
-void LinkServices::showToolsDialog()
-{
-    showFeatureNotAvailable(QStringLiteral("Tools"));
-}
-
 } // namespace device

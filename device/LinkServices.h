@@ -43,7 +43,6 @@ public:
 
     void startFirmwareUpgrade(int controllerType, const QString &modelCode) override;
     void showAppUpgrade() override;
-    void showToolsDialog() override;
 
     // The frame that asks the controller type whether it is ready for a live run.
     static QByteArray probeFrame(int controllerType);

@@ -12,3 +12,9 @@ list(APPEND KT_PANELS_SOURCES
   PortFetch.cpp PortFetch.h
   SimulatorDialog.cpp SimulatorDialog.h
 )
+# tools dialog
+list(APPEND KT_PANELS_SOURCES
+  PictureFiles.cpp PictureFiles.h
+  ProjectRollback.cpp ProjectRollback.h
+  ToolsDialog.cpp ToolsDialog.h
+)

@@ -31,6 +31,7 @@
 #include "workspace/SharedWidgets.h"
 #include "workspace/SubtaskMgr.h"
 #include "workspace/LiveRun.h"
+#include "panels/ToolsDialog.h"
 
 #include <Qsci/qsciapis.h>
 #include <Qsci/qscilexercpp.h>
@@ -937,7 +938,12 @@ void MainWindow::onAppUpgrade()
 void MainWindow::onToolAction(bool b)
 {
     Q_UNUSED(b)
-    device::services().showToolsDialog();
+    // One dialog for the window's life, shown again each time.
+    if (!toolsDialog)
+        toolsDialog = new ToolsDialog(this);
+    toolsDialog->show();
+    toolsDialog->raise();
+    toolsDialog->activateWindow();
 }
 
 void MainWindow::releaseDeviceLink()

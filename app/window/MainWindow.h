@@ -14,6 +14,7 @@ class ScriptsPane;
 struct ProjectError;
 class QTimer;
 class TQToolBar;
+class ToolsDialog;
 namespace notification {
 class Observer;
 }
@@ -141,6 +142,7 @@ private:
     void postEvent(const QString &name, const QHash<QString, QVariant> &params = {});
 
     TQToolBar *toolbar = nullptr;
+    ToolsDialog *toolsDialog = nullptr;
     QString currentFile;
     CodeEditor *codePreview = nullptr;
     CodeWindows *codeWindows = nullptr;

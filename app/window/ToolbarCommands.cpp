@@ -5,6 +5,7 @@
 #include "device/DeviceServices.h"
 #include "device/UpdateWindows.h"
 #include "device/update/Hotfix.h"
+#include "panels/ToolsDialog.h"
 #include "app/core/TRText.h"
 #include "panels/SettingsDialog.h"
 #include "panels/SimulatorDialog.h"
@@ -38,7 +39,8 @@ void runKFlashDialog()
 
 void runToolsDialog()
 {
-    showNotAvailable(QStringLiteral("Tools"));
+    ToolsDialog dialog(nullptr);
+    dialog.exec();
 }
 
 void runDebugger(QWidget *owner)

@@ -114,7 +114,6 @@ struct FakeDevice : device::DeviceServices {
     void showBluetoothDialog() override { ++bluetoothDialogs; }
     void startFirmwareUpgrade(int type, const QString &model) override { upgrades.append({type, model}); }
     void showAppUpgrade() override {}
-    void showToolsDialog() override {}
 };
 
 QString toastText(NotificationWidget *before)

@@ -11,6 +11,7 @@
 #include "app/core/TRText.h"
 #include "app/core/USBListener.h"
 #include "app/window/MainWindow.h"
+#include "panels/ToolsDialog.h"
 #include "app/window/PortOpenDailog.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
@@ -267,33 +268,22 @@ private slots:
         Setting::instance()->autoLinkSerial = false;
     }
 
-    // What the program does not carry yet says so in a box, naming the feature.
-    void unbuiltFeaturesSayNotAvailable_data()
+    // The key-chord tool action makes one tools dialog and shows that same one again, beside
+    // the window and without a box.
+    void toolActionShowsOneToolsDialog()
     {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("feature");
-        QTest::newRow("tools") << "tools" << "Tools";
-    }
-    void unbuiltFeaturesSayNotAvailable()
-    {
-        QFETCH(QString, command);
-        QFETCH(QString, feature);
         makeWindow(20);
         ModalDriver driver;
-        if (command == "download")
-            window->OnDownload(QStringLiteral("RizI"));
-        else if (command == "play")
-            QTest::mouseClick(playButton(), Qt::LeftButton);
-        else if (command == "ota")
-            window->onServiceOTAStateChanged(QStringLiteral("01"));
-        else if (command == "update")
-            window->onAppUpgrade();
-        else
-            window->onToolAction(true);
-        QCOMPARE(driver.boxes.size(), 1);
-        QVERIFY2(driver.boxes.first().contains(QString::fromUtf8("“%1”").arg(feature)), qPrintable(driver.boxes.first()));
-        if (command == "play")
-            QVERIFY(!playButton()->isChecked());
+        window->onToolAction(true);
+        auto *tools = window->findChild<ToolsDialog *>();
+        QVERIFY(tools && tools->isVisible());
+        QVERIFY(!tools->isModal());
+        tools->close();
+        window->onToolAction(true);
+        QCOMPARE(window->findChildren<ToolsDialog *>().size(), 1);
+        QVERIFY(tools->isVisible());
+        QTest::qWait(50);
+        QVERIFY(driver.boxes.isEmpty());
     }
 
     // With the tcp setting the play button asks for the host, links to the robot on

@@ -1,0 +1,84 @@
+// The tools dialog through the program's start-up wiring: the toolbar's Tools entry, shown
+// while the key chord is held, runs a new modal tools dialog each time, whose servo id tool
+// reaches the HID link that start-up made (a fake HID device behind the link's seam).
+// KT_KEEP_TEST_PICTURES=<folder> keeps a picture of the dialog there.
+#include "FakeHid.h"
+#include "app/core/Config.h"
+#include "app/core/USBListener.h"
+#include "app/window/MainWindow.h"
+#include "app/window/Startup.h"
+#include "app/window/TQToolBar.h"
+#include "device/hidCommuncation.h"
+#include "panels/ToolsDialog.h"
+#include "../window/ModalDriver.h"
+
+#include <QAction>
+#include <QSpinBox>
+#include <QtTest>
+
+class TestToolsEntry : public QObject
+{
+    Q_OBJECT
+    std::shared_ptr<FakeHidState> hid = std::make_shared<FakeHidState>();
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // Start-up keeps a HID link that exists already.
+        device::hidCommuncation::create(makeFakeHidBackend(hid));
+        Config::load();
+        startBlockIdeServices();
+        USBListener::setPortLister([] { return QStringList(); });
+    }
+
+    void cleanupTestCase() { device::hidCommuncation::release(); }
+
+    void toolbarToolsEntry()
+    {
+        MainWindow window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction *tools = window.toolBar()->toolsAction;
+        QVERIFY(tools && !tools->isVisible());
+        // Shown as the key chord shows it (from the keyboard the tool action's shortcut, whose
+        // first key the chord is, takes the key press before the window sees it).
+        tools->setVisible(true);
+
+        ModalDriver driver;
+        int dialogs = 0;
+        const QString shots = qEnvironmentVariable("KT_KEEP_TEST_PICTURES");
+        auto setServoId = [&dialogs, shots](QWidget *modal) {
+            auto *dialog = qobject_cast<ToolsDialog *>(modal);
+            if (!dialog)
+                return false;
+            ++dialogs;
+            if (!shots.isEmpty())
+                dialog->grab().save(shots + QStringLiteral("/tools-dialog.png"));
+            dialog->findChild<QSpinBox *>(QStringLiteral("originServeId_SpinBox"))->setValue(5);
+            dialog->findChild<QSpinBox *>(QStringLiteral("newServeId_SpinBox"))->setValue(9);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("set_serveId_button")), Qt::LeftButton);
+            dialog->reject();
+            return true;
+        };
+        driver.add(setServoId);
+        tools->trigger();
+        QCOMPARE(dialogs, 1);
+        QTRY_VERIFY(!hid->written().isEmpty());
+        const QByteArray report = hid->written().last();
+        QCOMPARE(report.mid(4, 5), QByteArray::fromHex("040C000509"));
+        // The modal dialog is gone with its HID link.
+        QVERIFY(window.findChildren<ToolsDialog *>().isEmpty());
+        QTRY_VERIFY(!device::hidCommuncation::instance()->isConnected());
+
+        // A new dialog the next time.
+        driver.add(setServoId);
+        tools->trigger();
+        QCOMPARE(dialogs, 2);
+        QCOMPARE(driver.unexpected(), 0);
+    }
+};
+
+QTEST_MAIN(TestToolsEntry)
+#include "test_toolsentry.moc"
