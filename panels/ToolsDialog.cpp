@@ -10,6 +10,7 @@
 #include "device/update/Hotfix.h"
 #include "panels/PictureFiles.h"
 #include "panels/ProjectRollback.h"
+#include "panels/ToolBatteryDialog.h"
 #include "workspace/DragWidget.h"
 #include "workspace/SharedWidgets.h"
 
@@ -268,6 +269,8 @@ void ToolsDialog::on_blockImage_released()
 
 void ToolsDialog::on_batterySetting_released()
 {
+    ToolBatteryDialog dialog(nullptr);
+    dialog.exec();
 }
 
 // Dance file --------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "device/hidCommuncation.h"
 #include "device/update/Hotfix.h"
 #include "panels/PictureFiles.h"
+#include "panels/ToolBatteryDialog.h"
 #include "panels/ToolsDialog.h"
 #include "workspace/SharedWidgets.h"
 #include "../window/ModalDriver.h"
@@ -225,6 +226,29 @@ private slots:
         }
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("loading"))->movie());
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("loading"))->movie()->isValid());
+    }
+
+    // The battery button runs the battery permission dialog modally, without a parent.
+    void batterySettings()
+    {
+        ToolsDialog dialog;
+        ModalDriver driver;
+        QString title;
+        QWidget *parent = &dialog;
+        driver.add([&title, &parent](QWidget *modal) {
+            auto *battery = qobject_cast<ToolBatteryDialog *>(modal);
+            if (!battery)
+                return false;
+            title = battery->windowTitle();
+            parent = battery->parentWidget();
+            battery->reject();
+            return true;
+        });
+        press(dialog, "batterySetting");
+        QVERIFY(driver.done());
+        QCOMPARE(title, QStringLiteral("电池设置"));
+        QCOMPARE(parent, nullptr);
+        QCOMPARE(driver.unexpected(), 0);
     }
 
     void safeFileName_data()
@@ -457,7 +481,10 @@ private slots:
         ToolsDialog dialog;
         ModalDriver driver;
         driver.add(pickFolder(out.path()));
-        NotificationWidget *before = NotificationWidget::current();
+        // No toast of an earlier run stays on screen.
+        if (NotificationWidget *old = NotificationWidget::current())
+            old->hideAnimation();
+        QTRY_VERIFY(!NotificationWidget::current());
         const int seen = server->requests().size();
         auto newRequests = [this, seen] { return server->requests().mid(seen); };
         press(dialog, "firmwareButton");
@@ -466,8 +493,7 @@ private slots:
         const QString lastQuery = QStringLiteral("/app/version?appid=") + codes.at(last);
         QTRY_VERIFY_WITH_TIMEOUT(newRequests().contains(lastQuery), 30000);
         if (failAt < 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(NotificationWidget::current() && NotificationWidget::current() != before
-                                         && toastText() == QStringLiteral("|固件下载完成"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(toastText(), QStringLiteral("|固件下载完成"), 10000);
         } else {
             QTest::qWait(500);
         }
@@ -492,8 +518,8 @@ private slots:
         auto *bar = dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"));
         QCOMPARE(bar->maximum(), 18);
         QCOMPARE(bar->value(), last + 1);
-        if (failAt >= 0)  // no toast of its own
-            QVERIFY(!NotificationWidget::current() || NotificationWidget::current() == before);
+        if (failAt >= 0)
+            QVERIFY(!NotificationWidget::current());
     }
 
     void servoId_data()
@@ -509,6 +535,7 @@ private slots:
         QFETCH(int, oldId);
         QFETCH(int, newId);
         QFETCH(QByteArray, payload);
+        hid->replies[0x01] = hex("02 00 00 03 0C 00 01");  // the controller answers
         ToolsDialog dialog;
         dialog.findChild<QSpinBox *>(QStringLiteral("originServeId_SpinBox"))->setValue(oldId);
         dialog.findChild<QSpinBox *>(QStringLiteral("newServeId_SpinBox"))->setValue(newId);
