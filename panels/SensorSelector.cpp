@@ -50,6 +50,9 @@ SensorSelector::SensorSelector(QWidget *parent) : QDialog(parent)
                                          "QListView::item {border-image:url(:/ss_item_nol.png); min-width: 95px; "
                                          "min-height:95px;margin: 5px; }QListView::item:selected "
                                          "{border-image:url(:/ss_item_pre.png); color:rgb(0,0,0)}"));
+    // Chosen with the mouse: a focused list would draw a focus box over the chosen item's name
+    // and make its first item current unasked.
+    m_list->setFocusPolicy(Qt::NoFocus);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &SensorSelector::onItemDoubleClicked);
     column->addWidget(m_list);
 
