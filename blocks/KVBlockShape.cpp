@@ -109,6 +109,7 @@ uint qHash(const PathKey &k, uint seed = 0)
 // curved path anew at every paint was most of the cost of painting a canvas.
 struct SharedOutline {
     QPainterPath path;
+    QRectF bounds;
     QPainterPath border;
     bool hasBorder = false;
 };
@@ -209,16 +210,6 @@ QPainterPath KVBlockShape::outlinePath() const
     return path;
 }
 
-QRectF KVBlockShape::boundingRect() const
-{
-    const BoundsKey key = boundsKey();
-    if (!(key == m_boundsKey)) {
-        m_bounds = outlinePath().boundingRect();
-        m_boundsKey = key;
-    }
-    return m_bounds;
-}
-
 static SharedOutline *sharedOutline(const KVBlockShape *shape)
 {
     const PathKey key{shape->kind, shape->width, shape->height, shape->firstMouthHeight, shape->secondMouthHeight};
@@ -226,8 +217,19 @@ static SharedOutline *sharedOutline(const KVBlockShape *shape)
         return o;
     auto *o = new SharedOutline;
     o->path = shape->outlinePath();
+    o->bounds = o->path.boundingRect();
     pathCache().insert(key, o);
     return o;
+}
+
+QRectF KVBlockShape::boundingRect() const
+{
+    const BoundsKey key = boundsKey();
+    if (!(key == m_boundsKey)) {
+        m_bounds = sharedOutline(this)->bounds;
+        m_boundsKey = key;
+    }
+    return m_bounds;
 }
 
 QPainterPath KVBlockShape::sharedPath() const
