@@ -1,3 +1,16 @@
 # The list-and-step editor window and its widgets.
 list(APPEND KT_ACTIONS_SOURCES
+  ActionDragWidget.cpp ActionDragWidget.h
+  ActionEditor.cpp ActionEditor.h
+  ActionHost.cpp ActionHost.h
+  ActionItemDelegate.cpp ActionItemDelegate.h
+  ActionList.cpp ActionList.h
+  EditorFactory.cpp EditorFactory.h
+  MainWidget.cpp MainWidget.h
+  ServePalette.cpp ServePalette.h
+  ServeView.cpp ServeView.h
+  ServeWheel.cpp ServeWheel.h
+  StepMessageView.cpp StepMessageView.h
+  StepView.cpp StepView.h
+  kvListView.cpp kvListView.h
 )

@@ -6,6 +6,17 @@
 namespace device {
 namespace {
 std::atomic<DeviceServices *> sServices{nullptr};
+ActionImageSource *sActionImageSource = nullptr;
+}
+
+ActionImageSource *actionImageSource()
+{
+    return sActionImageSource;
+}
+
+void installActionImageSource(ActionImageSource *source)
+{
+    sActionImageSource = source;
 }
 
 DeviceServices &services()

@@ -27,6 +27,8 @@ public:
                                const QByteArray &actionImage) = 0;
     // The action editor's image for a download (controller type 20).
     virtual QByteArray buildActionImage() = 0;
+    // What the last buildActionImage cut or dropped to fit the controller, one line each.
+    virtual QStringList actionImageReport() { return QStringList(); }
     // The build dialog in its firmware-upgrade mode: the firmware the application carries,
     // put onto the controller of the current type; runs modally.
     virtual void showBuildFirmwareUpgrade() {}
@@ -75,6 +77,19 @@ public:
     // 1-based line number and a ':'. Empty when the compiler said nothing about it.
     virtual QStringList compileErrors() { return QStringList(); }
 };
+
+// Where the action image comes from: the main window's action editor, installed by the
+// window that owns it (the device link never includes an editor).
+class ActionImageSource
+{
+public:
+    virtual ~ActionImageSource() = default;
+    virtual QByteArray buildActionImage() = 0;
+    virtual QStringList actionImageReport() const = 0;
+};
+ActionImageSource *actionImageSource();
+// Not owned; null uninstalls.
+void installActionImageSource(ActionImageSource *source);
 
 // The installed services; ends the program when none is installed.
 DeviceServices &services();

@@ -54,7 +54,14 @@ void LinkServices::showBuildFirmwareUpgrade()
 
 QByteArray LinkServices::buildActionImage()
 {
-    return QByteArray();
+    ActionImageSource *source = actionImageSource();
+    return source ? source->buildActionImage() : QByteArray();
+}
+
+QStringList LinkServices::actionImageReport()
+{
+    ActionImageSource *source = actionImageSource();
+    return source ? source->actionImageReport() : QStringList();
 }
 
 bool LinkServices::serialServiceAlive()

@@ -17,6 +17,7 @@ public:
     void startDownload(const QString &programName, const QString &code, int taskCount,
                        const QByteArray &actionImage) override;
     QByteArray buildActionImage() override;
+    QStringList actionImageReport() override;
     void showBuildFirmwareUpgrade() override;
     QStringList compileErrors() override;
 

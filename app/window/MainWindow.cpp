@@ -1,4 +1,8 @@
 #include "app/window/MainWindow.h"
+#include "actions/ActionModel.h"
+#include "actions/EditorBase.h"
+#include "actions/EditorFactory.h"
+#include "app/window/ActionEditorHost.h"
 #include "device/ui/BluetoothDialog.h"
 #include "app/core/Application.h"
 #include "workspace/BlockPalette.h"
@@ -128,6 +132,7 @@ MainWindow::~MainWindow()
     if (playStateObserver)
         playStateObserver->remove();
     delete codeWindows;
+    delete actionHost;
     if (sMainWindow == this)
         sMainWindow = nullptr;
     if (sPopupParent == this)
@@ -189,9 +194,10 @@ void MainWindow::buildLayout()
     sDragWidget->hide();
 
     // The action editor page; it replaces the block editor in the central area on request.
-    actionEditor = new QWidget(this);
+    actionEditor = actions::createActionEditor(CommonHelper::instance()->type, this);
     actionEditor->setObjectName(QStringLiteral("actionEditor"));
     actionEditor->hide();
+    actionHost = new ActionEditorHost(actionEditor);
 
     connectCommands();
 
@@ -283,7 +289,13 @@ void MainWindow::connectCommands()
     connect(CommonHelper::instance(), &CommonHelper::controllerTypeChanged, this,
             &MainWindow::onControllerTypeChanged);
     connect(scriptChangeTimerOwner(), &QTimer::timeout, this, &MainWindow::onAfterScriptChange);
-    connect(scriptModel(), &ScriptModel::modifiedChanged, this, [this](bool modified) { setWindowModified(modified); });
+    connect(scriptModel(), &ScriptModel::modifiedChanged, this, [this](bool) { updateModifiedState(); });
+    connect(actionEditor, &actions::EditorBase::fileNew, this, &MainWindow::newFile);
+    connect(actionEditor, &actions::EditorBase::fileOpen, this, &MainWindow::openScriptFile);
+    connect(actionEditor, &actions::EditorBase::fileSave, this, [this] { saveScriptView(); });
+    connect(actionEditor, &actions::EditorBase::fileSaveAs, this, [this] { onSaveAsScriptView(); });
+    connect(actionEditor, &actions::EditorBase::download, toolbar, &TQToolBar::OnDownload);
+    connect(actionEditor, &actions::EditorBase::dataChanged, this, &MainWindow::onActionDataChanged);
     connectProgramName();
     updateUndoButtons();
 
@@ -333,6 +345,11 @@ void MainWindow::connectProgramName()
             [this] { scriptModel()->setProgramName(toolbar->appName()); });
 }
 
+QWidget *MainWindow::actionEditorPage() const
+{
+    return actionEditor;
+}
+
 ScriptModel *MainWindow::scriptModel() const
 {
     return scriptsPane->model();
@@ -340,7 +357,7 @@ ScriptModel *MainWindow::scriptModel() const
 
 bool MainWindow::isProjectModified() const
 {
-    return scriptModel()->isModified();
+    return scriptModel()->isModified() || (actionEditor && actionEditor->isModified());
 }
 
 QTimer *MainWindow::scriptChangeTimerOwner()
@@ -469,6 +486,7 @@ void MainWindow::newFile()
         return;
     scriptsPane->resetCanvas();
     Variables::instance()->clear();
+    actionEditor->clearActions();
     currentFile.clear();
     setTitleFor(QString(), false);
     refreshBlockPalette();
@@ -521,14 +539,13 @@ bool MainWindow::loadProjectFile(const QString &path)
     }
     scriptsPane->resetCanvas();
     scriptModel()->applyProject(file.project);
-    // Kept byte for byte until an action editor reads it, and written back on save.
-    scriptModel()->setActionData(file.action);
+    loadActionDocument(file.action);
     return true;
 }
 
 bool MainWindow::writeProjectFile(const QString &path)
 {
-    const ProjectError error = ProjectIO::save(path, ProjectFile{scriptModel()->snapshot(), scriptModel()->actionData()});
+    const ProjectError error = ProjectIO::save(path, ProjectFile{scriptModel()->snapshot(), actionDocument()});
     if (error) {
         qWarning() << "project save failed" << path << error.reason;
         reportProjectError(error);
@@ -536,7 +553,33 @@ bool MainWindow::writeProjectFile(const QString &path)
     }
     scriptModel()->markSaved();
     updateUndoButtons();
+    updateModifiedState();
     return true;
+}
+
+void MainWindow::loadActionDocument(const QByteArray &document)
+{
+    // A project without actions (an empty entry) starts with the editor's fresh page.
+    if (document.isEmpty()) {
+        actionEditor->clearActions();
+        scriptModel()->setActionData(QByteArray());
+        return;
+    }
+    actionEditor->loadActions(document);
+    // An action file the editor cannot read (a newer version, damage) goes back into the
+    // project as it came, until the user makes actions of their own.
+    const bool loaded = actionEditor->model()->errorString.isEmpty();
+    scriptModel()->setActionData(loaded ? QByteArray() : document);
+}
+
+QByteArray MainWindow::actionDocument()
+{
+    const QByteArray kept = scriptModel()->actionData();
+    if (!kept.isEmpty())
+        return kept;
+    QByteArray document;
+    actionEditor->saveActions(document);
+    return document;
 }
 
 int MainWindow::saveScriptView()
@@ -599,6 +642,8 @@ void MainWindow::onGenerateCode(int codeId)
 
 void MainWindow::onActionDataChanged()
 {
+    // The user's own actions replace a kept document the editor could not read.
+    scriptModel()->setActionData(QByteArray());
     QTimer::singleShot(0, this, [this] { updateModifiedState(); });
 }
 
@@ -848,7 +893,19 @@ void MainWindow::OnDownload(QString name)
 
     device::DeviceServices &build = device::services();
     const ControllerModel &model = ControllerModel::of(CommonHelper::instance()->type);
-    const QByteArray actionImage = model.has(ControllerModel::ActionImage) ? build.buildActionImage() : QByteArray();
+    QByteArray actionImage;
+    if (model.has(ControllerModel::ActionImage)) {
+        actionImage = build.buildActionImage();
+        // What does not fit the controller is cut; the user decides whether that goes out.
+        const QStringList cut = build.actionImageReport();
+        if (!cut.isEmpty()) {
+            QMessageBox box(QMessageBox::Warning, tr("提示"), tr("动作数据超出控制器的容量，下载时以下内容会被截去："),
+                            QMessageBox::Ok | QMessageBox::Cancel, this);
+            box.setInformativeText(cut.join(QLatin1Char('\n')));
+            if (box.exec() != QMessageBox::Ok)
+                return;
+        }
+    }
     build.startDownload(name, scriptsPane->sourceCode(1), SubtaskMgr::instance()->taskCount(scriptModel()), actionImage);
 }
 

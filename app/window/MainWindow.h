@@ -3,6 +3,7 @@
 
 #include <functional>
 
+class ActionEditorHost;
 class BlockPalette;
 class CodeEditor;
 class CodeGen;
@@ -17,6 +18,9 @@ class TQToolBar;
 class ToolsDialog;
 namespace notification {
 class Observer;
+}
+namespace actions {
+class EditorBase;
 }
 
 // The block IDE's main window: toolbar, canvas with its code preview, and the commands that
@@ -76,7 +80,8 @@ public:
     TQToolBar *toolBar() const { return toolbar; }
     CodeEditor *preview() const { return codePreview; }
     QWidget *blockEditorPage() const { return mainWidget; }
-    QWidget *actionEditorPage() const { return actionEditor; }
+    QWidget *actionEditorPage() const;
+    actions::EditorBase *actionEditorWidget() const { return actionEditor; }
     QWidget *playButtonWidget() const { return playButton; }
 
     // Controller types without the floating run button.
@@ -132,6 +137,9 @@ private:
     void setTitleFor(const QString &file, bool readOnly);
     void connectProgramName();
     void reportProjectError(const ProjectError &error);
+    // The project's action document into the editor, and the one a save stores.
+    void loadActionDocument(const QByteArray &document);
+    QByteArray actionDocument();
     void updateModifiedState();
     void updateUndoButtons();
     QTimer *scriptChangeTimerOwner();
@@ -154,7 +162,8 @@ private:
     BlockPalette *blockPalette = nullptr;
     CodeGen *codeGenerator = nullptr;
     QWidget *mainWidget = nullptr;
-    QWidget *actionEditor = nullptr;
+    actions::EditorBase *actionEditor = nullptr;
+    ActionEditorHost *actionHost = nullptr;
     QWidget *backdrop = nullptr;
     bool codeViewWasCollapsed = true;
     int m_exitCode = 0;

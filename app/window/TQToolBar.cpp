@@ -73,6 +73,11 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     codeButton->setMenu(&codeMenu);
     layout->addWidget(codeButton);
 
+    actionButton = makeButton(QStringLiteral("TQToolBar_Action"));
+    actionButton->setToolTip(trText("k_action"));
+    connect(actionButton, &QPushButton::clicked, this, [] { CommonHelper::switchMainView(2); });
+    layout->addWidget(actionButton);
+
     downloadButton = makeButton(QStringLiteral("TQToolBar_Download"));
     downloadButton->setToolTip(trText("k_download"));
     connect(downloadButton, &QPushButton::clicked, this, [this] { OnDownload(); });

@@ -36,6 +36,8 @@ public:
     QPushButton *redoButton = nullptr;
     QPushButton *codeButton = nullptr;
     QMenu codeMenu;
+    // Shows the action editor in place of the block editor.
+    QPushButton *actionButton = nullptr;
     QPushButton *downloadButton = nullptr;
     QPushButton *flowchartButton = nullptr;
     QPushButton *serialPortButton = nullptr;

@@ -1215,6 +1215,10 @@
         <translation>Tips</translation>
     </message>
     <message>
+        <source>动作数据超出控制器的容量，下载时以下内容会被截去：</source>
+        <translation>The actions do not fit the controller; the download leaves out:</translation>
+    </message>
+    <message>
         <source>请打开蓝牙</source>
         <translation>Please turn on Bluetooth</translation>
     </message>

@@ -1215,6 +1215,10 @@
         <translation>Information</translation>
     </message>
     <message>
+        <source>动作数据超出控制器的容量，下载时以下内容会被截去：</source>
+        <translation>Les actions dépassent la capacité du contrôleur ; le téléchargement omet :</translation>
+    </message>
+    <message>
         <source>请打开蓝牙</source>
         <translation>Veuillez activer le Bluetooth</translation>
     </message>

@@ -1215,6 +1215,10 @@
         <translation>알림</translation>
     </message>
     <message>
+        <source>动作数据超出控制器的容量，下载时以下内容会被截去：</source>
+        <translation>동작 데이터가 컨트롤러 용량을 초과합니다. 다운로드에서 다음이 빠집니다:</translation>
+    </message>
+    <message>
         <source>请打开蓝牙</source>
         <translation>블루투스를 켜 주세요</translation>
     </message>

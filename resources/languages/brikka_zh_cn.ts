@@ -1215,6 +1215,10 @@
         <translation>提示</translation>
     </message>
     <message>
+        <source>动作数据超出控制器的容量，下载时以下内容会被截去：</source>
+        <translation>动作数据超出控制器的容量，下载时以下内容会被截去：</translation>
+    </message>
+    <message>
         <source>请打开蓝牙</source>
         <translation>请打开蓝牙</translation>
     </message>

@@ -1215,6 +1215,10 @@
         <translation>提示</translation>
     </message>
     <message>
+        <source>动作数据超出控制器的容量，下载时以下内容会被截去：</source>
+        <translation>動作資料超出控制器的容量，下載時以下內容會被截去：</translation>
+    </message>
+    <message>
         <source>请打开蓝牙</source>
         <translation>請開啟藍牙</translation>
     </message>

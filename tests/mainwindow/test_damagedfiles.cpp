@@ -176,7 +176,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, message);
         QFETCH(QString, reason);
-        const QString good = make("good.kvj", "archive([('brikka.json', GOOD), ('action.json', '{}')])");
+        const QString good =
+            make("good.kvj", "archive([('brikka.json', GOOD), ('action.json', '{\"version\": 1, \"actions\": []}')])");
         QVERIFY(!good.isEmpty());
         window->openScript(good, false);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('|') + details.join('|')));

@@ -1,6 +1,8 @@
 // The open project through the real main window: edits that are no undo step still bring the
 // save question on close, the action document survives open and save, and a file that cannot
 // be opened leaves the open project as it was and says which file failed and why.
+#include "actions/ActionModel.h"
+#include "actions/EditorBase.h"
 #include "app/window/AppNameEdit.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
@@ -346,7 +348,8 @@ private slots:
         QCOMPARE(questions, 1);
     }
 
-    // Until an action editor reads it, the action document goes back into the file as it came.
+    // The action document goes through the action editor: its pages open in the editor, and
+    // the file gets the document as the editor writes it.
     void actionDocumentSurvivesOpenAndSave()
     {
         const QByteArray action = QByteArray("{\"actions\":[{\"name\":\"wave\",\"frames\":[1,2,3]}],\"\xe5\x8a\xa8\":1}\n");
@@ -356,20 +359,29 @@ private slots:
         window->openScript(path, false);
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('|')));
         QCOMPARE(window->currentFilePath(), path);
+        actions::ActionModel *actionModel = window->actionEditorWidget()->model();
+        QCOMPARE(actionModel->pages.size(), 1);
+        QCOMPARE(actionModel->pages.first().name, QStringLiteral("wave"));
 
         // Saved under another name, and again after an edit and save to the same file.
         chosen << dir.filePath("copy.kvj");
         QCOMPARE(window->onSaveAsScriptView(), 0);
-        QCOMPARE(readEntry(dir.filePath("copy.kvj"), "action.json"), action);
+        QByteArray saved;
+        window->actionEditorWidget()->saveActions(saved);
+        QCOMPARE(readEntry(dir.filePath("copy.kvj"), "action.json"), saved);
         window->canvas()->addStackWithUndo(makeWait(), QPoint(300, 300));
         QCOMPARE(window->saveScriptView(), 0);
-        QCOMPARE(readEntry(dir.filePath("copy.kvj"), "action.json"), action);
+        QCOMPARE(readEntry(dir.filePath("copy.kvj"), "action.json"), saved);
 
-        // A new project has no action document of its own.
+        // A new project starts with the editor's one fresh page.
         window->newFile();
         chosen << dir.filePath("fresh.kvj");
         QCOMPARE(window->saveScriptView(), 0);
-        QCOMPARE(readEntry(dir.filePath("fresh.kvj"), "action.json"), QByteArray());
+        const QByteArray fresh = readEntry(dir.filePath("fresh.kvj"), "action.json");
+        actions::ActionModel reread;
+        QVERIFY(reread.load(fresh));
+        QCOMPARE(reread.pages.size(), 1);
+        QCOMPARE(reread.pages.first().steps.size(), 0);
     }
 
     // A file that cannot be opened changes nothing: the scripts, the file name and the title
@@ -391,7 +403,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, message);
         QFETCH(QString, reason);
-        const QString good = writeArchive("good.kvj", R"({"Scripts": [[40, 40, [["controlWait", "", "2"]]]]})", "{}");
+        const QString good = writeArchive("good.kvj", R"({"Scripts": [[40, 40, [["controlWait", "", "2"]]]]})",
+                                         R"({"version": 1, "actions": []})");
         QVERIFY(!good.isEmpty());
         window->openScript(good, false);
         QCOMPARE(window->currentFilePath(), good);
