@@ -527,10 +527,13 @@ void ActionEditor::mouseDoubleClickEvent(QMouseEvent *event)
     ServeView *serve = m_palette->serveViewAt(m_palette->mapFrom(this, event->pos()));
     if (!serve || !m_currentStep || m_currentStep == m_newStep)
         return;
-    if (m_currentStep->addServe(serve, false))
+    if (m_currentStep->addServe(serve, false)) {
         postRelayout();
-    else
+        // A change of the page like a drop: the project must know it.
+        emit dataChanged();
+    } else {
         duplicateMessage(m_currentStep, serve->serve().Id);
+    }
 }
 
 void ActionEditor::wheelEvent(QWheelEvent *event)

@@ -1,1 +1,3 @@
 # tests of this part
+kt_add_test(test_liststep_editor SOURCES test_liststep_editor.cpp LIBS kt_actions RESOURCES)
+kt_add_test(test_liststep_window SOURCES test_liststep_window.cpp LIBS kt_ide RESOURCES)
