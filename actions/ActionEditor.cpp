@@ -339,11 +339,9 @@ void ActionEditor::syncServeAngle(ServeView *tile)
     if (!serve || !ActionChannel::instance()->isConnected())
         return;
     ActionModel::Serve_t value = serve->serve();
-    const QByteArray reply = ActionChannel::instance()->readServeAngle(value.Id, 1000);
-    int id = 0;
     float degrees = 0;
     // Only the answer of the servo asked for: a late or foreign reply must not move this one.
-    if (!ActionChannel::parseServeAngle(reply, &id, &degrees) || id != value.Id)
+    if (!ActionChannel::instance()->readServeDegrees(value.Id, &degrees, 1000))
         return;
     if (!serve)
         return;

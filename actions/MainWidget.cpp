@@ -2,7 +2,7 @@
 
 #include "actions/ActionChannel.h"
 #include "actions/ActionEditor.h"
-#include "actions/ActionHost.h"
+#include "actions/AboutBoxHost.h"
 #include "actions/ActionList.h"
 #include "actions/ActionModel.h"
 #include "actions/ActionPlayer.h"
@@ -147,10 +147,7 @@ QWidget *MainWidget::createToolBar()
 
     QPushButton *more = createToolButton(QStringLiteral("TQToolBar_More"), bar);
     auto *moreMenu = new QMenu(more);
-    moreMenu->addAction(trText("k_about"), this, [] {
-        if (ActionHost *h = host())
-            h->showAbout();
-    });
+    moreMenu->addAction(trText("k_about"), this, [] { showAboutBox(); });
     more->setMenu(moreMenu);
     layout->addWidget(more, 0, Qt::AlignRight);
     return bar;
@@ -315,11 +312,9 @@ void MainWidget::captureStep()
     QMap<int, int> angles;
     for (int id = kFirstRecordedServe; id <= kLastRecordedServe; ++id) {
         QCoreApplication::processEvents();
-        const QByteArray reply = ActionChannel::instance()->readServeAngle(id, 1000);
-        int replyId = 0;
         float degrees = 0;
-        // A late answer of another servo must not stand for this one.
-        if (ActionChannel::parseServeAngle(reply, &replyId, &degrees) && replyId == id)
+        // Only an answer about this servo: a late one of another must not stand for it.
+        if (ActionChannel::instance()->readServeDegrees(id, &degrees, 1000))
             angles.insert(id, int(degrees));
     }
     ActionModel::ActionStep_t step;

@@ -2,7 +2,6 @@
 list(APPEND KT_ACTIONS_SOURCES
   ActionDragWidget.cpp ActionDragWidget.h
   ActionEditor.cpp ActionEditor.h
-  ActionHost.cpp ActionHost.h
   ActionItemDelegate.cpp ActionItemDelegate.h
   ActionList.cpp ActionList.h
   EditorFactory.cpp EditorFactory.h

@@ -2,26 +2,16 @@
 
 #include "actions/ActionWriter.h"
 #include "actions/EditorBase.h"
-#include "app/window/aboutDialog.h"
 
 ActionEditorHost::ActionEditorHost(actions::EditorBase *editor) : m_editor(editor)
 {
-    actions::installHost(this);
     device::installActionImageSource(this);
 }
 
 ActionEditorHost::~ActionEditorHost()
 {
-    if (actions::host() == this)
-        actions::installHost(nullptr);
     if (device::actionImageSource() == this)
         device::installActionImageSource(nullptr);
-}
-
-void ActionEditorHost::showAbout()
-{
-    aboutDialog dialog(nullptr);
-    dialog.exec();
 }
 
 QByteArray ActionEditorHost::buildActionImage()

@@ -1,9 +1,7 @@
 #pragma once
-// What the action editor and the device link ask of the main window about the actions: the
-// about box from the editor's tool bar, and the action image of a download built from the
-// editor's model.
+// The action image of a download, built from the main window's action editor for the device
+// link, which never includes an editor.
 
-#include "actions/ActionHost.h"
 #include "device/DeviceServices.h"
 
 #include <QPointer>
@@ -12,14 +10,13 @@ namespace actions {
 class EditorBase;
 }
 
-class ActionEditorHost : public actions::ActionHost, public device::ActionImageSource
+class ActionEditorHost : public device::ActionImageSource
 {
 public:
     // Installs itself for the editor; uninstalls when it goes.
     explicit ActionEditorHost(actions::EditorBase *editor);
     ~ActionEditorHost() override;
 
-    void showAbout() override;
     QByteArray buildActionImage() override;
     QStringList actionImageReport() const override { return m_report; }
 
