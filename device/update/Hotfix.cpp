@@ -71,6 +71,12 @@ Hotfix::Hotfix(const QString &p_url, QObject *parent) : QObject(parent), url(p_u
     m_process->setWorkingDirectory(QCoreApplication::applicationDirPath());
     m_process->setReadChannel(QProcess::StandardOutput);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &Hotfix::onReadData);
+    // An updater that cannot be started writes no error message of its own: the command ends
+    // in an error all the same.
+    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError processError) {
+        if (processError == QProcess::FailedToStart)
+            emit error(kStartErrorId, m_process->errorString());
+    });
     setCurrent(this);
 }
 

@@ -32,6 +32,8 @@ public:
 
     // Configuration key of the updater program's path; beside the program by default.
     static constexpr char kUpdaterPathKey[] = "update.updater_path";
+    // Error id of a command whose updater program could not be started.
+    static constexpr int kStartErrorId = -1;
 
     explicit Hotfix(const QString &url, QObject *parent = nullptr);
 

@@ -688,6 +688,20 @@ private slots:
         Config::setString(update::Hotfix::kUpdaterPathKey, QString());
     }
 
+    // Without the updater program the check ends in the driver's error.
+    void hotfixWithoutUpdater()
+    {
+        Config::setString(update::Hotfix::kUpdaterPathKey, QStringLiteral("/nonexistent/updater"));
+        update::Hotfix driver(QStringLiteral("https://service.example/"));
+        QSignalSpy failed(&driver, &update::Hotfix::error);
+        ToolsDialog dialog;
+        press(dialog, "pushButton_2");
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toInt(), update::Hotfix::kStartErrorId);
+        QVERIFY(!failed.at(0).at(1).toString().isEmpty());
+        Config::setString(update::Hotfix::kUpdaterPathKey, QString());
+    }
+
     // Closing the dialog drops an open HID link.
     void closingDropsTheLink()
     {
