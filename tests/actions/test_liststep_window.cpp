@@ -142,6 +142,9 @@ private slots:
 
     void init()
     {
+        // A project read by an earlier case may have switched the type; types 4, 14 and 20 get
+        // the table editor.
+        CommonHelper::instance()->setControllerType(16, false);
         chosen.clear();
         errors.clear();
         makeWindow();
