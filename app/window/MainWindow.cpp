@@ -207,6 +207,10 @@ void MainWindow::buildLayout()
                                     Qt::CTRL + Qt::ALT + Qt::SHIFT + Qt::Key_Q));
     connect(tools, &QAction::triggered, this, &MainWindow::onToolAction);
     addAction(tools);
+    // The chord's first key is taken by the shortcut above before any key press reaches the
+    // window; the override query that comes first goes to the focus widget, so it is watched
+    // application-wide.
+    qApp->installEventFilter(this);
 
     auto *nextBlock = new QAction(this);
     nextBlock->setObjectName(QStringLiteral("MainWindow_nextBlockShortcut"));
@@ -750,11 +754,27 @@ bool MainWindow::event(QEvent *event)
     return MainWindowBase::event(event);
 }
 
+static bool isToolsChordKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return event->key() == Qt::Key_K && (event->modifiers() & chord) == chord;
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && toolbar && toolbar->toolsAction
+        && isToolsChordKey(static_cast<QKeyEvent *>(event))) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this)
+            toolbar->toolsAction->setVisible(true);
+    }
+    return MainWindowBase::eventFilter(watched, event);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     MainWindowBase::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (event->key() == Qt::Key_K && (event->modifiers() & chord) == chord && toolbar->toolsAction)
+    if (isToolsChordKey(event) && toolbar->toolsAction)
         toolbar->toolsAction->setVisible(true);
 }
 

@@ -42,8 +42,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QAction *tools = window.toolBar()->toolsAction;
         QVERIFY(tools && !tools->isVisible());
-        // Shown as the key chord shows it (from the keyboard the tool action's shortcut, whose
-        // first key the chord is, takes the key press before the window sees it).
+        // Held Ctrl+Alt+Shift+K shows the entry although it is also the first key of the tool
+        // action's chord; letting go hides it again.
+        const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyPress(focus, Qt::Key_K, chord);
+        QVERIFY(tools->isVisible());
+        QTest::keyRelease(focus, Qt::Key_K, chord);
+        QVERIFY(!tools->isVisible());
         tools->setVisible(true);
 
         ModalDriver driver;
