@@ -300,6 +300,41 @@ private slots:
         QCOMPARE(device::services().actionImageReport(), writer.report());
     }
 
+    // A type-20 download whose actions do not fit: the box lists what the image leaves out,
+    // and Cancel stops the download before the build.
+    void downloadWithCutActionsAsks()
+    {
+        window.reset();
+        CommonHelper::instance()->setControllerType(20, false);
+        makeWindow();
+        QJsonArray pages;
+        for (int i = 0; i < 130; ++i)
+            pages.append(QJsonObject{{"name", QStringLiteral("p%1").arg(i + 1)}, {"repeattimes", 1}, {"rate", 100},
+                                     {"steps", QJsonArray()}});
+        window->actionEditorWidget()->loadActions(
+            QJsonDocument(QJsonObject{{"version", 1}, {"actions", pages}}).toJson());
+        QCOMPARE(window->actionEditorWidget()->model()->pages.size(), 130);
+        ActionWriter writer(window->actionEditorWidget()->model());
+        writer.build();
+        QVERIFY(!writer.report().isEmpty());
+
+        ModalDriver driver;
+        QString informative;
+        driver.add([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            informative = box->informativeText();
+            box->button(QMessageBox::Cancel)->click();
+            return true;
+        });
+        window->OnDownload(QStringLiteral("RizI"));
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(informative, writer.report().join('\n'));
+        CommonHelper::instance()->setControllerType(16, false);
+    }
+
     // The action page with three pages and steps of 1, 10 and 11 servos, in English and Chinese.
     void pictures_data()
     {
