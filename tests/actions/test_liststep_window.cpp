@@ -86,7 +86,7 @@ private:
             QCoreApplication::processEvents();
     }
 
-    void makeWindow()
+    void makeWindow(bool listAndStep = true)
     {
         window.reset(new MainWindow);
         window->resize(1600, 900);
@@ -97,7 +97,7 @@ private:
         };
         window->saveQuestion = [] { return 1; };
         window->showError = [this](const QString &, const QString &text, const QString &) { errors << text; };
-        QVERIFY(editor());
+        QVERIFY(!listAndStep || editor());
     }
 
     // The action file of a kvj archive, read by Python.
@@ -305,8 +305,9 @@ private slots:
     void downloadWithCutActionsAsks()
     {
         window.reset();
+        // The type's own editor (the table editor): the image comes from whichever editor it is.
         CommonHelper::instance()->setControllerType(20, false);
-        makeWindow();
+        makeWindow(false);
         QJsonArray pages;
         for (int i = 0; i < 130; ++i)
             pages.append(QJsonObject{{"name", QStringLiteral("p%1").arg(i + 1)}, {"repeattimes", 1}, {"rate", 100},
