@@ -180,6 +180,8 @@ ScriptModel::ScriptModel(QObject *parent) : QObject(parent)
 
 ScriptModel::~ScriptModel()
 {
+    // A model going away tells no one that it changed: its listeners may be half destroyed.
+    disconnect(&m_undoStack, nullptr, this, nullptr);
     // Commands name blocks by id; none may outlive the scene it edits.
     m_undoStack.clear();
     delete m_scene;

@@ -131,6 +131,9 @@ MainWindow::~MainWindow()
         releaseDeviceLink();
     if (playStateObserver)
         playStateObserver->remove();
+    // The canvas is deleted after this window's own part: it must not call back into it.
+    if (scriptsPane)
+        disconnect(scriptsPane->model(), nullptr, this, nullptr);
     delete codeWindows;
     delete actionHost;
     if (sMainWindow == this)
