@@ -122,6 +122,15 @@ ModalDriver::Step cancelFileDialog()
     };
 }
 
+// Puts away any toast still on screen and waits until it is gone, so that a later check of
+// "no new toast" does not see an earlier one expire under it.
+bool clearToasts()
+{
+    if (NotificationWidget *old = NotificationWidget::current())
+        old->hideAnimation();
+    return QTest::qWaitFor([] { return !NotificationWidget::current(); }, 5000);
+}
+
 QString toastText()
 {
     NotificationWidget *toast = NotificationWidget::current();
@@ -381,7 +390,7 @@ private slots:
         int rc = -1;
         kvjPeer({QStringLiteral("write"), project, version}, &rc);
         QCOMPARE(rc, 0);
-        NotificationWidget *before = NotificationWidget::current();
+        QVERIFY(clearToasts());
 
         ToolsDialog dialog;
         ModalDriver driver;
@@ -392,7 +401,7 @@ private slots:
         const QString old = dir.filePath(QStringLiteral("robot-old.kvj"));
         QCOMPARE(QFileInfo::exists(old), rolledBack);
         if (!rolledBack) {
-            QCOMPARE(NotificationWidget::current(), before);
+            QVERIFY(!NotificationWidget::current());
             return;
         }
         QCOMPARE(toastText(), QStringLiteral("✔|项目文件版本回退完成"));
@@ -427,16 +436,14 @@ private slots:
             press(dialog, "withdrawButton");
             QTRY_VERIFY(driver.done());
             QCOMPARE(toastText(), QStringLiteral("✘|项目文件版本回退失败,无法写入 %1").arg(old));
-            NotificationWidget::current()->hideAnimation();
-
-            NotificationWidget *before = NotificationWidget::current();
+            QVERIFY(clearToasts());
             driver.add(pickFiles(dir.path(), {QStringLiteral("plain.kvj")}));
             press(dialog, "withdrawButton");
             QTRY_VERIFY(driver.done());
             driver.add(cancelFileDialog());
             press(dialog, "withdrawButton");
             QTRY_VERIFY(driver.done());
-            QCOMPARE(NotificationWidget::current(), before);
+            QVERIFY(!NotificationWidget::current());
         }
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("plain-old.kvj"))));
     }
@@ -482,9 +489,7 @@ private slots:
         ModalDriver driver;
         driver.add(pickFolder(out.path()));
         // No toast of an earlier run stays on screen.
-        if (NotificationWidget *old = NotificationWidget::current())
-            old->hideAnimation();
-        QTRY_VERIFY(!NotificationWidget::current());
+        QVERIFY(clearToasts());
         const int seen = server->requests().size();
         auto newRequests = [this, seen] { return server->requests().mid(seen); };
         press(dialog, "firmwareButton");
