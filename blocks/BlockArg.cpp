@@ -5,8 +5,8 @@
 #include "blocks/KVBlockShape.h"
 #include "blocks/KVLedShape.h"
 #include "blocks/QGraphicsTextField.h"
+#include "blocks/SlotArrow.h"
 
-#include <QGraphicsPolygonItem>
 
 BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QString &menu)
     : BlockArgBase(k, colour, typing, menu)
@@ -44,7 +44,7 @@ BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QS
         menuName = menu;
 
     if (kind == QLatin1String("d") || kind == QLatin1String("m")) {
-        QGraphicsPolygonItem *a = createArrow(colour);
+        SlotArrow *a = createArrow(colour);
         a->setPos(0, outline->boundingRect().height() / 2 - a->boundingRect().height() / 2);
         a->setParentItem(this);
         a->setZValue(10);

@@ -1,9 +1,9 @@
 #include "blocks/BlockArgBase.h"
 
 #include "blocks/ArgLinkage.h"
-#include "blocks/BlockColors.h"
 #include "blocks/BlockMenus.h"
 #include "blocks/BlockCanvas.h"
+#include "blocks/SlotArrow.h"
 #include "blocks/SlotValidator.h"
 #include "blocks/BlockWorkspace.h"
 #include "blocks/KVBlockBase.h"
@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QPen>
 #include <QTimer>
 
 BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &) : QGraphicsObject(nullptr)
@@ -45,12 +44,9 @@ KVBlockBase *BlockArgBase::parentBlock() const
     return p ? qobject_cast<KVBlockBase *>(p->toGraphicsObject()) : nullptr;
 }
 
-QGraphicsPolygonItem *BlockArgBase::createArrow(const QColor &colour)
+SlotArrow *BlockArgBase::createArrow(const QColor &colour)
 {
-    auto *item = new QGraphicsPolygonItem(QPolygonF({QPointF(8, 0), QPointF(4, 4), QPointF(0, 0)}));
-    item->setBrush(QBrush(lighterColor(colour, 0.9f), Qt::SolidPattern));
-    item->setPen(QPen(colour));
-    return item;
+    return new SlotArrow(colour);
 }
 
 QGraphicsTextField *BlockArgBase::createTextField()

@@ -11,9 +11,9 @@
 class ArgLinkage;
 class KVBlockBase;
 class KVBlockShapeBase;
-class QGraphicsPolygonItem;
 class QGraphicsTextField;
 class QTimer;
+class SlotArrow;
 class SlotValidator;
 
 class BlockArgBase : public QGraphicsObject
@@ -26,7 +26,7 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
-    QGraphicsPolygonItem *createArrow(const QColor &colour);
+    SlotArrow *createArrow(const QColor &colour);
     QGraphicsTextField *createTextField();
     QString text() const;
     bool validate(const QString &text, QString *message);
