@@ -56,8 +56,9 @@ QGraphicsTextField *BlockArgBase::createTextField()
     const int x = kind == QLatin1String("b") ? 5 : (numberFormat != 0 ? 3 : 2);
     const double outlineHeight = outline ? outline->boundingRect().height() : 0.0;
     f->setPos(x, int(outlineHeight / 2 - f->boundingRect().height() / 2));
-    connect(f, &QGraphicsTextField::textChanged, this, &BlockArgBase::onTextFiledChanged);
-    connect(f, &QGraphicsTextField::textChanged, this, &BlockArgBase::textFiledChanged);
+    // One connection for both: a canvas holds thousands of fields, and each connection is
+    // kept on both sides.
+    connect(f, &QGraphicsTextField::textChanged, this, &BlockArgBase::onFieldTextChanged);
     connect(f, &QGraphicsTextField::focusEvent, this, &BlockArgBase::onTextFieldFocusout);
     connect(f, &QGraphicsTextField::tabKeyPress, this, &BlockArgBase::onTabKeyPress);
     connect(f, &QGraphicsTextField::undo, this, &BlockArgBase::undo);
@@ -132,6 +133,12 @@ void BlockArgBase::notifyLinkageChanged()
 {
     if (linkage)
         linkage->runChanged(this, parentBlock());
+}
+
+void BlockArgBase::onFieldTextChanged()
+{
+    onTextFiledChanged();
+    emit textFiledChanged();
 }
 
 void BlockArgBase::onTextFiledChanged()

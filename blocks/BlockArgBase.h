@@ -81,6 +81,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The field's text changed: the slot takes it in, then tells its block.
+    void onFieldTextChanged();
     void refreshEditFrame();
     void restoreText();
 
