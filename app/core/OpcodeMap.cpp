@@ -1,5 +1,6 @@
 #include "app/core/OpcodeMap.h"
 
+#include <QHash>
 #include <QMap>
 
 // The named ids of app/core/OpcodeIds.h are generated from these rows: after changing them run
@@ -721,12 +722,17 @@ QString OpcodeMap::nameOf(int id)
 
 int OpcodeMap::idOf(const QString &name)
 {
-    const QMap<int, QString> &map = entries();
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-        if (it.value() == name)
-            return it.key();
-    }
-    return -1;
+    // Asked for every block a canvas takes in; a name held under several ids gives the
+    // lowest, as a walk through the map in key order would.
+    static const QHash<QString, int> ids = [] {
+        QHash<QString, int> h;
+        const QMap<int, QString> &map = entries();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            if (!h.contains(it.value()))
+                h.insert(it.value(), it.key());
+        return h;
+    }();
+    return ids.value(name, -1);
 }
 
 int OpcodeMap::size()
