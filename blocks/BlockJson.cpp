@@ -395,6 +395,19 @@ KVBlockBase *BlockJson::readSpecial(const QString &op, const QJsonArray &a)
     return b;
 }
 
+const BlockJson::CatalogueRow &BlockJson::catalogueRow(const QString &op)
+{
+    auto it = m_rows.constFind(op);
+    if (it == m_rows.constEnd()) {
+        CatalogueRow known;
+        known.row = CatalogueLookup::findRow(op);
+        if (known.row.size() >= 4)
+            known.colour = CatalogueLookup::categoryColor(known.row.at(2));
+        it = m_rows.insert(op, known);
+    }
+    return *it;
+}
+
 KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeHint)
 {
     if (block.isEmpty() || !block.at(0).isString())
@@ -424,11 +437,11 @@ KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeH
     } else {
         if (op == QLatin1String("\\\\"))
             op = QStringLiteral("%");
-        const QStringList row = CatalogueLookup::findRow(op);
+        const CatalogueRow known = catalogueRow(op);
+        const QStringList &row = known.row;
         if (row.size() < 4)
             return readUndefined(op, a.at(1).toString(), tailFrom(a, s), shapeHint);
-        b = KVBlockBase::createBlock(row.at(0), row.at(1), CatalogueLookup::categoryColor(row.at(2)), row.at(3), {},
-                                     nullptr);
+        b = KVBlockBase::createBlock(row.at(0), row.at(1), known.colour, row.at(3), {}, nullptr);
         if (takeId)
             b->setId(a.at(1).toString());
     }

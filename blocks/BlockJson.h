@@ -3,9 +3,12 @@
 // clipboard, palettes and the code generators). A stack is an array of block arrays, top
 // block first; version 3 arrays carry the block id after the opcode, versions 1 and 2 do not.
 
+#include <QColor>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 class KVBlockBase;
 
@@ -58,4 +61,14 @@ private:
                                const QString &shapeHint);
     void readArgs(KVBlockBase *b, const QJsonArray &a, int s);
     void readArg(KVBlockBase *b, int i, const QJsonValue &e);
+
+    // The catalogue row of an opcode and its category's colour. A project repeats a few dozen
+    // opcodes thousands of times, and the catalogue is searched row by row; the catalogue
+    // does not change while one reader reads.
+    struct CatalogueRow {
+        QStringList row;
+        QColor colour;
+    };
+    const CatalogueRow &catalogueRow(const QString &op);
+    QHash<QString, CatalogueRow> m_rows;
 };
