@@ -1,4 +1,5 @@
 #include "blocks/BlockArg.h"
+#include "blocks/BlockColors.h"
 #include "BlockTestUtil.h"
 #include "blocks/KVBlockShape.h"
 #include "blocks/KVLedShape.h"
@@ -6,6 +7,10 @@
 
 #include <QCoreApplication>
 #include <QGraphicsPolygonItem>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QStyleOptionGraphicsItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +121,32 @@ private slots:
         QCOMPARE(w, expectedWidth(&slot, 13));
         QCOMPARE(slot.arrow->pos().x() + slot.arrow->boundingRect().width() + 3, double(w));
         QCOMPARE(slot.arrow->zValue(), 10.0);
+    }
+
+    // The arrow is measured, hit and drawn as a polygon item with the same points, pen and
+    // brush, the item it stands for.
+    void arrowMatchesAPolygonItem()
+    {
+        BlockArg slot("m", testColor(), false, "motor");
+        QVERIFY(slot.arrow);
+        QGraphicsPolygonItem polygon(QPolygonF({QPointF(8, 0), QPointF(4, 4), QPointF(0, 0)}));
+        polygon.setBrush(QBrush(lighterColor(testColor(), 0.9f), Qt::SolidPattern));
+        polygon.setPen(QPen(testColor()));
+        QCOMPARE(slot.arrow->boundingRect(), polygon.boundingRect());
+        QCOMPARE(slot.arrow->shape(), polygon.shape());
+        QCOMPARE(slot.arrow->opaqueArea(), polygon.opaqueArea());
+        auto picture = [](QGraphicsItem *item) {
+            QImage image(24, 16, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(6, 5);
+            QStyleOptionGraphicsItem option;
+            option.rect = item->boundingRect().toAlignedRect();
+            item->paint(&painter, &option, nullptr);
+            return image;
+        };
+        QCOMPARE(picture(slot.arrow), picture(&polygon));
     }
 
     void numberFormatFromTypedText_data()
