@@ -16,6 +16,37 @@
 #include <QGraphicsView>
 #include <QTimer>
 
+#include <array>
+
+namespace {
+
+struct FieldWiring {
+    int signal;
+    int method;
+};
+
+const std::array<FieldWiring, 5> &fieldWiring()
+{
+    static const std::array<FieldWiring, 5> wiring = [] {
+        const QMetaObject &field = QGraphicsTextField::staticMetaObject;
+        const QMetaObject &slot = BlockArgBase::staticMetaObject;
+        const std::array<FieldWiring, 5> w{{
+            {field.indexOfSignal("textChanged()"), slot.indexOfSlot("onFieldTextChanged()")},
+            {field.indexOfSignal("focusEvent(QGraphicsTextField*,bool)"),
+             slot.indexOfSlot("onTextFieldFocusout(QGraphicsTextField*,bool)")},
+            {field.indexOfSignal("tabKeyPress(bool)"), slot.indexOfSlot("onTabKeyPress(bool)")},
+            {field.indexOfSignal("undo()"), slot.indexOfSignal("undo()")},
+            {field.indexOfSignal("redo()"), slot.indexOfSignal("redo()")},
+        }};
+        for (const FieldWiring &e : w)
+            Q_ASSERT(e.signal >= 0 && e.method >= 0);
+        return w;
+    }();
+    return wiring;
+}
+
+} // namespace
+
 BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &) : QGraphicsObject(nullptr)
 {
     // Outline, text and arrow lie inside the outline: a slot away from what is repainted is
@@ -56,13 +87,11 @@ QGraphicsTextField *BlockArgBase::createTextField()
     const int x = kind == QLatin1String("b") ? 5 : (numberFormat != 0 ? 3 : 2);
     const double outlineHeight = outline ? outline->boundingRect().height() : 0.0;
     f->setPos(x, int(outlineHeight / 2 - f->boundingRect().height() / 2));
-    // One connection for both: a canvas holds thousands of fields, and each connection is
-    // kept on both sides.
-    connect(f, &QGraphicsTextField::textChanged, this, &BlockArgBase::onFieldTextChanged);
-    connect(f, &QGraphicsTextField::focusEvent, this, &BlockArgBase::onTextFieldFocusout);
-    connect(f, &QGraphicsTextField::tabKeyPress, this, &BlockArgBase::onTabKeyPress);
-    connect(f, &QGraphicsTextField::undo, this, &BlockArgBase::undo);
-    connect(f, &QGraphicsTextField::redo, this, &BlockArgBase::redo);
+    // The text's one connection serves both the slot and its block: a canvas holds thousands
+    // of fields, and each connection is kept on both sides. Signals and slots are named by
+    // their method indices, as a member-pointer connection keeps an object of its own besides.
+    for (const FieldWiring &w : fieldWiring())
+        QMetaObject::connect(f, w.signal, this, w.method);
     return f;
 }
 

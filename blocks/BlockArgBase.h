@@ -80,9 +80,11 @@ public slots:
 protected:
     bool event(QEvent *event) override;
 
-private:
+private slots:
     // The field's text changed: the slot takes it in, then tells its block.
     void onFieldTextChanged();
+
+private:
     void refreshEditFrame();
     void restoreText();
 

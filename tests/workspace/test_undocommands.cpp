@@ -8,6 +8,9 @@
 #include "app/core/Config.h"
 #include "WorkspaceTestUtil.h"
 
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUndoStack>
 
@@ -149,6 +152,63 @@ private slots:
         c->redo();
         QVERIFY(KVBlockBase::findBlock(freshId));
         QCOMPARE(KVBlockBase::findBlock(freshId)->pos(), QPointF(60, 70));
+    }
+
+    // A slot of an opened project, and the fresh slot a block makes when a reporter that came
+    // with a copy leaves it, are each wired once to their block: every typed text is one
+    // change of the block, and the undo and redo keys of the field undo and redo the canvas.
+    void slotsOfOpenedAndCopiedBlocksReachTheirBlock_data()
+    {
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("opened") << false;
+        QTest::newRow("fresh slot of a copy") << true;
+    }
+    void slotsOfOpenedAndCopiedBlocksReachTheirBlock()
+    {
+        QFETCH(bool, copied);
+        QByteArray saved;
+        {
+            Canvas source;
+            KVBlockBase *w = source.add(makeWait());
+            w->setArgBlock(0, makeBlock(504));
+            w->updateLayout();
+            QVERIFY(source->saveProject(saved));
+        }
+        Canvas c;
+        QVERIFY(c.load(saved));
+        KVBlockBase *w = nullptr;
+        for (KVBlockBase *top : c->scripts())
+            if (!top->args().isEmpty() && KVBlockBase::asBlock(top->args().at(0)))
+                w = top;
+        QVERIFY(w);
+        KVBlockBase *block = KVBlockBase::asBlock(w->args().at(0));
+        if (copied) {
+            QCOMPARE(c->pasteProject(c->projectOfStack(w)), 0);
+            KVBlockBase *copy = c->scripts().last();
+            c->removeStackWithUndo(KVBlockBase::asBlock(copy->args().at(0)));
+            block = copy;
+        }
+        BlockArgBase *slot = block->argAt(0);
+        QVERIFY(slot && slot->field());
+        c->undoStack()->clear();
+        QSignalSpy changes(block, &KVBlockBase::argChanged);
+        slot->field()->setPlainText(QStringLiteral("5"));
+        slot->field()->setPlainText(QStringLiteral("56"));
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(c->undoStack()->count(), 1);
+        QCOMPARE(slot->value.toString(), QStringLiteral("56"));
+
+        slot->startEdit(-1);
+        auto press = [&](int key) {
+            QKeyEvent e(QEvent::KeyPress, key, Qt::ControlModifier);
+            c->scene()->sendEvent(slot->field(), &e);
+        };
+        press(Qt::Key_Z);
+        QCOMPARE(c->undoStack()->index(), 0);
+        QCOMPARE(slot->value.toString(), QStringLiteral("10"));
+        press(Qt::Key_Y);
+        QCOMPARE(c->undoStack()->index(), 1);
+        QCOMPARE(slot->value.toString(), QStringLiteral("56"));
     }
 
     void typingInOneSlotIsOneStep()
