@@ -79,7 +79,10 @@ SharedLayouts &sharedLayouts()
 
 QGraphicsLabel::QGraphicsLabel(QGraphicsItem *parent) : QGraphicsSimpleTextItem(parent)
 {
-    setBrush(QBrush(QColor(255, 255, 255), Qt::SolidPattern));
+    // One white brush for all labels: each brush made anew holds data of its own, and a
+    // canvas holds thousands of labels.
+    static const QBrush white(QColor(255, 255, 255), Qt::SolidPattern);
+    setBrush(white);
     setFont(QApplication::font());
 }
 
