@@ -26,6 +26,7 @@
 #include "workspace/FocusManager.h"
 #include "workspace/LiveRun.h"
 #include "workspace/MonitorPanels.h"
+#include "workspace/OffscreenStacks.h"
 #include "workspace/Variables.h"
 
 #include <QApplication>
@@ -245,6 +246,16 @@ QString ScriptsPane::sourceCode(int codeId)
         return QString();
     blockCode generator(nullptr);
     return generateProgram(generator, scripts());
+}
+
+void ScriptsPane::paintEvent(QPaintEvent *event)
+{
+    // The whole viewport, not only the exposed part: the scene notes where it last drew each
+    // item it walks, and repaints there when the item moves, so every item on screen must be
+    // walked on every paint.
+    const QRectF shown = mapToScene(viewport()->rect().adjusted(-4, -4, 4, 4)).boundingRect();
+    OffscreenStacks offscreen(m_model->root(), shown);
+    QGraphicsView::paintEvent(event);
 }
 
 void ScriptsPane::wheelEvent(QWheelEvent *event)

@@ -23,6 +23,8 @@
 #include <QScreen>
 #include <QWindow>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -128,6 +130,27 @@ QJsonArray freshFormsOf(const QList<KVBlockBase *> &scripts)
     for (KVBlockBase *b : KVBlockBase::collectBlocks(scripts))
         b->writtenForm.reset();
     return formsOf(scripts);
+}
+
+
+// The canvas as a plain view of the same scene, scrolled and zoomed alike, draws it: every
+// item, with no part of the scene left out.
+QImage plainPicture(ScriptsPane *pane)
+{
+    QGraphicsView plain(pane->scene());
+    plain.setFrameShape(pane->frameShape());
+    plain.setHorizontalScrollBarPolicy(pane->horizontalScrollBarPolicy());
+    plain.setVerticalScrollBarPolicy(pane->verticalScrollBarPolicy());
+    plain.viewport()->setObjectName(pane->viewport()->objectName());
+    plain.viewport()->setStyleSheet(pane->viewport()->styleSheet());
+    plain.setTransform(pane->transform());
+    plain.resize(pane->size());
+    plain.show();
+    QTest::qWaitForWindowExposed(&plain);
+    plain.horizontalScrollBar()->setValue(pane->horizontalScrollBar()->value());
+    plain.verticalScrollBar()->setValue(pane->verticalScrollBar()->value());
+    QCoreApplication::processEvents();
+    return plain.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -484,6 +507,85 @@ private slots:
         const QImage fresh = vp->grab().toImage();
         QCOMPARE(shown.size(), fresh.size());
         QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
+        send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // The canvas paints only what reaches into its viewport: stacks that begin above, left of
+    // or below it, blocks widened while off screen, a drag through it, must show as a view of
+    // the whole scene shows them, and partial repaints must leave no trace.
+    void partsReachingIntoTheViewportAreDrawn_data()
+    {
+        QTest::addColumn<QPoint>("scroll");
+        QTest::addColumn<bool>("editBelow");
+        QTest::newRow("top") << QPoint(0, 0) << false;
+        QTest::newRow("scrolled a little") << QPoint(0, 90) << false;
+        QTest::newRow("inside a long stack") << QPoint(0, 700) << false;
+        QTest::newRow("a stack reaching in from the right") << QPoint(500, 200) << false;
+        QTest::newRow("edited below, then scrolled to") << QPoint(0, 1500) << true;
+    }
+    void partsReachingIntoTheViewportAreDrawn()
+    {
+        QFETCH(QPoint, scroll);
+        QFETCH(bool, editBelow);
+        Canvas c;
+        // A long stack with a loop in it, and a second one to the right of the first screen.
+        KVBlockBase *lng = c.add(makeWait(), 40, 40);
+        KVBlockBase *loop = makeBlock(303);
+        for (int i = 0; i < 30; ++i)
+            lng->bottomBlock()->setNextBlock(number(makeWait(), 0, QString::number(i)));
+        lng->bottomBlock()->setNextBlock(loop);
+        loop->setSubStack1(makeWait());
+        for (int i = 0; i < 30; ++i)
+            loop->subStack1->bottomBlock()->setNextBlock(makeWait());
+        loop->setNextBlock(makeWait());
+        KVBlockBase *right = c.add(makeWait(), 1000, 300);
+        for (int i = 0; i < 20; ++i)
+            right->bottomBlock()->setNextBlock(makeWait());
+        c->resize(900, 700);
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.pane.get()));
+        for (ZoomButtons *overlay : c->findChildren<ZoomButtons *>())
+            overlay->hide();
+        QTest::qWait(20);
+        if (editBelow) {
+            KVBlockBase *last = loop->subStack1->bottomBlock();
+            QVERIFY(c->mapFromScene(last->scenePos()).y() > c->viewport()->height());
+            number(last, 0, QStringLiteral("123456789012345678901234567890"));
+            QTest::qWait(20);
+        }
+        c->horizontalScrollBar()->setValue(scroll.x());
+        c->verticalScrollBar()->setValue(scroll.y());
+        QTest::qWait(20);
+        QWidget *vp = c->viewport();
+        QCOMPARE(vp->grab().toImage().convertToFormat(QImage::Format_RGB32), plainPicture(c.pane.get()));
+
+        // A drag of the visible part of the long stack, held.
+        auto send = [vp](QEvent::Type type, const QPoint &p, Qt::MouseButton b, Qt::MouseButtons held) {
+            QCursor::setPos(vp->mapToGlobal(p));
+            QMouseEvent e(type, p, vp->mapToGlobal(p), b, held, Qt::NoModifier);
+            QApplication::sendEvent(vp, &e);
+            QCoreApplication::processEvents();
+        };
+        const QRectF shown = c->mapToScene(vp->rect()).boundingRect();
+        KVBlockBase *dragged = nullptr;
+        for (KVBlockBase *b : KVBlockBase::collectBlocks(c->scripts()))
+            if (b->parentBlock() && !b->isReporter && shown.contains(b->scenePos() + QPointF(4, 4))) {
+                dragged = b;
+                break;
+            }
+        QVERIFY(dragged);
+        QPoint p = c->mapFromScene(dragged->scenePos() + QPointF(4, 4));
+        send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 0; i < 12; ++i) {
+            p += QPoint(23, i % 2 ? 11 : -4);
+            send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        }
+        QTest::qWait(50);
+        const QImage window = vp->screen()->grabWindow(c->winId()).toImage().copy(
+            QRect(vp->mapTo(c.pane.get(), QPoint(0, 0)), vp->size()));
+        const QImage fresh = vp->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(window.convertToFormat(QImage::Format_RGB32) == fresh);
+        QCOMPARE(fresh, plainPicture(c.pane.get()));
         send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
     }
 };
