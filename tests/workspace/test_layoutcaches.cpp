@@ -516,17 +516,21 @@ private slots:
     void partsReachingIntoTheViewportAreDrawn_data()
     {
         QTest::addColumn<QPoint>("scroll");
-        QTest::addColumn<bool>("editBelow");
-        QTest::newRow("top") << QPoint(0, 0) << false;
-        QTest::newRow("scrolled a little") << QPoint(0, 90) << false;
-        QTest::newRow("inside a long stack") << QPoint(0, 700) << false;
-        QTest::newRow("a stack reaching in from the right") << QPoint(500, 200) << false;
-        QTest::newRow("edited below, then scrolled to") << QPoint(0, 1500) << true;
+        // What changes below the first screen before the canvas is scrolled there.
+        QTest::addColumn<QString>("change");
+        QTest::newRow("top") << QPoint(0, 0) << QString();
+        QTest::newRow("scrolled a little") << QPoint(0, 90) << QString();
+        QTest::newRow("inside a long stack") << QPoint(0, 700) << QString();
+        QTest::newRow("a stack reaching in from the right") << QPoint(500, 200) << QString();
+        QTest::newRow("edited below, then scrolled to") << QPoint(0, 1500) << QStringLiteral("edit");
+        QTest::newRow("edit undone below, then scrolled to") << QPoint(0, 1500) << QStringLiteral("undo");
+        QTest::newRow("pasted below, then scrolled to") << QPoint(0, 1500) << QStringLiteral("paste");
+        QTest::newRow("opened, then scrolled to") << QPoint(0, 1500) << QStringLiteral("load");
     }
     void partsReachingIntoTheViewportAreDrawn()
     {
         QFETCH(QPoint, scroll);
-        QFETCH(bool, editBelow);
+        QFETCH(QString, change);
         Canvas c;
         // A long stack with a loop in it, and a second one to the right of the first screen.
         KVBlockBase *lng = c.add(makeWait(), 40, 40);
@@ -547,12 +551,26 @@ private slots:
         for (ZoomButtons *overlay : c->findChildren<ZoomButtons *>())
             overlay->hide();
         QTest::qWait(20);
-        if (editBelow) {
-            KVBlockBase *last = loop->subStack1->bottomBlock();
-            QVERIFY(c->mapFromScene(last->scenePos()).y() > c->viewport()->height());
-            number(last, 0, QStringLiteral("123456789012345678901234567890"));
+        KVBlockBase *last = loop->subStack1->bottomBlock();
+        QVERIFY(c->mapFromScene(last->scenePos()).y() > c->viewport()->height());
+        const QString wide = QStringLiteral("123456789012345678901234567890");
+        if (change == QLatin1String("edit")) {
+            number(last, 0, wide);
+        } else if (change == QLatin1String("undo")) {
+            ScriptModel *model = c->model();
+            model->push(new BlockArgEditCommand(model, last->id, 0, wide, last->argAt(0)->value.toString()));
+            model->undo();
+        } else if (change == QLatin1String("paste")) {
+            QCursor::setPos(c->viewport()->mapToGlobal(QPoint(300, 660)));
+            QCOMPARE(c->pasteProject(c->projectOfStack(right)), 0);
+        } else if (change == QLatin1String("load")) {
+            QByteArray saved;
+            QVERIFY(c->saveProject(saved));
+            c->resetCanvas();
             QTest::qWait(20);
+            QVERIFY(c.load(saved));
         }
+        QTest::qWait(20);
         c->horizontalScrollBar()->setValue(scroll.x());
         c->verticalScrollBar()->setValue(scroll.y());
         QTest::qWait(20);
