@@ -25,7 +25,8 @@ public:
     int hiddenCount() const { return m_hidden.size(); }
 
 private:
-    void cut(QGraphicsItem *item);
+    // next: the item is the next block of the block above it.
+    void cut(QGraphicsItem *item, bool next);
 
     QRectF m_shown;
     QVector<QGraphicsItem *> m_hidden;
