@@ -22,8 +22,6 @@ public:
     OffscreenStacks(const OffscreenStacks &) = delete;
     OffscreenStacks &operator=(const OffscreenStacks &) = delete;
 
-    int hiddenCount() const { return m_hidden.size(); }
-
 private:
     // next: the item is the next block of the block above it.
     void cut(QGraphicsItem *item, bool next);
