@@ -594,8 +594,10 @@ private slots:
         QVERIFY(dragged);
         QPoint p = c->mapFromScene(dragged->scenePos() + QPointF(4, 4));
         send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        // Towards the middle: near an edge the canvas would scroll by itself under the picture.
+        const int across = p.x() < vp->width() / 2 ? 23 : -23;
         for (int i = 0; i < 12; ++i) {
-            p += QPoint(23, i % 2 ? 11 : -4);
+            p += QPoint(across, i % 2 ? 11 : -4);
             send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
         }
         QTest::qWait(50);
