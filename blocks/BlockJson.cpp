@@ -320,8 +320,10 @@ KVBlockBase *BlockJson::readUndefined(const QString &op, const QString &storedId
 
 void BlockJson::readArgs(KVBlockBase *b, const QJsonArray &a, int s)
 {
-    // Laid out once by the caller when all values are in.
-    const int n = b->args().size();
+    // Laid out once by the caller when all values are in. The arguments are listed once here:
+    // a value leaves them as they are, and a reporter read in puts itself in their list.
+    b->rebuildArgs();
+    const int n = b->argItems().size();
     const bool held = b->layoutHeld;
     b->layoutHeld = true;
     for (int i = 0; i < n; ++i)
@@ -336,11 +338,11 @@ void BlockJson::readArg(KVBlockBase *b, int i, const QJsonValue &e)
     if (e.isArray())
         b->setArgBlock(i, readBlock(e.toArray(), QStringLiteral("r")));
     else if (e.isBool())
-        b->setArgValue(i, e.toBool());
+        b->setArgValueOf(b->argAt(i), e.toBool());
     else if (e.isString())
-        b->setArgValue(i, e.toString());
+        b->setArgValueOf(b->argAt(i), e.toString());
     else if (e.isDouble())
-        b->setArgValue(i, numberText(e.toDouble()));
+        b->setArgValueOf(b->argAt(i), numberText(e.toDouble()));
     // null, objects and missing elements leave the slot as created
 }
 
@@ -427,10 +429,13 @@ KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeH
         }
     }
 
+    // The block is laid out once its arguments are in, not also when it is made.
     KVBlockBase *b = nullptr;
     if (op == kOpCall) {
+        KVBlockBase::deferFirstLayout = true;
         b = KVBlockBase::createBlock(a.at(s).toString(), QString(), CommonHelper::colorFromRgb(kProcedureBlockColor),
                                      op, {}, nullptr);
+        KVBlockBase::deferFirstLayout = false;
         if (takeId)
             b->setId(a.at(1).toString());
         a.removeFirst();
@@ -441,17 +446,22 @@ KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeH
         const QStringList &row = known.row;
         if (row.size() < 4)
             return readUndefined(op, a.at(1).toString(), tailFrom(a, s), shapeHint);
+        KVBlockBase::deferFirstLayout = true;
         b = KVBlockBase::createBlock(row.at(0), row.at(1), known.colour, row.at(3), {}, nullptr);
+        KVBlockBase::deferFirstLayout = false;
         if (takeId)
             b->setId(a.at(1).toString());
     }
     b->setMovable(true);
     readArgs(b, a, s);
+    b->fixArgLayout(true);
 
     // Only the mouths the outline has are read: a stack read for no mouth would be left
-    // without owner.
-    const int n = b->args().size();
+    // without owner. A mouth is joined to the laid-out block and the block laid out again
+    // around what it holds.
+    const int n = b->argItems().size();
     const int mouths = !b->outline ? 0 : b->outline->hasSecondMouth() ? 2 : b->outline->hasFirstMouth() ? 1 : 0;
+    bool filled = false;
     for (int m = 0; m < mouths; ++m) {
         const QJsonValue e = a.at(s + n + m);
         KVBlockBase *sub = e.isArray() ? readStack(e.toArray()) : nullptr;
@@ -461,8 +471,10 @@ KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeH
             b->setSubStack1(sub);
         else
             b->setSubStack2(sub);
+        filled = true;
     }
-    b->fixArgLayout(true);
+    if (filled)
+        b->fixArgLayout(true);
     return b;
 }
 

@@ -92,6 +92,9 @@ void KVBlock::init(const QString &specText, const QString &shapeLetter, const QC
 
 void KVBlock::setSpec(const QString &specText, const QStringList &values)
 {
+    // Taken at once: blocks that this one makes (a definition's declaration) lay themselves out.
+    const bool deferred = deferFirstLayout;
+    deferFirstLayout = false;
     for (QGraphicsItem *item : qAsConst(items))
         if (item && item->parentItem())
             item->setParentItem(nullptr);
@@ -129,7 +132,8 @@ void KVBlock::setSpec(const QString &specText, const QStringList &values)
             item->setParentItem(this);
     if (!values.isEmpty())
         setArgValues(values);
-    fixArgLayout(true);
+    if (!deferred)
+        fixArgLayout(true);
 }
 
 void KVBlock::buildItems(const QString &specText, const QColor &colour)

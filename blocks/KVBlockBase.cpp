@@ -30,6 +30,8 @@ KVBlockBase *verticalFactory(const QString &spec, const QString &shape, const QC
 }
 } // namespace
 
+bool KVBlockBase::deferFirstLayout = false;
+
 KVBlockBase::KVBlockBase(const QString &, const QString &, const QColor &, const QString &,
                          const QStringList &, QGraphicsItem *parent)
     : QGraphicsObject(parent)

@@ -172,6 +172,10 @@ public:
     // While held, a slot that changes size leaves the block's layout alone, so that setting
     // many values lays the block out once afterwards instead of once per value.
     bool layoutHeld = false;
+    // Set by a reader around createBlock when it lays the new block out itself once the
+    // arguments are in: the block's first setSpec then leaves its layout, which the values
+    // and reporters read next would overwrite, to the reader.
+    static bool deferFirstLayout;
     // Kept by the block writer (BlockJson).
     std::unique_ptr<BlockWrittenForm> writtenForm;
 

@@ -60,6 +60,22 @@ QStringList layoutOf(const QList<KVBlockBase *> &scripts)
     return out;
 }
 
+// One line per block in visiting order: where each of its labels, icons, slots and reporters
+// sits in it, and how big it is.
+QStringList contentOf(const QList<KVBlockBase *> &scripts)
+{
+    QStringList out;
+    for (KVBlockBase *b : KVBlockBase::collectBlocks(scripts)) {
+        QString line = b->opcode;
+        for (QGraphicsItem *item : qAsConst(b->items)) {
+            const QRectF r = item->boundingRect();
+            line += QStringLiteral(" [%1,%2 %3x%4]").arg(item->x()).arg(item->y()).arg(r.width()).arg(r.height());
+        }
+        out << line;
+    }
+    return out;
+}
+
 // Every item of the scene in drawing order, bottom first: kind, place and size.
 QStringList stackingOf(QGraphicsScene *scene)
 {
@@ -164,6 +180,7 @@ private slots:
         Canvas c;
         buildProgram(c->mainHat());
         const QStringList joined = layoutOf(c->scripts());
+        const QStringList content = contentOf(c->scripts());
         const QString code = cSource(c.pane.get());
         QByteArray saved;
         QVERIFY(c->saveProject(saved));
@@ -171,6 +188,7 @@ private slots:
         c->resetCanvas();
         QVERIFY(c.load(saved));
         QCOMPARE(layoutOf(c->scripts()), joined);
+        QCOMPARE(contentOf(c->scripts()), content);
         QCOMPARE(cSource(c.pane.get()), code);
     }
 
