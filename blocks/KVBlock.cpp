@@ -12,6 +12,27 @@
 #include "blocks/RawCode.h"
 #include "app/core/StaticTables.h"
 
+#include <QHash>
+
+namespace {
+
+// The words of a spec. A canvas holds thousands of blocks of some hundred specs: each spec is
+// split once, and the blocks' item tokens share its words.
+QStringList specWords(const QString &specText)
+{
+    static QHash<QString, QStringList> known;
+    auto it = known.constFind(specText);
+    if (it != known.constEnd())
+        return *it;
+    const QStringList words = specText.simplified().split(QLatin1Char(' '));
+    if (known.size() >= 4096) // specs typed into the procedure editor one key at a time
+        known.clear();
+    known.insert(specText, words);
+    return words;
+}
+
+} // namespace
+
 KVBlock::KVBlock(QGraphicsItem *parent) : KVBlockBase(QString(), QString(), QColor(), QString(), QStringList(), parent) {}
 
 KVBlock *KVBlock::create(const QString &spec, const QString &shape, const QColor &colour, const QString &opcode,
@@ -138,7 +159,7 @@ void KVBlock::setSpec(const QString &specText, const QStringList &values)
 
 void KVBlock::buildItems(const QString &specText, const QColor &colour)
 {
-    const QStringList tokens = specText.simplified().split(QLatin1Char(' '));
+    const QStringList tokens = specWords(specText);
     clearItems();
     int slotIndex = 0;
     for (const QString &token : tokens) {
