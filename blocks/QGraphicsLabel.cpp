@@ -77,13 +77,13 @@ SharedLayouts &sharedLayouts()
 
 } // namespace
 
-QGraphicsLabel::QGraphicsLabel(QGraphicsItem *parent) : QGraphicsSimpleTextItem(parent)
+QGraphicsLabel::QGraphicsLabel(QGraphicsItem *parent)
+    : QGraphicsItem(parent), m_font(QApplication::font())
 {
     // One white brush for all labels: each brush made anew holds data of its own, and a
     // canvas holds thousands of labels.
     static const QBrush white(QColor(255, 255, 255), Qt::SolidPattern);
-    setBrush(white);
-    setFont(QApplication::font());
+    m_brush = white;
 }
 
 void QGraphicsLabel::setColor(const QColor &colour)
@@ -91,58 +91,64 @@ void QGraphicsLabel::setColor(const QColor &colour)
     setBrush(QBrush(colour, Qt::SolidPattern));
 }
 
+void QGraphicsLabel::setBrush(const QBrush &brush)
+{
+    m_brush = brush;
+    update();
+}
+
+void QGraphicsLabel::setFont(const QFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    const QRectF r = sharedLayouts().find(m_text, m_font)->rect;
+    if (r != m_rect) {
+        prepareGeometryChange();
+        m_rect = r;
+    }
+    update();
+}
+
 void QGraphicsLabel::setText(const QString &text)
 {
     if (text == m_text && m_measured)
         return;
     m_text = text;
-    const QRectF r = sharedLayouts().find(m_text, font())->rect;
+    const QRectF r = sharedLayouts().find(m_text, m_font)->rect;
     if (!m_measured || r != m_rect) {
         prepareGeometryChange();
         m_rect = r;
     }
-    m_measuredFont = font();
     m_measured = true;
     update();
 }
 
-QRectF QGraphicsLabel::textRect() const
-{
-    const QFont f = font();
-    if (!m_measured || !(f == m_measuredFont)) {
-        // The font changed through the text item: the extent follows, as it would there.
-        m_rect = sharedLayouts().find(m_text, f)->rect;
-        m_measuredFont = f;
-        m_measured = true;
-    }
-    return m_rect;
-}
-
 QRectF QGraphicsLabel::boundingRect() const
 {
-    return textRect();
+    return m_rect;
 }
 
 QPainterPath QGraphicsLabel::shape() const
 {
     QPainterPath path;
-    path.addRect(textRect());
+    path.addRect(m_rect);
     return path;
 }
 
 bool QGraphicsLabel::contains(const QPointF &point) const
 {
-    return textRect().contains(point);
+    return m_rect.contains(point);
 }
 
 void QGraphicsLabel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     // As the simple text item draws a text of a solid brush and no pen, the only kind of
     // label there is.
-    SharedLayout *shared = sharedLayouts().find(m_text, font());
-    painter->setFont(font());
+    SharedLayout *shared = sharedLayouts().find(m_text, m_font);
+    painter->setFont(m_font);
     QPen p;
-    p.setBrush(brush());
+    p.setBrush(m_brush);
     painter->setPen(p);
     painter->setBrush(Qt::NoBrush);
     shared->layout.draw(painter, QPointF(0, 0));

@@ -1,19 +1,24 @@
 #pragma once
 // A fixed white text inside blocks, menus and pickers.
 //
-// A canvas holds thousands of labels of a few dozen words, and a simple text item lays its
-// text out whenever it is set and again at every paint. A label keeps its text itself and is
-// measured and drawn with a layout shared by the labels of the same text and font. Read and
-// write the text through this class: QGraphicsSimpleTextItem's own text is left empty.
+// A canvas holds thousands of labels of a few dozen words. A label keeps only its text, font
+// and brush, not the pen, brush, font, text and cached extents a simple text item keeps
+// besides, and is measured and drawn with a layout shared by the labels of the same text and
+// font, as a simple text item lays its text out.
 
+#include <QBrush>
 #include <QFont>
-#include <QGraphicsSimpleTextItem>
+#include <QGraphicsItem>
 
-class QGraphicsLabel : public QGraphicsSimpleTextItem
+class QGraphicsLabel : public QGraphicsItem
 {
 public:
     explicit QGraphicsLabel(QGraphicsItem *parent = nullptr);
     void setColor(const QColor &colour);
+    QBrush brush() const { return m_brush; }
+    void setBrush(const QBrush &brush);
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font);
 
     void setText(const QString &text);
     QString text() const { return m_text; }
@@ -24,12 +29,9 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
-    // The text's extent in the current font (measured again when the font changed through
-    // the text item).
-    QRectF textRect() const;
-
     QString m_text;
-    mutable QFont m_measuredFont;
-    mutable QRectF m_rect;
-    mutable bool m_measured = false;
+    QFont m_font;
+    QBrush m_brush;
+    QRectF m_rect; // the text's extent in the font
+    bool m_measured = false;
 };
