@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 TRText *TRText::instance()
 {
     static TRText *sInstance = nullptr;
@@ -30,4 +32,11 @@ QString TRText::text(const QString &key) const
         return QString();
     auto it = texts.constFind(key);
     return it == texts.cend() ? key : it.value();
+}
+
+QList<QString> TRText::keys() const
+{
+    QList<QString> out = texts.keys();
+    std::sort(out.begin(), out.end());
+    return out;
 }

@@ -3,7 +3,7 @@
 // interface language. Filled at start-up after the translators are installed, read-only
 // afterwards, and read without locks from the GUI and live-run threads.
 
-#include <QMap>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -19,7 +19,8 @@ public:
     QString text(const QString &key) const;
     int size() const { return texts.size(); }
     bool contains(const QString &key) const { return texts.contains(key); }
-    QList<QString> keys() const { return texts.keys(); }
+    // In ascending order.
+    QList<QString> keys() const;
 
     struct Entry {
         const char *key;
@@ -31,5 +32,6 @@ public:
 
 private:
     TRText() = default;
-    QMap<QString, QString> texts;
+    // Looked up for every label of every block made: hashed, not searched.
+    QHash<QString, QString> texts;
 };
