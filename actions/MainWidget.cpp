@@ -2,7 +2,7 @@
 
 #include "actions/ActionChannel.h"
 #include "actions/ActionEditor.h"
-#include "actions/AboutBoxHost.h"
+#include "app/core/WindowRequests.h"
 #include "actions/ActionList.h"
 #include "actions/ActionModel.h"
 #include "actions/ActionPlayer.h"
@@ -147,7 +147,10 @@ QWidget *MainWidget::createToolBar()
 
     QPushButton *more = createToolButton(QStringLiteral("TQToolBar_More"), bar);
     auto *moreMenu = new QMenu(more);
-    moreMenu->addAction(trText("k_about"), this, [] { showAboutBox(); });
+    moreMenu->addAction(trText("k_about"), this, [] {
+        if (sMainWindow)
+            sMainWindow->showAboutBox();
+    });
     more->setMenu(moreMenu);
     layout->addWidget(more, 0, Qt::AlignRight);
     return bar;

@@ -1,6 +1,6 @@
 #include "actions/editactionstoolbar.h"
 
-#include "actions/AboutBoxHost.h"
+#include "app/core/WindowRequests.h"
 #include "app/core/TRText.h"
 #include "device/hidCommuncation.h"
 
@@ -221,7 +221,11 @@ void editactionstoolbar::OnNew() { emit newFileSignal(); }
 void editactionstoolbar::OnOpen() { emit openFileSignal(); }
 void editactionstoolbar::OnSave() { emit saveSignal(); }
 void editactionstoolbar::OnDownload() { emit downloadSignal(); }
-void editactionstoolbar::OnAbout() { actions::showAboutBox(); }
+void editactionstoolbar::OnAbout()
+{
+    if (sMainWindow)
+        sMainWindow->showAboutBox();
+}
 void editactionstoolbar::OnToFlow() { emit toFlowSignal(); }
 void editactionstoolbar::OnGetMotorsInfo() { emit getmotorSignal(); }
 void editactionstoolbar::OnSetMotorsInfo() { emit setmotorsSignal(); }

@@ -1,6 +1,5 @@
 # The table editor's item editors, dials, toolbar and servo panes.
 list(APPEND KT_ACTIONS_SOURCES
-  AboutBoxHost.cpp AboutBoxHost.h
   HumanServeGroup.cpp HumanServeGroup.h
   ItemDelegates.cpp ItemDelegates.h
   PositionConversion.cpp PositionConversion.h

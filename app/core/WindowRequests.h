@@ -19,6 +19,8 @@ public:
     virtual void setPaletteVisible(bool visible) = 0;
     // Shows the toolbar's tip that newer controller firmware was stored.
     virtual void showFirmwareUpdateTip() {}
+    // Shows the program's about box modally.
+    virtual void showAboutBox() {}
 };
 
 // The installed main window, or null before it exists and after it is gone.

@@ -419,6 +419,11 @@ void MainWindow::refreshBlockPalette()
         blockPalette->refreshCurrentPage();
 }
 
+void MainWindow::showAboutBox()
+{
+    toolbar->OnAbout();
+}
+
 void MainWindow::showFirmwareUpdateTip()
 {
     toolbar->showFirmwareUpdateTip();

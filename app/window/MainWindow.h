@@ -64,6 +64,7 @@ public:
     // Shows or hides the block palette; hiding also unchecks the category buttons.
     void setPaletteVisible(bool visible) override;
     void showFirmwareUpdateTip() override;
+    void showAboutBox() override;
     BlockPalette *palette() const { return blockPalette; }
     KVBlockWidget *categories() const { return categoryBar; }
 

@@ -1,6 +1,5 @@
 #include "app/window/Startup.h"
 #include "actions/ActionChannel.h"
-#include "actions/AboutBoxHost.h"
 #include "app/core/Application.h"
 #include "blocks/ArgLinkage.h"
 #include "args/ArgValidator.h"
@@ -16,7 +15,6 @@
 #include "app/core/EnvironmentLog.h"
 #include "app/core/Language.h"
 #include "app/window/MainWindow.h"
-#include "app/window/aboutDialog.h"
 #include "app/core/Restart.h"
 #include "app/core/Setting.h"
 #include "app/core/TRText.h"
@@ -67,10 +65,6 @@ void startBlockModel()
     BuildHost::install();
     static DialogPortOpener portOpener;
     actions::ActionChannel::installPortOpener(&portOpener);
-    actions::installAboutBox([] {
-        aboutDialog box(nullptr);
-        box.exec();
-    });
     liverun::install();
     panels::installMonitorPanels();
     CommandList::instance()->load(CommonHelper::instance()->type);

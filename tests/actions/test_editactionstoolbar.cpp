@@ -10,6 +10,7 @@
 #include "app/core/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
+#include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "device/hidCommuncation.h"
 
@@ -218,9 +219,11 @@ private slots:
         QCOMPARE(runs.count(), 4);
     }
 
-    // More opens a menu with About, which shows the program's about box.
+    // More opens a menu with About, which shows the program's about box through the main
+    // window.
     void about()
     {
+        MainWindow window;
         QCOMPARE(bar->moreMenu()->actions().size(), 1);
         QAction *about = bar->moreMenu()->actions().at(0);
         QCOMPARE(about->text(), QStringLiteral("About"));
