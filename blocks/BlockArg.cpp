@@ -67,7 +67,7 @@ BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QS
             outline->setColor(QColor(255, 255, 255));
             editable = true;
         }
-        emit textFiledChanged();
+        announceTextChanged();
     } else {
         outline->refresh();
     }
@@ -82,7 +82,7 @@ void BlockArg::setValue(const QVariant &v, const QString &display)
         const bool saved = recordEdits;
         recordEdits = false;
         f->setPlainText(display.isEmpty() ? v.toString() : display);
-        emit textFiledChanged();
+        announceTextChanged();
         value = v;
         notifyLinkageChanged();
         recordEdits = saved;

@@ -16,37 +16,6 @@
 #include <QGraphicsView>
 #include <QTimer>
 
-#include <array>
-
-namespace {
-
-struct FieldWiring {
-    int signal;
-    int method;
-};
-
-const std::array<FieldWiring, 5> &fieldWiring()
-{
-    static const std::array<FieldWiring, 5> wiring = [] {
-        const QMetaObject &field = QGraphicsTextField::staticMetaObject;
-        const QMetaObject &slot = BlockArgBase::staticMetaObject;
-        const std::array<FieldWiring, 5> w{{
-            {field.indexOfSignal("textChanged()"), slot.indexOfSlot("onFieldTextChanged()")},
-            {field.indexOfSignal("focusEvent(QGraphicsTextField*,bool)"),
-             slot.indexOfSlot("onTextFieldFocusout(QGraphicsTextField*,bool)")},
-            {field.indexOfSignal("tabKeyPress(bool)"), slot.indexOfSlot("onTabKeyPress(bool)")},
-            {field.indexOfSignal("undo()"), slot.indexOfSignal("undo()")},
-            {field.indexOfSignal("redo()"), slot.indexOfSignal("redo()")},
-        }};
-        for (const FieldWiring &e : w)
-            Q_ASSERT(e.signal >= 0 && e.method >= 0);
-        return w;
-    }();
-    return wiring;
-}
-
-} // namespace
-
 BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &) : QGraphicsObject(nullptr)
 {
     // Outline, text and arrow lie inside the outline: a slot away from what is repainted is
@@ -54,7 +23,13 @@ BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString 
     setFlag(QGraphicsItem::ItemContainsChildrenInShape);
 }
 
-BlockArgBase::~BlockArgBase() = default;
+BlockArgBase::~BlockArgBase()
+{
+    // The field goes with the graphics-item base after this body, and may lose the focus as it
+    // goes.
+    if (QGraphicsTextField *f = field())
+        f->setOwner(nullptr);
+}
 
 QRectF BlockArgBase::boundingRect() const
 {
@@ -87,11 +62,7 @@ QGraphicsTextField *BlockArgBase::createTextField()
     const int x = kind == QLatin1String("b") ? 5 : (numberFormat != 0 ? 3 : 2);
     const double outlineHeight = outline ? outline->boundingRect().height() : 0.0;
     f->setPos(x, int(outlineHeight / 2 - f->boundingRect().height() / 2));
-    // The text's one connection serves both the slot and its block: a canvas holds thousands
-    // of fields, and each connection is kept on both sides. Signals and slots are named by
-    // their method indices, as a member-pointer connection keeps an object of its own besides.
-    for (const FieldWiring &w : fieldWiring())
-        QMetaObject::connect(f, w.signal, this, w.method);
+    f->setOwner(this);
     return f;
 }
 
@@ -164,10 +135,41 @@ void BlockArgBase::notifyLinkageChanged()
         linkage->runChanged(this, parentBlock());
 }
 
-void BlockArgBase::onFieldTextChanged()
+void BlockArgBase::fieldTextChanged()
 {
     onTextFiledChanged();
+    announceTextChanged();
+}
+
+void BlockArgBase::announceTextChanged()
+{
+    if (m_ownerBlock)
+        m_ownerBlock->slotChanged(this);
     emit textFiledChanged();
+}
+
+void BlockArgBase::fieldFocusChanged(QGraphicsTextField *f, bool in)
+{
+    onTextFieldFocusout(f, in);
+}
+
+void BlockArgBase::fieldTabPressed(bool shift)
+{
+    onTabKeyPress(shift);
+}
+
+void BlockArgBase::fieldUndo()
+{
+    if (m_ownerBlock)
+        m_ownerBlock->onArgUndo();
+    emit undo();
+}
+
+void BlockArgBase::fieldRedo()
+{
+    if (m_ownerBlock)
+        m_ownerBlock->onArgRedo();
+    emit redo();
 }
 
 void BlockArgBase::onTextFiledChanged()
@@ -192,8 +194,11 @@ void BlockArgBase::onTextFiledChanged()
 
     const QString oldText = value.toString();
     value = newText;
-    if (recordEdits && oldText != newText)
+    if (recordEdits && oldText != newText) {
+        if (m_ownerBlock)
+            m_ownerBlock->recordArgEdit(this, oldText, oldPos, newText, cursorPos);
         emit valueChanged(this, oldText, oldPos, newText, cursorPos);
+    }
 
     if (numberFormat != 0) {
         const QString t = f->toPlainText();

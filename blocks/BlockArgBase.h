@@ -3,6 +3,8 @@
 // frame, validation with restore of the last accepted text, undo signals, size updates and
 // the argument linkage.
 
+#include "blocks/QGraphicsTextField.h"
+
 #include <QGraphicsObject>
 #include <QPointF>
 #include <QSizeF>
@@ -11,12 +13,11 @@
 class ArgLinkage;
 class KVBlockBase;
 class KVBlockShapeBase;
-class QGraphicsTextField;
 class QTimer;
 class SlotArrow;
 class SlotValidator;
 
-class BlockArgBase : public QGraphicsObject
+class BlockArgBase : public QGraphicsObject, private TextFieldOwner
 {
     Q_OBJECT
 public:
@@ -45,6 +46,10 @@ public:
     // The block that holds the slot, or null.
     KVBlockBase *parentBlock() const;
     QGraphicsTextField *field() const;
+    // The block told of the slot's edits, undo and redo before the signals go out; null
+    // once that block goes.
+    void setOwnerBlock(KVBlockBase *block) { m_ownerBlock = block; }
+    KVBlockBase *ownerBlock() const { return m_ownerBlock; }
 
     QString kind;
     KVBlockShapeBase *outline = nullptr;
@@ -79,12 +84,16 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
-
-private slots:
-    // The field's text changed: the slot takes it in, then tells its block.
-    void onFieldTextChanged();
+    // Tells the block, then the signal's receivers, that the text changed.
+    void announceTextChanged();
 
 private:
+    // The field's events; its text changed: the slot takes it in, then tells its block.
+    void fieldTextChanged() override;
+    void fieldFocusChanged(QGraphicsTextField *field, bool in) override;
+    void fieldTabPressed(bool shift) override;
+    void fieldUndo() override;
+    void fieldRedo() override;
     void refreshEditFrame();
     void restoreText();
 
@@ -92,4 +101,5 @@ private:
     bool restorePending = false;
     // The restore is putting the accepted text back; that text is not checked again.
     bool restoring = false;
+    KVBlockBase *m_ownerBlock = nullptr;
 };

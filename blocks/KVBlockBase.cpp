@@ -52,8 +52,16 @@ KVBlockBase::~KVBlockBase()
     // The child items go with the graphics-item base after this body; slots must not call
     // back into a block that is half gone.
     for (QGraphicsItem *child : childItems())
-        if (QGraphicsObject *obj = child->toGraphicsObject())
+        if (QGraphicsObject *obj = child->toGraphicsObject()) {
             QObject::disconnect(obj, nullptr, this, nullptr);
+            if (auto *slot = qobject_cast<BlockArgBase *>(obj))
+                if (slot->ownerBlock() == this)
+                    slot->setOwnerBlock(nullptr);
+        }
+    for (QGraphicsItem *item : qAsConst(savedSlots))
+        if (BlockArgBase *slot = asSlot(item))
+            if (slot->ownerBlock() == this)
+                slot->setOwnerBlock(nullptr);
 
     // Slots without a parent item (hidden under reporters, or the spare editors a linkage
     // keeps in dynamic properties) belong to this block.
@@ -443,10 +451,9 @@ void KVBlockBase::setRawCodeEnabled(bool enabled)
 
 // Slots -------------------------------------------------------------------------------------
 
-void KVBlockBase::onArgChanged()
+void KVBlockBase::slotChanged(BlockArgBase *slot)
 {
-    auto *slot = qobject_cast<BlockArgBase *>(sender());
-    emit argChanged(slot, slot ? m_args.indexOf(slot) : -1);
+    emit argChanged(slot, m_args.indexOf(slot));
 }
 
 void KVBlockBase::onArgUndo()

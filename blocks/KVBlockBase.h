@@ -183,8 +183,11 @@ signals:
     void argChanged(BlockArgBase *p_arg, int p_index);
     void blockDestroyed(KVBlockBase *p_block);
 
+public:
+    // A slot of this block changed its value.
+    void slotChanged(BlockArgBase *slot);
+
 public slots:
-    void onArgChanged();
     void onArgUndo();
     void onArgRedo();
     void recordArgEdit(BlockArgBase *p_sender, QString p_originValue, int p_oldPos, QString p_newValue, int p_newPos);

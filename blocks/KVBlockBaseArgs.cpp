@@ -27,48 +27,11 @@
 #include <QScreen>
 #include <QSet>
 
-#include <array>
-
 namespace {
 
 QString tr_(const QString &key)
 {
     return TRText::instance()->text(key);
-}
-
-// A slot's edits, undo and redo go to its block. The connections name signals and slots by
-// their method indices: a member-pointer connection keeps an object of its own besides the
-// connection, a canvas holds four connections for each of thousands of slots, and a
-// connection by meta-method works out both signatures each time. Every connection between a
-// slot and its block is made here, so that a unique connection sees the others.
-struct SlotWiring {
-    int signal;
-    int method;
-};
-
-const std::array<SlotWiring, 4> &slotWiring()
-{
-    static const std::array<SlotWiring, 4> wiring = [] {
-        const QMetaObject &slot = BlockArgBase::staticMetaObject;
-        const QMetaObject &block = KVBlockBase::staticMetaObject;
-        const std::array<SlotWiring, 4> w{{
-            {slot.indexOfSignal("textFiledChanged()"), block.indexOfSlot("onArgChanged()")},
-            {slot.indexOfSignal("valueChanged(BlockArgBase*,QString,int,QString,int)"),
-             block.indexOfSlot("recordArgEdit(BlockArgBase*,QString,int,QString,int)")},
-            {slot.indexOfSignal("undo()"), block.indexOfSlot("onArgUndo()")},
-            {slot.indexOfSignal("redo()"), block.indexOfSlot("onArgRedo()")},
-        }};
-        for (const SlotWiring &e : w)
-            Q_ASSERT(e.signal >= 0 && e.method >= 0);
-        return w;
-    }();
-    return wiring;
-}
-
-void wireSlot(BlockArgBase *slot, KVBlockBase *block, Qt::ConnectionType type)
-{
-    for (const SlotWiring &w : slotWiring())
-        QMetaObject::connect(slot, w.signal, block, w.method, type);
 }
 
 // The media menus whose choice picks the menu of a companion argument.
@@ -155,7 +118,7 @@ void KVBlockBase::bindSlot(BlockArgBase *slot, int index)
         if (SlotValidator *v = tables.validator(opcode, index))
             slot->validator = v;
     }
-    wireSlot(slot, this, Qt::UniqueConnection);
+    slot->setOwnerBlock(this);
 }
 
 void KVBlockBase::bindArgs(const QString &specText, const QColor &colour)
@@ -174,9 +137,11 @@ void KVBlockBase::bindArgs(const QString &specText, const QColor &colour)
                     slot->validator = v;
         }
     }
+    // A slot's edits, undo and redo go to its block by plain calls: a canvas holds thousands
+    // of slots, and connections would cost each slot and block a connection table.
     for (QGraphicsItem *item : qAsConst(m_args))
         if (BlockArgBase *slot = asSlot(item))
-            wireSlot(slot, this, Qt::AutoConnection);
+            slot->setOwnerBlock(this);
 }
 
 void KVBlockBase::rebuildArgs()

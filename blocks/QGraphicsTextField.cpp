@@ -96,7 +96,42 @@ void QGraphicsTextField::ensureDocument() const
     self->QGraphicsTextItem::setPlainText(m_text);
     self->QGraphicsTextItem::setTextInteractionFlags(Qt::NoTextInteraction);
     self->m_text = QStringLiteral("");
-    connect(doc, &QTextDocument::contentsChanged, self, &QGraphicsTextField::textChanged);
+    connect(doc, &QTextDocument::contentsChanged, self, [self] { self->announceTextChanged(); });
+}
+
+void QGraphicsTextField::announceTextChanged()
+{
+    if (m_owner)
+        m_owner->fieldTextChanged();
+    emit textChanged();
+}
+
+void QGraphicsTextField::announceFocus(bool in)
+{
+    if (m_owner)
+        m_owner->fieldFocusChanged(this, in);
+    emit focusEvent(this, in);
+}
+
+void QGraphicsTextField::announceTab(bool shift)
+{
+    if (m_owner)
+        m_owner->fieldTabPressed(shift);
+    emit tabKeyPress(shift);
+}
+
+void QGraphicsTextField::announceUndo()
+{
+    if (m_owner)
+        m_owner->fieldUndo();
+    emit undo();
+}
+
+void QGraphicsTextField::announceRedo()
+{
+    if (m_owner)
+        m_owner->fieldRedo();
+    emit redo();
 }
 
 void QGraphicsTextField::remeasure()
@@ -167,7 +202,7 @@ void QGraphicsTextField::setPlainText(const QString &text)
     m_text = text.isNull() ? QStringLiteral("") : text;
     remeasure();
     // A document reports every setting of its text, even of the same text.
-    emit textChanged();
+    announceTextChanged();
 }
 
 QString QGraphicsTextField::toPlainText() const
@@ -335,11 +370,11 @@ bool QGraphicsTextField::sceneEvent(QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         qDebug() << "QGraphicsTextField::sceneEvent  " << event;
         if (key->key() == Qt::Key_Tab) {
-            emit tabKeyPress(false);
+            announceTab(false);
             return true;
         }
         if (key->key() == Qt::Key_Backtab) {
-            emit tabKeyPress(true);
+            announceTab(true);
             return true;
         }
     }
@@ -355,7 +390,7 @@ void QGraphicsTextField::focusInEvent(QFocusEvent *event)
     else
         QGraphicsItem::focusInEvent(event);
     qDebug() << "focusInEvent" << hasFocus();
-    emit focusEvent(this, true);
+    announceFocus(true);
 }
 
 void QGraphicsTextField::focusOutEvent(QFocusEvent *event)
@@ -365,14 +400,14 @@ void QGraphicsTextField::focusOutEvent(QFocusEvent *event)
     else
         QGraphicsItem::focusOutEvent(event);
     qDebug() << "focusOutEvent" << hasFocus();
-    emit focusEvent(this, false);
+    announceFocus(false);
 }
 
 void QGraphicsTextField::keyPressEvent(QKeyEvent *event)
 {
     qDebug() << "keyPressEvent: " << event->key();
     if (!multiLine && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        emit tabKeyPress(false);
+        announceTab(false);
         return;
     }
     if (event->key() == Qt::Key_Escape) {
@@ -382,11 +417,11 @@ void QGraphicsTextField::keyPressEvent(QKeyEvent *event)
     }
     if (event->modifiers() & Qt::ControlModifier) {
         if (event->key() == Qt::Key_Z) {
-            emit undo();
+            announceUndo();
             return;
         }
         if (event->key() == Qt::Key_Y) {
-            emit redo();
+            announceRedo();
             return;
         }
     }

@@ -15,6 +15,23 @@
 #include <QSizeF>
 
 class QPainter;
+class QGraphicsTextField;
+
+// The one item a field belongs to, told of the field's events by plain calls. A canvas holds
+// thousands of slot fields, and a signal connection costs a connection table on each side;
+// the field's signals are still emitted, after the owner has been told.
+class TextFieldOwner
+{
+public:
+    virtual void fieldTextChanged() = 0;
+    virtual void fieldFocusChanged(QGraphicsTextField *field, bool in) = 0;
+    virtual void fieldTabPressed(bool shift) = 0;
+    virtual void fieldUndo() = 0;
+    virtual void fieldRedo() = 0;
+
+protected:
+    ~TextFieldOwner() = default;
+};
 
 class QGraphicsTextField : public QGraphicsTextItem
 {
@@ -54,6 +71,8 @@ public:
     QTextCursor textCursor() const;
     void setTextCursor(const QTextCursor &cursor);
     bool hasOwnDocument() const { return m_own; }
+    // Null once the owner goes.
+    void setOwner(TextFieldOwner *owner) { m_owner = owner; }
 
     QColor backgroundColor;
     bool multiLine = false;
@@ -93,12 +112,18 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
+    void announceTextChanged();
+    void announceFocus(bool in);
+    void announceTab(bool shift);
+    void announceUndo();
+    void announceRedo();
     // Gives the field its own document, holding what the field held so far.
     void ensureDocument() const;
     // Measures the held text again after a change of text or font.
     void remeasure();
 
     mutable bool m_own = false;
+    TextFieldOwner *m_owner = nullptr;
     QString m_text;
     QFont m_font;
     QColor m_colour;

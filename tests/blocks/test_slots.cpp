@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QGraphicsPolygonItem>
+#include <QGraphicsScene>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
 #include <QStyleOptionGraphicsItem>
@@ -330,9 +332,13 @@ private slots:
         int next = 0, prev = 0;
         fakeServices().focusNext = [&](QGraphicsItem *) { ++next; };
         fakeServices().focusPrev = [&](QGraphicsItem *) { ++prev; };
-        BlockArg slot("n", testColor(), true, "");
-        emit fieldOf(&slot)->tabKeyPress(false);
-        emit fieldOf(&slot)->tabKeyPress(true);
+        QGraphicsScene scene;
+        auto *slot = new BlockArg("n", testColor(), true, "");
+        scene.addItem(slot);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        scene.sendEvent(fieldOf(slot), &tab);
+        scene.sendEvent(fieldOf(slot), &backtab);
         QCOMPARE(next, 1);
         QCOMPARE(prev, 1);
     }
