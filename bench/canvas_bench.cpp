@@ -2,10 +2,10 @@
 //
 // Makes projects of 1k, 3k and 10k blocks from the palette rows of the default controller
 // (12 scripts, C blocks nested up to depth 4, reporters in slots), writes them with the
-// program's own block writer, and measures per size: opening into the canvas, saving, C and
-// Python generation of the whole canvas, each as a ratio to QJsonDocument::fromJson of the
-// same text in the same run; one drag step and one paint of a 1600 x 1000 viewport in ms;
-// and the heap bytes per block. Each figure is repeated; median and minimum are printed.
+// program's own block writer, and measures per size: opening into the canvas (until it has
+// settled), saving, C and Python generation of the whole canvas, each as a ratio to
+// QJsonDocument::fromJson of the same text in the same run; one drag step and one paint of a
+// 1600 x 1000 viewport in ms; and the heap bytes per block. Each figure is repeated; median and minimum are printed.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/canvas_bench [--repeats N] [--sizes 1000,3000,10000]
 
@@ -279,12 +279,14 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
         pane->resetCanvas();
         QApplication::processEvents();
         const size_t before = heapInUse();
+        // Opening lasts until the canvas has settled: the scene's item index is built, and the
+        // first screen drawn, from the events the load leaves behind.
         open.push_back(msOf([&] {
             const ProjectError error = pane->model()->loadProject(json);
             if (error)
                 std::fprintf(stderr, "error: %s\n", qPrintable(error.message()));
+            QApplication::processEvents();
         }));
-        QApplication::processEvents();
         perBlock.push_back(double(qint64(heapInUse()) - qint64(before)) / blocks);
 
         save.push_back(msOf([&] {
