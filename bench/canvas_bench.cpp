@@ -5,7 +5,8 @@
 // program's own block writer, and measures per size: opening into the canvas (until it has
 // settled), saving, C and Python generation of the whole canvas, each as a ratio to
 // QJsonDocument::fromJson of the same text in the same run; one drag step and one paint of a
-// 1600 x 1000 viewport in ms; and the heap bytes per block. Each figure is repeated; median and minimum are printed.
+// 1600 x 1000 viewport in ms; and the heap bytes per block. Each figure is repeated; median
+// and minimum are printed.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/canvas_bench [--repeats N] [--sizes 1000,3000,10000]
 
