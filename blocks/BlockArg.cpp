@@ -19,26 +19,27 @@ BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QS
         return; // a slot of a copy made for running: data only
 
     const QColor fill = lighterColor(colour, 1.26f);
+    KVBlockShapeBase *shape = nullptr;
     if (kind == QLatin1String("b")) {
-        outline = new KVBlockShape(2, fill);
+        shape = new KVBlockShape(2, fill);
         value = false;
     } else if (kind == QLatin1String("n") || kind == QLatin1String("d")) {
-        outline = new KVBlockShape(3, fill);
+        shape = new KVBlockShape(3, fill);
         if (kind == QLatin1String("n"))
             value = 0;
     } else if (kind == QLatin1String("s") || kind == QLatin1String("m") || kind == QLatin1String("c")) {
-        outline = new KVBlockShape(1, fill);
+        shape = new KVBlockShape(1, fill);
     } else if (kind == QLatin1String("l")) {
-        outline = new KVLedShape(12, fill, menu == QLatin1String("emoticon") ? 2 : 1);
+        shape = new KVLedShape(12, fill, menu == QLatin1String("emoticon") ? 2 : 1);
     } else {
         return;
     }
+    shape->setZValue(5);
+    holdOutline(shape);
     if (kind == QLatin1String("c"))
         outline->setShapeSize(30, 18);
     else
         outline->setShapeSize(34, 20);
-    outline->setParentItem(this);
-    outline->setZValue(5);
 
     if (kind == QLatin1String("c") || kind == QLatin1String("d") || kind == QLatin1String("m") || kind == QLatin1String("l"))
         menuName = menu;
@@ -46,9 +47,8 @@ BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QS
     if (kind == QLatin1String("d") || kind == QLatin1String("m")) {
         SlotArrow *a = createArrow(colour);
         a->setPos(0, outline->boundingRect().height() / 2 - a->boundingRect().height() / 2);
-        a->setParentItem(this);
         a->setZValue(10);
-        arrow = a;
+        holdArrow(a);
     }
 
     if (typing || numeric || kind == QLatin1String("m")) {

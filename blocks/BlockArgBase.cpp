@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QTimer>
 
 BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &) : QGraphicsObject(nullptr)
@@ -29,6 +30,43 @@ BlockArgBase::~BlockArgBase()
     // goes.
     if (QGraphicsTextField *f = field())
         f->setOwner(nullptr);
+    if (outline && outline->host() == this) {
+        delete outline;
+        outline = nullptr;
+    }
+    if (arrow && !arrow->parentItem()) {
+        delete arrow;
+        arrow = nullptr;
+    }
+}
+
+void BlockArgBase::holdOutline(KVBlockShapeBase *shape)
+{
+    prepareGeometryChange();
+    if (outline && outline->host() == this)
+        delete outline;
+    outline = shape;
+    if (shape)
+        shape->setHost(this);
+    update();
+}
+
+void BlockArgBase::holdArrow(QGraphicsItem *item)
+{
+    if (arrow && !arrow->parentItem())
+        delete arrow;
+    arrow = item;
+    update();
+}
+
+void BlockArgBase::outlineGeometryChanging()
+{
+    prepareGeometryChange();
+}
+
+void BlockArgBase::outlineChanged()
+{
+    update();
 }
 
 QRectF BlockArgBase::boundingRect() const
@@ -36,7 +74,22 @@ QRectF BlockArgBase::boundingRect() const
     return outline ? outline->boundingRect() : QRectF();
 }
 
-void BlockArgBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+void BlockArgBase::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    // As the outline and the arrow were drawn as the slot's lowest children, each with a
+    // painter of its own.
+    if (outline && outline->host() == this) {
+        painter->save();
+        outline->paint(painter, option, widget);
+        painter->restore();
+    }
+    if (arrow && !arrow->parentItem()) {
+        painter->save();
+        painter->translate(arrow->pos());
+        arrow->paint(painter, option, widget);
+        painter->restore();
+    }
+}
 
 QGraphicsTextField *BlockArgBase::field() const
 {
@@ -301,6 +354,8 @@ void BlockArgBase::startEdit(int cursorPosition)
         editFrame = new KVBlockShape(1, QColor(255, 255, 255));
         editFrame->setParentItem(this);
         editFrame->setZValue(0);
+        // Below the outline the slot paints.
+        editFrame->setFlag(QGraphicsItem::ItemStacksBehindParent);
     }
     refreshEditFrame();
     editFramePos = QPointF(0, 0);

@@ -1,8 +1,10 @@
 #pragma once
 // Common base of every argument slot: value, in-place text editing with its white edit
 // frame, validation with restore of the last accepted text, undo signals, size updates and
-// the argument linkage.
+// the argument linkage. The slot paints its outline and its menu arrow itself; neither is an
+// item of the scene.
 
+#include "blocks/KVBlockShapeBase.h"
 #include "blocks/QGraphicsTextField.h"
 
 #include <QGraphicsObject>
@@ -12,12 +14,11 @@
 
 class ArgLinkage;
 class KVBlockBase;
-class KVBlockShapeBase;
 class QTimer;
 class SlotArrow;
 class SlotValidator;
 
-class BlockArgBase : public QGraphicsObject, private TextFieldOwner
+class BlockArgBase : public QGraphicsObject, private TextFieldOwner, private OutlineHost
 {
     Q_OBJECT
 public:
@@ -50,6 +51,10 @@ public:
     // once that block goes.
     void setOwnerBlock(KVBlockBase *block) { m_ownerBlock = block; }
     KVBlockBase *ownerBlock() const { return m_ownerBlock; }
+
+    // Gives the slot its outline (owned, painted by the slot) and its menu arrow (the same).
+    void holdOutline(KVBlockShapeBase *shape);
+    void holdArrow(QGraphicsItem *item);
 
     QString kind;
     KVBlockShapeBase *outline = nullptr;
@@ -94,6 +99,8 @@ private:
     void fieldTabPressed(bool shift) override;
     void fieldUndo() override;
     void fieldRedo() override;
+    void outlineGeometryChanging() override;
+    void outlineChanged() override;
     void refreshEditFrame();
     void restoreText();
 

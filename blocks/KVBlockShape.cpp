@@ -301,10 +301,10 @@ void KVBlockShape::setShapeSize(int w, int h)
 {
     if (w == width && h == height)
         return;
-    prepareGeometryChange();
+    geometryChanging();
     width = w;
     height = h;
-    update();
+    changed();
 }
 
 void KVBlockShape::copyFeedbackShapeFrom(QGraphicsItem *source, bool exact, bool asBar, QSize size)
@@ -317,7 +317,7 @@ void KVBlockShape::copyFeedbackShapeFrom(QGraphicsItem *source, bool exact, bool
         from = dynamic_cast<KVBlockShapeBase *>(slot->outline);
     if (!from)
         return;
-    prepareGeometryChange();
+    geometryChanging();
     setColor(QColor(100, 200, 255));
     kind = from->kind;
     width = from->shapeWidth();
@@ -335,5 +335,5 @@ void KVBlockShape::copyFeedbackShapeFrom(QGraphicsItem *source, bool exact, bool
                 setFirstMouthHeight(size.height() - kShapeNotchDepth);
         }
     }
-    update();
+    changed();
 }

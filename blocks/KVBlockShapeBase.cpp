@@ -32,13 +32,13 @@ void KVBlockShapeBase::setColor(const QColor &colour)
     color = colour;
     fillColor = colour;
     borderColor = colour;
-    update();
+    changed();
 }
 
 void KVBlockShapeBase::setBorderColor(const QColor &colour)
 {
     borderColor = colour;
-    update();
+    changed();
 }
 
 void KVBlockShapeBase::setFirstMouthHeight(int height)
@@ -47,8 +47,8 @@ void KVBlockShapeBase::setFirstMouthHeight(int height)
     if (height == firstMouthHeight)
         return;
     firstMouthHeight = height;
-    prepareGeometryChange();
-    update();
+    geometryChanging();
+    changed();
 }
 
 void KVBlockShapeBase::setSecondMouthHeight(int height)
@@ -57,8 +57,24 @@ void KVBlockShapeBase::setSecondMouthHeight(int height)
     if (height == secondMouthHeight)
         return;
     secondMouthHeight = height;
-    prepareGeometryChange();
-    update();
+    geometryChanging();
+    changed();
+}
+
+void KVBlockShapeBase::geometryChanging()
+{
+    if (m_host)
+        m_host->outlineGeometryChanging();
+    else
+        prepareGeometryChange();
+}
+
+void KVBlockShapeBase::changed()
+{
+    if (m_host)
+        m_host->outlineChanged();
+    else
+        update();
 }
 
 void blockShapeCurve(QPainterPath &path, float x1, float y1, float x2, float y2, float factor)

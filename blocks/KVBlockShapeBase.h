@@ -9,6 +9,19 @@
 
 class QPainterPath;
 
+// An item that paints an outline it holds rather than having it as a child item: a canvas
+// holds thousands of slots, and each item costs its parenting, its place in the scene and its
+// entry in the scene's index. A held outline's changes are the host's.
+class OutlineHost
+{
+public:
+    virtual void outlineGeometryChanging() = 0;
+    virtual void outlineChanged() = 0;
+
+protected:
+    ~OutlineHost() = default;
+};
+
 class KVBlockShapeBase : public QGraphicsItem
 {
 public:
@@ -32,7 +45,10 @@ public:
     void setBorderColor(const QColor &colour);
     void setFirstMouthHeight(int height);
     void setSecondMouthHeight(int height);
-    void refresh() { update(); }
+    void refresh() { changed(); }
+    // The outline is painted by host and never added to a scene itself.
+    void setHost(OutlineHost *host) { m_host = host; }
+    OutlineHost *host() const { return m_host; }
     bool hasFirstMouth() const { return kind >= 9; }
     bool hasSecondMouth() const { return kind == 11; }
 
@@ -51,6 +67,14 @@ public:
     QColor fillColor;
     int firstMouthHeight = 24;
     int secondMouthHeight = 24;
+
+protected:
+    // prepareGeometryChange and update, of the host where there is one.
+    void geometryChanging();
+    void changed();
+
+private:
+    OutlineHost *m_host = nullptr;
 };
 
 // Appends a quadratic curve from the path's current point (x1, y1) to (x2, y2) whose control

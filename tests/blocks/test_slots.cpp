@@ -4,6 +4,7 @@
 #include "blocks/KVBlockShape.h"
 #include "blocks/KVLedShape.h"
 #include "blocks/QGraphicsTextField.h"
+#include "blocks/SlotArrow.h"
 
 #include <QCoreApplication>
 #include <QGraphicsPolygonItem>
@@ -20,6 +21,25 @@
 
 namespace {
 QGraphicsTextField *fieldOf(BlockArgBase *slot) { return slot->field(); }
+
+// An item that draws nothing: the parent of the separate parts a slot is compared with.
+class EmptyItem : public QGraphicsItem
+{
+public:
+    QRectF boundingRect() const override { return QRectF(0, 0, 1, 1); }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+};
+
+QImage sceneImage(QGraphicsScene &scene, const QRectF &area)
+{
+    QImage image(area.size().toSize() * 2, QImage::Format_ARGB32);
+    image.fill(QColor(60, 60, 60)); // the white edit frame shows where it reaches
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), image.size()), area);
+    return image;
+}
 
 int expectedWidth(BlockArgBase *slot, int extra)
 {
@@ -325,6 +345,127 @@ private slots:
         BlockArg slot(kind, testColor(), kind != "m", "");
         QCOMPARE(slot.textField->pos().x(), x);
         QCOMPARE(slot.textField->pos().y(), double(int(20 / 2.0 - fieldOf(&slot)->boundingRect().height() / 2)));
+    }
+
+    // A slot paints its outline and arrow itself: the picture is the one its parts give as
+    // separate child items, the outline below the arrow and the text, and the edit frame
+    // below the outline.
+    void paintsAsItsParts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("typing");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("number") << "n" << "" << true << "123" << false;
+        QTest::newRow("number being edited") << "n" << "" << true << "123" << true;
+        QTest::newRow("number menu") << "d" << "ports" << true << "7" << false;
+        QTest::newRow("text") << "s" << "" << true << "hello" << false;
+        QTest::newRow("menu") << "m" << "motor" << false << "M1" << false;
+        QTest::newRow("boolean") << "b" << "" << false << "" << false;
+        QTest::newRow("colour") << "c" << "led_color" << false << "" << false;
+    }
+    void paintsAsItsParts()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, menu);
+        QFETCH(bool, typing);
+        QFETCH(QString, text);
+        QFETCH(bool, editing);
+        QGraphicsScene scene;
+        auto *slot = new BlockArg(kind, testColor(), typing, menu);
+        scene.addItem(slot);
+        slot->setPos(10, 10);
+        if (fieldOf(slot))
+            fieldOf(slot)->setPlainText(text);
+        if (editing) {
+            slot->startEdit(0);
+            fieldOf(slot)->clearFocus();
+            slot->onAnimationTimeout();
+            slot->onAnimationTimeout();
+            slot->onAnimationTimeout();
+            slot->editFrame->show();
+        }
+        QVERIFY(slot->outline);
+        QCOMPARE(slot->outline->scene(), nullptr);
+        if (slot->arrow)
+            QCOMPARE(slot->arrow->scene(), nullptr);
+
+        QGraphicsScene parts;
+        auto *holder = new EmptyItem;
+        parts.addItem(holder);
+        holder->setPos(slot->pos());
+        auto *outline = new KVBlockShape(slot->outline->kind, slot->outline->color);
+        outline->setShapeSize(slot->outline->shapeWidth(), slot->outline->shapeHeight());
+        outline->fillColor = slot->outline->fillColor;
+        outline->borderColor = slot->outline->borderColor;
+        outline->setParentItem(holder);
+        outline->setZValue(5);
+        if (slot->arrow) {
+            auto *arrow = new SlotArrow(static_cast<SlotArrow *>(slot->arrow)->penColor());
+            arrow->setPos(slot->arrow->pos());
+            arrow->setParentItem(holder);
+            arrow->setZValue(10);
+        }
+        if (QGraphicsTextField *f = fieldOf(slot)) {
+            auto *copy = new QGraphicsTextField;
+            copy->setFont(f->font());
+            copy->setDefaultTextColor(f->defaultTextColor());
+            copy->setPlainText(f->toPlainText());
+            copy->setPos(f->pos());
+            copy->setParentItem(holder);
+            copy->setZValue(10);
+        }
+        if (editing) {
+            auto *frame = new KVBlockShape(slot->editFrame->kind, slot->editFrame->color);
+            frame->setShapeSize(slot->editFrame->shapeWidth(), slot->editFrame->shapeHeight());
+            frame->fillColor = slot->editFrame->fillColor;
+            frame->borderColor = slot->editFrame->borderColor;
+            frame->setPos(slot->editFrame->pos());
+            frame->setParentItem(holder);
+            frame->setZValue(0);
+        }
+        const QRectF area(0, 0, 120, 50);
+        QCOMPARE(sceneImage(scene, area), sceneImage(parts, area));
+    }
+
+    // Changes to a slot's outline reach the scene as changes of the slot.
+    void outlineChangesRepaintTheSlot_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("colour") << 0;
+        QTest::newRow("border colour") << 1;
+        QTest::newRow("wider for longer text") << 2;
+    }
+    void outlineChangesRepaintTheSlot()
+    {
+        QFETCH(int, change);
+        QGraphicsScene scene;
+        scene.setSceneRect(0, 0, 400, 100);
+        auto *slot = new BlockArg("s", testColor(), true, "");
+        scene.addItem(slot);
+        slot->setPos(20, 20);
+        QSignalSpy changed(&scene, &QGraphicsScene::changed);
+        QCoreApplication::processEvents();
+        changed.clear();
+        const QRectF before = slot->sceneBoundingRect();
+        if (change == 0)
+            slot->outline->setColor(Qt::red);
+        else if (change == 1)
+            slot->outline->setBorderColor(Qt::red);
+        else
+            fieldOf(slot)->setPlainText(QStringLiteral("a much longer text than before"));
+        QTRY_VERIFY(!changed.isEmpty());
+        const QRectF after = slot->sceneBoundingRect();
+        if (change == 2)
+            QVERIFY(after.width() > before.width());
+        QRectF region;
+        for (const QList<QVariant> &signal : qAsConst(changed))
+            for (const QRectF &r : signal.at(0).value<QList<QRectF>>())
+                region |= r;
+        QVERIFY2(region.contains(after), qPrintable(QStringLiteral("changed %1,%2 %3x%4")
+                                                       .arg(region.x()).arg(region.y())
+                                                       .arg(region.width()).arg(region.height())));
     }
 
     void tabGoesToFocusManager()
