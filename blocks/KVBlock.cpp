@@ -99,6 +99,8 @@ void KVBlock::init(const QString &specText, const QString &shapeLetter, const QC
     auto *o = new KVBlockShape(kind, colour);
     o->setParentItem(this);
     o->setPos(0, 0);
+    // Below the words the block paints itself.
+    o->setFlag(QGraphicsItem::ItemStacksBehindParent);
     o->setBorderColor(lighterColor(colour, 0.9f));
     outline = o;
     if (shape == QLatin1String("e")) {
@@ -148,9 +150,14 @@ void KVBlock::setSpec(const QString &specText, const QStringList &values)
     } else {
         bindArgs(specText, outline ? outline->color : QColor());
     }
-    for (QGraphicsItem *item : qAsConst(items))
-        if (item)
+    for (QGraphicsItem *item : qAsConst(items)) {
+        if (!item)
+            continue;
+        if (auto *label = dynamic_cast<QGraphicsLabel *>(item))
+            label->setHost(this);
+        else
             item->setParentItem(this);
+    }
     if (!values.isEmpty())
         setArgValues(values);
     if (!deferred)
@@ -217,6 +224,7 @@ void KVBlock::fixArgLayout(bool)
         fixStackLayout();
     if (outline)
         outline->refresh();
+    update(); // the words it paints may have moved
     placeElseLabel();
     rebuildArgs();
 }

@@ -13,6 +13,7 @@
 #include "blocks/QGraphicsLabel.h"
 #include "blocks/RawCode.h"
 
+#include <QPainter>
 #include <QSet>
 #include <functional>
 
@@ -74,6 +75,10 @@ KVBlockBase::~KVBlockBase()
         if (slot && !slot->parentItem())
             spare.insert(slot);
     }
+    for (QGraphicsItem *item : qAsConst(items))
+        if (auto *label = dynamic_cast<QGraphicsLabel *>(item))
+            if (label->host() == this && !label->parentItem())
+                spare.insert(label);
     savedSlots.clear();
     qDeleteAll(spare);
 }
@@ -101,7 +106,20 @@ QRectF KVBlockBase::boundingRect() const
     return outline ? outline->boundingRect() : QRectF();
 }
 
-void KVBlockBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+void KVBlockBase::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    // The words of the block, each as its own item would draw it, over the outline (which
+    // stacks behind the block) and under the slots, icons and reporters.
+    for (QGraphicsItem *item : qAsConst(items)) {
+        auto *label = dynamic_cast<QGraphicsLabel *>(item);
+        if (!label || label->host() != this || !label->isVisible())
+            continue;
+        painter->save();
+        painter->translate(label->pos());
+        label->paint(painter, option, widget);
+        painter->restore();
+    }
+}
 
 QString KVBlockBase::setId(const QString &newId)
 {

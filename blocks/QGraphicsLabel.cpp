@@ -94,7 +94,7 @@ void QGraphicsLabel::setColor(const QColor &colour)
 void QGraphicsLabel::setBrush(const QBrush &brush)
 {
     m_brush = brush;
-    update();
+    changed();
 }
 
 void QGraphicsLabel::setFont(const QFont &font)
@@ -107,7 +107,7 @@ void QGraphicsLabel::setFont(const QFont &font)
         prepareGeometryChange();
         m_rect = r;
     }
-    update();
+    changed();
 }
 
 void QGraphicsLabel::setText(const QString &text)
@@ -121,7 +121,15 @@ void QGraphicsLabel::setText(const QString &text)
         m_rect = r;
     }
     m_measured = true;
-    update();
+    changed();
+}
+
+void QGraphicsLabel::changed()
+{
+    if (m_host)
+        m_host->update();
+    else
+        update();
 }
 
 QRectF QGraphicsLabel::boundingRect() const

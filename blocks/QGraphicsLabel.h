@@ -22,6 +22,11 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_text; }
+    // A held label is drawn by its host at the label's position and is no item of a scene
+    // itself: blocks hold their words so, as each item of a canvas costs its parenting, its
+    // place in the scene and its entry in the scene's index. Its changes repaint the host.
+    void setHost(QGraphicsItem *host) { m_host = host; }
+    QGraphicsItem *host() const { return m_host; }
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
@@ -29,6 +34,9 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    void changed();
+
+    QGraphicsItem *m_host = nullptr;
     QString m_text;
     QFont m_font;
     QBrush m_brush;

@@ -5,12 +5,38 @@
 #include "blocks/SvgItem.h"
 #include "app/core/TRText.h"
 
+#include <QCoreApplication>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QSignalSpy>
 #include <QGraphicsSvgItem>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+namespace {
+QImage sceneImage(QGraphicsScene &scene, const QRectF &area)
+{
+    QImage image(area.size().toSize(), QImage::Format_ARGB32);
+    image.fill(QColor(230, 230, 230));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), image.size()), area);
+    return image;
+}
+
+QRectF changedRegion(const QSignalSpy &spy)
+{
+    QRectF region;
+    for (const QList<QVariant> &signal : spy)
+        for (const QRectF &r : signal.at(0).value<QList<QRectF>>())
+            region |= r;
+    return region;
+}
+} // namespace
 
 class TestBlockSpec : public QObject
 {
@@ -87,8 +113,15 @@ private slots:
         QCOMPARE(KVBlockBase::specArgTokens(b.get()), QStringList({"%m.motor", "%n"}));
         QVERIFY(b->argAt(0));
         QCOMPARE(b->argAt(2), nullptr);
-        for (QGraphicsItem *item : b->items)
-            QCOMPARE(item->parentItem(), b.get());
+        // Slots and icons are the block's child items; its words it holds and paints itself.
+        for (QGraphicsItem *item : b->items) {
+            if (auto *label = dynamic_cast<QGraphicsLabel *>(item)) {
+                QCOMPARE(label->host(), b.get());
+                QCOMPARE(label->parentItem(), nullptr);
+            } else {
+                QCOMPARE(item->parentItem(), b.get());
+            }
+        }
         // The same spec with other white space gives the same row.
         std::unique_ptr<KVBlock> c(blockFromRow({"set %m.motor speed %n @icon", " ", "0", "motor_set"}));
         QCOMPARE(c->itemTokens(), b->itemTokens());
@@ -272,6 +305,87 @@ private slots:
         QCOMPARE(b->isCap, cap);
         QCOMPARE(b->outline->color, testColor());
         QCOMPARE(b->elseLabel != nullptr, letter == "e");
+    }
+
+    // A block paints its words itself: the picture is the one the words give as child items
+    // over the outline and under the slots, with a reporter and a following block.
+    void wordsPaintAsChildItems_data()
+    {
+        QTest::addColumn<QStringList>("row");
+        QTest::newRow("command") << QStringList({"set %m.motor speed %n now", " ", "0", "motor_set", "A", "50"});
+        QTest::newRow("reporter") << QStringList({"distance of %d.ports in cm", "r", "0", "dist", "1"});
+        QTest::newRow("boolean") << QStringList({"touching %m.side side", "b", "0", "touching", "left"});
+        QTest::newRow("hat") << QStringList({"when program starts", "h", "0", "whenStarts"});
+        QTest::newRow("C block") << QStringList({"repeat %n times", "c", "0", "repeat", "10"});
+    }
+    void wordsPaintAsChildItems()
+    {
+        QFETCH(QStringList, row);
+        // Each block as made, or with its words turned back into child items over the outline
+        // before it is linked to others, as blocks were made with words as items.
+        auto make = [](const QStringList &r, bool wordsAsChildren, int *words) {
+            KVBlock *b = blockFromRow(r);
+            if (!wordsAsChildren)
+                return b;
+            b->outline->setFlag(QGraphicsItem::ItemStacksBehindParent, false);
+            for (QGraphicsItem *item : qAsConst(b->items))
+                if (auto *label = dynamic_cast<QGraphicsLabel *>(item)) {
+                    if (label->host() != b)
+                        return static_cast<KVBlock *>(nullptr);
+                    label->setHost(nullptr);
+                    label->setParentItem(b);
+                    ++*words;
+                }
+            return b;
+        };
+        auto build = [&](QGraphicsScene &scene, bool wordsAsChildren, int *words) {
+            KVBlock *b = make(row, wordsAsChildren, words);
+            scene.addItem(b);
+            b->setPos(10, 10);
+            if (b->isReporter)
+                return b;
+            b->setNextBlock(make({"say %s", " ", "0", "say", "hello"}, wordsAsChildren, words));
+            if (b->argAt(0))
+                b->putReporterAt(0, make({"answer of %n", "r", "0", "answer", "3"}, wordsAsChildren, words));
+            b->updateLayout();
+            return b;
+        };
+        QGraphicsScene held, children;
+        int words = 0;
+        KVBlock *a = build(held, false, &words);
+        QVERIFY(build(children, true, &words));
+        QVERIFY(words > 0);
+        const QRectF area = a->mapRectToScene(a->stackRect()).adjusted(-5, -5, 5, 5) | QRectF(0, 0, 10, 10);
+        QCOMPARE(sceneImage(held, area), sceneImage(children, area));
+    }
+
+    // A change of a word, or of where the words sit, repaints the block.
+    void wordChangesRepaintTheBlock_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("renamed variable") << 0;
+        QTest::newRow("longer slot text moves the words after it") << 1;
+    }
+    void wordChangesRepaintTheBlock()
+    {
+        QFETCH(int, change);
+        QGraphicsScene scene;
+        scene.setSceneRect(0, 0, 800, 200);
+        KVBlock *b = change == 0 ? blockFromRow({"old", "r", "7", "readVariable"})
+                                 : blockFromRow({"move %n steps now", " ", "0", "move", "10"});
+        scene.addItem(b);
+        b->setPos(20, 20);
+        QSignalSpy changed(&scene, &QGraphicsScene::changed);
+        QCoreApplication::processEvents();
+        changed.clear();
+        QGraphicsItem *last = b->items.last();
+        if (change == 0)
+            b->renameVariable(QStringLiteral("a much longer name"));
+        else
+            b->argAt(0)->setValue(QStringLiteral("123456789012"), QString());
+        QTRY_VERIFY(!changed.isEmpty());
+        const QRectF word = b->mapRectToScene(last->boundingRect().translated(last->pos()));
+        QVERIFY(changedRegion(changed).contains(word));
     }
 
     void bareBlockHasNoGraphics()

@@ -14,6 +14,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
+#include "blocks/KVBlockBase.h"
 #include "blocks/QGraphicsLabel.h"
 #include "blocks/QGraphicsTextField.h"
 #include "catalogue/CommandList.h"
@@ -105,6 +106,12 @@ QStringList chineseTexts(QWidget *window)
                         itemText = b->text();
                 if (itemText.contains(kChinese))
                     out << where + " item: " + itemText;
+                // A block draws its words itself; they are no items of the scene.
+                if (auto *block = KVBlockBase::asBlock(item))
+                    for (QGraphicsItem *part : qAsConst(block->items))
+                        if (auto *l = dynamic_cast<QGraphicsLabel *>(part))
+                            if (l->host() == block && l->text().contains(kChinese))
+                                out << where + " block word: " + l->text();
             }
         }
     }
