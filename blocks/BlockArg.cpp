@@ -60,8 +60,8 @@ BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QS
         } else {
             outline->setShapeSize(30, 19);
         }
-        f->setParentItem(this);
         f->setZValue(10);
+        holdField(f);
         f->setPlainText(numeric ? QStringLiteral("10") : QString());
         if (typing) {
             outline->setColor(QColor(255, 255, 255));

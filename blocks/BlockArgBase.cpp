@@ -15,6 +15,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTimer>
 
 BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &) : QGraphicsObject(nullptr)
@@ -28,8 +29,13 @@ BlockArgBase::~BlockArgBase()
 {
     // The field goes with the graphics-item base after this body, and may lose the focus as it
     // goes.
-    if (QGraphicsTextField *f = field())
+    if (QGraphicsTextField *f = field()) {
         f->setOwner(nullptr);
+        if (f->host() == this && !f->parentItem()) {
+            textField = nullptr;
+            delete f;
+        }
+    }
     if (outline && outline->host() == this) {
         delete outline;
         outline = nullptr;
@@ -56,6 +62,23 @@ void BlockArgBase::holdArrow(QGraphicsItem *item)
     if (arrow && !arrow->parentItem())
         delete arrow;
     arrow = item;
+    update();
+}
+
+void BlockArgBase::holdField(QGraphicsTextField *f)
+{
+    textField = f;
+    f->setHost(this);
+    update();
+}
+
+void BlockArgBase::attachField()
+{
+    QGraphicsTextField *f = field();
+    if (!f || f->host() != this)
+        return;
+    f->setHost(nullptr);
+    f->setParentItem(this);
     update();
 }
 
@@ -87,6 +110,17 @@ void BlockArgBase::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
         painter->save();
         painter->translate(arrow->pos());
         arrow->paint(painter, option, widget);
+        painter->restore();
+    }
+    QGraphicsTextField *f = field();
+    if (f && f->host() == this && f->isVisible()) {
+        // The text draws what the option exposes, in its own coordinates.
+        QStyleOptionGraphicsItem own(*option);
+        own.exposedRect = option->exposedRect.translated(-f->pos()) & f->boundingRect();
+        own.rect = f->boundingRect().toAlignedRect();
+        painter->save();
+        painter->translate(f->pos());
+        f->paint(painter, &own, widget);
         painter->restore();
     }
 }
@@ -286,6 +320,7 @@ void BlockArgBase::restoreText()
     if (!f)
         return;
     const QString accepted = value.toString();
+    attachField();
     const int pos = qMin(f->cursorPosition(), accepted.size());
     if (QGraphicsView *view = BlockCanvas::get().view())
         view->setFocus(Qt::OtherFocusReason);
@@ -306,6 +341,7 @@ bool BlockArgBase::event(QEvent *e)
     if (e->type() == QEvent::Type(event_types::kSlotEditStart)) {
         if (QGraphicsView *view = BlockCanvas::get().view())
             view->setFocus(Qt::OtherFocusReason);
+        attachField();
         if (scene() && textField)
             scene()->setFocusItem(textField, Qt::OtherFocusReason);
         return true;
@@ -349,6 +385,7 @@ void BlockArgBase::startEdit(int cursorPosition)
     QGraphicsTextField *f = field();
     if (!editable || !f)
         return;
+    attachField();
     f->startEditing(cursorPosition);
     if (!editFrame) {
         editFrame = new KVBlockShape(1, QColor(255, 255, 255));

@@ -1,8 +1,8 @@
 #pragma once
 // Common base of every argument slot: value, in-place text editing with its white edit
 // frame, validation with restore of the last accepted text, undo signals, size updates and
-// the argument linkage. The slot paints its outline and its menu arrow itself; neither is an
-// item of the scene.
+// the argument linkage. The slot paints its outline, its menu arrow and, until it is first
+// edited, its text itself; none of them is an item of the scene.
 
 #include "blocks/KVBlockShapeBase.h"
 #include "blocks/QGraphicsTextField.h"
@@ -55,6 +55,10 @@ public:
     // Gives the slot its outline (owned, painted by the slot) and its menu arrow (the same).
     void holdOutline(KVBlockShapeBase *shape);
     void holdArrow(QGraphicsItem *item);
+    // The text field is held and painted by the slot until it is edited or given the focus;
+    // then it becomes the slot's child item, and stays so.
+    void holdField(QGraphicsTextField *field);
+    void attachField();
 
     QString kind;
     KVBlockShapeBase *outline = nullptr;

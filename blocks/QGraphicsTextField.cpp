@@ -141,7 +141,15 @@ void QGraphicsTextField::remeasure()
         prepareGeometryChange();
         m_size = size;
     }
-    update();
+    changed();
+}
+
+void QGraphicsTextField::changed()
+{
+    if (m_host)
+        m_host->update();
+    else
+        update();
 }
 
 QRectF QGraphicsTextField::boundingRect() const
@@ -241,10 +249,12 @@ void QGraphicsTextField::setDefaultTextColor(const QColor &colour)
 {
     if (m_own) {
         QGraphicsTextItem::setDefaultTextColor(colour);
+        if (m_host)
+            m_host->update();
         return;
     }
     m_colour = colour;
-    update();
+    changed();
 }
 
 QColor QGraphicsTextField::defaultTextColor() const

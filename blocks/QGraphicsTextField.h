@@ -51,7 +51,7 @@ public:
     void selectAll();
     void clearSelection();
     bool hasSelection() const;
-    void setBackgroundColor(const QColor &colour) { backgroundColor = colour; update(); }
+    void setBackgroundColor(const QColor &colour) { backgroundColor = colour; changed(); }
 
     // QGraphicsTextItem's functions, answered without a document while the field has none.
     void setPlainText(const QString &text);
@@ -73,6 +73,12 @@ public:
     bool hasOwnDocument() const { return m_own; }
     // Null once the owner goes.
     void setOwner(TextFieldOwner *owner) { m_owner = owner; }
+    // A held field is drawn by its host at the field's position and is no item of a scene
+    // itself until it is given a parent for editing; its changes repaint the host. Slots hold
+    // their fields so, as each item of a canvas costs its parenting, its place in the scene
+    // and its entry in the scene's index.
+    void setHost(QGraphicsItem *host) { m_host = host; }
+    QGraphicsItem *host() const { return m_host; }
 
     QColor backgroundColor;
     bool multiLine = false;
@@ -112,6 +118,7 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
+    void changed();
     void announceTextChanged();
     void announceFocus(bool in);
     void announceTab(bool shift);
@@ -124,6 +131,7 @@ private:
 
     mutable bool m_own = false;
     TextFieldOwner *m_owner = nullptr;
+    QGraphicsItem *m_host = nullptr;
     QString m_text;
     QFont m_font;
     QColor m_colour;

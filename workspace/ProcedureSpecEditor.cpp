@@ -211,6 +211,8 @@ void ProcedureSpecEditor::addOption(int id)
 BlockArg *ProcedureSpecEditor::createArg(const QString &kind)
 {
     auto *arg = new BlockArg(kind, QColor(255, 255, 255), true, QString());
+    // The editor moves the focus between its slots' fields and its own.
+    arg->attachField();
     const QString name = kind == QLatin1String("n")   ? QStringLiteral("number1")
                          : kind == QLatin1String("b") ? QStringLiteral("boolean1")
                                                       : QStringLiteral("string1");

@@ -347,8 +347,8 @@ private slots:
         QCOMPARE(slot.textField->pos().y(), double(int(20 / 2.0 - fieldOf(&slot)->boundingRect().height() / 2)));
     }
 
-    // A slot paints its outline and arrow itself: the picture is the one its parts give as
-    // separate child items, the outline below the arrow and the text, and the edit frame
+    // A slot paints its outline, arrow and text itself: the picture is the one its parts give
+    // as separate child items, the outline below the arrow and the text, and the edit frame
     // below the outline.
     void paintsAsItsParts_data()
     {
@@ -390,6 +390,9 @@ private slots:
         QCOMPARE(slot->outline->scene(), nullptr);
         if (slot->arrow)
             QCOMPARE(slot->arrow->scene(), nullptr);
+        // The text joins the scene when it is first edited.
+        if (fieldOf(slot))
+            QCOMPARE(fieldOf(slot)->scene() == &scene, editing);
 
         QGraphicsScene parts;
         auto *holder = new EmptyItem;
@@ -476,6 +479,7 @@ private slots:
         QGraphicsScene scene;
         auto *slot = new BlockArg("n", testColor(), true, "");
         scene.addItem(slot);
+        slot->startEdit(0);
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
         scene.sendEvent(fieldOf(slot), &tab);

@@ -14,6 +14,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
+#include "blocks/BlockArgBase.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/QGraphicsLabel.h"
 #include "blocks/QGraphicsTextField.h"
@@ -106,7 +107,12 @@ QStringList chineseTexts(QWidget *window)
                         itemText = b->text();
                 if (itemText.contains(kChinese))
                     out << where + " item: " + itemText;
-                // A block draws its words itself; they are no items of the scene.
+                // A slot draws its text, and a block its words, itself until they are edited;
+                // they are no items of the scene.
+                if (auto *slot = qobject_cast<BlockArgBase *>(item->toGraphicsObject()))
+                    if (QGraphicsTextField *f = slot->field())
+                        if (f->host() == slot && f->toPlainText().contains(kChinese))
+                            out << where + " slot text: " + f->toPlainText();
                 if (auto *block = KVBlockBase::asBlock(item))
                     for (QGraphicsItem *part : qAsConst(block->items))
                         if (auto *l = dynamic_cast<QGraphicsLabel *>(part))
