@@ -17,7 +17,7 @@
 #include <QColor>
 #include <QHash>
 #include <QMap>
-#include <QRegularExpression>
+#include <QVarLengthArray>
 #include <QtDebug>
 
 #include <algorithm>
@@ -78,6 +78,20 @@ QString colorComponent(const QString &hex, int (QColor::*component)() const)
     return QString::number(color.isValid() ? (color.*component)() : 0);
 }
 
+// Whether text is an optional sign and ASCII digits only.
+bool isPlainInteger(const QString &text)
+{
+    const int start = text.startsWith(QLatin1Char('+')) || text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (text.size() <= start)
+        return false;
+    for (int i = start; i < text.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
 const code_gen::GenEnvironment &emptyEnvironment()
 {
     static const code_gen::GenEnvironment env;
@@ -105,9 +119,14 @@ QString CodeGen::formatCall(const QString &name, const QJsonArray &args, bool st
     QStringList parts;
     for (const QJsonValue &arg : args)
         parts << valueText(arg);
+    return callOf(name, parts, statement);
+}
+
+QString CodeGen::callOf(const QString &name, const QStringList &parts, bool statement) const
+{
     QString text = name + QLatin1Char('(') + parts.join(QLatin1Char(',')) + QLatin1Char(')');
     if (statement)
-        text += QString::fromLatin1(m_dialect.statementEnd);
+        text += QLatin1String(m_dialect.statementEnd);
     return text;
 }
 
@@ -144,6 +163,12 @@ QString CodeGen::taskFunctionName(const QString &opcode)
 {
     const int n = subtaskNumber(opcode);
     return n ? QStringLiteral("user_task%1").arg(n) : QString();
+}
+
+bool CodeGen::writesScript(const QString &opcode) const
+{
+    return environment().isEventOpcode(opcode) || subtaskNumber(opcode) != 0 ||
+           opcode == OpcodeMap::nameOf(op::main) || opcode == QLatin1String("procDef");
 }
 
 CodeGen::ProgramParts CodeGen::programParts(const code_gen::TopScriptList &scripts)
@@ -203,8 +228,7 @@ QString CodeGen::expression(const QJsonValue &value)
     QString text = value.isString() ? value.toString().trimmed() : QStringLiteral("0");
     if (text.isEmpty())
         return QStringLiteral("0");
-    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
-    if (integer.match(text).hasMatch()) {
+    if (isPlainInteger(text)) {
         bool ok = false;
         const int number = text.toInt(&ok);
         if (ok)
@@ -279,25 +303,94 @@ QString CodeGen::procedureCall(const QJsonArray &args)
     return formatCall(name, values, true);
 }
 
-QJsonValue CodeGen::applyArgToken(const QString &token, const QJsonArray &args, bool *ok)
-{
-    *ok = true;
-    if (token.startsWith(QLatin1Char('=')))
-        return token.mid(1);
-    const int colon = token.lastIndexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return args.at(token.toInt());
-    QString lookup = token.left(colon);
+namespace code_gen {
+
+// An argument token of CallRow.h taken apart once: the tables repeat a few hundred tokens
+// for every block of a program.
+struct ArgToken {
+    QString token;    // as written, for the warning about an unknown lookup
+    bool literal = false;
+    QString text;     // "=text": the text
+    bool lookedUp = false;
+    QString lookup;   // "lookup/menu:N,M"
     QString menu;
-    const int slash = lookup.indexOf(QLatin1Char('/'));
+    int first = 0;    // N, or the whole token's number when it has no lookup
+    bool hasSecond = false;
+    int second = 0;   // M
+};
+
+ArgToken parseArgToken(const QString &token)
+{
+    ArgToken t;
+    t.token = token;
+    if (token.startsWith(QLatin1Char('='))) {
+        t.literal = true;
+        t.text = token.mid(1);
+        return t;
+    }
+    const int colon = token.lastIndexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        t.first = token.toInt();
+        return t;
+    }
+    t.lookedUp = true;
+    t.lookup = token.left(colon);
+    const int slash = t.lookup.indexOf(QLatin1Char('/'));
     if (slash >= 0) {
-        menu = lookup.mid(slash + 1);
-        lookup.truncate(slash);
+        t.menu = t.lookup.mid(slash + 1);
+        t.lookup.truncate(slash);
     }
     const QStringList indices = token.mid(colon + 1).split(QLatin1Char(','));
-    const QJsonValue value = args.at(indices.value(0).toInt());
+    t.first = indices.value(0).toInt();
+    t.hasSecond = indices.size() > 1;
+    t.second = t.hasSecond ? indices.at(1).toInt() : 0;
+    return t;
+}
+
+// One token of a call's argument list: a run of arguments ("*", "N.."), or one token with the
+// argument index it names.
+struct CallToken {
+    bool run = false;
+    int index = 0;
+    const ArgToken *arg = nullptr;
+};
+
+namespace {
+
+// Per thread, as the generators may run off the GUI thread.
+const ArgToken &argTokenOf(const QString &token)
+{
+    thread_local QHash<QString, ArgToken> parsed;
+    auto it = parsed.constFind(token);
+    if (it == parsed.constEnd())
+        it = parsed.insert(token, parseArgToken(token));
+    return *it;
+}
+
+}  // namespace
+}  // namespace code_gen
+
+using code_gen::ArgToken;
+using code_gen::CallToken;
+
+QJsonValue CodeGen::applyArgToken(const QString &token, const QJsonArray &args, bool *ok)
+{
+    return applyArgToken(code_gen::argTokenOf(token), args, ok);
+}
+
+QJsonValue CodeGen::applyArgToken(const ArgToken &parsed, const QJsonArray &args, bool *ok)
+{
+    *ok = true;
+    if (parsed.literal)
+        return parsed.text;
+    if (!parsed.lookedUp)
+        return args.at(parsed.first);
+    const QString &token = parsed.token;
+    const QString &lookup = parsed.lookup;
+    const QString &menu = parsed.menu;
+    const QJsonValue value = args.at(parsed.first);
     const QString v = plainText(value);
-    const QString w = indices.size() > 1 ? plainText(args.at(indices.at(1).toInt())) : QString();
+    const QString w = parsed.hasSecond ? plainText(args.at(parsed.second)) : QString();
 
     if (lookup == QLatin1String("port")) return portName(v);
     if (lookup == QLatin1String("servo")) return servoName(v);
@@ -366,7 +459,7 @@ QString CodeGen::callRow(const code_gen::CallRow &row, const QJsonArray &args)
     if (row.count != code_gen::kAnyCount && args.size() != row.count)
         return QString();
     const bool statement = row.kind == code_gen::CallKind::Statement;
-    return callText(QString::fromLatin1(row.name), QString::fromLatin1(row.args), statement, args);
+    return callText(QString::fromLatin1(row.name), callTokensOf(row.args), statement, args);
 }
 
 namespace {
@@ -382,24 +475,66 @@ int tokenIndex(const QString &token)
 
 }  // namespace
 
+CodeGen::CallTokens CodeGen::parseCallTokens(const QString &tokens)
+{
+    CallTokens parsed;
+    for (const QString &token : tokens.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        CallToken t;
+        t.run = token == QLatin1String("*") || token.endsWith(QLatin1String(".."));
+        t.index = t.run ? qMax(0, tokenIndex(token)) : tokenIndex(token);
+        if (!t.run)
+            t.arg = &code_gen::argTokenOf(token);
+        parsed.append(t);
+    }
+    return parsed;
+}
+
+const CodeGen::CallTokens &CodeGen::callTokensOf(const char *tokens)
+{
+    // Keyed by the tables' own texts, which live as long as the program.
+    thread_local QHash<const char *, CallTokens> parsed;
+    auto it = parsed.constFind(tokens);
+    if (it == parsed.constEnd())
+        it = parsed.insert(tokens, parseCallTokens(QString::fromLatin1(tokens)));
+    return *it;
+}
+
+const CodeGen::CallTokens &CodeGen::callTokensOf(const QString &tokens)
+{
+    thread_local QHash<QString, CallTokens> parsed;
+    auto it = parsed.constFind(tokens);
+    if (it == parsed.constEnd())
+        it = parsed.insert(tokens, parseCallTokens(tokens));
+    return *it;
+}
+
 QString CodeGen::callText(const QString &name, const QString &tokens, bool statement, const QJsonArray &args)
 {
-    QJsonArray out;
-    for (const QString &token : tokens.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (token == QLatin1String("*") || token.endsWith(QLatin1String(".."))) {
-            for (int i = qMax(0, tokenIndex(token)); i < args.size(); ++i)
-                out.append(args.at(i));
+    return callText(name, callTokensOf(tokens), statement, args);
+}
+
+QString CodeGen::callText(const QString &name, const CallTokens &tokens, bool statement, const QJsonArray &args)
+{
+    // All values first, so that an unknown token writes nothing at all.
+    QVarLengthArray<QJsonValue, 8> values;
+    for (const CallToken &token : tokens) {
+        if (token.run) {
+            for (int i = token.index; i < args.size(); ++i)
+                values.append(args.at(i));
             continue;
         }
-        if (tokenIndex(token) >= args.size())
+        if (token.index >= args.size())
             continue;
         bool ok = false;
-        const QJsonValue value = applyArgToken(token, args, &ok);
+        values.append(applyArgToken(*token.arg, args, &ok));
         if (!ok)
             return QString();
-        out.append(value);
     }
-    return formatCall(name, out, statement);
+    QStringList parts;
+    parts.reserve(values.size());
+    for (const QJsonValue &value : values)
+        parts << valueText(value);
+    return callOf(name, parts, statement);
 }
 
 bool CodeGen::knownArgToken(const QString &token)
@@ -573,9 +708,14 @@ static int opcodeId(const QString &opcode)
 QString CodeGen::statement(const QJsonArray &block)
 {
     const QString opcode = block.at(0).toString();
+    // A copy of the block less opcode and id: copying the array and dropping its first two
+    // elements takes the values as stored, where appending them one by one converts each.
     QJsonArray args;
-    for (int i = 2; i < block.size(); ++i)
-        args.append(block.at(i));
+    if (block.size() > 2) {
+        args = block;
+        args.removeFirst();
+        args.removeFirst();
+    }
     bool handled = false;
     QString text = namedStatement(opcode, args, &handled);
     if (handled)
@@ -593,7 +733,7 @@ QString CodeGen::statement(const QJsonArray &block)
     case code_gen::Form::Statement:
     case code_gen::Form::Value: {
         const bool statement = form.type == code_gen::Form::Statement;
-        return callText(QString::fromLatin1(form.text), QString::fromLatin1(form.args), statement, args);
+        return callText(QString::fromLatin1(form.text), callTokensOf(form.args), statement, args);
     }
     case code_gen::Form::Text:
         return code_gen::expandTemplate(*this, form.text, block, args);

@@ -16,10 +16,14 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace code_gen {
 
 class ModuleCodeBase;
+struct ArgToken;
+struct CallToken;
 
 // What the two languages write differently besides their statement forms.
 struct Dialect {
@@ -44,8 +48,8 @@ public:
 
     virtual QString generate(const code_gen::TopScriptList &scripts);
     // One call: name, "(", the argument texts joined by ",", ")", and for a statement the
-    // language's statement end. Both languages write calls through this one rule.
-    virtual QString formatCall(const QString &name, const QJsonArray &args, bool statement);
+    // language's statement end. Both languages write calls through this one rule (callOf).
+    QString formatCall(const QString &name, const QJsonArray &args, bool statement);
     // One block: the procedure blocks by name, then the module chain, then the statement
     // table (StatementTable.h). A block without a rule yields empty text.
     virtual QString statement(const QJsonArray &block);
@@ -110,6 +114,13 @@ protected:
         QString events;
     };
     ProgramParts programParts(const code_gen::TopScriptList &scripts);
+
+public:
+    // Whether the file level writes a script whose top block has opcode (main, custom-block
+    // definitions, sub-tasks and event scripts); the others add nothing to the program.
+    bool writesScript(const QString &opcode) const;
+
+protected:
     // The hats of the event scripts that have a form, each with its blocks and "}" line.
     QString eventBodies(const code_gen::TopScriptList &events);
     // One script's text as the file level writes it.
@@ -160,6 +171,15 @@ protected:
     QList<code_gen::ModuleCodeBase *> m_modules;
 
 private:
+    using CallTokens = QVector<code_gen::CallToken>;
+    static CallTokens parseCallTokens(const QString &tokens);
+    // The parsed argument list, kept per text.
+    static const CallTokens &callTokensOf(const char *tokens);
+    static const CallTokens &callTokensOf(const QString &tokens);
+    QString callText(const QString &name, const CallTokens &tokens, bool statement, const QJsonArray &args);
+    QJsonValue applyArgToken(const code_gen::ArgToken &token, const QJsonArray &args, bool *ok);
+    QString callOf(const QString &name, const QStringList &parts, bool statement) const;
+
     const code_gen::Dialect &m_dialect;
     const code_gen::GenEnvironment *m_env = nullptr;
 };

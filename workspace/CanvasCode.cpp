@@ -44,5 +44,11 @@ QString generateProgram(CodeGen &generator, const QList<KVBlockBase *> &scripts)
 {
     static const WorkspaceGenEnvironment environment;
     generator.setEnvironment(&environment);
-    return generator.generate(topScriptsOf(scripts));
+    // Only the scripts that the program holds are written as block JSON: the others would
+    // be built and then dropped by the generator.
+    QList<KVBlockBase *> written;
+    for (KVBlockBase *top : scripts)
+        if (top && generator.writesScript(top->opcode))
+            written << top;
+    return generator.generate(topScriptsOf(written));
 }
