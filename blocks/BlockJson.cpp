@@ -101,10 +101,11 @@ QJsonArray BlockJson::writeStack(KVBlockBase *top) const
     return out;
 }
 
-static QJsonArray writeArgs(const BlockJson &json, KVBlockBase *b)
+// Appends the block's argument values to out: each element converts its value once, so the
+// block array takes them directly rather than through an array of their own.
+static void appendArgs(const BlockJson &json, KVBlockBase *b, QJsonArray &out)
 {
-    QJsonArray out;
-    for (QGraphicsItem *item : b->args()) {
+    for (QGraphicsItem *item : b->argItems()) {
         if (KVBlockBase *r = KVBlockBase::asBlock(item))
             out.append(json.writeBlock(r));
         else if (BlockArgBase *slot = KVBlockBase::asSlot(item))
@@ -112,7 +113,21 @@ static QJsonArray writeArgs(const BlockJson &json, KVBlockBase *b)
         else
             out.append(QJsonValue::Null);
     }
+}
+
+static QJsonArray writeArgs(const BlockJson &json, KVBlockBase *b)
+{
+    QJsonArray out;
+    appendArgs(json, b, out);
     return out;
+}
+
+// The elements kept from reading (kKeptTail); invalid for a block that keeps none. Asking a
+// block for a property by name searches its class's properties first; most blocks have no
+// dynamic property at all.
+static QVariant keptTailOf(const KVBlockBase *b)
+{
+    return b->dynamicPropertyNames().isEmpty() ? QVariant() : b->property(kKeptTail);
 }
 
 // Whether a slot value gives the same JSON as the kept one: a variant's equality converts
@@ -131,9 +146,9 @@ static bool sameValue(const QVariant &a, const QVariant &b)
 
 // Blocks whose array holds what the record does not: a raw-code text, or elements kept from
 // reading.
-static bool keepsNoForm(const KVBlockBase *b)
+static bool keepsNoForm(const KVBlockBase *b, const QVariant &kept)
 {
-    return b->opcode == kOpProcCode || b->opcode == kOpArgBlock || b->property(kKeptTail).isValid();
+    return b->opcode == kOpProcCode || b->opcode == kOpArgBlock || kept.isValid();
 }
 
 static int mouthsOf(const KVBlockBase *b)
@@ -179,8 +194,9 @@ QJsonArray BlockJson::writeBlock(KVBlockBase *b) const
         return {};
     if (formIsCurrent(b))
         return b->writtenForm->array;
-    const QJsonArray a = buildBlock(b);
-    if (keepsNoForm(b)) {
+    const QVariant kept = keptTailOf(b);
+    const QJsonArray a = buildBlock(b, kept);
+    if (keepsNoForm(b, kept)) {
         b->writtenForm.reset();
         return a;
     }
@@ -214,7 +230,7 @@ QJsonArray BlockJson::writeBlock(KVBlockBase *b) const
     return a;
 }
 
-QJsonArray BlockJson::buildBlock(KVBlockBase *b) const
+QJsonArray BlockJson::buildBlock(KVBlockBase *b, const QVariant &kept) const
 {
     QJsonArray a{b->opcode, b->id};
     const QString &op = b->opcode;
@@ -239,7 +255,6 @@ QJsonArray BlockJson::buildBlock(KVBlockBase *b) const
         return code;
     }
 
-    const QVariant kept = b->property(kKeptTail);
     if (kept.isValid()) {
         // An "undefined" block is written back with the elements it was read with unless it
         // was edited since; an "arg_block" keeps its kind, menu and value.
@@ -255,8 +270,7 @@ QJsonArray BlockJson::buildBlock(KVBlockBase *b) const
     }
     if (op == kOpCall)
         a.append(b->spec);
-    for (const QJsonValue &v : writeArgs(*this, b))
-        a.append(v);
+    appendArgs(*this, b, a);
     if (b->outline && b->outline->hasFirstMouth()) {
         a.append(writeStack(b->subStack1));
         if (b->outline->hasSecondMouth())

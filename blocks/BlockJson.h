@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 
@@ -51,7 +52,8 @@ public:
     bool flag = true;
 
 private:
-    QJsonArray buildBlock(KVBlockBase *block) const;
+    // kept: the elements kept from reading, if any.
+    QJsonArray buildBlock(KVBlockBase *block, const QVariant &kept) const;
     // Whether the block, its reporters and its mouths' stacks are as when last written.
     bool formIsCurrent(KVBlockBase *block) const;
     int firstArgIndex() const { return version >= 3 ? 2 : 1; }
