@@ -584,19 +584,27 @@ void CodeGen::sortByPosition(code_gen::TopScriptList &scripts)
 
 void CodeGen::indentBraces(QString &text)
 {
-    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // One pass over the lines in place of a list of them: the text is a whole script.
     QString result;
+    result.reserve(text.size() + text.size() / 2);
     int depth = 0;
-    for (const QString &line : lines) {
+    for (int at = 0; at < text.size();) {
+        int end = text.indexOf(QLatin1Char('\n'), at);
+        if (end < 0)
+            end = text.size();
+        const QStringRef line = text.midRef(at, end - at);
+        at = end + 1;
+        if (line.isEmpty())
+            continue;
         const bool opens = line.contains(QLatin1Char('{'));
         const bool closes = line.contains(QLatin1Char('}'));
         const bool both = opens && closes;
         if (!both && closes)
             --depth;
         if (depth > 0)
-            result += QString(4 * depth, QLatin1Char(' '));
-        result += line;
-        result += QLatin1Char('\n');
+            result.append(QString(4 * depth, QLatin1Char(' ')));
+        result.append(line);
+        result.append(QLatin1Char('\n'));
         if (!both && opens)
             ++depth;
     }

@@ -5,6 +5,7 @@
 
 #include "codegen/CallRow.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QObject>
 #include <QString>
@@ -26,18 +27,18 @@ public:
     static QString displayCustom(CodeGen *gen, const QJsonArray &args);
 
 protected:
-    // The row of rows holding id; null when none does.
+    // The row of rows holding id (the first, should two); null when none does.
     template <int N>
     static const CallRow *findRow(const CallRow (&rows)[N], int id)
     {
         if (id == 0)  // the mark of unused id places
             return nullptr;
-        for (const CallRow &row : rows) {
-            if (row.ids[0] == id || row.ids[1] == id || row.ids[2] == id)
-                return &row;
-        }
-        return nullptr;
+        return rowsById(rows, N).value(id, nullptr);
     }
+
+private:
+    // The rows by id, made once per table and thread: every statement asks every module.
+    static const QHash<int, const CallRow *> &rowsById(const CallRow *rows, int count);
 };
 
 }  // namespace code_gen

@@ -8,20 +8,36 @@ namespace {
 
 const code_gen::Dialect kPython = {CodeGen::LanguagePython, "\n", "pass\n", true, true};
 
-bool isMarker(const QString &trimmed)
+bool isMarker(const QStringRef &trimmed)
 {
     return trimmed == QLatin1String("{") || trimmed == QLatin1String("}");
 }
 
 // A line that Python counts as a statement of its block (comments do not).
-bool isStatementLine(const QString &trimmed)
+bool isStatementLine(const QStringRef &trimmed)
 {
     return !trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#'));
 }
 
-QString indent(int depth)
+void appendIndent(QString &text, int depth)
 {
-    return depth > 0 ? QString(4 * depth, QLatin1Char(' ')) : QString();
+    if (depth > 0)
+        text.append(QString(4 * depth, QLatin1Char(' ')));
+}
+
+// Calls fn with every line of text that is not empty, without a list of them: the text is a
+// whole script or program.
+template <typename Fn>
+void forEachLine(const QString &text, Fn fn)
+{
+    for (int at = 0; at < text.size();) {
+        int end = text.indexOf(QLatin1Char('\n'), at);
+        if (end < 0)
+            end = text.size();
+        if (end > at)
+            fn(text.midRef(at, end - at));
+        at = end + 1;
+    }
 }
 
 }  // namespace
@@ -82,40 +98,47 @@ QString PythonCode::eventTaskCode(const code_gen::TopScriptList &eventScripts)
 
 void PythonCode::indentMarkers(QString &text)
 {
-    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QString result;
+    result.reserve(text.size() + text.size() / 2);
     QList<bool> hasStatement;  // per open level
     int depth = 0;
-    for (const QString &line : lines) {
-        const QString trimmed = line.trimmed();
+    forEachLine(text, [&](const QStringRef &line) {
+        const QStringRef trimmed = line.trimmed();
         if (trimmed == QLatin1String("}")) {
-            if (!hasStatement.isEmpty() && !hasStatement.takeLast())
-                result += indent(depth) + QStringLiteral("pass\n");
+            if (!hasStatement.isEmpty() && !hasStatement.takeLast()) {
+                appendIndent(result, depth);
+                result.append(QLatin1String("pass\n"));
+            }
             --depth;
-            result += indent(depth) + trimmed + QLatin1Char('\n');
-            continue;
+            appendIndent(result, depth);
+            result.append(trimmed);
+            result.append(QLatin1Char('\n'));
+            return;
         }
-        result += indent(depth) + (trimmed == QLatin1String("{") ? trimmed : line) + QLatin1Char('\n');
+        appendIndent(result, depth);
+        result.append(trimmed == QLatin1String("{") ? trimmed : line);
+        result.append(QLatin1Char('\n'));
         if (trimmed == QLatin1String("{")) {
             ++depth;
             hasStatement << false;
         } else if (isStatementLine(trimmed) && !hasStatement.isEmpty()) {
             hasStatement.last() = true;
         }
-    }
+    });
     text = result;
 }
 
 QString PythonCode::dropMarkers(const QString &text)
 {
     QString result;
-    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &line : lines) {
-        const QString trimmed = line.trimmed();
+    result.reserve(text.size());
+    forEachLine(text, [&](const QStringRef &line) {
+        const QStringRef trimmed = line.trimmed();
         if (trimmed.isEmpty() || isMarker(trimmed))
-            continue;
-        result += line + QLatin1Char('\n');
-    }
+            return;
+        result.append(line);
+        result.append(QLatin1Char('\n'));
+    });
     return result;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/core/TRText.h"
 
+#include <QHash>
 #include <QList>
 #include <QtDebug>
 
@@ -11,10 +12,74 @@ namespace code_gen {
 
 namespace {
 
+// A part taken apart once: the forms are constant and each is expanded for every block of
+// its kind.
+struct Part {
+    enum Kind { Task, Op, PyOp, Tr, Call, Value, Cond, Test, Body, Stmt, Text, Escaped, Format, Var, Token };
+    Kind kind = Token;
+    QString name;      // Tr: the text key; Call: the function; Cond, Test: the fallback
+    QString tokens;    // Call: the argument tokens
+    int index = 0;     // the argument of the parts with ":N"
+};
+
 struct Piece {
     bool part;     // a ${...} part, else literal text
     QString text;  // the part without "${" and "}"
+    Part parsed;   // of a part that is neither a section test nor a section end
 };
+
+Part parsePart(const QString &part)
+{
+    Part p;
+    if (part == QLatin1String("task")) {
+        p.kind = Part::Task;
+        return p;
+    }
+    if (part == QLatin1String("op")) {
+        p.kind = Part::Op;
+        return p;
+    }
+    if (part == QLatin1String("pyop")) {
+        p.kind = Part::PyOp;
+        return p;
+    }
+    if (part.startsWith(QLatin1String("tr:"))) {
+        p.kind = Part::Tr;
+        p.name = part.mid(3);
+        return p;
+    }
+    const int paren = part.indexOf(QLatin1Char('('));
+    if (paren > 0 && part.endsWith(QLatin1Char(')'))) {
+        p.kind = Part::Call;
+        p.name = part.left(paren);
+        p.tokens = part.mid(paren + 1, part.size() - paren - 2);
+        return p;
+    }
+    const int colon = part.lastIndexOf(QLatin1Char(':'));
+    QString kind = part.left(colon);
+    p.name = QStringLiteral("0");
+    const int slash = kind.indexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        p.name = kind.mid(slash + 1);
+        kind.truncate(slash);
+    }
+    p.index = part.mid(colon + 1).toInt();
+    struct KindName {
+        const char *name;
+        Part::Kind kind;
+    };
+    static const KindName kKinds[] = {
+        {"value", Part::Value}, {"cond", Part::Cond},   {"test", Part::Test},       {"body", Part::Body},
+        {"stmt", Part::Stmt},   {"text", Part::Text},   {"escaped", Part::Escaped}, {"format", Part::Format},
+        {"var", Part::Var},
+    };
+    p.kind = Part::Token;
+    for (const KindName &k : kKinds) {
+        if (kind == QLatin1String(k.name))
+            p.kind = k.kind;
+    }
+    return p;
+}
 
 QList<Piece> split(const QString &form, QString *problem)
 {
@@ -23,17 +88,18 @@ QList<Piece> split(const QString &form, QString *problem)
     while (at < form.size()) {
         const int open = form.indexOf(QLatin1String("${"), at);
         if (open < 0) {
-            pieces << Piece{false, form.mid(at)};
+            pieces << Piece{false, form.mid(at), Part()};
             break;
         }
         if (open > at)
-            pieces << Piece{false, form.mid(at, open - at)};
+            pieces << Piece{false, form.mid(at, open - at), Part()};
         const int close = form.indexOf(QLatin1Char('}'), open + 2);
         if (close < 0) {
             *problem = QStringLiteral("unclosed part at %1").arg(open);
             return {};
         }
-        pieces << Piece{true, form.mid(open + 2, close - open - 2)};
+        const QString text = form.mid(open + 2, close - open - 2);
+        pieces << Piece{true, text, parsePart(text)};
         at = close + 1;
     }
     return pieces;
@@ -109,7 +175,7 @@ private:
                 ++m_at;  // the ${/}
                 out += holds ? first : second;
             } else if (active) {
-                out += piece.part ? part(piece.text) : piece.text;
+                out += piece.part ? part(piece) : piece.text;
             }
         }
         return out;
@@ -128,48 +194,49 @@ private:
         return index < m_args.size();
     }
 
-    QString part(const QString &part)
+    QString part(const Piece &piece)
     {
-        if (part == QLatin1String("task"))
+        const Part &p = piece.parsed;
+        switch (p.kind) {
+        case Part::Task:
             return CodeGen::taskFunctionName(m_block.at(0).toString());
-        if (part == QLatin1String("op"))
+        case Part::Op:
             return m_block.at(0).toString();
-        if (part == QLatin1String("pyop"))
+        case Part::PyOp:
             return pythonOperator(m_block.at(0).toString());
-        if (part.startsWith(QLatin1String("tr:")))
-            return TRText::instance()->text(part.mid(3));
-        const int paren = part.indexOf(QLatin1Char('('));
-        if (paren > 0 && part.endsWith(QLatin1Char(')')))
-            return m_gen.callText(part.left(paren), part.mid(paren + 1, part.size() - paren - 2), false, m_args);
-
-        const int colon = part.lastIndexOf(QLatin1Char(':'));
-        QString kind = part.left(colon);
-        QString fallback = QStringLiteral("0");
-        const int slash = kind.indexOf(QLatin1Char('/'));
-        if (slash >= 0) {
-            fallback = kind.mid(slash + 1);
-            kind.truncate(slash);
+        case Part::Tr:
+            return TRText::instance()->text(p.name);
+        case Part::Call:
+            return m_gen.callText(p.name, p.tokens, false, m_args);
+        default:
+            break;
         }
-        const QJsonValue value = m_args.at(part.mid(colon + 1).toInt());
-        if (kind == QLatin1String("value"))
+        const QJsonValue value = m_args.at(p.index);
+        switch (p.kind) {
+        case Part::Value:
             return m_gen.valueText(value);
-        if (kind == QLatin1String("cond") || kind == QLatin1String("test"))
-            return m_gen.condition(value, kind == QLatin1String("cond"), fallback);
-        if (kind == QLatin1String("body"))
+        case Part::Cond:
+        case Part::Test:
+            return m_gen.condition(value, p.kind == Part::Cond, p.name);
+        case Part::Body:
             return m_gen.body(value);
-        if (kind == QLatin1String("stmt"))
+        case Part::Stmt:
             return value.isArray() ? m_gen.statement(value.toArray()) : QString();
-        if (kind == QLatin1String("text"))
+        case Part::Text:
             return CodeGen::plainText(value);
-        if (kind == QLatin1String("escaped") || kind == QLatin1String("format"))
-            return CodeGen::escapeStringLiteral(CodeGen::plainText(value), kind == QLatin1String("format"));
-        if (kind == QLatin1String("var")) {
+        case Part::Escaped:
+        case Part::Format:
+            return CodeGen::escapeStringLiteral(CodeGen::plainText(value), p.kind == Part::Format);
+        case Part::Var: {
             const QString codeName = m_gen.environment().variableCodeName(CodeGen::plainText(value));
             m_missing = m_missing || codeName.isEmpty();
             return codeName;
         }
+        default:
+            break;
+        }
         bool ok = false;
-        const QJsonValue result = m_gen.applyArgToken(part, m_args, &ok);
+        const QJsonValue result = m_gen.applyArgToken(piece.text, m_args, &ok);
         return result.isArray() ? m_gen.valueText(result) : result.toString();
     }
 
@@ -215,15 +282,37 @@ bool knownPart(CodeGen &gen, const QString &part)
 
 }  // namespace
 
+namespace {
+
+struct SplitForm {
+    QList<Piece> pieces;
+    QString problem;
+};
+
+// The pieces of a form of the statement table, split once per thread (the generators may
+// run off the GUI thread); keyed by the table's own text, which lives as long as the program.
+const SplitForm &splitForm(const char *form)
+{
+    thread_local QHash<const char *, SplitForm> forms;
+    auto it = forms.constFind(form);
+    if (it == forms.constEnd()) {
+        SplitForm f;
+        f.pieces = split(QString::fromUtf8(form), &f.problem);
+        it = forms.insert(form, f);
+    }
+    return *it;
+}
+
+}  // namespace
+
 QString expandTemplate(CodeGen &gen, const char *form, const QJsonArray &block, const QJsonArray &args)
 {
-    QString problem;
-    const QList<Piece> pieces = split(QString::fromUtf8(form), &problem);
-    if (!problem.isEmpty()) {
-        qWarning() << Q_FUNC_INFO << "bad text form" << form << problem;
+    const SplitForm &f = splitForm(form);
+    if (!f.problem.isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "bad text form" << form << f.problem;
         return QString();
     }
-    return Expander(gen, block, args, pieces).run();
+    return Expander(gen, block, args, f.pieces).run();
 }
 
 QString templateProblem(CodeGen &gen, const char *form)
