@@ -134,6 +134,11 @@ static QVariant keptTailOf(const KVBlockBase *b)
 // between types (0 and "0", null and empty texts) and takes -0 for 0, the JSON does not.
 static bool sameValue(const QVariant &a, const QVariant &b)
 {
+    // The kept value is a copy of the slot's: unless the slot was edited since, both texts
+    // share their data and need not be read.
+    if (a.userType() == QMetaType::QString && b.userType() == QMetaType::QString &&
+        static_cast<const QString *>(a.constData())->isSharedWith(*static_cast<const QString *>(b.constData())))
+        return true;
     if (a.userType() != b.userType() || a.isNull() != b.isNull() || a.isValid() != b.isValid())
         return false;
     if (a.userType() == QMetaType::Double) {
@@ -156,12 +161,18 @@ static int mouthsOf(const KVBlockBase *b)
     return !b->outline ? 0 : b->outline->hasSecondMouth() ? 2 : b->outline->hasFirstMouth() ? 1 : 0;
 }
 
+// Texts copied from each other share their data: comparing them then reads no characters.
+static bool sameText(const QString &a, const QString &b)
+{
+    return a.isSharedWith(b) || a == b;
+}
+
 bool BlockJson::formIsCurrent(KVBlockBase *b) const
 {
     const BlockWrittenForm *w = b->writtenForm.get();
-    if (!w || w->opcode != b->opcode || w->id != b->id || w->spec != b->spec || w->shape != b->shape ||
-        w->atomic != b->atomic || w->argNames != b->argNames || w->argValues != b->argValues ||
-        w->mouths != mouthsOf(b))
+    if (!w || !sameText(w->opcode, b->opcode) || !sameText(w->id, b->id) || !sameText(w->spec, b->spec) ||
+        !sameText(w->shape, b->shape) || w->atomic != b->atomic || w->argNames != b->argNames ||
+        w->argValues != b->argValues || w->mouths != mouthsOf(b))
         return false;
     const QList<QGraphicsItem *> &args = b->argItems();
     if (args.size() != w->args.size())
@@ -170,10 +181,11 @@ bool BlockJson::formIsCurrent(KVBlockBase *b) const
         QGraphicsItem *item = args.at(i);
         if (item != w->args.at(i))
             return false;
-        if (KVBlockBase *r = KVBlockBase::asBlock(item)) {
+        QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
+        if (KVBlockBase *r = qobject_cast<KVBlockBase *>(object)) {
             if (!formIsCurrent(r))
                 return false;
-        } else if (BlockArgBase *slot = KVBlockBase::asSlot(item)) {
+        } else if (BlockArgBase *slot = qobject_cast<BlockArgBase *>(object)) {
             if (!sameValue(slot->value, w->values.at(i)))
                 return false;
         }
