@@ -76,6 +76,8 @@ private slots:
     void variablesOnly();
     void laterMainWins();
     void looseStackNotWritten();
+    void writesScript_data();
+    void writesScript();
     void eventScripts();
     void eventHatWithoutCForm();
     void procedureBeforeMain();
@@ -102,6 +104,11 @@ void TestCodeGen::expression_data()
     QTest::newRow("identifier") << QJsonValue("P1") << "P1";
     QTest::newRow("signed") << QJsonValue("-007") << "-7";
     QTest::newRow("beyond int") << QJsonValue("99999999999") << "99999999999";
+    QTest::newRow("plus sign") << QJsonValue("+05") << "5";
+    QTest::newRow("sign alone") << QJsonValue("-") << "-";
+    QTest::newRow("inner blank") << QJsonValue("1 2") << "1 2";
+    QTest::newRow("non-ASCII digits") << QJsonValue(QString::fromUtf8("\u0663\u0664")) << QString::fromUtf8("\u0663\u0664");
+    QTest::newRow("fullwidth digit") << QJsonValue(QString::fromUtf8("\uff17")) << QString::fromUtf8("\uff17");
     QTest::newRow("reporter") << QJsonValue(json(R"([["dataRandom","r","1","10"]])").at(0)) << "random_number(1,10)";
 }
 
@@ -341,6 +348,35 @@ void TestCodeGen::looseStackNotWritten()
 {
     blockCode gen;
     QCOMPARE(gen.generate({script(0, 0, R"([["controlWait","w","1"]])")}), QString("#include \"korvanite.h\"\n\n"));
+}
+
+void TestCodeGen::writesScript_data()
+{
+    QTest::addColumn<QString>("opcode");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("main") << "main" << true;
+    QTest::newRow("custom block") << "procDef" << true;
+    QTest::newRow("first sub-task") << "sub_task_1" << true;
+    QTest::newRow("last sub-task") << "sub_task_15" << true;
+    QTest::newRow("sub-task beyond") << "sub_task_16" << false;
+    QTest::newRow("sub-task without number") << "sub_task" << false;
+    QTest::newRow("event hat") << "event_sensor_touch" << true;
+    QTest::newRow("loose statement") << "controlWait" << false;
+}
+
+// The canvas hands the generator only the scripts this rule names: each one the rule
+// leaves out must add nothing to the program, each one it names must be written.
+void TestCodeGen::writesScript()
+{
+    QFETCH(QString, opcode);
+    QFETCH(bool, written);
+    TestEnv env;
+    blockCode gen;
+    gen.setEnvironment(&env);
+    QCOMPARE(gen.writesScript(opcode), written);
+    const QString stack = QStringLiteral(R"([["%1","h"],["controlWait","w","7"]])").arg(opcode);
+    const QString text = gen.generate({TopScript{QPointF(), json(stack.toUtf8().constData())}});
+    QCOMPARE(text.contains(QLatin1String("wait(7)")), written);
 }
 
 void TestCodeGen::eventScripts()
