@@ -12,6 +12,7 @@
 
 #include <QJsonDocument>
 #include <QLocale>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
 
@@ -242,10 +243,126 @@ QJsonArray BlockJson::writeBlock(KVBlockBase *b) const
     return a;
 }
 
+namespace {
+
+// A block array made from compact JSON text: Qt's parser fills an array several times faster
+// than appending converts value by value. Only plain ASCII texts, null and booleans go into
+// the text; any other value (numbers, other texts, the arrays of reporters and mouths) holds
+// a null place that is replaced with the value itself after parsing, so the array holds
+// exactly what appending would have put in.
+class ArrayText
+{
+public:
+    ArrayText() { m_text.reserve(160); m_text += '['; }
+
+    void add(const QString &s)
+    {
+        if (s.isNull() || !plain(s))
+            return later(QJsonValue(s));
+        place();
+        m_text += '"';
+        for (const QChar c : s) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                m_text += '\\';
+            m_text += char(c.unicode());
+        }
+        m_text += '"';
+    }
+    void add(const QJsonValue &v)
+    {
+        switch (v.type()) {
+        case QJsonValue::Null:
+            place();
+            m_text += "null";
+            break;
+        case QJsonValue::Bool:
+            place();
+            m_text += v.toBool() ? "true" : "false";
+            break;
+        case QJsonValue::String:
+            add(v.toString());
+            break;
+        default:
+            later(v);
+        }
+    }
+    // As slotValue, without making a value of a text first.
+    void addSlot(const BlockArgBase *slot)
+    {
+        const QVariant &v = slot->value;
+        if (v.isValid() && !v.isNull() && v.userType() == QMetaType::QString)
+            add(*static_cast<const QString *>(v.constData()));
+        else
+            add(slotValue(slot));
+    }
+
+    QJsonArray take()
+    {
+        m_text += ']';
+        QJsonArray a = QJsonDocument::fromJson(m_text).array();
+        for (const auto &v : qAsConst(m_later))
+            a.replace(v.first, v.second);
+        return a;
+    }
+
+private:
+    static bool plain(const QString &s)
+    {
+        for (const QChar c : s)
+            if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+                return false;
+        return true;
+    }
+    void place()
+    {
+        if (m_count++)
+            m_text += ',';
+    }
+    void later(const QJsonValue &v)
+    {
+        m_later.append({m_count, v});
+        place();
+        m_text += "null";
+    }
+
+    QByteArray m_text;
+    int m_count = 0;
+    QVarLengthArray<QPair<int, QJsonValue>, 8> m_later;
+};
+
+}  // namespace
+
+QJsonArray BlockJson::buildPlainBlock(KVBlockBase *b) const
+{
+    ArrayText t;
+    t.add(b->opcode);
+    t.add(b->id);
+    if (b->opcode == kOpCall)
+        t.add(b->spec);
+    for (QGraphicsItem *item : b->argItems()) {
+        QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
+        if (KVBlockBase *r = qobject_cast<KVBlockBase *>(object))
+            t.add(writeBlock(r));
+        else if (BlockArgBase *slot = qobject_cast<BlockArgBase *>(object))
+            t.addSlot(slot);
+        else
+            t.add(QJsonValue(QJsonValue::Null));
+    }
+    if (b->outline && b->outline->hasFirstMouth()) {
+        t.add(writeStack(b->subStack1));
+        if (b->outline->hasSecondMouth())
+            t.add(writeStack(b->subStack2));
+    }
+    return t.take();
+}
+
 QJsonArray BlockJson::buildBlock(KVBlockBase *b, const QVariant &kept) const
 {
-    QJsonArray a{b->opcode, b->id};
     const QString &op = b->opcode;
+    if (!kept.isValid() && op != kOpReadVariable && op != kOpContentsOfList && op != kOpGetParam &&
+        op != kOpProcDef && op != kOpProcCode && op != kOpArgBlock)
+        return buildPlainBlock(b);
+    QJsonArray a{b->opcode, b->id};
     if (op == kOpReadVariable || op == kOpContentsOfList) {
         a.append(b->spec);
         return a;

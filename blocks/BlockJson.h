@@ -54,6 +54,8 @@ public:
 private:
     // kept: the elements kept from reading, if any.
     QJsonArray buildBlock(KVBlockBase *block, const QVariant &kept) const;
+    // The array of a block that is written as its opcode, id, arguments and mouths.
+    QJsonArray buildPlainBlock(KVBlockBase *block) const;
     // Whether the block, its reporters and its mouths' stacks are as when last written.
     bool formIsCurrent(KVBlockBase *block) const;
     int firstArgIndex() const { return version >= 3 ? 2 : 1; }
