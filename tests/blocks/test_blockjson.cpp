@@ -96,6 +96,11 @@ private slots:
         QTest::newRow("v3 raw code") << 3 << R"([["proc_code","r1",240,90,"void _fn(int _number1) {","x = 1;","}"]])"
                                      << "";
         QTest::newRow("v3 empty opcode") << 3 << R"([["","d1"]])" << "";
+        QTest::newRow("v3 quote and backslash") << 3 << QString::fromUtf8("[[\"tj_say\",\"q1\",\"say \\\"hi\\\" \\\\ now \\\\\\\"\"]]") << "";
+        QTest::newRow("v3 control characters") << 3 << QString::fromUtf8("[[\"tj_say\",\"q2\",\"a\\tb\\nc\\u0001\\r\"]]") << "";
+        QTest::newRow("v3 beyond ASCII") << 3 << QString::fromUtf8("[[\"tj_say\",\"q3\",\"\\u007f é 好 \\ud83d\\ude00\"]]") << "";
+        QTest::newRow("v3 id with quote") << 3 << QString::fromUtf8("[[\"tj_move\",\"i\\\"d\\\\\",\"5\"]]") << "";
+        QTest::newRow("v3 texts around a reporter") << 3 << QString::fromUtf8("[[\"tj_move\",\"t1\",[\"tj_plus\",\"t2\",\"\\\"\",[\"tj_plus\",\"t3\",\"好\",\"\\\\\"]]]]") << "";
         QTest::newRow("v3 two backslashes") << 3 << R"([["\\\\","m1","7","2"]])" << R"([["%","m1","7","2"]])";
         QTest::newRow("v3 changeVariable set")
             << 3 << R"([["changeVariable","s1","score","setVar:to:",0]])" << R"([["setVar:to:","s1","score","0"]])";
