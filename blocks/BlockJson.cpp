@@ -260,13 +260,18 @@ public:
         if (s.isNull() || !plain(s))
             return later(QJsonValue(s));
         place();
-        m_text += '"';
+        // Written through a pointer into room for the worst case: every character escaped.
+        const int at = m_text.size();
+        m_text.resize(at + 2 * s.size() + 2);
+        char *out = m_text.data() + at;
+        *out++ = '"';
         for (const QChar c : s) {
             if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-                m_text += '\\';
-            m_text += char(c.unicode());
+                *out++ = '\\';
+            *out++ = char(c.unicode());
         }
-        m_text += '"';
+        *out++ = '"';
+        m_text.resize(int(out - m_text.constData()));
     }
     void add(const QJsonValue &v)
     {
