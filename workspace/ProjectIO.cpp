@@ -83,7 +83,10 @@ QJsonObject ProjectIO::extract()
     for (QGraphicsItem *item : m_model->comments())
         if (BrikkaComment *c = BrikkaComment::asComment(item))
             content.comments << c;
-    indexCommentBlocks(KVBlockBase::collectBlocks(content.scripts), asItems(content.comments));
+    // The comments name their blocks by place in the walk of all blocks; without comments
+    // the walk is spared.
+    if (!content.comments.isEmpty())
+        indexCommentBlocks(KVBlockBase::collectBlocks(content.scripts), asItems(content.comments));
     content.controller = m_model->controllerType();
     content.programName = m_model->programName();
     content.sceneSize = m_model->scene()->sceneRect().size().toSize();
