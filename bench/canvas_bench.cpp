@@ -37,7 +37,6 @@
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -367,8 +366,6 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    // Some palette icons are not among the resources yet; their warnings would bury the figures.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.svg.warning=false"));
 
     int repeats = 5;
     QList<int> sizes{1000, 3000, 10000};
