@@ -8,10 +8,35 @@
 
 #include <QColor>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
 #include <QStringList>
 #include <functional>
 
 inline QColor testColor() { return QColor(0x4C, 0x97, 0xFF); }
+
+// The scene's area drawn antialiased, scaled by scale, over background.
+inline QImage sceneImage(QGraphicsScene &scene, const QRectF &area, const QColor &background, int scale = 1)
+{
+    QImage image(area.size().toSize() * scale, QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), image.size()), area);
+    return image;
+}
+
+// All that a spy on QGraphicsScene::changed saw changed.
+inline QRectF changedRegion(const QSignalSpy &spy)
+{
+    QRectF region;
+    for (const QList<QVariant> &signal : spy)
+        for (const QRectF &r : signal.at(0).value<QList<QRectF>>())
+            region |= r;
+    return region;
+}
 
 inline KVBlock *blockFromRow(const QStringList &row, QGraphicsItem *parent = nullptr)
 {

@@ -8,35 +8,11 @@
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QPainter>
-#include <QSignalSpy>
 #include <QGraphicsSvgItem>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-namespace {
-QImage sceneImage(QGraphicsScene &scene, const QRectF &area)
-{
-    QImage image(area.size().toSize(), QImage::Format_ARGB32);
-    image.fill(QColor(230, 230, 230));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    scene.render(&painter, QRectF(QPointF(0, 0), image.size()), area);
-    return image;
-}
-
-QRectF changedRegion(const QSignalSpy &spy)
-{
-    QRectF region;
-    for (const QList<QVariant> &signal : spy)
-        for (const QRectF &r : signal.at(0).value<QList<QRectF>>())
-            region |= r;
-    return region;
-}
-} // namespace
 
 class TestBlockSpec : public QObject
 {
@@ -356,7 +332,8 @@ private slots:
         QVERIFY(build(children, true, &words));
         QVERIFY(words > 0);
         const QRectF area = a->mapRectToScene(a->stackRect()).adjusted(-5, -5, 5, 5) | QRectF(0, 0, 10, 10);
-        QCOMPARE(sceneImage(held, area), sceneImage(children, area));
+        const QColor grey(230, 230, 230);
+        QCOMPARE(sceneImage(held, area, grey), sceneImage(children, area, grey));
     }
 
     // A change of a word, or of where the words sit, repaints the block.

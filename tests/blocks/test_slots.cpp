@@ -30,17 +30,6 @@ public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 };
 
-QImage sceneImage(QGraphicsScene &scene, const QRectF &area)
-{
-    QImage image(area.size().toSize() * 2, QImage::Format_ARGB32);
-    image.fill(QColor(60, 60, 60)); // the white edit frame shows where it reaches
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    scene.render(&painter, QRectF(QPointF(0, 0), image.size()), area);
-    return image;
-}
-
 int expectedWidth(BlockArgBase *slot, int extra)
 {
     return int(qMax(fieldOf(slot)->boundingRect().width() + 6 + extra, 34.0));
@@ -429,7 +418,9 @@ private slots:
             frame->setZValue(0);
         }
         const QRectF area(0, 0, 120, 50);
-        QCOMPARE(sceneImage(scene, area), sceneImage(parts, area));
+        // Dark, so that the white edit frame shows where it reaches.
+        const QColor dark(60, 60, 60);
+        QCOMPARE(sceneImage(scene, area, dark, 2), sceneImage(parts, area, dark, 2));
     }
 
     // Changes to a slot's outline reach the scene as changes of the slot.
@@ -462,10 +453,7 @@ private slots:
         const QRectF after = slot->sceneBoundingRect();
         if (change == 2)
             QVERIFY(after.width() > before.width());
-        QRectF region;
-        for (const QList<QVariant> &signal : qAsConst(changed))
-            for (const QRectF &r : signal.at(0).value<QList<QRectF>>())
-                region |= r;
+        const QRectF region = changedRegion(changed);
         QVERIFY2(region.contains(after), qPrintable(QStringLiteral("changed %1,%2 %3x%4")
                                                        .arg(region.x()).arg(region.y())
                                                        .arg(region.width()).arg(region.height())));
