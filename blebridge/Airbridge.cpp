@@ -414,6 +414,10 @@ void AIRBRIDGE_CALL connectToDevice(const char *address, uint16_t length, airbri
     }
     const QByteArray text(address ? address : "", address ? length : 0);
     const bool ok = connectSequence(parseAddressText(text.constData(), text.size()));
+    // A link made for a device that then lacks the service is dropped, and its device let go:
+    // bluetoothd's late report of that link must not show the bridge as connected.
+    if (!ok)
+        releaseConnection(true);
     b.connected = ok ? 1 : 0;
     if (state)
         state(ok ? 1 : 0);

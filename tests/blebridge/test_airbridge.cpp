@@ -417,12 +417,23 @@ private slots:
         QFETCH(bool, write);
         QFETCH(QString, message);
         mock.addAdapter();
-        mock.addModule(QStringLiteral("00:1A:7D:DA:71:13"), QStringLiteral("korvanite-7"), service, read, write);
+        const BluezMock::Module module =
+            mock.addModule(QStringLiteral("00:1A:7D:DA:71:13"), QStringLiteral("korvanite-7"), service, read, write);
         connectTo(text);
         QCOMPARE(logs(), QStringList({message}));
         QCOMPARE(snapshot(&Record::states).size(), 1);
         QCOMPARE(snapshot(&Record::states).at(0).state, 0);
         QCOMPARE(int(isConnected()), 0);
+        // bluetoothd's report of the link, however late, does not make the bridge connected,
+        // nor is a state reported for it.
+        mock.updateProperties(module.device, QStringLiteral("org.bluez.Device1"),
+                              {{QStringLiteral("Connected"), true}});
+        QTest::qWait(200);
+        QCOMPARE(int(isConnected()), 0);
+        QCOMPARE(snapshot(&Record::states).size(), 1);
+        // The link made to a device that is there but lacks what the bridge needs is dropped.
+        const bool found = text == QByteArray("1a7dda7113");
+        QCOMPARE(mock.callCount(module.device, QStringLiteral("Disconnect")), found ? 1 : 0);
         disconnectDevice();
         QCOMPARE(snapshot(&Record::states).size(), 2);
         QCOMPARE(snapshot(&Record::states).at(1).state, 0);
