@@ -71,7 +71,10 @@ private slots:
         QVERIFY(dialog->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(count(appQuery), 2, 10000);
 
-        // A build that identified another controller: the firmware part runs again.
+        // A build that identified another controller: the firmware part runs again. The check
+        // at start and the one just made ask for each firmware once; on a busy machine their
+        // questions may still be on their way.
+        QTRY_COMPARE_WITH_TIMEOUT(count("/app/version?appid=K210_FACE"), 2, 10000);
         const int before = count("/app/version?appid=K210_FACE");
         QCoreApplication::postEvent(&window, new QEvent(QEvent::Type(event_types::kControllerIdentified)));
         QTRY_COMPARE_WITH_TIMEOUT(count("/app/version?appid=K210_FACE"), before + 1, 10000);
