@@ -102,26 +102,57 @@ QJsonArray BlockJson::writeStack(KVBlockBase *top) const
     return out;
 }
 
+namespace {
+
+// A block's array written into a QJsonArray element by element. ArrayText below writes one
+// the same way through JSON text; the writers below take either.
+struct BlockArray
+{
+    QJsonArray &a;
+    void add(const QJsonValue &v) { a.append(v); }
+    void addSlot(const BlockArgBase *slot) { a.append(slotValue(slot)); }
+};
+
 // Appends the block's argument values to out: each element converts its value once, so the
 // block array takes them directly rather than through an array of their own.
-static void appendArgs(const BlockJson &json, KVBlockBase *b, QJsonArray &out)
+template <class Out>
+void appendArgs(const BlockJson &json, KVBlockBase *b, Out &out)
 {
     for (QGraphicsItem *item : b->argItems()) {
-        if (KVBlockBase *r = KVBlockBase::asBlock(item))
-            out.append(json.writeBlock(r));
-        else if (BlockArgBase *slot = KVBlockBase::asSlot(item))
-            out.append(slotValue(slot));
+        QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
+        if (KVBlockBase *r = qobject_cast<KVBlockBase *>(object))
+            out.add(json.writeBlock(r));
+        else if (BlockArgBase *slot = qobject_cast<BlockArgBase *>(object))
+            out.addSlot(slot);
         else
-            out.append(QJsonValue::Null);
+            out.add(QJsonValue(QJsonValue::Null));
     }
 }
 
-static QJsonArray writeArgs(const BlockJson &json, KVBlockBase *b)
+// What follows opcode and id in the array of a block written as a plain one: a call's spec,
+// the arguments and the mouths' stacks.
+template <class Out>
+void appendPlainContents(const BlockJson &json, KVBlockBase *b, Out &out)
 {
-    QJsonArray out;
+    if (b->opcode == kOpCall)
+        out.add(b->spec);
     appendArgs(json, b, out);
-    return out;
+    if (b->outline && b->outline->hasFirstMouth()) {
+        out.add(json.writeStack(b->subStack1));
+        if (b->outline->hasSecondMouth())
+            out.add(json.writeStack(b->subStack2));
+    }
 }
+
+QJsonArray writeArgs(const BlockJson &json, KVBlockBase *b)
+{
+    QJsonArray a;
+    BlockArray out{a};
+    appendArgs(json, b, out);
+    return a;
+}
+
+} // namespace
 
 // The elements kept from reading (kKeptTail); invalid for a block that keeps none. Asking a
 // block for a property by name searches its class's properties first; most blocks have no
@@ -342,22 +373,7 @@ QJsonArray BlockJson::buildPlainBlock(KVBlockBase *b) const
     ArrayText t;
     t.add(b->opcode);
     t.add(b->id);
-    if (b->opcode == kOpCall)
-        t.add(b->spec);
-    for (QGraphicsItem *item : b->argItems()) {
-        QGraphicsObject *object = item ? item->toGraphicsObject() : nullptr;
-        if (KVBlockBase *r = qobject_cast<KVBlockBase *>(object))
-            t.add(writeBlock(r));
-        else if (BlockArgBase *slot = qobject_cast<BlockArgBase *>(object))
-            t.addSlot(slot);
-        else
-            t.add(QJsonValue(QJsonValue::Null));
-    }
-    if (b->outline && b->outline->hasFirstMouth()) {
-        t.add(writeStack(b->subStack1));
-        if (b->outline->hasSecondMouth())
-            t.add(writeStack(b->subStack2));
-    }
+    appendPlainContents(*this, b, t);
     return t.take();
 }
 
@@ -402,14 +418,8 @@ QJsonArray BlockJson::buildBlock(KVBlockBase *b, const QVariant &kept) const
         if (BlockArgBase *slot = b->argAt(0))
             a << slot->kind << slot->menuName << slotValue(slot);
     }
-    if (op == kOpCall)
-        a.append(b->spec);
-    appendArgs(*this, b, a);
-    if (b->outline && b->outline->hasFirstMouth()) {
-        a.append(writeStack(b->subStack1));
-        if (b->outline->hasSecondMouth())
-            a.append(writeStack(b->subStack2));
-    }
+    BlockArray out{a};
+    appendPlainContents(*this, b, out);
     return a;
 }
 
