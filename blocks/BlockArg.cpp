@@ -53,15 +53,14 @@ BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QS
 
     if (typing || numeric || kind == QLatin1String("m")) {
         QGraphicsTextField *f = createTextField();
-        textField = f;
+        f->setZValue(10);
+        holdField(f);
         if (kind == QLatin1String("m") && !typing) {
             if (menu == QLatin1String("null"))
                 f->setDefaultTextColor(QColor(150, 150, 150, 220));
         } else {
             outline->setShapeSize(30, 19);
         }
-        f->setZValue(10);
-        holdField(f);
         f->setPlainText(numeric ? QStringLiteral("10") : QString());
         if (typing) {
             outline->setColor(QColor(255, 255, 255));

@@ -48,28 +48,22 @@ BlockArgBase::~BlockArgBase()
 
 void BlockArgBase::holdOutline(KVBlockShapeBase *shape)
 {
-    prepareGeometryChange();
-    if (outline && outline->host() == this)
-        delete outline;
+    Q_ASSERT(!outline);
     outline = shape;
-    if (shape)
-        shape->setHost(this);
-    update();
+    shape->setHost(this);
 }
 
 void BlockArgBase::holdArrow(QGraphicsItem *item)
 {
-    if (arrow && !arrow->parentItem())
-        delete arrow;
+    Q_ASSERT(!arrow);
     arrow = item;
-    update();
 }
 
 void BlockArgBase::holdField(QGraphicsTextField *f)
 {
+    Q_ASSERT(!textField);
     textField = f;
     f->setHost(this);
-    update();
 }
 
 void BlockArgBase::attachField()

@@ -52,11 +52,11 @@ public:
     void setOwnerBlock(KVBlockBase *block) { m_ownerBlock = block; }
     KVBlockBase *ownerBlock() const { return m_ownerBlock; }
 
-    // Gives the slot its outline (owned, painted by the slot) and its menu arrow (the same).
+    // Give the slot, once, its outline and menu arrow, which it owns and paints, and its text
+    // field. The field is held and painted by the slot until it is edited or given the focus;
+    // then it becomes the slot's child item, and stays so.
     void holdOutline(KVBlockShapeBase *shape);
     void holdArrow(QGraphicsItem *item);
-    // The text field is held and painted by the slot until it is edited or given the focus;
-    // then it becomes the slot's child item, and stays so.
     void holdField(QGraphicsTextField *field);
     void attachField();
 
