@@ -229,16 +229,6 @@ void BlockArgBase::announceTextChanged()
     emit textFiledChanged();
 }
 
-void BlockArgBase::fieldFocusChanged(QGraphicsTextField *f, bool in)
-{
-    onTextFieldFocusout(f, in);
-}
-
-void BlockArgBase::fieldTabPressed(bool shift)
-{
-    onTabKeyPress(shift);
-}
-
 void BlockArgBase::fieldUndo()
 {
     if (m_ownerBlock)
@@ -416,7 +406,7 @@ void BlockArgBase::onAnimationTimeout()
         animationTimer->stop();
 }
 
-void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool in)
+void BlockArgBase::fieldFocusChanged(QGraphicsTextField *, bool in)
 {
     if (in)
         return;
@@ -431,7 +421,7 @@ void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool in)
     }
 }
 
-void BlockArgBase::onTabKeyPress(bool shift)
+void BlockArgBase::fieldTabPressed(bool shift)
 {
     if (shift)
         BlockWorkspace::get().focusPrev(this);

@@ -88,8 +88,6 @@ signals:
 public slots:
     void onTextFiledChanged();
     void onAnimationTimeout();
-    void onTextFieldFocusout(QGraphicsTextField *p_sender, bool p_in);
-    void onTabKeyPress(bool p_shift);
 
 protected:
     bool event(QEvent *event) override;
