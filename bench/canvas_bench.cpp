@@ -6,7 +6,8 @@
 // settled), saving, C and Python generation of the whole canvas, each as a ratio to
 // QJsonDocument::fromJson of the same text in the same run; one drag step and one paint of a
 // 1600 x 1000 viewport in ms; and the heap bytes per block. Each figure is repeated; median
-// and minimum are printed.
+// and minimum are printed. Under "open" stands what Qt's item tree of the same blocks and slots
+// costs by itself, as bare objects, so that the program's own share of opening can be seen.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/canvas_bench [--repeats N] [--sizes 1000,3000,10000]
 
@@ -35,6 +36,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QGraphicsObject>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QJsonDocument>
 #include <QMouseEvent>
@@ -251,17 +254,80 @@ KVBlockBase *visibleBlock(ScriptsPane *pane, int *visible)
 struct SizeResult {
     int blocks = 0;
     qint64 bytes = 0;
-    Stats parse, toJson, open, save, genC, genPython, drag, paint;
+    Stats parse, toJson, open, bareTree, save, genC, genPython, drag, paint;
     int visible = 0;
     double bytesPerBlock = 0;
 };
+
+// The part of opening that Qt's item tree costs by itself: the loaded canvas's blocks and slots
+// (each a graphics object, a child of its block) made again as bare objects with the same
+// bounds, positions, flags and parents, in the order the canvas takes a stack in (parents first,
+// each joining the scene as it is made), until the scene's index has settled. No outlines,
+// words, text fields, layout or values: what is left of "open" above this is the program's own.
+class BareObject : public QGraphicsObject
+{
+public:
+    explicit BareObject(const QRectF &bounds) : m_bounds(bounds) {}
+    QRectF boundingRect() const override { return m_bounds; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+private:
+    QRectF m_bounds;
+};
+
+struct BareNode {
+    int parent; // index into the list, -1 for the canvas root
+    QRectF bounds;
+    QPointF pos;
+    QGraphicsItem::GraphicsItemFlags flags;
+};
+
+QVector<BareNode> blockAndSlotTree(QGraphicsItem *root)
+{
+    QVector<BareNode> nodes;
+    std::function<void(QGraphicsItem *, int)> walk = [&](QGraphicsItem *item, int parent) {
+        for (QGraphicsItem *child : item->childItems()) {
+            QGraphicsObject *object = child->toGraphicsObject();
+            const bool kept = KVBlockBase::asBlock(child) || qobject_cast<BlockArgBase *>(object);
+            if (kept) {
+                nodes.append({parent, child->boundingRect(), child->pos(), child->flags()});
+                walk(child, nodes.size() - 1);
+            }
+        }
+    };
+    walk(root, -1);
+    return nodes;
+}
+
+double bareTreeMs(const QVector<BareNode> &nodes, const QRectF &sceneRect)
+{
+    QGraphicsScene scene;
+    scene.setSceneRect(sceneRect);
+    const double ms = msOf([&] {
+        auto *root = new QGraphicsRectItem(sceneRect);
+        scene.addItem(root);
+        QVector<QGraphicsItem *> made(nodes.size());
+        for (int i = 0; i < nodes.size(); ++i) {
+            const BareNode &n = nodes.at(i);
+            auto *object = new BareObject(n.bounds);
+            object->setFlags(n.flags);
+            object->setPos(n.pos);
+            object->setParentItem(n.parent < 0 ? root : made.at(n.parent));
+            made[i] = object;
+        }
+        // The first look-up builds the scene's index, as the canvas's first paint does.
+        scene.items(QRectF(sceneRect.topLeft(), QSizeF(kViewWidth, kViewHeight)));
+        QApplication::processEvents();
+    });
+    return ms;
+}
 
 SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int repeats)
 {
     SizeResult r;
     r.blocks = blocks;
     r.bytes = json.size();
-    std::vector<double> parse, toJson, open, save, genC, genPython, drag, paint, perBlock;
+    std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, paint, perBlock;
     for (int rep = 0; rep < repeats; ++rep) {
         // The baselines are the best of three, so that a stray pause does not flatter a ratio.
         QJsonDocument doc;
@@ -288,6 +354,7 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
             QApplication::processEvents();
         }));
         perBlock.push_back(double(qint64(heapInUse()) - qint64(before)) / blocks);
+        bareTree.push_back(bareTreeMs(blockAndSlotTree(pane->canvasRoot()), pane->scene()->sceneRect()));
 
         save.push_back(msOf([&] {
             QByteArray out;
@@ -336,6 +403,7 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     r.parse = statsOf(parse);
     r.toJson = statsOf(toJson);
     r.open = statsOf(open);
+    r.bareTree = statsOf(bareTree);
     r.save = statsOf(save);
     r.genC = statsOf(genC);
     r.genPython = statsOf(genPython);
@@ -428,6 +496,7 @@ int main(int argc, char **argv)
         printMs("JSON parse", r.parse);
         printMs("JSON toJson", r.toJson);
         printRatio("open / parse", r.open, r.parse);
+        printRatio("  Qt objects alone", r.bareTree, r.parse);
         printRatio("save / parse", r.save, r.parse);
         printRatio("save / toJson", r.save, r.toJson);
         printRatio("C generation / parse", r.genC, r.parse);
