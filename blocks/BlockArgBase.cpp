@@ -1,5 +1,6 @@
 #include "blocks/BlockArgBase.h"
 
+#include "blocks/ItemNotices.h"
 #include "blocks/ArgLinkage.h"
 #include "blocks/BlockMenus.h"
 #include "blocks/BlockCanvas.h"
@@ -427,4 +428,9 @@ void BlockArgBase::fieldTabPressed(bool shift)
         BlockWorkspace::get().focusPrev(this);
     else
         BlockWorkspace::get().focusNext(this);
+}
+
+QVariant BlockArgBase::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    return isChangeNotice(change) ? QVariant() : QGraphicsObject::itemChange(change, value);
 }

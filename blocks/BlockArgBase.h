@@ -91,6 +91,9 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    // Notices of a change made are not answered with a copy of their value.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
     // Tells the block, then the signal's receivers, that the text changed.
     void announceTextChanged();
 

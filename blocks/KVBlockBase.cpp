@@ -1,5 +1,6 @@
 #include "blocks/KVBlockBase.h"
 
+#include "blocks/ItemNotices.h"
 #include "blocks/BlockArgBase.h"
 #include "blocks/BlockIdMap.h"
 #include "blocks/BlockMetrics.h"
@@ -490,4 +491,9 @@ void KVBlockBase::recordArgEdit(BlockArgBase *sender, QString originValue, int o
     if (i < 0)
         return;
     BlockEdits::get().recordArgTextEdit(id, i, newValue, newPos, originValue, oldPos);
+}
+
+QVariant KVBlockBase::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    return isChangeNotice(change) ? QVariant() : QGraphicsObject::itemChange(change, value);
 }

@@ -193,6 +193,8 @@ public slots:
     void recordArgEdit(BlockArgBase *p_sender, QString p_originValue, int p_oldPos, QString p_newValue, int p_newPos);
 
 protected:
+    // Notices of a change made are not answered with a copy of their value.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     // Deletes the content items and the slots held for reporters (each object once) and
     // empties items, itemTokens and savedSlots.
     void clearItems();

@@ -1,5 +1,6 @@
 #include "blocks/KVBlockShapeBase.h"
 
+#include "blocks/ItemNotices.h"
 #include "blocks/BlockMetrics.h"
 
 #include <QPainter>
@@ -88,4 +89,9 @@ QPointF pointAlong(const QVector2D &direction, const QPointF &origin, int distan
 {
     const QVector2D unit = direction.normalized();
     return QPointF(origin.x() + double(unit.x()) * distance, origin.y() + double(unit.y()) * distance);
+}
+
+QVariant KVBlockShapeBase::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    return isChangeNotice(change) ? QVariant() : QGraphicsItem::itemChange(change, value);
 }

@@ -72,6 +72,8 @@ protected:
     // prepareGeometryChange and update, of the host where there is one.
     void geometryChanging();
     void changed();
+    // Notices of a change made are not answered with a copy of their value.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
     OutlineHost *m_host = nullptr;

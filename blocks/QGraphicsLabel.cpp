@@ -1,5 +1,7 @@
 #include "blocks/QGraphicsLabel.h"
 
+#include "blocks/ItemNotices.h"
+
 #include <QApplication>
 #include <QBrush>
 #include <QCache>
@@ -160,4 +162,9 @@ void QGraphicsLabel::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->setPen(p);
     painter->setBrush(Qt::NoBrush);
     shared->layout.draw(painter, QPointF(0, 0));
+}
+
+QVariant QGraphicsLabel::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    return isChangeNotice(change) ? QVariant() : QGraphicsItem::itemChange(change, value);
 }

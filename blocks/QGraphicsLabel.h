@@ -33,6 +33,10 @@ public:
     bool contains(const QPointF &point) const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+protected:
+    // Notices of a change made are not answered with a copy of their value.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     void changed();
 

@@ -1,5 +1,7 @@
 #include "blocks/SvgItem.h"
 
+#include "blocks/ItemNotices.h"
+
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsSvgItem>
@@ -79,4 +81,9 @@ void SvgItem::fit()
     const QRect scaled = QTransform::fromScale(k, k).mapRect(QRectF(0, 0, q.width(), q.height())).toRect();
     svg->setPos(box.width() / 2.0 - scaled.width() / 2.0, box.height() / 2.0 - scaled.height() / 2.0);
     frame->setRect(0, 0, box.width(), box.height());
+}
+
+QVariant SvgItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    return isChangeNotice(change) ? QVariant() : QGraphicsObject::itemChange(change, value);
 }

@@ -22,6 +22,10 @@ public:
     QGraphicsSvgItem *svg = nullptr;
     QSize box = QSize(0, 0);
 
+protected:
+    // Notices of a change made are not answered with a copy of their value.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     void fit();
 };
