@@ -61,12 +61,11 @@ BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QS
         } else {
             outline->setShapeSize(30, 19);
         }
-        f->setPlainText(numeric ? QStringLiteral("10") : QString());
+        showInitialText(numeric ? QStringLiteral("10") : QString());
         if (typing) {
             outline->setColor(QColor(255, 255, 255));
             editable = true;
         }
-        announceTextChanged();
     } else {
         outline->refresh();
     }

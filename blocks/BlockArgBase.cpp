@@ -272,16 +272,7 @@ void BlockArgBase::onTextFiledChanged()
         emit valueChanged(this, oldText, oldPos, newText, cursorPos);
     }
 
-    if (numberFormat != 0) {
-        const QString t = f->toPlainText();
-        bool ok = false;
-        t.toDouble(&ok);
-        if (!t.isEmpty() && ok)
-            numberFormat = t.contains(QLatin1Char('.')) ? 1 : 2;
-        else
-            numberFormat = 1;
-    }
-
+    takeNumberFormat(f->toPlainText());
     updateSize();
 
     if (editFrame && editFrame->isVisible()) {
@@ -296,6 +287,33 @@ void BlockArgBase::onTextFiledChanged()
         if (view && scene()->views().contains(view))
             canvas.requestCodeUpdate();
     }
+}
+
+void BlockArgBase::takeNumberFormat(const QString &t)
+{
+    if (numberFormat == 0)
+        return;
+    bool ok = false;
+    t.toDouble(&ok);
+    if (!t.isEmpty() && ok)
+        numberFormat = t.contains(QLatin1Char('.')) ? 1 : 2;
+    else
+        numberFormat = 1;
+}
+
+void BlockArgBase::showInitialText(const QString &text)
+{
+    QGraphicsTextField *f = field();
+    if (!f)
+        return;
+    Q_ASSERT(!m_ownerBlock && !validator && !scene());
+    f->setOwner(nullptr);
+    f->setPlainText(text);
+    f->setOwner(this);
+    cursorPos = f->cursorPosition();
+    value = f->toPlainText();
+    takeNumberFormat(f->toPlainText());
+    updateSize();
 }
 
 void BlockArgBase::restoreText()

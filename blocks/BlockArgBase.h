@@ -96,6 +96,10 @@ protected:
 
     // Tells the block, then the signal's receivers, that the text changed.
     void announceTextChanged();
+    // The text a slot being built shows until a value is put in. Nothing listens to a slot
+    // yet, and it has no block, validator or scene: it takes the text in as an edit does,
+    // without the round of notices that an edit sends.
+    void showInitialText(const QString &text);
 
 private:
     // The field's events; its text changed: the slot takes it in, then tells its block.
@@ -108,6 +112,8 @@ private:
     void outlineChanged() override;
     void refreshEditFrame();
     void restoreText();
+    // A numeric slot's format follows its text: 2 for a whole number, else 1.
+    void takeNumberFormat(const QString &text);
 
     // A restore is queued; further rejections before it runs queue nothing more.
     bool restorePending = false;

@@ -206,9 +206,14 @@ void QGraphicsTextField::setPlainText(const QString &text)
         QGraphicsTextItem::setPlainText(text);
         return;
     }
-    // A document gives an empty text back as an empty, not a null, string.
-    m_text = text.isNull() ? QStringLiteral("") : text;
-    remeasure();
+    // A document gives an empty text back as an empty, not a null, string. The size held is
+    // that of the text held, in the font held: the same text needs no measuring again.
+    if (text != m_text) {
+        m_text = text.isNull() ? QStringLiteral("") : text;
+        remeasure();
+    } else {
+        changed();
+    }
     // A document reports every setting of its text, even of the same text.
     announceTextChanged();
 }
