@@ -289,6 +289,47 @@ private slots:
         QVERIFY(slot.recordEdits);
     }
 
+    // A new slot shows its first text as it would after that text were typed in: the same
+    // value, number format, outline and arrow, and the block hears the same of an edit.
+    void newSlotIsAsTyped_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("typing");
+        QTest::newRow("number") << "n" << "" << true;
+        QTest::newRow("number menu") << "d" << "ports" << true;
+        QTest::newRow("text") << "s" << "" << true;
+        QTest::newRow("menu") << "m" << "motor" << false;
+        QTest::newRow("empty menu") << "m" << "null" << false;
+    }
+    void newSlotIsAsTyped()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, menu);
+        QFETCH(bool, typing);
+        BlockArg made(kind, testColor(), typing, menu);
+        BlockArg typed(kind, testColor(), typing, menu);
+        QSignalSpy madeText(&made, &BlockArgBase::textFiledChanged);
+        QSignalSpy typedText(&typed, &BlockArgBase::textFiledChanged);
+        fieldOf(&typed)->setPlainText(fieldOf(&typed)->toPlainText());
+        QCOMPARE(made.text(), typed.text());
+        QCOMPARE(made.value, typed.value);
+        QCOMPARE(made.value.userType(), typed.value.userType());
+        QCOMPARE(made.numberFormat, typed.numberFormat);
+        QCOMPARE(made.outline->shapeWidth(), typed.outline->shapeWidth());
+        QCOMPARE(made.outline->shapeHeight(), typed.outline->shapeHeight());
+        QCOMPARE(made.boundingRect(), typed.boundingRect());
+        QCOMPARE(made.outline->shapeWidth(), expectedWidth(&made, made.arrow ? (kind == "d" ? 10 : 13) : (kind == "n" ? 3 : 0)));
+        if (made.arrow)
+            QCOMPARE(made.arrow->pos(), typed.arrow->pos());
+        QCOMPARE(typedText.count(), 1);
+        fieldOf(&made)->setPlainText(QStringLiteral("a longer text than the first"));
+        QCOMPARE(madeText.count(), 1);
+        QCOMPARE(made.value.toString(), QStringLiteral("a longer text than the first"));
+        QCOMPARE(made.outline->shapeWidth(), expectedWidth(&made, made.arrow ? (kind == "d" ? 10 : 13) : (kind == "n" ? 3 : 0)));
+        QVERIFY(made.outline->shapeWidth() > typed.outline->shapeWidth());
+    }
+
     void editFrameAnimation()
     {
         QGraphicsScene scene;

@@ -192,6 +192,64 @@ private slots:
         QCOMPARE(cSource(c.pane.get()), code);
     }
 
+    // A slot read from a file shows its saved text, and it and its block are laid out as that
+    // text typed in lays them out; a text typed in after opening lays the block out again.
+    void loadedSlotsShowTheirValues_data()
+    {
+        QTest::addColumn<int>("opcode");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("short number") << 305 << 0 << "7" << "250";
+        QTest::newRow("long number") << 305 << 0 << "999.99" << "1";
+        QTest::newRow("the new slot's number") << 305 << 0 << "10" << "0.5";
+        QTest::newRow("reporter's second slot") << 504 << 1 << "222222" << "3";
+        QTest::newRow("wide text") << 2000 << 0 << "WWWWWW" << "x";
+        QTest::newRow("empty text") << 2000 << 0 << "" << "ab12";
+    }
+    void loadedSlotsShowTheirValues()
+    {
+        QFETCH(int, opcode);
+        QFETCH(int, slot);
+        QFETCH(QString, saved);
+        QFETCH(QString, typed);
+        // The block alone on a canvas, with the text typed into the slot.
+        auto typedIn = [&](const QString &text) {
+            Canvas c;
+            KVBlockBase *b = c.add(makeBlock(opcode));
+            b->argAt(slot)->field()->setPlainText(text);
+            QCoreApplication::processEvents();
+            return layoutOf({b}) + contentOf({b});
+        };
+        // Each taken before the loaded block is there: a debug item's name is the canvas's one.
+        const QStringList shownSaved = typedIn(saved);
+        const QStringList shownTyped = typedIn(typed);
+        QByteArray file;
+        QString id;
+        {
+            Canvas c;
+            KVBlockBase *b = c.add(makeBlock(opcode));
+            b->setArgValue(slot, saved);
+            b->updateLayout();
+            id = b->id;
+            QVERIFY(c->saveProject(file));
+        }
+        Canvas c;
+        QVERIFY(c.load(file));
+        QCoreApplication::processEvents();
+        KVBlockBase *b = KVBlockBase::findBlock(id);
+        QVERIFY(b);
+        BlockArgBase *s = b->argAt(slot);
+        QCOMPARE(s->text(), saved);
+        QCOMPARE(s->value.toString(), saved);
+        QCOMPARE(layoutOf({b}) + contentOf({b}), shownSaved);
+
+        s->field()->setPlainText(typed);
+        QCoreApplication::processEvents();
+        QCOMPARE(s->value.toString(), typed);
+        QCOMPARE(layoutOf({b}) + contentOf({b}), shownTyped);
+    }
+
     // A stack is taken into the scene block by block when it is opened; it is drawn and hit
     // in the same order as the same stack taken in whole.
     void loadKeepsTheStackingOrder()
