@@ -153,7 +153,7 @@ void KVBlock::setSpec(const QString &specText, const QStringList &values)
     for (QGraphicsItem *item : qAsConst(items)) {
         if (!item)
             continue;
-        if (auto *label = dynamic_cast<QGraphicsLabel *>(item))
+        if (auto *label = QGraphicsLabel::of(item))
             label->setHost(this);
         else
             item->setParentItem(this);
@@ -177,7 +177,7 @@ void KVBlock::buildItems(const QString &specText, const QColor &colour)
             if (ArgLinkage *l = ArgLinkage::get(opcode, slotIndex))
                 slot->setLinkage(l);
             ++slotIndex;
-        } else if (dynamic_cast<QGraphicsLabel *>(item)) {
+        } else if (QGraphicsLabel::of(item)) {
             m_itemTokens.append(QStringLiteral("label"));
         } else {
             m_itemTokens.append(QStringLiteral("icon"));

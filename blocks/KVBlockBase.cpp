@@ -77,7 +77,7 @@ KVBlockBase::~KVBlockBase()
             spare.insert(slot);
     }
     for (QGraphicsItem *item : qAsConst(items))
-        if (auto *label = dynamic_cast<QGraphicsLabel *>(item))
+        if (auto *label = QGraphicsLabel::of(item))
             if (label->host() == this && !label->parentItem())
                 spare.insert(label);
     savedSlots.clear();
@@ -112,7 +112,7 @@ void KVBlockBase::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
     // The words of the block, each as its own item would draw it, over the outline (which
     // stacks behind the block) and under the slots, icons and reporters.
     for (QGraphicsItem *item : qAsConst(items)) {
-        auto *label = dynamic_cast<QGraphicsLabel *>(item);
+        auto *label = QGraphicsLabel::of(item);
         if (!label || label->host() != this || !label->isVisible())
             continue;
         painter->save();

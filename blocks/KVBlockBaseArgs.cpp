@@ -492,7 +492,7 @@ void KVBlockBase::renameVariable(const QString &name)
     if (opId == 800) {
         spec = name;
         if (!items.isEmpty())
-            if (auto *label = dynamic_cast<QGraphicsLabel *>(items.first()))
+            if (auto *label = QGraphicsLabel::of(items.first()))
                 label->setText(name);
     } else if (opId == 801 || opId == 802) {
         if (items.size() > 1)

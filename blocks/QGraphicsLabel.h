@@ -14,6 +14,11 @@ class QGraphicsLabel : public QGraphicsItem
 {
 public:
     explicit QGraphicsLabel(QGraphicsItem *parent = nullptr);
+    // The item as a label, or null. Blocks ask this of each of their items as they are built
+    // and drawn, and a dynamic cast walks the bases of every slot it is asked of.
+    enum { Type = UserType + 1 };
+    int type() const override { return Type; }
+    static QGraphicsLabel *of(QGraphicsItem *item) { return qgraphicsitem_cast<QGraphicsLabel *>(item); }
     void setColor(const QColor &colour);
     QBrush brush() const { return m_brush; }
     void setBrush(const QBrush &brush);
