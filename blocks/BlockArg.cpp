@@ -12,7 +12,7 @@ BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QS
     : BlockArgBase(k, colour, typing, menu)
 {
     kind = k;
-    const bool numeric = kind == QLatin1String("n") || kind == QLatin1String("d");
+    const bool numeric = isKind('n') || isKind('d');
     if (numeric)
         numberFormat = 1;
     if (!colour.isValid())
@@ -20,42 +20,42 @@ BlockArg::BlockArg(const QString &k, const QColor &colour, bool typing, const QS
 
     const QColor fill = lighterColor(colour, 1.26f);
     KVBlockShapeBase *shape = nullptr;
-    if (kind == QLatin1String("b")) {
+    if (isKind('b')) {
         shape = new KVBlockShape(2, fill);
         value = false;
-    } else if (kind == QLatin1String("n") || kind == QLatin1String("d")) {
+    } else if (isKind('n') || isKind('d')) {
         shape = new KVBlockShape(3, fill);
-        if (kind == QLatin1String("n"))
+        if (isKind('n'))
             value = 0;
-    } else if (kind == QLatin1String("s") || kind == QLatin1String("m") || kind == QLatin1String("c")) {
+    } else if (isKind('s') || isKind('m') || isKind('c')) {
         shape = new KVBlockShape(1, fill);
-    } else if (kind == QLatin1String("l")) {
+    } else if (isKind('l')) {
         shape = new KVLedShape(12, fill, menu == QLatin1String("emoticon") ? 2 : 1);
     } else {
         return;
     }
     shape->setZValue(5);
     holdOutline(shape);
-    if (kind == QLatin1String("c"))
+    if (isKind('c'))
         outline->setShapeSize(30, 18);
     else
         outline->setShapeSize(34, 20);
 
-    if (kind == QLatin1String("c") || kind == QLatin1String("d") || kind == QLatin1String("m") || kind == QLatin1String("l"))
+    if (isKind('c') || isKind('d') || isKind('m') || isKind('l'))
         menuName = menu;
 
-    if (kind == QLatin1String("d") || kind == QLatin1String("m")) {
+    if (isKind('d') || isKind('m')) {
         SlotArrow *a = createArrow(colour);
         a->setPos(0, outline->boundingRect().height() / 2 - a->boundingRect().height() / 2);
         a->setZValue(10);
         holdArrow(a);
     }
 
-    if (typing || numeric || kind == QLatin1String("m")) {
+    if (typing || numeric || isKind('m')) {
         QGraphicsTextField *f = createTextField();
         f->setZValue(10);
         holdField(f);
-        if (kind == QLatin1String("m") && !typing) {
+        if (isKind('m') && !typing) {
             if (menu == QLatin1String("null"))
                 f->setDefaultTextColor(QColor(150, 150, 150, 220));
         } else {

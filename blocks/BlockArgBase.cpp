@@ -141,7 +141,7 @@ QGraphicsTextField *BlockArgBase::createTextField()
 {
     auto *f = new QGraphicsTextField(nullptr);
     f->setTextInteractionFlags(Qt::NoTextInteraction);
-    const int x = kind == QLatin1String("b") ? 5 : (numberFormat != 0 ? 3 : 2);
+    const int x = isKind('b') ? 5 : (numberFormat != 0 ? 3 : 2);
     const double outlineHeight = outline ? outline->boundingRect().height() : 0.0;
     f->setPos(x, int(outlineHeight / 2 - f->boundingRect().height() / 2));
     f->setOwner(this);
@@ -358,12 +358,12 @@ void BlockArgBase::updateSize()
     if (!f || !outline)
         return;
     int extra = 0;
-    if (kind == QLatin1String("n"))
+    if (isKind('n'))
         extra = 3;
-    else if (kind == QLatin1String("b"))
+    else if (isKind('b'))
         extra = 8;
     if (arrow)
-        extra = kind == QLatin1String("d") ? 10 : 13;
+        extra = isKind('d') ? 10 : 13;
     const int width = int(qMax(f->boundingRect().width() + 6 + extra, 34.0));
     if (arrow)
         arrow->setPos(width - arrow->boundingRect().width() - 3, arrow->pos().y());

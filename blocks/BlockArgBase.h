@@ -61,6 +61,9 @@ public:
     void attachField();
 
     QString kind;
+    // Whether the kind is the one letter: slots ask it at every build and size change, and a
+    // text compared with a literal costs many times a letter compared.
+    bool isKind(char letter) const { return kind.size() == 1 && kind.at(0) == QLatin1Char(letter); }
     KVBlockShapeBase *outline = nullptr;
     QVariant value;
     int numberFormat = 0;

@@ -222,7 +222,7 @@ void KVBlockBase::setArgValueOf(BlockArgBase *slot, const QVariant &value)
     if (!slot)
         return;
     QString text = value.toString();
-    if (slot->kind == QLatin1String("m")) {
+    if (slot->isKind('m')) {
         const int t = mediaKindOf(slot->menuName);
         if (t != 0) {
             slot->setValue(value, tr_(text));
@@ -240,7 +240,7 @@ void KVBlockBase::setArgValueOf(BlockArgBase *slot, const QVariant &value)
         slot->setValue(v, tr_(text));
         return;
     }
-    if (slot->kind == QLatin1String("c")) {
+    if (slot->isKind('c')) {
         if (!value.isNull() && !text.isEmpty() && slot->outline) {
             const QColor c = slot->menuName == QLatin1String("led_color")
                                  ? BlockCatalogueMaps::get().colorByName(text)
@@ -250,7 +250,7 @@ void KVBlockBase::setArgValueOf(BlockArgBase *slot, const QVariant &value)
         slot->setValue(value, QString());
         return;
     }
-    if (slot->kind == QLatin1String("l")) {
+    if (slot->isKind('l')) {
         if (slot->menuName == QLatin1String("symbol"))
             slot->setValue(value, BlockLedTables::get().symbolPicture(text));
         else
@@ -402,10 +402,10 @@ void KVBlockBase::copyArgsFrom(const QList<QGraphicsItem *> &source)
             BlockArgBase *to = argAt(i);
             if (!to)
                 continue;
-            if (from->kind == QLatin1String("c") || from->kind == QLatin1String("l")) {
+            if (from->isKind('c') || from->isKind('l')) {
                 // Colour and picture slots show their value through the block, not as text.
                 setArgValueOf(to, from->value);
-                if (from->kind == QLatin1String("c") && from->outline && to->outline)
+                if (from->isKind('c') && from->outline && to->outline)
                     to->outline->setColor(from->outline->color);
             } else {
                 to->setValue(from->value, from->text());
