@@ -13,6 +13,7 @@
 #include "workspace/ZipEntryReader.h"
 
 #include <QBuffer>
+#include <QCborArray>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
@@ -38,10 +39,12 @@ QString notArchiveReason() { return ProjectIO::tr("不是项目文件的压缩�
 // Whether every array of the script tree that the block reader may take as one block holds at
 // most BlockJson::kMaxValues elements. Only arrays made of arrays alone (stacks) may be longer: the
 // reader caps the slots of such an array read as a block itself.
-bool blockSizesWithinCap(const QJsonArray &a)
+// Walked as the CBOR array a JSON array holds, which tells an element's type in place instead
+// of making a value of every element of the tree.
+bool blockSizesWithinCap(const QCborArray &a)
 {
     bool allArrays = true;
-    for (const QJsonValue &v : a) {
+    for (const QCborValueRef v : a) {
         if (!v.isArray())
             allArrays = false;
         else if (!blockSizesWithinCap(v.toArray()))
@@ -56,7 +59,7 @@ bool withinLimits(const QJsonObject &doc)
 {
     if (doc.value("variables").toArray().size() > kMaxVariables)
         return false;
-    if (!blockSizesWithinCap(doc.value("Scripts").toArray()))
+    if (!blockSizesWithinCap(QCborArray::fromJsonArray(doc.value("Scripts").toArray())))
         return false;
     for (const QJsonValue &entry : doc.value("scriptComments").toArray())
         for (const QJsonValue &v : entry.toArray())
