@@ -4,10 +4,11 @@
 // (12 scripts, C blocks nested up to depth 4, reporters in slots), writes them with the
 // program's own block writer, and measures per size: opening into the canvas (until it has
 // settled), saving, C and Python generation of the whole canvas, each as a ratio to
-// QJsonDocument::fromJson of the same text in the same run; one drag step and one paint of a
-// 1600 x 1000 viewport in ms; and the heap bytes per block. Each figure is repeated; median
-// and minimum are printed. Under "open" stands what Qt's item tree of the same blocks and slots
-// costs by itself, as bare objects, so that the program's own share of opening can be seen.
+// QJsonDocument::fromJson of the same text in the same run; one drag step (of a block from the
+// middle of a stack, and of a whole script) and one paint of a 1600 x 1000 viewport in ms; and
+// the heap bytes per block. Each figure is repeated; median and minimum are printed. Under
+// "open" stands what Qt's item tree of the same blocks and slots costs by itself, as bare
+// objects, so that the program's own share of opening can be seen.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/canvas_bench [--repeats N] [--sizes 1000,3000,10000]
 
@@ -226,8 +227,24 @@ void sendMouse(QWidget *viewport, QEvent::Type type, const QPoint &at, Qt::Mouse
     QApplication::sendEvent(viewport, &e);
 }
 
-// The block nearest the viewport's centre among the visible ones, and how many are visible.
-KVBlockBase *visibleBlock(ScriptsPane *pane, int *visible)
+// The block a press at a viewport point picks up: the one drawn on top there.
+KVBlockBase *blockAt(ScriptsPane *pane, const QPoint &at)
+{
+    for (QGraphicsItem *item = pane->itemAt(at); item; item = item->parentItem())
+        if (KVBlockBase *b = KVBlockBase::asBlock(item))
+            return b;
+    return nullptr;
+}
+
+// Where a drag of a block begins: a point near its top left corner, inside its row.
+QPoint pressPointOf(ScriptsPane *pane, KVBlockBase *b)
+{
+    return pane->mapFromScene(b->mapRectToScene(b->boundingRect()).topLeft() + QPointF(6, 6));
+}
+
+// Among the visible blocks that a press picks up themselves (stacks may overlap), the one
+// nearest the viewport's centre that the test accepts; and how many blocks are visible.
+KVBlockBase *visibleBlock(ScriptsPane *pane, int *visible, const std::function<bool(KVBlockBase *)> &accept)
 {
     const QRectF shown = pane->mapToScene(pane->viewport()->rect()).boundingRect();
     const QList<KVBlockBase *> all = KVBlockBase::collectBlocks(pane->scripts());
@@ -239,7 +256,8 @@ KVBlockBase *visibleBlock(ScriptsPane *pane, int *visible)
         if (!r.intersects(shown))
             continue;
         ++*visible;
-        if (b->isReporter || b->isHat || !b->parentBlock())
+        if (!accept(b) || !pane->viewport()->rect().contains(pressPointOf(pane, b)) ||
+            blockAt(pane, pressPointOf(pane, b)) != b)
             continue;
         const QPointF d = r.center() - shown.center();
         const double distance = d.x() * d.x() + d.y() * d.y();
@@ -251,10 +269,35 @@ KVBlockBase *visibleBlock(ScriptsPane *pane, int *visible)
     return best;
 }
 
+// A drag of a block and what hangs below it: press, start, then steady steps of pointer move
+// plus the repaint they cause; the median step in ms.
+double dragStepMs(ScriptsPane *pane, KVBlockBase *block)
+{
+    QWidget *vp = pane->viewport();
+    QPoint at = pressPointOf(pane, block);
+    sendMouse(vp, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 0; i < 3; ++i) {
+        at += QPoint(4, 3);
+        sendMouse(vp, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    std::vector<double> steps;
+    for (int i = 0; i < kDragSteps; ++i) {
+        at += QPoint(i % 2 ? 7 : 5, i % 3 ? 3 : -2);
+        steps.push_back(msOf([&] {
+            sendMouse(vp, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            QApplication::processEvents();
+        }));
+    }
+    sendMouse(vp, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+    return statsOf(steps).median;
+}
+
 struct SizeResult {
     int blocks = 0;
     qint64 bytes = 0;
-    Stats parse, toJson, open, bareTree, save, genC, genPython, drag, paint;
+    Stats parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, paint;
     int visible = 0;
     double bytesPerBlock = 0;
 };
@@ -327,7 +370,7 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     SizeResult r;
     r.blocks = blocks;
     r.bytes = json.size();
-    std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, paint, perBlock;
+    std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, paint, perBlock;
     for (int rep = 0; rep < repeats; ++rep) {
         // The baselines are the best of three, so that a stray pause does not flatter a ratio.
         QJsonDocument doc;
@@ -374,31 +417,19 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
         QApplication::processEvents();
         paint.push_back(msOf([&] { pane->viewport()->repaint(); }));
 
-        // A drag of a block from the middle of a visible stack: press, start, then steady
-        // steps of pointer move plus the repaint they cause.
-        KVBlockBase *target = visibleBlock(pane, &r.visible);
-        if (!target)
-            continue;
-        QWidget *vp = pane->viewport();
-        const QRectF sceneRect = target->mapRectToScene(target->boundingRect());
-        QPoint at = pane->mapFromScene(sceneRect.topLeft() + QPointF(6, 6));
-        sendMouse(vp, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 0; i < 3; ++i) {
-            at += QPoint(4, 3);
-            sendMouse(vp, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-            QApplication::processEvents();
-        }
-        std::vector<double> steps;
-        for (int i = 0; i < kDragSteps; ++i) {
-            at += QPoint(i % 2 ? 7 : 5, i % 3 ? 3 : -2);
-            steps.push_back(msOf([&] {
-                sendMouse(vp, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
-                QApplication::processEvents();
-            }));
-        }
-        sendMouse(vp, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-        QApplication::processEvents();
-        drag.push_back(statsOf(steps).median);
+        // A block from the middle of a visible stack, with the blocks below it; then a whole
+        // script, taken by its top block, whose repaint covers all of it that is on screen.
+        KVBlockBase *middle = visibleBlock(pane, &r.visible, [](KVBlockBase *b) {
+            return !b->isReporter && !b->isHat && b->parentBlock() && b->next;
+        });
+        if (middle)
+            drag.push_back(dragStepMs(pane, middle));
+        int visible = 0;
+        KVBlockBase *top = visibleBlock(pane, &visible, [](KVBlockBase *b) {
+            return !b->parentBlock() && !b->isReporter && b->next;
+        });
+        if (top)
+            dragScript.push_back(dragStepMs(pane, top));
     }
     r.parse = statsOf(parse);
     r.toJson = statsOf(toJson);
@@ -408,6 +439,7 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     r.genC = statsOf(genC);
     r.genPython = statsOf(genPython);
     r.drag = statsOf(drag);
+    r.dragScript = statsOf(dragScript);
     r.paint = statsOf(paint);
     r.bytesPerBlock = statsOf(perBlock).median;
     return r;
@@ -502,6 +534,7 @@ int main(int argc, char **argv)
         printRatio("C generation / parse", r.genC, r.parse);
         printRatio("Python gen. / parse", r.genPython, r.parse);
         printMs("drag step", r.drag);
+        printMs("drag step, script", r.dragScript);
         printMs("viewport paint", r.paint);
         std::printf("  %-22s %9.0f bytes (%.1f KiB)\n", "heap per block", r.bytesPerBlock, r.bytesPerBlock / 1024);
     }
@@ -519,6 +552,7 @@ int main(int argc, char **argv)
         growth("C generation", a.genC, b.genC);
         growth("Python generation", a.genPython, b.genPython);
         growth("drag step", a.drag, b.drag);
+        growth("drag step, script", a.dragScript, b.dragScript);
         growth("viewport paint", a.paint, b.paint);
     }
     pane->resetCanvas();
