@@ -97,7 +97,16 @@ bool SerialPort::openPort(const QString &name, int baudrate, int timeout)
     m_openResult = false;
     QMetaObject::invokeMethod(this, "runOpen", Qt::QueuedConnection, Q_ARG(QString, name), Q_ARG(int, baudrate),
                               Q_ARG(quint32, ticket));
-    const bool finished = waitFor(m_openDone, ticket, timeout);
+    bool finished = waitFor(m_openDone, ticket, timeout);
+    if (!finished) {
+        // The worker may still open the port after this caller has reported a failure; it
+        // then closes it again, so that no port is held open that its caller believes shut.
+        std::lock_guard<std::mutex> lock(m_openMutex);
+        if (m_openDone.load() == ticket)
+            finished = true; // it finished while the wait ran out
+        else
+            m_openAbandoned = ticket;
+    }
     const bool result = finished && m_openResult.load();
     s_portName = name;
     s_baudRate = baudrate;
@@ -112,7 +121,19 @@ bool SerialPort::openPort(const QString &name, int baudrate, int timeout)
 
 void SerialPort::runOpen(QString portName, int baudrate, quint32 ticket)
 {
-    m_openResult = doOpen(portName, baudrate);
+    const bool opened = doOpen(portName, baudrate);
+    std::lock_guard<std::mutex> lock(m_openMutex);
+    if (m_openAbandoned.load() == ticket) {
+        if (QSerialPort *port = m_port.load()) {
+            qWarning() << "SerialPort open came after its caller gave up; closing" << portName;
+            m_open = false;
+            m_port = nullptr;
+            port->close();
+            port->deleteLater();
+        }
+        return;
+    }
+    m_openResult = opened;
     m_openDone = ticket;
 }
 

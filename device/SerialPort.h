@@ -73,6 +73,10 @@ private:
     quint32 m_nextTicket = 0;
     std::atomic<quint32> m_openDone{0};
     std::atomic<bool> m_openResult{false};
+    // The ticket of an open whose caller stopped waiting; the open and the giving up decide
+    // under the mutex which of them came first.
+    std::atomic<quint32> m_openAbandoned{0};
+    std::mutex m_openMutex;
     std::atomic<quint32> m_writeDone{0};
     std::atomic<bool> m_writeResult{false};
     std::mutex m_closeMutex;

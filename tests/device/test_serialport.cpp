@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+#include <atomic>
 
 namespace {
 // Reads from the far end until n bytes came or the time is up.
@@ -114,6 +115,26 @@ private slots:
             QCOMPARE(SerialPort::s_portName, QString());
             QCOMPARE(SerialPort::s_baudRate, 0);
         }
+    }
+
+    // A caller whose open ran out of time was told it failed: the worker, opening late, must
+    // not leave the device held open behind it, and the next open must find it free.
+    void openAfterItsCallerGaveUpIsClosedAgain()
+    {
+        QSignalSpy state(port, &SerialPort::connectStateChanged);
+        QMetaObject::invokeMethod(port, [] { QThread::msleep(600); }, Qt::QueuedConnection);
+        QVERIFY(!port->openPort(pty->endA(), 380400, 100));
+        QCOMPARE(SerialPort::s_portName, QString());
+        std::atomic<bool> workerPassed{false};
+        QMetaObject::invokeMethod(port, [&workerPassed] { workerPassed = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(workerPassed.load(), 5000);
+        QVERIFY(!port->isOpen());
+        QCOMPARE(state.size(), 1);
+        QCOMPARE(state.first().first().toBool(), false);
+
+        QVERIFY(port->openPort(pty->endA(), 380400, 2000));
+        QVERIFY(port->isOpen());
+        QVERIFY(port->write(buildFirmwareInfoRequest(), 500));
     }
 
     // Opening again without a close must not leave the first port holding the device.
