@@ -380,23 +380,13 @@ QJsonArray BlockJson::buildPlainBlock(KVBlockBase *b) const
 QJsonArray BlockJson::buildBlock(KVBlockBase *b, const QVariant &kept) const
 {
     const QString &op = b->opcode;
-    if (!kept.isValid() && op != kOpReadVariable && op != kOpContentsOfList && op != kOpGetParam &&
-        op != kOpProcDef && op != kOpProcCode && op != kOpArgBlock)
-        return buildPlainBlock(b);
-    QJsonArray a{b->opcode, b->id};
-    if (op == kOpReadVariable || op == kOpContentsOfList) {
-        a.append(b->spec);
-        return a;
-    }
-    if (op == kOpGetParam) {
-        a << b->spec << b->shape;
-        return a;
-    }
-    if (op == kOpProcDef) {
-        a << b->spec << QJsonArray::fromStringList(b->argNames) << QJsonArray::fromStringList(b->argValues)
-          << b->atomic;
-        return a;
-    }
+    if (op == kOpReadVariable || op == kOpContentsOfList)
+        return QJsonArray{b->opcode, b->id, b->spec};
+    if (op == kOpGetParam)
+        return QJsonArray{b->opcode, b->id, b->spec, b->shape};
+    if (op == kOpProcDef)
+        return QJsonArray{b->opcode, b->id, b->spec, QJsonArray::fromStringList(b->argNames),
+                          QJsonArray::fromStringList(b->argValues), b->atomic};
     if (op == kOpProcCode) {
         RawCode *raw = b->items.isEmpty() ? nullptr : qobject_cast<RawCode *>(b->items.first()->toGraphicsObject());
         QJsonArray code = raw ? raw->toJson() : QJsonArray();
@@ -404,7 +394,10 @@ QJsonArray BlockJson::buildBlock(KVBlockBase *b, const QVariant &kept) const
         code.prepend(op);
         return code;
     }
+    if (!kept.isValid() && op != kOpArgBlock)
+        return buildPlainBlock(b);
 
+    QJsonArray a{b->opcode, b->id};
     if (kept.isValid()) {
         // An "undefined" block is written back with the elements it was read with unless it
         // was edited since; an "arg_block" keeps its kind, menu and value.
