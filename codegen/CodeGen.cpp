@@ -8,6 +8,7 @@
 #include "codegen/ModuleCodeR4.h"
 #include "codegen/StatementTable.h"
 #include "codegen/TemplateText.h"
+#include "codegen/TextLines.h"
 
 #include "app/core/CodeIdTables.h"
 #include "app/core/CommonHelper.h"
@@ -584,18 +585,10 @@ void CodeGen::sortByPosition(code_gen::TopScriptList &scripts)
 
 void CodeGen::indentBraces(QString &text)
 {
-    // One pass over the lines in place of a list of them: the text is a whole script.
     QString result;
     result.reserve(text.size() + text.size() / 2);
     int depth = 0;
-    for (int at = 0; at < text.size();) {
-        int end = text.indexOf(QLatin1Char('\n'), at);
-        if (end < 0)
-            end = text.size();
-        const QStringRef line = text.midRef(at, end - at);
-        at = end + 1;
-        if (line.isEmpty())
-            continue;
+    code_gen::forEachLine(text, [&](const QStringRef &line) {
         const bool opens = line.contains(QLatin1Char('{'));
         const bool closes = line.contains(QLatin1Char('}'));
         const bool both = opens && closes;
@@ -607,7 +600,7 @@ void CodeGen::indentBraces(QString &text)
         result.append(QLatin1Char('\n'));
         if (!both && opens)
             ++depth;
-    }
+    });
     text = result;
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/OpcodeIds.h"
 #include "app/core/OpcodeMap.h"
 #include "app/core/StaticTables.h"
+#include "codegen/TextLines.h"
 
 namespace {
 
@@ -23,21 +24,6 @@ void appendIndent(QString &text, int depth)
 {
     if (depth > 0)
         text.append(QString(4 * depth, QLatin1Char(' ')));
-}
-
-// Calls fn with every line of text that is not empty, without a list of them: the text is a
-// whole script or program.
-template <typename Fn>
-void forEachLine(const QString &text, Fn fn)
-{
-    for (int at = 0; at < text.size();) {
-        int end = text.indexOf(QLatin1Char('\n'), at);
-        if (end < 0)
-            end = text.size();
-        if (end > at)
-            fn(text.midRef(at, end - at));
-        at = end + 1;
-    }
 }
 
 }  // namespace
@@ -102,7 +88,7 @@ void PythonCode::indentMarkers(QString &text)
     result.reserve(text.size() + text.size() / 2);
     QList<bool> hasStatement;  // per open level
     int depth = 0;
-    forEachLine(text, [&](const QStringRef &line) {
+    code_gen::forEachLine(text, [&](const QStringRef &line) {
         const QStringRef trimmed = line.trimmed();
         if (trimmed == QLatin1String("}")) {
             if (!hasStatement.isEmpty() && !hasStatement.takeLast()) {
@@ -132,7 +118,7 @@ QString PythonCode::dropMarkers(const QString &text)
 {
     QString result;
     result.reserve(text.size());
-    forEachLine(text, [&](const QStringRef &line) {
+    code_gen::forEachLine(text, [&](const QStringRef &line) {
         const QStringRef trimmed = line.trimmed();
         if (trimmed.isEmpty() || isMarker(trimmed))
             return;

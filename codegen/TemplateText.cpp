@@ -75,8 +75,10 @@ Part parsePart(const QString &part)
     };
     p.kind = Part::Token;
     for (const KindName &k : kKinds) {
-        if (kind == QLatin1String(k.name))
+        if (kind == QLatin1String(k.name)) {
             p.kind = k.kind;
+            break;
+        }
     }
     return p;
 }
