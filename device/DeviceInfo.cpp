@@ -72,8 +72,10 @@ QList<Mount> readMounts()
     QFile file(sMountInfo);
     if (!file.open(QIODevice::ReadOnly))
         return mounts;
-    while (!file.atEnd()) {
-        const QStringList fields = QString::fromUtf8(file.readLine()).split(QLatin1Char(' '));
+    // A proc file reports size 0 and so is "at its end" before it is read: read it whole.
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QStringList fields = QString::fromUtf8(line).split(QLatin1Char(' '));
         if (fields.size() < 5)
             continue;
         const int key = deviceKey(fields.at(2));

@@ -1,5 +1,7 @@
 // Firmware file information, the removable drives found through a fake sysfs tree and mount
-// table, and the USB disk job copying onto a temporary folder that stands for the disk.
+// table, through the machine's own mount table and, where the test may mount (root), on a
+// loop-mounted disk image; the USB disk job copying onto a temporary folder, onto that disk and
+// onto a small disk that fills.
 #include "FakeDisk.h"
 #include "device/DeviceInfo.h"
 #include "device/DownloadJobs.h"
@@ -9,8 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using device::DeviceInfo;
 using device::DownloadUpan;
@@ -39,6 +46,102 @@ QStringList names(const QList<RemovableDrive> &drives)
         out << d.friendlyName;
     return out;
 }
+
+// Runs a system command; the text of its failure for a skip message, empty when it succeeded.
+QString run(const QString &program, const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000))
+        return program + QStringLiteral(" did not finish: ") + process.errorString();
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QStringLiteral(": ")
+               + QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+    return QString();
+}
+
+// A block device entry of sysfs, in a tree of the test's: removable, its major:minor, and the
+// vendor and model the drive finder reads.
+bool addSysBlock(const QString &sysBlock, const QString &name, const QString &dev, const QString &vendor,
+                 const QString &model)
+{
+    const QDir disk(QDir(sysBlock).filePath(name));
+    return QDir().mkpath(disk.filePath(QStringLiteral("device"))) && writeFile(disk.filePath(QStringLiteral("removable")), "1\n")
+           && writeFile(disk.filePath(QStringLiteral("dev")), dev.toLatin1() + '\n')
+           && writeFile(disk.filePath(QStringLiteral("device/vendor")), vendor.toLatin1() + '\n')
+           && writeFile(disk.filePath(QStringLiteral("device/model")), model.toLatin1() + '\n');
+}
+
+QString majorMinor(dev_t device)
+{
+    return QStringLiteral("%1:%2").arg(major(device)).arg(minor(device));
+}
+
+QStringList letters(const QList<RemovableDrive> &drives)
+{
+    QStringList out;
+    for (const RemovableDrive &d : drives)
+        out << d.letter;
+    return out;
+}
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * seed + (i >> 8));
+    return bytes;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Mounts and unmounts for the tests that need a real disk; the skip reason when it cannot.
+class Mounts
+{
+public:
+    ~Mounts()
+    {
+        for (int i = m_folders.size() - 1; i >= 0; --i)
+            run(QStringLiteral("umount"), {m_folders.at(i)});
+        for (const QString &loop : qAsConst(m_loops))
+            run(QStringLiteral("losetup"), {QStringLiteral("-d"), loop});
+    }
+    static QString cannotMount()
+    {
+        if (::geteuid() != 0)
+            return QStringLiteral("mounting a disk needs root; this test runs as an ordinary user");
+        return QString();
+    }
+    QString mount(const QStringList &arguments, const QString &folder)
+    {
+        const QString failure = run(QStringLiteral("mount"), arguments + QStringList{folder});
+        if (failure.isEmpty() && !m_folders.contains(folder))
+            m_folders << folder;
+        return failure;
+    }
+    QString unmount(const QString &folder)
+    {
+        m_folders.removeAll(folder);
+        return run(QStringLiteral("umount"), {folder});
+    }
+    QString attachLoop(const QString &image, QString *device)
+    {
+        const QString failure = run(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image}, device);
+        if (failure.isEmpty())
+            m_loops << *device;
+        return failure;
+    }
+
+private:
+    QStringList m_folders;
+    QStringList m_loops;
+};
 } // namespace
 
 class TestDeliveryFiles : public QObject
@@ -159,6 +262,114 @@ private slots:
         QFile copy(job.targetPath());
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), bytes);
+    }
+
+    // The machine's own mount table (a proc file that reports size 0) is read whole: the file
+    // system that holds the test's temporary folder, named as a removable disk in a sysfs tree
+    // of the test's, is found at its mount folder.
+    void realMountTable()
+    {
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(temp.path()).constData(), &info) == 0);
+        QString mountFolder = QDir(temp.path()).canonicalPath();
+        for (QDir up(mountFolder); up.cdUp();) {
+            struct stat parent {};
+            if (::stat(QFile::encodeName(up.path()).constData(), &parent) != 0 || parent.st_dev != info.st_dev)
+                break;
+            mountFolder = up.path();
+        }
+        QTemporaryDir sys;
+        const QString sysBlock = sys.filePath(QStringLiteral("block"));
+        QVERIFY(addSysBlock(sysBlock, QStringLiteral("sdz"), majorMinor(info.st_dev), QStringLiteral("Korvan"),
+                            QStringLiteral("Flash Robot Disk")));
+        DeviceInfo::setSources(sysBlock, QString());
+        const QList<RemovableDrive> drives = DeviceInfo().findRemovableDrives();
+        DeviceInfo::setSources(QString(), QString());
+        QVERIFY2(letters(drives).contains(mountFolder),
+                 qPrintable(QStringLiteral("%1 not among %2").arg(mountFolder, letters(drives).join(QLatin1Char(',')))));
+        QCOMPARE(drives.at(letters(drives).indexOf(mountFolder)).friendlyName, QStringLiteral("Korvan Flash Robot Disk"));
+    }
+
+    // A real disk: an ext2 image on a loop device, named in a sysfs tree of the test's, is
+    // found through the machine's mount table; the download copies the image onto it, and
+    // after the disk was unmounted and mounted again it reads back byte for byte.
+    void loopMountedDisk()
+    {
+        if (!Mounts::cannotMount().isEmpty())
+            QSKIP(qPrintable(Mounts::cannotMount()));
+        QTemporaryDir work;
+        const QString diskImage = work.filePath(QStringLiteral("disk.img"));
+        const QString folder = work.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(diskImage, QByteArray(4 * 1024 * 1024, '\0')));
+        const QString mkfs = run(QStringLiteral("mkfs.ext2"), {QStringLiteral("-q"), QStringLiteral("-F"), diskImage});
+        if (!mkfs.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("cannot make a disk image: ") + mkfs));
+        Mounts mounts;
+        QString loop;
+        const QString attached = mounts.attachLoop(diskImage, &loop);
+        if (!attached.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("this machine gives no loop device: ") + attached));
+        const QString mounted = mounts.mount({loop}, folder);
+        if (!mounted.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("this machine does not mount loop devices: ") + mounted));
+
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(loop).constData(), &info) == 0);
+        QTemporaryDir sys;
+        const QString sysBlock = sys.filePath(QStringLiteral("block"));
+        QVERIFY(addSysBlock(sysBlock, QFileInfo(loop).fileName(), majorMinor(info.st_rdev), QStringLiteral("Korvan"),
+                            QStringLiteral("Flash Robot Disk")));
+        DeviceInfo::setSources(sysBlock, QString());
+        const QList<RemovableDrive> drives = DeviceInfo().findRemovableDrives();
+        DeviceInfo::setSources(QString(), QString());
+        QCOMPARE(letters(drives), QStringList{folder});
+        QVERIFY(DeviceInfo::isKnownControllerDisk(drives.at(0).friendlyName));
+
+        const QByteArray bytes = pattern(300 * 1024, 13);
+        const QString image = work.filePath(QStringLiteral("prog.bin"));
+        QVERIFY(writeFile(image, bytes));
+        DownloadUpan job;
+        job.setFile(QStringLiteral("APP_1"), image, DownloadUpan::KindProgram, 1);
+        job.setDrive(drives.at(0).letter);
+        QSignalSpy done(&job, &DownloadUpan::downloadCompleted);
+        job.startConnect();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+        QCOMPARE(done.at(0).at(0).toBool(), true);
+
+        QCOMPARE(mounts.unmount(folder), QString());
+        QCOMPARE(mounts.mount({loop}, folder), QString());
+        QCOMPARE(readFile(QDir(folder).filePath(QStringLiteral("APP_1.bin"))), bytes);
+    }
+
+    // A disk that fills during the copy keeps the image it had, and no half copy is left on it.
+    void fullDiskKeepsOldImage()
+    {
+        if (!Mounts::cannotMount().isEmpty())
+            QSKIP(qPrintable(Mounts::cannotMount()));
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(folder));
+        Mounts mounts;
+        const QString mounted = mounts.mount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=1m"), QStringLiteral("tmpfs")},
+                                             folder);
+        if (!mounted.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("this machine does not mount a tmpfs: ") + mounted));
+        const QByteArray old = pattern(200 * 1024, 5);
+        QVERIFY(writeFile(QDir(folder).filePath(QStringLiteral("UPDATE.bin")), old));
+        const QString image = work.filePath(QStringLiteral("big.bin"));
+        QVERIFY(writeFile(image, pattern(3 * 1024 * 1024, 11)));
+
+        DownloadUpan job;
+        job.setFile(QStringLiteral("UPDATE"), image, DownloadUpan::KindFirmware, 0);
+        job.setDrive(folder);
+        QSignalSpy done(&job, &DownloadUpan::downloadCompleted);
+        job.startDownload();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toBool(), false);
+        QCOMPARE(readFile(QDir(folder).filePath(QStringLiteral("UPDATE.bin"))), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"UPDATE.bin"});
     }
 
     // A drive that cannot be written reports the failure.
