@@ -32,6 +32,8 @@
 #include <QJsonDocument>
 #include <QMenu>
 #include <QStandardItemModel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -223,6 +225,30 @@ private slots:
             QVERIFY2(mgr.errorText().contains(error), qPrintable(mgr.errorText()));
         else
             QVERIFY(mgr.resultText().contains(QLatin1String("wait(x);")));
+    }
+
+    // A py_compile.py in the folder the IDE was started from (a project unpacked and opened
+    // from a terminal there) is never run in place of the standard checker.
+    void checkerIgnoresTheStartFolder()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString marker = folder.filePath(QStringLiteral("planted-ran"));
+        QFile planted(folder.filePath(QStringLiteral("py_compile.py")));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write(QStringLiteral("open(%1, 'w').write('ran')\n").arg(QLatin1Char('\'') + marker + QLatin1Char('\'')).toUtf8());
+        planted.close();
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        TranslatorMgr mgr;
+        QSignalSpy spy(&mgr, &TranslatorMgr::endSignal);
+        mgr.translate(QStringLiteral("x = 1\nwait(x)\n"), 1);
+        const bool ended = QTest::qWaitFor([&] { return spy.count() == 1; }, 20000);
+        QDir::setCurrent(before);
+        QVERIFY(ended);
+        QCOMPARE(spy.at(0).at(0).toInt(), 0);
+        QVERIFY(mgr.resultText().contains(QLatin1String("wait(x);")));
+        QVERIFY2(!QFile::exists(marker), "the planted py_compile.py ran");
     }
 
     void newRequestEndsTheRunningCheck()
