@@ -20,6 +20,8 @@ namespace update {
 namespace {
 constexpr char kMarker[] = "\xA0\xB0\xC0\xD0";
 constexpr int kHeaderSize = 10;
+// The updater's messages are a few hundred bytes; its release notes stay far below this.
+constexpr quint32 kMaxPayload = 1u << 20;
 
 QPointer<Hotfix> &currentHotfix()
 {
@@ -151,15 +153,34 @@ void Hotfix::onReadData()
     if (data.isEmpty())
         return;
     m_buffer += data;
+    const QByteArray marker(kMarker, 4);
+    // Drops everything before the next marker after `from`; with none, keeps only the bytes
+    // that may be the start of a marker split across reads.
+    const auto skipTo = [&](int from) {
+        const int next = m_buffer.indexOf(marker, from);
+        m_buffer.remove(0, next >= 0 ? next : qMax(0, m_buffer.size() - (marker.size() - 1)));
+    };
     for (;;) {
+        if (!m_buffer.startsWith(marker)) {
+            const int before = m_buffer.size();
+            skipTo(0);
+            if (m_buffer.size() != before)
+                qWarning() << "Hotfix: output without frame marker dropped" << before - m_buffer.size();
+            if (!m_buffer.startsWith(marker))
+                return;
+        }
         if (m_buffer.size() < kHeaderSize)
             return;
-        if (!m_buffer.startsWith(QByteArray(kMarker, 4))) {
-            qWarning() << "Hotfix: output without frame marker dropped" << m_buffer.size();
-            m_buffer.clear();
-            return;
-        }
         const quint32 length = qFromLittleEndian<quint32>(m_buffer.constData() + 6);
+        // A payload is UTF-8 JSON, which never holds the marker (0xC0 is no UTF-8 byte): a
+        // frame that would reach over the next marker has a damaged length field. So has one
+        // longer than any message; either loses only itself.
+        const int next = m_buffer.indexOf(marker, marker.size());
+        if (length > kMaxPayload || (next >= 0 && quint64(next) < kHeaderSize + quint64(length))) {
+            qWarning() << "Hotfix: frame with a damaged length skipped" << length;
+            skipTo(marker.size());
+            continue;
+        }
         if (quint64(m_buffer.size()) < kHeaderSize + quint64(length))
             return;
         const quint16 expected = qFromLittleEndian<quint16>(m_buffer.constData() + 4);
@@ -167,11 +188,7 @@ void Hotfix::onReadData()
         if (expected != actual) {
             // Lose this frame only: go on at the next marker.
             qWarning() << "Hotfix: frame with a bad checksum skipped" << expected << actual;
-            const int next = m_buffer.indexOf(QByteArray(kMarker, 4), 1);
-            if (next < 0)
-                m_buffer.clear();
-            else
-                m_buffer.remove(0, next);
+            skipTo(marker.size());
             continue;
         }
         const QByteArray payload = m_buffer.mid(kHeaderSize, int(length));

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QtEndian>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +24,13 @@ QByteArray frameOf(const char *json)
 QByteArray corrupted(QByteArray frame)
 {
     frame[4] = char(frame.at(4) ^ 0x55);
+    return frame;
+}
+
+// The frame with its length field overwritten, as a damaged pipe or updater would leave it.
+QByteArray withLength(QByteArray frame, quint32 length)
+{
+    qToLittleEndian<quint32>(length, frame.data() + 6);
     return frame;
 }
 
@@ -82,8 +90,21 @@ private slots:
             << QList<QByteArray>{progress + corrupted(check) + done} << QStringList{"progress 37 m", "completion"};
         QTest::newRow("bad frame arriving alone, good one later")
             << QList<QByteArray>{corrupted(done), done} << QStringList{"completion"};
-        QTest::newRow("other bytes first clear the buffer")
-            << QList<QByteArray>{QByteArray("xx") + done} << QStringList{};
+        QTest::newRow("stray bytes before a frame in the same read")
+            << QList<QByteArray>{QByteArray("xx") + done} << QStringList{"completion"};
+        QTest::newRow("stray bytes alone, then a frame")
+            << QList<QByteArray>{QByteArray("warning: noise\n"), done} << QStringList{"completion"};
+        QTest::newRow("marker split across reads after stray bytes")
+            << QList<QByteArray>{QByteArray("xx") + done.left(2), done.mid(2)} << QStringList{"completion"};
+        QTest::newRow("damaged length, longer than the frame, next frame in the same read")
+            << QList<QByteArray>{withLength(progress, 5000) + done} << QStringList{"completion"};
+        QTest::newRow("damaged length, longer than the frame, next frame later")
+            << QList<QByteArray>{withLength(progress, 5000), done, progress}
+            << QStringList{"completion", "progress 37 m"};
+        QTest::newRow("damaged length beyond any message")
+            << QList<QByteArray>{withLength(check, 0xFFFFFFF0u), done} << QStringList{"completion"};
+        QTest::newRow("damaged length, shorter than the frame")
+            << QList<QByteArray>{withLength(check, 3) + done} << QStringList{"completion"};
         QTest::newRow("unknown command and empty object are ignored")
             << QList<QByteArray>{frameOf("{\"cmd\":\"later\"}") + frameOf("{}") + done} << QStringList{"completion"};
     }
