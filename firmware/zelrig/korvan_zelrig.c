@@ -15,7 +15,13 @@ volatile uint32_t zel_tick_1ms;
 volatile uint32_t zel_beep_ctr_status = 1;
 zel_beep_t zel_beep;
 
-void zel_tick_hdl(void) { zel_tick_1ms = zel_tick_1ms + 1; }
+/* The 1 ms tick; it also moves the hobby servos one slew step, so that a target set with
+ * set_servo reaches the PWM output. */
+void zel_tick_hdl(void)
+{
+    zel_tick_1ms = zel_tick_1ms + 1;
+    Servo1MS_CallBack();
+}
 uint32_t zel_tick_get(void) { return zel_tick_1ms; }
 
 int zel_period_due(uint32_t *stamp, uint32_t period)

@@ -273,6 +273,21 @@ private slots:
         QVERIFY(qAbs(ServoaSpeed[3] - 2.0f) < 1e-6f);
     }
 
+    // The runtime's tick drives the hobby servos: the pulse follows set_servo within a few
+    // milliseconds, one slew step a tick.
+    void servoPulseFollowsSetServo()
+    {
+        set_servo(1, 20, 90);
+        hal_host_run_ms(3);
+        QCOMPARE(hal_host_pwm(HAL_TIM3, 1), uint16_t(ANGLE2PWM(90)));
+        set_servo(1, 20, 100);
+        hal_host_run_ms(3);
+        QVERIFY(hal_host_pwm(HAL_TIM3, 1) > ANGLE2PWM(90));
+        hal_host_run_ms(12);
+        QCOMPARE(hal_host_pwm(HAL_TIM3, 1), uint16_t(ANGLE2PWM(100)));
+        QCOMPARE(int(ServoaAngleDone[1]), 1);
+    }
+
     void furtherCalls()
     {
         for (int i = 0; i < 50; ++i) {
