@@ -9,7 +9,7 @@ PACKAGES=(
   libqscintilla2-qt5-dev libhidapi-dev zlib1g-dev
   pybind11-dev python3-dev
   fonts-noto-cjk fonts-dejavu-core xvfb xauth libxml2-utils
-  gcc-arm-none-eabi libnewlib-arm-none-eabi qemu-system-arm
+  gcc-arm-none-eabi libnewlib-arm-none-eabi qemu-system-arm gdb-multiarch
   socat openssl lrzsz imagemagick e2fsprogs mount
   clang libclang-rt-14-dev
   dbus-daemon python3-dbusmock

@@ -4,6 +4,10 @@
 extern uint32_t _sidata, _sdata, _edata, _sbss, _ebss, _estack;
 extern void __libc_init_array(void);
 extern int main(void);
+/* Clocks and the vector table of the image. There is deliberately no weak default: the
+ * strong definition lives in the HAL library (system_volturn.c, system_zelrig.c), and a
+ * default here would let the linker leave it out of an image that names no other symbol of
+ * its object, so that the image ran on the boot loader's clock and vector table. */
 void SystemInit(void);
 
 void Reset_Handler(void)
@@ -25,8 +29,6 @@ void Default_Handler(void)
     for (;;) {
     }
 }
-
-__attribute__((weak)) void SystemInit(void) {}
 
 #define WEAK_HANDLER(name) void name(void) __attribute__((weak, alias("Default_Handler")))
 WEAK_HANDLER(NMI_Handler);

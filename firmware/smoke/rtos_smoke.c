@@ -79,6 +79,10 @@ static void reporter(void *parameter)
 
 void SysTick_Handler(void) { xPortSysTickHandler(); }
 
+/* The emulated board runs from its reset clock, and the image's vector table is at 0 where
+ * the core looks for it. */
+void SystemInit(void) {}
+
 int main(void)
 {
     put("smoke start\n");
