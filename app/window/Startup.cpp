@@ -102,9 +102,31 @@ void startBlockIdeServices()
     startBlockModel();
 }
 
+namespace {
+// Whether the command line asks only for the help or the version text.
+bool asksForTextOnly(int argc, char **argv)
+{
+    static const char *const kTextOptions[] = {"-h", "--help", "-?", "--help-all", "-v", "--version"};
+    for (int i = 1; i < argc; ++i)
+        for (const char *option : kTextOptions)
+            if (qstrcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+} // namespace
+
 int runBlockIde(int argc, char **argv)
 {
     qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));
+    // Help and version are printed on the console and end the program; they need no window,
+    // so they run without the GUI application, which would refuse to start without a display.
+    if (asksForTextOnly(argc, argv)) {
+        QCoreApplication console(argc, argv);
+        QCoreApplication::setApplicationName(kAppName);
+        QCoreApplication::setApplicationVersion(kAppVersion);
+        Setting::instance()->parseCommandLine(QCoreApplication::arguments());
+        return 0;
+    }
     Application app(argc, argv);
     QCoreApplication::setApplicationName(kAppName);
     QCoreApplication::setApplicationVersion(kAppVersion);

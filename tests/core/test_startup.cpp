@@ -79,14 +79,36 @@ private slots:
         QVERIFY2(QFile::exists(program()), qPrintable(program()));
     }
 
-    void versionOption()
+    // Help and version answer on the console, also on a machine without a display.
+    void textOptions_data()
     {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("version, offscreen") << "--version" << "offscreen" << "Nerivo brikka 2.5.7";
+        QTest::newRow("version, no display") << "--version" << "xcb" << "Nerivo brikka 2.5.7";
+        QTest::newRow("help, no display") << "--help" << "xcb" << "--loglevel <loglevel>";
+    }
+    void textOptions()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, platform);
+        QFETCH(QString, expected);
+        QProcessEnvironment env = environment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("QT_QPA_PLATFORM", platform);
         QProcess process;
-        process.setProcessEnvironment(environment());
-        process.start(program(), {"--version"});
+        process.setProcessEnvironment(env);
+        process.start(program(), {option});
         QVERIFY(process.waitForFinished(20000));
-        QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), QString("Nerivo brikka 2.5.7"));
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                 qPrintable(QString::fromUtf8(process.readAllStandardError())));
+        if (option == QLatin1String("--version"))
+            QCOMPARE(out.trimmed(), expected);
+        else
+            QVERIFY2(out.contains(expected), qPrintable(out));
     }
 
     void parserErrorsEndBeforeLogging_data()
