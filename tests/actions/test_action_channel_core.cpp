@@ -18,7 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 #include <cstring>
 
 using actions::ActionChannel;

@@ -5,7 +5,7 @@
 #include "actions/ActionWriter.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 using namespace actions;
 

@@ -14,7 +14,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 using actions::ActionChannel;
 

@@ -9,7 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using namespace actions;
 using device::hidCommuncation;

@@ -23,7 +23,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace actions;

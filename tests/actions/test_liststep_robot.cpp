@@ -24,8 +24,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtMath>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace actions;

@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableWidget>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

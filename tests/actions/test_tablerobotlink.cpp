@@ -21,7 +21,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -21,7 +21,7 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QWheelEvent>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(PositionError)
 

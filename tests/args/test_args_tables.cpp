@@ -7,7 +7,7 @@
 #include "app/core/TRText.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

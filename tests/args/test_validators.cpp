@@ -14,7 +14,8 @@
 
 #include <QPointer>
 #include <QSet>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 

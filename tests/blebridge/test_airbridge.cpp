@@ -6,7 +6,7 @@
 #include <QLibrary>
 #include <QMutex>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 #include <stdexcept>
 
 namespace {

@@ -1,7 +1,7 @@
 // The block model's neighbours are installed interfaces: a program that forgets one stops at
 // its first use, naming it, instead of turning the user's action into nothing.
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 class TestUnwired : public QObject
 {

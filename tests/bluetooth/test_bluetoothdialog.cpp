@@ -18,7 +18,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

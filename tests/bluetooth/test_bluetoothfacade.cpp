@@ -9,7 +9,7 @@
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "device/BluetoothWinRT.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestBridgeBinding : public QObject
 {

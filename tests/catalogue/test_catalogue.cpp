@@ -17,8 +17,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class BracketTranslator : public QTranslator

@@ -11,9 +11,10 @@
 #include "app/core/OpcodeMap.h"
 #include "app/core/TRText.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class BracketTranslator : public QTranslator

@@ -3,11 +3,14 @@
 
 #include "args/MenuTable.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonValue>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using code_gen::TopScript;
 using code_gen::TopScriptList;

@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using code_gen::TopScript;
 using code_gen::TopScriptList;

@@ -5,12 +5,14 @@
 #include "args/MenuTable.h"
 #include "app/core/TRText.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonValue>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using code_gen::TopScript;
 using code_gen::TopScriptList;

@@ -9,7 +9,8 @@
 #include "app/core/OpcodeMap.h"
 #include "args/MenuTable.h"
 
-#include <QtTest>
+#include <QJsonArray>
+#include <QTest>
 
 using code_gen::Form;
 using code_gen::StatementRow;

@@ -4,7 +4,7 @@
 
 #include <QFileOpenEvent>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 class FakeMainWindow : public WindowRequests

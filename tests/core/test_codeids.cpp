@@ -3,7 +3,7 @@
 #include "app/core/CodeIdTables.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <atomic>

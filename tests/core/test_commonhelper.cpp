@@ -8,7 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 QStringList sDebugLines;

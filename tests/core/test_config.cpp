@@ -5,9 +5,10 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 int sWarnings = 0;

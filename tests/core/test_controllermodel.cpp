@@ -4,7 +4,7 @@
 #include "app/core/ControllerModel.h"
 #include "app/core/ControllerTables.h"
 
-#include <QtTest>
+#include <QTest>
 
 using M = ControllerModel;
 Q_DECLARE_METATYPE(LinkKind)

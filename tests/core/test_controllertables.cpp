@@ -1,7 +1,7 @@
 // Controller model tables and the reply decoders.
 #include "app/core/ControllerTables.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestControllerTables : public QObject
 {

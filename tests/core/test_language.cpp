@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 class TestLanguage : public QObject
 {

@@ -4,7 +4,7 @@
 #include "app/core/OpcodeMap.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 #include <atomic>
 #include <thread>

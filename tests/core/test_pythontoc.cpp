@@ -1,7 +1,7 @@
 // The Python-to-C token pairs applied to whole tokens of the code.
 #include "app/core/PythonToCTokens.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestPythonToC : public QObject
 {

@@ -4,7 +4,7 @@
 #include "app/core/Setting.h"
 
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 class TestSetting : public QObject
 {

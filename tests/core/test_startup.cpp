@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QThread>
 
 namespace {
 QString binDir() { return qEnvironmentVariable("KT_TEST_BIN_DIR"); }

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdint>
 #include <limits>

@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

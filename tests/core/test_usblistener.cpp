@@ -2,7 +2,7 @@
 #include "app/core/USBListener.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestUsbListener : public QObject
 {

@@ -16,7 +16,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const auto never = [] { return false; };

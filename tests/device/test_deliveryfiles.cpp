@@ -13,7 +13,7 @@
 #include <QSignalSpy>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>

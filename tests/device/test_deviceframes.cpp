@@ -4,7 +4,7 @@
 
 #include <QBuffer>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using Builder = std::function<QByteArray()>;

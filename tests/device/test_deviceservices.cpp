@@ -4,7 +4,7 @@
 #include "device/LinkServices.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 class TestDeviceServices : public QObject
 {

@@ -4,7 +4,7 @@
 #include "device/BluetoothWin.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 class TestPairedDevices : public QObject
 {

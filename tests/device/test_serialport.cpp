@@ -8,7 +8,7 @@
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 #include <atomic>
 
 namespace {

@@ -13,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const auto never = [] { return false; };

@@ -15,7 +15,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 Q_DECLARE_METATYPE(YmodemFileTransmit::Status)
 

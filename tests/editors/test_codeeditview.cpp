@@ -34,7 +34,8 @@
 #include <QTableWidget>
 #include <QTreeView>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <unistd.h>
 #include <memory>
 

@@ -11,7 +11,8 @@
 #include "editors/CodeEditor.h"
 
 #include <QStandardItemModel>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 QString escaped(QString s)

@@ -35,7 +35,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace code_gen;
 

@@ -1,7 +1,7 @@
 // The user-program API and the line patrol, called as a generated program calls them.
 #include "fw_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/include/korvanite.h"

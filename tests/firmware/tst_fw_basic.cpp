@@ -1,7 +1,7 @@
 // The changed functions of the basic sample image, built from the same sources.
 #include "fw_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/volturn/motion.h"

@@ -1,7 +1,7 @@
 // LCD console, eye matrices and I2C modules, as the user API drives them.
 #include "fw_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/include/korvanite.h"

@@ -1,6 +1,6 @@
 // The host back-end of the HAL and the kernel's host port: the peers the board code is
 // tested against behave like the parts they stand for.
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/platform/hal_host.h"

@@ -2,7 +2,7 @@
 // interrupt handlers, and the USB identity.
 #include "fw_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/include/korvanite.h"

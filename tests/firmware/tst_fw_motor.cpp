@@ -2,7 +2,7 @@
 // stall watch and moves by distance.
 #include "fw_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // One control period of the board (TIM6 updates about every 10 ms).

@@ -1,8 +1,9 @@
 // The kernel really switches tasks: the smoke image runs on QEMU's Cortex-M3 board and
 // reports over semihosting that both time-sliced tasks ran and the tick advanced.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 class TestFwSmoke : public QObject
 {

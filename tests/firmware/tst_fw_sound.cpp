@@ -2,7 +2,7 @@
 // step's buffers, and voice recording and playback.
 #include "fw_board.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cstring>
 
 extern "C" {

@@ -1,7 +1,7 @@
 // SPI flash driver, EEPROM emulation, the smart-servo bus and the motion player.
 #include "fw_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/include/korvanite.h"

@@ -2,7 +2,7 @@
 // by the SysTick handler of the started board.
 #include "fw_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/include/korvanite.h"

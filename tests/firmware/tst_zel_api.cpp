@@ -2,7 +2,7 @@
 // and the program's tasks.
 #include "zel_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/include/korvanite.h"

@@ -2,7 +2,7 @@
 // receive parsers of the serial links, the RS485 raw store and the light strip.
 #include "zel_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 void USART3_IRQHandler(void);

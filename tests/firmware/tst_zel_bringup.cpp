@@ -1,5 +1,5 @@
 // The board bring-up test program: power held, the LED task created and blinking.
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/bringup/board_led_test.h"

@@ -5,7 +5,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/include/korvanite.h"

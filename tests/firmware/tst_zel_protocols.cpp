@@ -2,7 +2,7 @@
 // smart-servo bus on UART4 with an answering servo, and the PWM servo driver.
 #include "zel_board.h"
 
-#include <QtTest>
+#include <QTest>
 
 extern "C" {
 #include "firmware/zelrig/korvan_bsp_motor.h"

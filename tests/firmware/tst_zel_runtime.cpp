@@ -4,7 +4,7 @@
 #include "zel_board.h"
 
 #include <QTemporaryFile>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdio>
 #include <unistd.h>

@@ -12,7 +12,7 @@
 #include <QGraphicsScene>
 #include <QJsonArray>
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Rows whose defaults do not match their slots, kept as they are stored in projects.

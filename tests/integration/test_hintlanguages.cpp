@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Shown as written in every language: the text table has no entry for it.

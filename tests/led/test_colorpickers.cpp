@@ -14,7 +14,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPointer>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using color_picker::k7ColorPicker;
 using color_picker::Led9ColorPicker;

@@ -20,7 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 // Opens a picker of the kind ("emoticon" or "symbol") and adds it to the fixture's scene.

@@ -17,7 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const char kEye[] = "0x0,0x18,0x3C,0x3C,0x24,0x18,0x0,0x0";

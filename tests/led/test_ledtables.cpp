@@ -4,7 +4,7 @@
 #include "blocks/led/LedMatrixDrawer.h"
 #include "app/core/TRText.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestLedTables : public QObject
 {

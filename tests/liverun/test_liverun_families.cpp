@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 using Vars = QMap<QString, float>;

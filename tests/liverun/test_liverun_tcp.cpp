@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 using Vars = QMap<QString, float>;

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 #include <atomic>
 #include <thread>
 

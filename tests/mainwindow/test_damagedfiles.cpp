@@ -15,10 +15,11 @@
 #include "workspace/ScriptsPane.h"
 #include "workspace/Variables.h"
 
+#include <QJsonValue>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/resource.h>
 

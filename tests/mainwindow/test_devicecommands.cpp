@@ -29,7 +29,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 KVBlockBase *makeBlock(const QString &opcode)

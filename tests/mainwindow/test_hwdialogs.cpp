@@ -25,7 +25,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 using device::hidCommuncation;

@@ -35,7 +35,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include "device/DeviceInfo.h"
 #include <memory>
 

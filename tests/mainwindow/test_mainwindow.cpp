@@ -19,10 +19,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QMimeData>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 KVBlockBase *makeBlock(const QString &opcode)

@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

@@ -14,7 +14,8 @@
 
 #include <QAction>
 #include <QSpinBox>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 class TestToolsEntry : public QObject
 {

@@ -17,8 +17,10 @@
 #include "device/updateui/UpgradeDialog.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
-#include <QtTest>
+#include <QStandardPaths>
+#include <QTest>
 
 namespace {
 QByteArray json(const QJsonObject &o)

@@ -25,11 +25,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QLabel>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

@@ -19,7 +19,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 using device::hidCommuncation;
 

@@ -24,7 +24,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

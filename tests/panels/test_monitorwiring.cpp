@@ -24,7 +24,7 @@
 
 #include <QStandardPaths>
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

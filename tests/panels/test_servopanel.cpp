@@ -23,7 +23,7 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

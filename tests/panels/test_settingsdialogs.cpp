@@ -9,7 +9,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 using device::hidCommuncation;
 using Look = SettingsDialog::StatusLook;

@@ -10,7 +10,7 @@
 #include "workspace/SharedWidgets.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

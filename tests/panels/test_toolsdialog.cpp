@@ -26,14 +26,18 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMovie>
 #include <QPainter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 QByteArray hex(const char *text)

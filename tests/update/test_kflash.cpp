@@ -23,7 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 void writeFile(const QString &path, const QByteArray &bytes)

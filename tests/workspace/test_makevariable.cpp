@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUndoStack>
-#include <QtTest>
+#include <QTest>
 
 class TestMakeVariable : public QObject
 {
