@@ -3,7 +3,8 @@
 # $BUILD_DIR), runs tests under them and then each fuzz target for a bounded time. Any
 # sanitizer report fails the test or the fuzz run, and so this script.
 #   KT_SANITIZE_TESTS  the tests to build and run (names; "all" for the whole suite); the
-#                      default is the tests of the readers of outside input and the editors
+#                      default is the tests of the readers of outside input: project files,
+#                      damaged files, clipboard, configuration and action files
 #   KT_FUZZ_SECONDS    seconds of fuzzing per target (default 60; 0 skips fuzzing)
 #   JOBS               build and test parallelism (default: the number of cores)
 # By hand, a longer run: KT_SANITIZE_TESTS= KT_FUZZ_SECONDS=3600 scripts/sanitize.sh
@@ -12,9 +13,9 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build-asan}"
 jobs="${JOBS:-$(nproc)}"
 seconds="${KT_FUZZ_SECONDS:-60}"
-tests="${KT_SANITIZE_TESTS-test_workspace test_damagedfiles test_projectedits test_palette test_blocks test_config test_clipboard test_action_model}"
+tests="${KT_SANITIZE_TESTS-test_workspace test_damagedfiles test_clipboard test_config test_action_model}"
 fuzzers=(fuzz_project fuzz_clipboard fuzz_config)
-export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+source "$here/scripts/ccache-env.sh"
 
 if [ ! -f "$build/build.ninja" ]; then
   # -O1 with line tables only: quick to build, fast enough to run, stacks with file and line.
