@@ -1,5 +1,6 @@
 #include "actions/HumanEditor.h"
 
+#include "actionimage/widgets/ItemDelegates.h"
 #include "actions/ActionModel.h"
 #include "actions/ActionPlayer.h"
 #include "actions/ActionUndoCommands.h"
@@ -8,7 +9,6 @@
 #include "actions/ServeEnableWidget.h"
 #include "actions/ServeGroupWidget.h"
 #include "actions/TableRobotLink.h"
-#include "actions/ItemDelegates.h"
 #include "actions/editactionstoolbar.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/TRText.h"
