@@ -145,7 +145,15 @@ HumanEditor::HumanEditor(QWidget *parent) : EditorBase(parent)
     setPaneEnabled(false);
 }
 
-HumanEditor::~HumanEditor() = default;
+HumanEditor::~HumanEditor()
+{
+    // The stack is a child: left to the widget's teardown it would be cleared after this
+    // class's part of the object is gone, and its index signal would still run onDataChanged
+    // here. It goes first, no longer heard.
+    m_undoStack->disconnect(this);
+    delete m_undoStack;
+    m_undoStack = nullptr;
+}
 
 ActionPage_t HumanEditor::defaultPage()
 {
