@@ -1,6 +1,6 @@
 #include "actions/ActionChannel.h"
 
-#include "actions/ActionLimits.h"
+#include "actionimage/ActionLimits.h"
 #include "actions/ActionWriter.h"
 #include "app/core/CommonHelper.h"
 #include "device/CommChannelInstance.h"
@@ -16,6 +16,8 @@
 namespace actions {
 
 namespace {
+
+namespace limits = actionimage::limits;
 
 // Controller type 19 talks over the serial link with its own framing; type 20 takes whole
 // poses as servo group frames; every other type goes over USB HID.

@@ -74,5 +74,6 @@ using ActionPage_t = ActionModel::ActionPage_t;
 
 } // namespace actions
 
+Q_DECLARE_METATYPE(actions::ActionModel::Serve_t)
 Q_DECLARE_METATYPE(actions::ActionModel::ActionPage_t)
 Q_DECLARE_METATYPE(actions::ActionModel::ActionStep_t)

@@ -1,6 +1,8 @@
 #pragma once
-// The table editor's undo commands. Each stores the old and the new value and only calls an
-// undo target of the editor; pushing one on the stack applies it.
+// The table editor's undo command. One command serves every edit: what it changes picks a row
+// of a constant table that names the undo-target call for redo and for undo and how it merges;
+// the command stores the place and the values before and after. Pushing one on the stack
+// applies it.
 
 #include "actions/ActionModel.h"
 #include "workspace/BaseUndoCommand.h"
@@ -29,185 +31,48 @@ private:
     QString m_typeText;
 };
 
-class InsertPageCommand : public ActionUndoCommand
-{
-public:
-    InsertPageCommand(ActionUndoTarget *editor, int page, const ActionPage_t &value, QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    ActionPage_t m_value;
+// What an edit changes, with the values it carries before and after (a QVariant of the type
+// named; "none" where a side carries nothing).
+enum class ActionEdit {
+    InsertPage,     // none, ActionPage_t
+    DeletePage,     // ActionPage_t, none
+    ReplacePage,    // ActionPage_t, ActionPage_t
+    PageProperty,   // the property's value (PageProperty in `key`)
+    InsertStep,     // none, ActionStep_t
+    RemoveStep,     // ActionStep_t, none
+    StepUp,         // none, none: the step at `step` goes one up
+    StepDown,       // none, none: one down
+    StepProperty,   // the property's value (StepProperty in `key`)
+    StepServes,     // ActionStep_t, ActionStep_t: the whole servo list
+    Serve,          // Serve_t, Serve_t
+    ServeEnable,    // bool, bool (servo id in `key`)
 };
 
-class DeletePageCommand : public ActionUndoCommand
-{
-public:
-    DeletePageCommand(ActionUndoTarget *editor, int page, const ActionPage_t &value, QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    ActionPage_t m_value;
+// Where an edit applies: page and step indexes (step unused by page edits), and the page or
+// step property id or the servo id, as the edit says.
+struct EditPlace {
+    int page = -1;
+    int step = -1;
+    int key = 0;
 };
 
-class UpdatePageCommand : public ActionUndoCommand
+class ActionEditCommand : public ActionUndoCommand
 {
 public:
-    UpdatePageCommand(ActionUndoTarget *editor, int page, const QVariant &oldValue, const QVariant &newValue,
-                      QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    QVariant m_old;
-    QVariant m_new;
-};
-
-class UpdatePagePropertiesCommand : public ActionUndoCommand
-{
-public:
-    UpdatePagePropertiesCommand(ActionUndoTarget *editor, int page, int propertyId, const QVariant &oldValue,
-                                const QVariant &newValue, QUndoCommand *parent = nullptr);
+    ActionEditCommand(ActionUndoTarget *editor, ActionEdit edit, const EditPlace &place, const QVariant &before,
+                      const QVariant &after, QUndoCommand *parent = nullptr);
     void undo() override;
     void redo() override;
     bool mergeWith(const QUndoCommand *other) override;
 
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    int m_property;
-    QVariant m_old;
-    QVariant m_new;
-};
-
-class InsertStepCommand : public ActionUndoCommand
-{
-public:
-    InsertStepCommand(ActionUndoTarget *editor, int page, int step, const ActionStep_t &value,
-                      QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
+    ActionEdit edit() const { return m_edit; }
 
 private:
     ActionUndoTarget *m_editor;
-    int m_page;
-    int m_step;
-    ActionStep_t m_value;
-};
-
-class RemoveStepCommand : public ActionUndoCommand
-{
-public:
-    RemoveStepCommand(ActionUndoTarget *editor, int page, int step, const ActionStep_t &value,
-                      QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    int m_step;
-    ActionStep_t m_value;
-};
-
-class StepMoveUpCommand : public ActionUndoCommand
-{
-public:
-    StepMoveUpCommand(ActionUndoTarget *editor, int page, int step, QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    int m_step;
-};
-
-class StepMoveDownCommand : public ActionUndoCommand
-{
-public:
-    StepMoveDownCommand(ActionUndoTarget *editor, int page, int step, QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    int m_step;
-};
-
-class UpdateStepCommand : public ActionUndoCommand
-{
-public:
-    UpdateStepCommand(ActionUndoTarget *editor, int page, int step, int propertyId, const QVariant &oldValue,
-                      const QVariant &newValue, QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    int m_step;
-    int m_property;
-    QVariant m_old;
-    QVariant m_new;
-};
-
-class SetServeValueCommand : public ActionUndoCommand
-{
-public:
-    SetServeValueCommand(ActionUndoTarget *editor, int page, int step, const ActionStep_t &oldStep,
-                         const ActionStep_t &newStep, QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-    bool mergeWith(const QUndoCommand *other) override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    int m_step;
-    ActionStep_t m_old;
-    ActionStep_t m_new;
-};
-
-class UpdateServeCommand : public ActionUndoCommand
-{
-public:
-    UpdateServeCommand(ActionUndoTarget *editor, int page, int step, const Serve_t &oldServe, const Serve_t &newServe,
-                       QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-    bool mergeWith(const QUndoCommand *other) override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    int m_step;
-    Serve_t m_old;
-    Serve_t m_new;
-};
-
-class ServeEnableCommand : public ActionUndoCommand
-{
-public:
-    ServeEnableCommand(ActionUndoTarget *editor, int page, int step, int serveId, bool enabled,
-                       QUndoCommand *parent = nullptr);
-    void undo() override;
-    void redo() override;
-
-private:
-    ActionUndoTarget *m_editor;
-    int m_page;
-    int m_step;
-    int m_serveId;
-    bool m_enabled;
+    ActionEdit m_edit;
+    EditPlace m_place;
+    QVariant m_before;
+    QVariant m_after;
 };
 
 } // namespace actions

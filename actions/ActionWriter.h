@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actionimage/ActionImage.h"
 #include "actions/ActionModel.h"
 
 #include <QByteArray>
@@ -9,14 +10,15 @@
 namespace actions {
 
 // Turns the model's pages into the controller's action image (128 pages of eight step
-// records) followed by its 64-byte trailer.
+// records) followed by its 64-byte trailer; the encoding itself is the action image
+// library's, this class feeds it the model and words what it had to cut.
 class ActionWriter : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kImageSize = 57472;
-    static constexpr int kTrailerSize = 64;
-    static constexpr int kRecordSize = 52;
+    static constexpr int kImageSize = actionimage::kImageSize;
+    static constexpr int kTrailerSize = actionimage::kTrailerSize;
+    static constexpr int kRecordSize = actionimage::kRecordSize;
 
     explicit ActionWriter(ActionModel *model, QObject *parent = nullptr);
 
@@ -29,6 +31,10 @@ public:
     // hold kRecordSize bytes. Angles and times are brought into the fields' range.
     static void fillStepRecord(const ActionStep_t &step, char *record);
     static QByteArray stepRecord(const ActionStep_t &step);
+
+    // The model's values as the image library takes them.
+    static actionimage::Step imageStep(const ActionStep_t &step);
+    static QList<actionimage::Page> imagePages(const QList<ActionPage_t> &pages);
 
 private:
     ActionModel *m_model;

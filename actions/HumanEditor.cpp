@@ -1,5 +1,6 @@
 #include "actions/HumanEditor.h"
 
+#include "actionimage/widgets/ItemDelegates.h"
 #include "actions/ActionModel.h"
 #include "actions/ActionPlayer.h"
 #include "actions/ActionUndoCommands.h"
@@ -8,7 +9,6 @@
 #include "actions/ServeEnableWidget.h"
 #include "actions/ServeGroupWidget.h"
 #include "actions/TableRobotLink.h"
-#include "actions/ItemDelegates.h"
 #include "actions/editactionstoolbar.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/TRText.h"
@@ -145,7 +145,15 @@ HumanEditor::HumanEditor(QWidget *parent) : EditorBase(parent)
     setPaneEnabled(false);
 }
 
-HumanEditor::~HumanEditor() = default;
+HumanEditor::~HumanEditor()
+{
+    // The stack is a child: left to the widget's teardown it would be cleared after this
+    // class's part of the object is gone, and its index signal would still run onDataChanged
+    // here. It goes first, no longer heard.
+    m_undoStack->disconnect(this);
+    delete m_undoStack;
+    m_undoStack = nullptr;
+}
 
 ActionPage_t HumanEditor::defaultPage()
 {
@@ -682,12 +690,12 @@ void HumanEditor::OnPageItemDataChged(int row, int col)
     const QString text = item->text();
     if (col == 1) {
         if (text != page.name)
-            m_undoStack->push(new UpdatePagePropertiesCommand(this, row, kPageName, page.name, text));
+            pushEdit(ActionEdit::PageProperty, {row, -1, kPageName}, page.name, text);
     } else if (col == 2 || col == 3) {
         const int old = col == 2 ? page.nextpage : page.exitpage;
         const int value = text.toInt();
         if (value != old)
-            m_undoStack->push(new UpdatePagePropertiesCommand(this, row, col == 2 ? kPageNext : kPageExit, old, value));
+            pushEdit(ActionEdit::PageProperty, {row, -1, col == 2 ? kPageNext : kPageExit}, old, value);
         else if (text != QString::number(old))
             writePageRow(row, page);
     }
@@ -706,7 +714,7 @@ void HumanEditor::OnActionItemDataChged(int row, int col)
     const int ms = cellMilliseconds(item->text(), &ok);
     const int old = col == 1 ? step.duration : step.waittime;
     if (ok && ms != old)
-        m_undoStack->push(new UpdateStepCommand(this, page, row, col == 1 ? kStepDuration : kStepWait, old, ms));
+        pushEdit(ActionEdit::StepProperty, {page, row, col == 1 ? kStepDuration : kStepWait}, old, ms);
     else
         writeStepRow(row, step, false);
 }
@@ -716,8 +724,9 @@ void HumanEditor::OnSpinRateChanged(double value)
     const int page = selectedPage();
     if (!validPage(page))
         return;
-    model()->pages[page].rate = rateHundredths(value);
-    changed();
+    const int rate = rateHundredths(value);
+    if (rate != model()->pages.at(page).rate)
+        pushEdit(ActionEdit::PageProperty, {page, -1, kPageRate}, model()->pages.at(page).rate, rate);
 }
 
 void HumanEditor::OnSpinRepeatChanged(int value)
@@ -725,22 +734,22 @@ void HumanEditor::OnSpinRepeatChanged(int value)
     const int page = selectedPage();
     if (!validPage(page))
         return;
-    model()->pages[page].repeattimes = value;
-    changed();
+    if (value != model()->pages.at(page).repeattimes)
+        pushEdit(ActionEdit::PageProperty, {page, -1, kPageRepeat}, model()->pages.at(page).repeattimes, value);
 }
 
 // ---- user commands --------------------------------------------------------------------------
 
 void HumanEditor::OnAddPage()
 {
-    m_undoStack->push(new InsertPageCommand(this, m_pageTable->rowCount(), defaultPage()));
+    pushEdit(ActionEdit::InsertPage, {m_pageTable->rowCount()}, QVariant(), QVariant::fromValue(defaultPage()));
 }
 
 void HumanEditor::OnDelPage()
 {
     const int page = selectedPage();
     if (validPage(page))
-        m_undoStack->push(new DeletePageCommand(this, page, model()->pages.at(page)));
+        pushEdit(ActionEdit::DeletePage, {page}, QVariant::fromValue(model()->pages.at(page)), QVariant());
 }
 
 void HumanEditor::OnAddAction()
@@ -750,7 +759,7 @@ void HumanEditor::OnAddAction()
         return;
     const ActionPage_t &p = model()->pages.at(page);
     const ActionStep_t step = p.steps.isEmpty() ? defaultStep(m_type) : p.steps.last();
-    m_undoStack->push(new InsertStepCommand(this, page, p.steps.size(), step));
+    pushEdit(ActionEdit::InsertStep, {page, int(p.steps.size())}, QVariant(), QVariant::fromValue(step));
     m_link->holdAll();
     if (validPage(page) && model()->pages.at(page).pageFlag == 0)
         requestServeRead();
@@ -761,7 +770,8 @@ void HumanEditor::OnRemoveAction()
     const int page = selectedPage();
     const int step = selectedStep();
     if (m_stepTable->rowCount() > 0 && validStep(page, step))
-        m_undoStack->push(new RemoveStepCommand(this, page, step, model()->pages.at(page).steps.at(step)));
+        pushEdit(ActionEdit::RemoveStep, {page, step}, QVariant::fromValue(model()->pages.at(page).steps.at(step)),
+                 QVariant());
 }
 
 void HumanEditor::OnUpAction()
@@ -769,7 +779,7 @@ void HumanEditor::OnUpAction()
     const int page = selectedPage();
     const int step = selectedStep();
     if (step > 0 && validStep(page, step))
-        m_undoStack->push(new StepMoveUpCommand(this, page, step));
+        pushEdit(ActionEdit::StepUp, {page, step}, QVariant(), QVariant());
 }
 
 void HumanEditor::OnbtndownAction()
@@ -777,7 +787,7 @@ void HumanEditor::OnbtndownAction()
     const int page = selectedPage();
     const int step = selectedStep();
     if (validStep(page, step) && step < model()->pages.at(page).steps.size() - 1)
-        m_undoStack->push(new StepMoveDownCommand(this, page, step));
+        pushEdit(ActionEdit::StepDown, {page, step}, QVariant(), QVariant());
 }
 
 void HumanEditor::onMotorValueChange(int motor, double angleVal)
@@ -793,7 +803,7 @@ void HumanEditor::onMotorValueChange(int motor, double angleVal)
         return;
     Serve_t now = *old;
     now.Value = angleVal;
-    pushFromPane(new UpdateServeCommand(this, page, step, *old, now));
+    pushFromPane(ActionEdit::Serve, {page, step, now.Id}, QVariant::fromValue(*old), QVariant::fromValue(now));
 }
 
 void HumanEditor::onMotorEnableChange(int motor, bool enabled)
@@ -820,16 +830,22 @@ void HumanEditor::onMotorEnableChange(int motor, bool enabled)
     ActionStep_t current = model()->pages.at(page).steps.at(step);
     const Serve_t *s = serveById(current, motor + 1);
     if (s && s->enabled != enabled)
-        pushFromPane(new ServeEnableCommand(this, page, step, motor + 1, enabled));
+        pushFromPane(ActionEdit::ServeEnable, {page, step, motor + 1}, !enabled, enabled);
 }
 
-void HumanEditor::pushFromPane(QUndoCommand *command)
+void HumanEditor::pushEdit(ActionEdit edit, const EditPlace &place, const QVariant &before, const QVariant &after)
+{
+    m_undoStack->push(new ActionEditCommand(this, edit, place, before, after));
+}
+
+void HumanEditor::pushFromPane(ActionEdit edit, const EditPlace &place, const QVariant &before,
+                               const QVariant &after)
 {
     // The pane shows the change already; showing the whole step again would also make its
     // first servo current, and the next click on a dial button would move that one.
     const bool was = m_paneEditing;
     m_paneEditing = true;
-    m_undoStack->push(command);
+    pushEdit(edit, place, before, after);
     m_paneEditing = was;
 }
 
@@ -855,8 +871,8 @@ void HumanEditor::onSwitchingButtonClicked()
         b->Value = -value;
         b->enabled = on;
     }
-    m_undoStack->push(new UpdateStepCommand(this, page, step, kStepServes, QVariant::fromValue(old),
-                                            QVariant::fromValue(mirrored)));
+    pushEdit(ActionEdit::StepProperty, {page, step, kStepServes}, QVariant::fromValue(old),
+             QVariant::fromValue(mirrored));
 }
 
 void HumanEditor::OnCheckBoxtorque()
@@ -896,8 +912,8 @@ bool HumanEditor::handleTableKey(QTableWidget *table, QKeyEvent *key)
         if (copy)
             m_pageClipboard = {model()->pages.at(page)};
         else if (!m_pageClipboard.isEmpty())
-            m_undoStack->push(new UpdatePageCommand(this, page, QVariant::fromValue(model()->pages.at(page)),
-                                                    QVariant::fromValue(m_pageClipboard.first())));
+            pushEdit(ActionEdit::ReplacePage, {page}, QVariant::fromValue(model()->pages.at(page)),
+                     QVariant::fromValue(m_pageClipboard.first()));
         return true;
     }
     const int step = selectedStep();
@@ -906,7 +922,7 @@ bool HumanEditor::handleTableKey(QTableWidget *table, QKeyEvent *key)
             m_stepClipboard = {model()->pages.at(page).steps.at(step)};
     } else if (!m_stepClipboard.isEmpty() && validPage(page) && m_stepTable->rowCount() < kMaxSteps) {
         const int at = validStep(page, step) ? step + 1 : model()->pages.at(page).steps.size();
-        m_undoStack->push(new InsertStepCommand(this, page, at, m_stepClipboard.first()));
+        pushEdit(ActionEdit::InsertStep, {page, at}, QVariant(), QVariant::fromValue(m_stepClipboard.first()));
     }
     return true;
 }
@@ -1337,7 +1353,7 @@ void HumanEditor::onReadServeResponse(const QByteArray &data, int p_page, int p_
         s.Value = double(positionToDegree(positions.at(s.Id - 1)).degrees);
     }
     if (!(read == old))
-        m_undoStack->push(new SetServeValueCommand(this, p_page, p_step, old, read));
+        pushEdit(ActionEdit::StepServes, {p_page, p_step}, QVariant::fromValue(old), QVariant::fromValue(read));
 }
 
 void HumanEditor::onSolveFaultButtonClicked()

@@ -18,7 +18,6 @@ class QPushButton;
 class QSpinBox;
 class QSplitter;
 class QTableWidget;
-class QUndoCommand;
 class QUndoStack;
 class QLabel;
 
@@ -30,6 +29,8 @@ namespace actions {
 
 class ActionPlayer;
 class TableRobotLink;
+enum class ActionEdit;
+struct EditPlace;
 // Raw positions read back from the robot, by servo id.
 using ServeAngle_t = QMap<int, int>;
 
@@ -149,7 +150,8 @@ private:
     void sendPose(const ActionStep_t &step);
     void stopPlaying();
     bool handleTableKey(QTableWidget *table, QKeyEvent *key);
-    void pushFromPane(QUndoCommand *command);
+    void pushEdit(ActionEdit edit, const EditPlace &place, const QVariant &before, const QVariant &after);
+    void pushFromPane(ActionEdit edit, const EditPlace &place, const QVariant &before, const QVariant &after);
 
     int m_type = 4;
     QSplitter *m_splitter = nullptr;

@@ -1,6 +1,6 @@
 #include "actions/ServeGroupWidget.h"
 
-#include "actions/ItemDelegates.h"
+#include "actionimage/widgets/ItemDelegates.h"
 #include "actions/PositionConversion.h"
 #include "actions/TQDial.h"
 #include "actions/duojiWidget.h"

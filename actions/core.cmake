@@ -1,7 +1,6 @@
 # Image, live channel and player.
 list(APPEND KT_ACTIONS_SOURCES
   ActionChannel.cpp ActionChannel.h
-  ActionLimits.h
   ActionPlayer.cpp ActionPlayer.h
   ActionWriter.cpp ActionWriter.h
 )

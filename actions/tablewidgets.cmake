@@ -1,7 +1,6 @@
 # The table editor's item editors, dials, toolbar and servo panes.
 list(APPEND KT_ACTIONS_SOURCES
   HumanServeGroup.cpp HumanServeGroup.h
-  ItemDelegates.cpp ItemDelegates.h
   PositionConversion.cpp PositionConversion.h
   ServeEdit.cpp ServeEdit.h
   ServeEnableWidget.cpp ServeEnableWidget.h

@@ -1,4 +1,5 @@
 #include "device/buildDialog.h"
+#include "actionimage/ActionImage.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Config.h"
 #include "app/core/Constants.h"
@@ -539,12 +540,19 @@ QString buildDialog::placeActionImage()
     if (!image.open(QIODevice::ReadWrite))
         return key("k_download_fail") + QLatin1Char('\n') + image.errorString();
     const qint64 size = image.size();
-    if (size > kActionImageOffset)
-        return tr("程序太大：程序映像超过 %1 字节，放不下动作数据").arg(kActionImageOffset);
-    // The controller reads the actions at a fixed place; the gap reads as erased flash.
+    QByteArray tail;
+    switch (actionimage::programTail(size, m_actionImage, tail)) {
+    case actionimage::PlaceResult::Ok:
+        break;
+    case actionimage::PlaceResult::ProgramTooLong:
+        return tr("程序太大：程序映像超过 %1 字节，放不下动作数据").arg(actionimage::kProgramOffset);
+    case actionimage::PlaceResult::WrongImageSize:
+        // Only a fault of the caller gives another size; nothing half-placed goes out.
+        qCritical() << "action image of" << m_actionImage.size() << "bytes not placed";
+        return key("k_download_fail");
+    }
     image.seek(size);
-    const QByteArray gap(int(kActionImageOffset - size), char(0xFF));
-    if (image.write(gap) != gap.size() || image.write(m_actionImage) != m_actionImage.size() || !image.flush())
+    if (image.write(tail) != tail.size() || !image.flush())
         return key("k_download_fail") + QLatin1Char('\n') + image.errorString();
     return QString();
 }

@@ -33,9 +33,6 @@ class buildDialog : public QDialog
 public:
     // What follows a successful controller check.
     static constexpr int kCheckThenBuild = 5;
-    // Program images longer than this would run into the action image placed after them.
-    static constexpr qint64 kActionImageOffset = 131072;
-
     explicit buildDialog(QWidget *parent = nullptr);
     ~buildDialog() override;
 
@@ -43,7 +40,8 @@ public:
     int startDownload(const QString &programName, const QString &code, int taskCount);
     // The compiler messages about user_main.c of the last failed build ("line:col: text").
     QStringList compileErrors() const;
-    // Bytes written at kActionImageOffset of the image after the build (controller type 20).
+    // The action image and its trailer, placed into the program image after the build at the
+    // offset the controller reads them from (controller type 20).
     void setActionImage(const QByteArray &image) { m_actionImage = image; }
 
     void showFirmwareUpgrade();

@@ -123,6 +123,8 @@ private slots:
     void deletePageUndoRestoresSteps();
     void showingPageChangesNothing();
     void spinBoxEditsRoundRate();
+    void spinBoxEditsUndo_data();
+    void spinBoxEditsUndo();
     void loadMarksPagesAndSelectsLast();
     void lastStepRemovedClearsFlag();
     void pagePasteReplacesInOneStep();
@@ -507,6 +509,65 @@ void TestHumanEditor::spinBoxEditsRoundRate()
     e->rateBox()->setValue(2.3);   // the box is hidden: as its own editing would set it
     QCOMPARE(e->model()->pages.at(0).rate, 230);
     QVERIFY(changed.count() >= 2);
+}
+
+void TestHumanEditor::spinBoxEditsUndo_data()
+{
+    QTest::addColumn<bool>("rate");
+    QTest::newRow("repeat") << false;
+    QTest::newRow("rate") << true;
+}
+
+// The repeat and rate boxes change a page through the undo stack: two changes in a row are one
+// entry, and undoing it from another page puts the value back on its own page.
+void TestHumanEditor::spinBoxEditsUndo()
+{
+    QFETCH(bool, rate);
+    auto e = makeEditor(4);
+    const auto stored = [&](int page) {
+        const ActionPage_t &p = e->model()->pages.at(page);
+        return rate ? p.rate : p.repeattimes;
+    };
+    const auto shown = [&] { return rate ? e->rateBox()->value() : double(e->repeatBox()->value()); };
+    const auto edit = [&] {
+        if (rate) {
+            e->rateBox()->setValue(2.3);   // the box is hidden: as its own editing would set it
+            e->rateBox()->setValue(2.5);
+        } else {
+            e->repeatBox()->setFocus();
+            QTest::keyClick(e->repeatBox(), Qt::Key_Up);
+            QTest::keyClick(e->repeatBox(), Qt::Key_Up);
+        }
+    };
+    const int before = rate ? 100 : 1;
+    const int after = rate ? 250 : 3;
+    const double beforeShown = rate ? 1.0 : 1;
+    const double afterShown = rate ? 2.5 : 3;
+
+    edit();
+    QCOMPARE(stored(0), after);
+    QCOMPARE(e->undoStack()->count(), 1);
+    QVERIFY(e->isModified());
+    e->undoStack()->undo();
+    QCOMPARE(stored(0), before);
+    QCOMPARE(shown(), beforeShown);
+    QVERIFY(!e->isModified());
+    e->undoStack()->redo();
+    QCOMPARE(stored(0), after);
+    QCOMPARE(shown(), afterShown);
+
+    click(e.get(), "btn_add_page");
+    QCOMPARE(e->pageTable()->currentRow(), 1);
+    QCOMPARE(shown(), beforeShown);
+    edit();
+    QCOMPARE(e->undoStack()->count(), 3);
+    e->pageTable()->setCurrentCell(0, 1);
+    QCOMPARE(shown(), afterShown);
+    e->undoStack()->undo();
+    QCOMPARE(e->pageTable()->currentRow(), 1);
+    QCOMPARE(stored(1), before);
+    QCOMPARE(stored(0), after);
+    QCOMPARE(shown(), beforeShown);
 }
 
 void TestHumanEditor::loadMarksPagesAndSelectsLast()

@@ -2,7 +2,7 @@
 // their input rules, the dials, the servo value editor with its held buttons and read-back
 // label, the humanoid pane's guide lines and the servo enable panel.
 #include "actions/HumanServeGroup.h"
-#include "actions/ItemDelegates.h"
+#include "actionimage/widgets/ItemDelegates.h"
 #include "actions/PositionConversion.h"
 #include "actions/ServeEdit.h"
 #include "actions/ServeEnableWidget.h"

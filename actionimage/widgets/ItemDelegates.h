@@ -1,6 +1,6 @@
 #pragma once
-// Cell editors of the table editor: step times in seconds, page name and page numbers, and a
-// servo angle in degrees.
+// Cell editors of the action editors' tables, in both programs: step times in seconds, page
+// name and page numbers, and a servo angle in degrees. Widgets only, no editor behind them.
 
 #include <QItemDelegate>
 

@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <cmath>
 
-namespace actions {
+namespace actionimage {
 namespace limits {
 
 constexpr double kMaxDegrees = 150.0;
@@ -17,7 +17,6 @@ constexpr int kCentre = 512;
 constexpr int kMaxTimeUnits = 65535;   // 10 ms units in 16 bits
 constexpr int kMaxRepeat = 255;
 constexpr int kMaxRate = 65535;
-constexpr int kMaxPageLink = 128;      // the image's page count
 constexpr int kFirstServe = 1;
 constexpr int kLastServe = 20;
 
@@ -61,4 +60,4 @@ inline int clampRate(int rate) { return qBound(0, rate, kMaxRate); }
 inline int pageLink(int link, int lastPage) { return link >= 1 && link <= lastPage ? link : 0; }
 
 } // namespace limits
-} // namespace actions
+} // namespace actionimage

@@ -1,4 +1,4 @@
-#include "actions/ItemDelegates.h"
+#include "actionimage/widgets/ItemDelegates.h"
 
 #include <QDoubleSpinBox>
 #include <QIntValidator>
