@@ -1,7 +1,8 @@
 // Which channel and transporter the configuration chooses, that each kind is one object for
-// the life of the process, the serial kinds on a pty pair against the robot peer, and the
-// Bluetooth kinds against a stand-in facade.
+// the life of the process, the serial kinds on a pty pair against the robot peer and against
+// a far end that streams without pause, and the Bluetooth kinds against a stand-in facade.
 #include "FakeBluetooth.h"
+#include "LogCapture.h"
 #include "PtyPair.h"
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
@@ -14,9 +15,16 @@
 #include "device/Transporter.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 const auto never = [] { return false; };
@@ -160,6 +168,70 @@ private slots:
         QVERIFY(!channel->isLinked());
         QTRY_COMPARE(state.size(), 2);
         QCOMPARE(state.last().first().toBool(), false);
+    }
+
+    // A controller that streams without the pause that ends a reply: the serial assembly
+    // keeps no more than the longest reply, says what it dropped, and logs the reply once,
+    // when the pause comes; the next exchange is answered as usual.
+    void streamWithoutPauseIsCapped()
+    {
+        configure(false, 16);
+        QVERIFY(SerialPort::instance()->openPort(pty->endA(), 115200, 1000));
+        LogCapture log;
+        const int fd = ::open(pty->endB().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        termios raw;
+        ::tcgetattr(fd, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
+        std::atomic<qint64> streamed{0};
+        std::thread streamer([fd, &streamed] {
+            const QByteArray chunk(64, '\x55');
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 1500) {
+                const ssize_t n = ::write(fd, chunk.constData(), size_t(chunk.size()));
+                if (n > 0)
+                    streamed += n;
+                QThread::msleep(2);
+            }
+        });
+        QThread::msleep(100);
+        Transporter *t = Transporter::instance();
+        t->sendRequest(buildReadServeValuesCommand(), never);
+        const QByteArray during = t->getResponse(600, never);
+        streamer.join();
+        ::close(fd);
+        QVERIFY(streamed.load() > 20 * kPayloadFrameMaxSize);
+        QVERIFY2(during.size() <= kPayloadFrameMaxSize, during.toHex().constData());
+
+        // The pause ends the reply: a line with at most the longest reply, once (a loaded
+        // machine may pause the stream now and then, and each pause ends one).
+        QTRY_VERIFY(!log.startingWith(QStringLiteral("TransporterPort::receive ")).isEmpty());
+        QTest::qWait(100);
+        const QStringList replies = log.startingWith(QStringLiteral("TransporterPort::receive "));
+        QVERIFY2(replies.size() < 20, qPrintable(QString::number(replies.size())));
+        int longest = 0;
+        for (const QString &line : replies) {
+            const QString hex =
+                QRegularExpression(QStringLiteral("\"([0-9a-f]*)\"")).match(line).captured(1);
+            QVERIFY2(hex.size() <= 2 * kPayloadFrameMaxSize, qPrintable(line.left(80)));
+            longest = qMax(longest, hex.size());
+        }
+        QCOMPARE(longest, 2 * kPayloadFrameMaxSize);
+        QVERIFY(!log.lines().filter(QStringLiteral("bytes beyond the longest reply dropped")).isEmpty());
+        qint64 logged = 0;
+        for (const QString &line : log.lines())
+            logged += line.size();
+        QVERIFY2(logged < 30000, qPrintable(QString::number(logged)));
+
+        RobotPeer robot;
+        QVERIFY(robot.openPty(pty->endB()));
+        const QByteArray frame = buildFirmwareInfoRequest();
+        const QByteArray reply = exchange(frame, 600);
+        QVERIFY(robot.waitForFrames(1));
+        QCOMPARE(reply.toHex(), RobotPeer::replyTo(robot.frames().first(), PeerRule()).toHex());
+        SerialPort::instance()->closePort();
     }
 
     void bluetoothChannelFollowsTheFacade()
