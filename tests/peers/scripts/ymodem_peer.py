@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """The controller's side of a type-16 download on a pty end: answers the 0xF6 start frame
-(in two chunks, as a slow board does), then runs lrzsz's rb as the YMODEM receiver on the
-same end, in the given folder. rb's ACK of the closing empty block does not always reach the
-line before rb exits; when rb ended well, the stand-in board sends that ACK itself (a second
-one is ignored by the sender). Usage: ymodem_peer.py <pty> <folder>"""
+(in two chunks, as a slow board does), then runs lrzsz's rb as it is as the YMODEM receiver
+on the same end, in the given folder (rb's ACK of the closing empty block often never
+reaches the line). A file "ready" appears there once the pty is open, rb's process id goes into rb.pid; exits with rb's exit code. Usage: ymodem_peer.py <pty> <folder>"""
 import os
 import subprocess
 import sys
@@ -16,6 +15,8 @@ def main():
     pty, folder = sys.argv[1], sys.argv[2]
     fd = os.open(pty, os.O_RDWR | os.O_NOCTTY)
     tty.setraw(fd)
+    # From here on nothing sent to the pty is lost.
+    open(os.path.join(folder, 'ready'), 'w').close()
     frame = b''
     while len(frame) < 20:
         frame += os.read(fd, 20 - len(frame))
@@ -28,15 +29,17 @@ def main():
     os.write(fd, answer[:12])
     time.sleep(0.05)
     os.write(fd, answer[12:])
-    # The sender hands its port over and opens its own a second later.
+    # The sender starts its transfer a second after the answer.
     time.sleep(1.3)
     termios.tcflush(fd, termios.TCIFLUSH)
-    rb = subprocess.run(['rb', '-b', '-y'], stdin=fd, stdout=fd, stderr=subprocess.DEVNULL, cwd=folder)
-    if rb.returncode == 0:
-        os.write(fd, b'\x06')
-    time.sleep(1.0)
+    rb = subprocess.Popen(['rb', '-b', '-y'], stdin=fd, stdout=fd, stderr=subprocess.DEVNULL, cwd=folder)
+    # A test that kills the receiver mid-transfer finds it here.
+    with open(os.path.join(folder, 'rb.pid'), 'w') as f:
+        f.write(str(rb.pid))
+    code = rb.wait()
+    time.sleep(0.2)
     os.close(fd)
-    return rb.returncode
+    return code
 
 
 if __name__ == '__main__':
