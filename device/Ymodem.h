@@ -52,6 +52,7 @@ public:
     bool endAcknowledged() const { return m_endAcknowledged; }
     // The last transfer finished although the closing block was never answered.
     bool closeUnanswered() const { return m_closeUnanswered; }
+    Stage stage() const { return m_stage; }
 
     // XMODEM CRC-16: polynomial 0x1021, initial value 0, no final XOR.
     static quint16 crc16(const quint8 *data, quint32 length);

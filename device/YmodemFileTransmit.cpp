@@ -50,6 +50,7 @@ bool YmodemFileTransmit::startTransmit()
     m_progress = 0;
     m_status = StatusEstablish;
     m_inbox.clear();
+    m_closing.invalidate();
     if (!m_link || !m_link->hold(this))
         return false;
     m_holding = true;
@@ -117,8 +118,17 @@ void YmodemFileTransmit::readTimeOut()
         return;
     }
     transmit();
-    if (m_status == StatusEstablish || m_status == StatusTransmit)
-        m_readTimer.start(kPollMs);
+    if (m_status != StatusEstablish && m_status != StatusTransmit)
+        return;
+    if (stage() == StageFinished && endAcknowledged()) {
+        if (!m_closing.isValid()) {
+            m_closing.start();
+        } else if (m_closing.elapsed() >= kCloseGraceMs) {
+            finishDelivered("no answer within a second");
+            return;
+        }
+    }
+    m_readTimer.start(kPollMs);
 }
 
 void YmodemFileTransmit::releasePort()

@@ -6,6 +6,7 @@
 #include "device/Ymodem.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QTimer>
@@ -19,6 +20,10 @@ public:
     using Status = Ymodem::Status;
     static constexpr int kPollMs = 10;
     static constexpr int kReportDelayMs = 100;
+    // How long the closing block of a file whose end was acknowledged waits for its answer:
+    // it comes within milliseconds at any rate, and a receiver that left before it was on the
+    // line never sends it.
+    static constexpr int kCloseGraceMs = 1000;
 
     explicit YmodemFileTransmit(QObject *parent = nullptr);
     ~YmodemFileTransmit() override;
@@ -63,6 +68,8 @@ private:
     bool m_holding = false;
     // What the receiver sent, not yet read by the engine.
     QByteArray m_inbox;
+    // Runs while the closing block of an acknowledged file waits for its answer.
+    QElapsedTimer m_closing;
     int m_progress = 0;
     Status m_status = StatusEstablish;
     qint64 m_fileSize = 0;

@@ -171,8 +171,9 @@ private slots:
     }
 
     // A controller that streams without the pause that ends a reply: the serial assembly
-    // keeps no more than the longest reply, says what it dropped, and logs the reply once,
-    // when the pause comes; the next exchange is answered as usual.
+    // keeps no more than the longest reply, which the waiting request gets once the pause
+    // comes, says what it dropped, and logs the reply once; the next exchange is answered as
+    // usual.
     void streamWithoutPauseIsCapped()
     {
         configure(false, 16);
@@ -184,41 +185,40 @@ private slots:
         ::tcgetattr(fd, &raw);
         ::cfmakeraw(&raw);
         ::tcsetattr(fd, TCSANOW, &raw);
-        std::atomic<qint64> streamed{0};
-        std::thread streamer([fd, &streamed] {
-            const QByteArray chunk(64, '\x55');
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 1500) {
-                const ssize_t n = ::write(fd, chunk.constData(), size_t(chunk.size()));
-                if (n > 0)
-                    streamed += n;
-                QThread::msleep(2);
-            }
-        });
-        QThread::msleep(100);
         Transporter *t = Transporter::instance();
         t->sendRequest(buildReadServeValuesCommand(), never);
-        const QByteArray during = t->getResponse(600, never);
+        // Blocking writes keep the line full: the stream has no pause at all.
+        constexpr qint64 kStream = 300 * 1024;
+        std::atomic<qint64> streamed{0};
+        std::thread streamer([fd, &streamed] {
+            const QByteArray chunk(4096, '\x55');
+            while (streamed.load() < kStream) {
+                const ssize_t n = ::write(fd, chunk.constData(), size_t(chunk.size()));
+                if (n <= 0)
+                    break;
+                streamed += n;
+            }
+        });
         streamer.join();
+        const QByteArray reply = t->getResponse(3000, never);
+        QCOMPARE(streamed.load(), kStream);
+        QCOMPARE(reply, QByteArray(kPayloadFrameMaxSize, '\x55'));
+        // The rest of the stream still on its way ends as dropped bytes too.
+        QTest::qWait(300);
+        // The request the stream stood for is no business of the robot below.
+        ::tcflush(fd, TCIFLUSH);
         ::close(fd);
-        QVERIFY(streamed.load() > 20 * kPayloadFrameMaxSize);
-        QVERIFY2(during.size() <= kPayloadFrameMaxSize, during.toHex().constData());
 
-        // The pause ends the reply: a line with at most the longest reply, once (a loaded
-        // machine may pause the stream now and then, and each pause ends one).
-        QTRY_VERIFY(!log.startingWith(QStringLiteral("TransporterPort::receive ")).isEmpty());
-        QTest::qWait(100);
+        // A line per complete reply, each at most the longest reply (a loaded machine may
+        // stall the stream now and then, and each stall ends one).
         const QStringList replies = log.startingWith(QStringLiteral("TransporterPort::receive "));
+        QVERIFY(!replies.isEmpty());
         QVERIFY2(replies.size() < 20, qPrintable(QString::number(replies.size())));
-        int longest = 0;
         for (const QString &line : replies) {
             const QString hex =
                 QRegularExpression(QStringLiteral("\"([0-9a-f]*)\"")).match(line).captured(1);
             QVERIFY2(hex.size() <= 2 * kPayloadFrameMaxSize, qPrintable(line.left(80)));
-            longest = qMax(longest, hex.size());
         }
-        QCOMPARE(longest, 2 * kPayloadFrameMaxSize);
         QVERIFY(!log.lines().filter(QStringLiteral("bytes beyond the longest reply dropped")).isEmpty());
         qint64 logged = 0;
         for (const QString &line : log.lines())
@@ -227,10 +227,9 @@ private slots:
 
         RobotPeer robot;
         QVERIFY(robot.openPty(pty->endB()));
-        const QByteArray frame = buildFirmwareInfoRequest();
-        const QByteArray reply = exchange(frame, 600);
+        const QByteArray answer = exchange(buildFirmwareInfoRequest(), 600);
         QVERIFY(robot.waitForFrames(1));
-        QCOMPARE(reply.toHex(), RobotPeer::replyTo(robot.frames().first(), PeerRule()).toHex());
+        QCOMPARE(answer.toHex(), RobotPeer::replyTo(robot.frames().first(), PeerRule()).toHex());
         SerialPort::instance()->closePort();
     }
 

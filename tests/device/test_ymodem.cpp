@@ -495,7 +495,7 @@ private slots:
             QProcess peer;
             peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             peer.start(QStringLiteral(KT_PYTHON),
-                       {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), line.far(), inbox.path()});
+                       {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), line.far(), inbox.path(), QStringLiteral("0.2")});
             QVERIFY(peer.waitForStarted());
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(inbox.filePath(QStringLiteral("ready"))), 10000);
             YModemSender sender;
@@ -541,7 +541,7 @@ private slots:
         QProcess peer;
         peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         peer.start(QStringLiteral(KT_PYTHON),
-                   {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), line.far(), inbox.path()});
+                   {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), line.far(), inbox.path(), QStringLiteral("0.2")});
         QVERIFY(peer.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(inbox.filePath(QStringLiteral("ready"))), 10000);
         YModemSender sender;
