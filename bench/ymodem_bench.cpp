@@ -1,17 +1,18 @@
 // Speed of the YMODEM sender on a real line rate.
 //
-// Sends a 64 KiB image from the program's YmodemFileTransmit through a relay that passes
-// 11,520 bytes a second each way (115200 baud) between two socat pty pairs to a receiver that
-// answers at once (the scripted receiver of the tests; lrzsz's rb spends some 0.3 s on each
-// 1 KiB block of a pty, which would measure rb), and prints the transfer time (block 0 to the
-// receiver's ACK of the closing block) as a ratio to the time the line needs for the image's
-// bytes alone. The protocol's own bytes (headers, CRCs, block 0, the end) and the waits for
+// Sends a 64 KiB image from the program's YmodemFileTransmit over the serial port worker,
+// through a relay that passes 11,520 bytes a second each way (115200 baud) between two socat
+// pty pairs to a receiver that answers at once (the scripted receiver of the tests; lrzsz's
+// rb spends some 0.3 s on each 1 KiB block of a pty, which would measure rb), and prints the
+// transfer time (block 0 to the receiver's ACK of the closing block) as a ratio to the time
+// the line needs for the image's bytes alone. The protocol's own bytes (headers, CRCs, block 0, the end) and the waits for
 // each ACK are what the ratio shows above 1.
 //
 //   build/bench/ymodem_bench [--repeats N]
 
 #include "PtyPair.h"
 #include "YmodemReceiver.h"
+#include "device/SerialPort.h"
 #include "device/YmodemFileTransmit.h"
 
 #include <QCoreApplication>
@@ -45,9 +46,12 @@ double sendOnce(const QString &image, const QByteArray &content)
     QThread::msleep(300);
 
     YmodemReceiver receiver(farSide.endB());
+    SerialPort *worker = SerialPort::instance();
+    if (!worker->openPort(sender.endA(), 115200, 1000))
+        return -1;
     YmodemFileTransmit tx;
     tx.setFileName(image);
-    tx.setPort(sender.endA(), 115200);
+    tx.setPort(worker);
     if (!receiver.isOpen() || !tx.startTransmit())
         return -1;
     QElapsedTimer clock;
@@ -71,6 +75,12 @@ double sendOnce(const QString &image, const QByteArray &content)
     }
     relay.kill();
     relay.waitForFinished(1000);
+    // The report comes 100 ms after the end and gives the port back.
+    QElapsedTimer report;
+    report.start();
+    while (worker->isHeld() && report.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker->closePort();
     if (arrived < 0 || receiver.receivedFile() != content) {
         std::printf("arrived %lld, %d packets, %d bytes received\n", arrived, int(receiver.packets().size()),
                     int(receiver.receivedFile().size()));

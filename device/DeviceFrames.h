@@ -19,6 +19,8 @@ constexpr char kFrameHeader1 = 0x7A; // 'z'
 constexpr int kServeGroupMaxValues = 22;
 // Byte 2 of a payload frame holds n + 3 in one byte.
 constexpr int kPayloadMaxSize = 255 - 3;
+// A payload frame with a full payload: the longest frame a controller sends.
+constexpr int kPayloadFrameMaxSize = kPayloadMaxSize + 7;
 
 // Why a reader did not take a reply.
 enum class FrameResult {

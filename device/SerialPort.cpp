@@ -166,6 +166,8 @@ bool SerialPort::doOpen(const QString &portName, int baudrate)
         return false;
     }
     connect(port, &QSerialPort::readyRead, this, &SerialPort::onReadyRead);
+    connect(port, &QSerialPort::errorOccurred, this,
+            [this, port](QSerialPort::SerialPortError error) { onPortError(port, int(error)); });
     port->clear(QSerialPort::AllDirections);
     port->flush();
     m_open = true;
@@ -184,8 +186,78 @@ void SerialPort::onReadyRead()
     if (!port)
         return;
     const QByteArray data = port->readAll();
-    if (!data.isEmpty())
+    if (data.isEmpty())
+        return;
+    if (m_routeHeld)
+        emit heldReceived(data);
+    else
         emit received(data);
+}
+
+void SerialPort::onPortError(QSerialPort *port, int error)
+{
+    // A hung-up tty reads as end of file, which the serial library reports as a read error
+    // and reports again at every poll while the port stays open.
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || m_port.load() != port
+        || !port->isOpen())
+        return;
+    qWarning() << "SerialPort lost" << port->portName() << port->errorString();
+    m_open = false;
+    port->close();
+    emit connectStateChanged(false);
+}
+
+bool SerialPort::hold(const QObject *holder)
+{
+    if (!holder || !isOpen())
+        return false;
+    const QObject *none = nullptr;
+    if (!m_holder.compare_exchange_strong(none, holder))
+        return none == holder;
+    // The switch happens on the worker thread, between two of its reads: bytes read before it
+    // went to the live link, bytes still waiting belong to it too and are dropped. The caller
+    // waits for it, so that the receiver's first answer cannot slip past the holder.
+    auto route = [this] {
+        if (QSerialPort *port = m_port.load()) {
+            if (port->isOpen()) {
+                port->readAll();
+                port->clear(QSerialPort::Input);
+            }
+        }
+        m_routeHeld = true;
+    };
+    if (QThread::currentThread() == thread())
+        route();
+    else if (thread()->isRunning())
+        QMetaObject::invokeMethod(this, route, Qt::BlockingQueuedConnection);
+    else
+        m_holder = nullptr;
+    return m_holder.load() == holder;
+}
+
+void SerialPort::release(const QObject *holder)
+{
+    const QObject *expected = holder;
+    if (!holder || !m_holder.compare_exchange_strong(expected, nullptr))
+        return;
+    QMetaObject::invokeMethod(this, [this] { m_routeHeld = false; }, Qt::QueuedConnection);
+}
+
+bool SerialPort::send(const QObject *holder, const QByteArray &bytes)
+{
+    if (!isOpen() || m_holder.load() != holder)
+        return false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, bytes] {
+            QSerialPort *port = m_port.load();
+            if (!port || !port->isOpen())
+                return;
+            if (port->write(bytes) != bytes.size())
+                qWarning() << " SerialPort::send write failed " << port->errorString();
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 bool SerialPort::write(const QByteArray &frame, int timeout)
@@ -193,6 +265,10 @@ bool SerialPort::write(const QByteArray &frame, int timeout)
     std::lock_guard<std::mutex> call(m_callMutex);
     if (!m_port.load())
         return false;
+    if (m_holder.load()) {
+        qWarning() << "SerialPort::write refused: a transfer holds the port";
+        return false;
+    }
     const quint32 ticket = ++m_nextTicket;
     m_writeResult = false;
     QMetaObject::invokeMethod(this, "runWrite", Qt::QueuedConnection, Q_ARG(QByteArray *, new QByteArray(frame)),

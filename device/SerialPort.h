@@ -35,6 +35,18 @@ public:
     bool write(const QByteArray &frame, int timeout);
     void closePort();
     bool isOpen() const;
+
+    // A transfer that needs the line to itself (the YMODEM download) holds the port: while it
+    // is held, write() refuses, only the holder's send() reaches the line, and what arrives
+    // comes out as heldReceived instead of received (input waiting when the hold begins is
+    // dropped), so no live-link frame lands inside a packet and no packet answer reaches a
+    // live-link reader. False without an open port or when another holder has it.
+    bool hold(const QObject *holder);
+    void release(const QObject *holder);
+    bool isHeld() const { return m_holder.load() != nullptr; }
+    // Queues the bytes for the line and returns at once; they leave in call order. While the
+    // port is held only the holder's bytes are taken.
+    bool send(const QObject *holder, const QByteArray &bytes);
     // The current port, or none; only for tests on the worker thread's side.
     QSerialPort *port() const { return m_port.load(); }
 
@@ -44,6 +56,8 @@ public:
 
 signals:
     void received(QByteArray data);
+    // What arrives while the port is held, for the holder only.
+    void heldReceived(QByteArray data);
     void connectStateChanged(bool p_state);
 
 public slots:
@@ -63,9 +77,15 @@ private:
     SerialPort();
     bool doOpen(const QString &portName, int baudrate);
     bool doWrite(const QByteArray &data, int timeout);
+    // A port whose device went away (unplugged, or the far end of a pty closed) or that can
+    // no longer be read is closed, so that it reads as down instead of open and silent.
+    void onPortError(QSerialPort *port, int error);
     bool waitFor(const std::atomic<quint32> &done, quint32 ticket, int timeout) const;
 
     std::atomic<QSerialPort *> m_port{nullptr};
+    std::atomic<const QObject *> m_holder{nullptr};
+    // Worker side of the hold: where arriving bytes go.
+    bool m_routeHeld = false;
     // Written by the worker thread, so callers never touch the port object itself.
     std::atomic<bool> m_open{false};
     QElapsedTimer m_elapsed;

@@ -4,6 +4,7 @@
 #include "app/core/Setting.h"
 #include "device/BluetoothBase.h"
 #include "device/CommChannelInstance.h"
+#include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
 
 #include <QCoreApplication>
@@ -279,17 +280,33 @@ void TransporterAssembling::receive(const QByteArray &data)
     }
     {
         std::lock_guard<std::mutex> lock(m_bufferLock);
-        if (m_buffer.isEmpty())
+        if (m_buffer.isEmpty() && m_dropped == 0)
             m_bufferGeneration = generation();
-        m_buffer += data;
-        logReceived(m_buffer);
+        const int room = kPayloadFrameMaxSize - m_buffer.size();
+        if (data.size() <= room) {
+            m_buffer += data;
+        } else {
+            if (m_dropped == 0)
+                qWarning() << "Transporter: the reply grows beyond" << kPayloadFrameMaxSize
+                           << "bytes without a pause; the rest is dropped";
+            m_buffer += data.left(room);
+            m_dropped += data.size() - room;
+        }
     }
     m_readTimer->start(kAssemblyQuietMs);
+}
+
+void TransporterAssembling::logDropped(const char *when)
+{
+    if (m_dropped > 0)
+        qWarning() << "Transporter:" << m_dropped << "bytes beyond the longest reply dropped" << when;
+    m_dropped = 0;
 }
 
 void TransporterAssembling::clearAssembly()
 {
     std::lock_guard<std::mutex> lock(m_bufferLock);
+    logDropped("before a new request");
     m_buffer.clear();
     m_seenSize = 0;
 }
@@ -300,17 +317,18 @@ void TransporterAssembling::onReadTimerTimeout()
     quint64 completeGeneration = 0;
     {
         std::lock_guard<std::mutex> lock(m_bufferLock);
-        logAssembly(m_buffer, false);
         if (m_buffer.size() != m_seenSize) {
             m_seenSize = m_buffer.size();
             m_readTimer->start(kAssemblyQuietMs);
             return;
         }
-        logAssembly(m_buffer, true);
         complete = m_buffer;
         completeGeneration = m_bufferGeneration;
         m_buffer.clear();
         m_seenSize = 0;
+        if (!complete.isEmpty())
+            logReply(complete);
+        logDropped("after the reply");
     }
     if (complete.isEmpty())
         return;
@@ -347,9 +365,9 @@ void TransporterPort::sendMessage(const QByteArray &data)
     SerialPort::instance()->write(data, kSerialWriteTimeoutMs);
 }
 
-void TransporterPort::logReceived(const QByteArray &buffer)
+void TransporterPort::logReply(const QByteArray &reply)
 {
-    qDebug() << "TransporterPort::receive " << buffer.toHex();
+    qDebug() << "TransporterPort::receive " << reply.toHex();
 }
 
 TransporterTCP::TransporterTCP(QObject *parent) : TransporterAssembling(TCP, parent)
@@ -400,16 +418,9 @@ void TransporterTCP::threadwrite(QByteArray *data, int timeout)
     delete data;
 }
 
-void TransporterTCP::logReceived(const QByteArray &buffer)
+void TransporterTCP::logReply(const QByteArray &reply)
 {
-    qDebug() << "void __thiscall TransporterTCP::receive(const class QByteArray &)" << buffer.toHex()
+    qDebug() << "void __thiscall TransporterTCP::receive(const class QByteArray &)" << reply.toHex()
              << QThread::currentThread() << QThread::currentThread()->objectName();
-}
-
-void TransporterTCP::logAssembly(const QByteArray &buffer, bool complete)
-{
-    if (complete)
-        qDebug() << "SerialPort::onReadTimerTimeout 2 ";
-    else
-        qDebug() << "SerialPort::onReadTimerTimeout 1 " << buffer.toHex();
+    qDebug() << "SerialPort::onReadTimerTimeout 2 ";
 }

@@ -118,13 +118,19 @@ protected:
     // Bytes that came before a request is sent answer an earlier one (often the
     // acknowledgement of a command sent without waiting): forget them.
     void clearAssembly();
-    virtual void logReceived(const QByteArray &buffer) = 0;
-    virtual void logAssembly(const QByteArray &buffer, bool complete) { Q_UNUSED(buffer) Q_UNUSED(complete) }
+    // Called once for every reply that is complete.
+    virtual void logReply(const QByteArray &reply) = 0;
 
 private:
+    // Logs the bytes dropped beyond the longest reply since the buffer was last emptied.
+    void logDropped(const char *when);
+
     QTimer *m_readTimer = nullptr;
     std::mutex m_bufferLock;
+    // Never longer than the longest reply the protocol has; what a controller sends beyond
+    // it without the pause that ends a reply is dropped.
     QByteArray m_buffer;
+    qint64 m_dropped = 0;
     int m_seenSize = 0;
     // The request generation when the first byte of the buffer arrived.
     quint64 m_bufferGeneration = 0;
@@ -140,7 +146,7 @@ public:
     void sendMessage(const QByteArray &data) override;
 
 protected:
-    void logReceived(const QByteArray &buffer) override;
+    void logReply(const QByteArray &reply) override;
 };
 
 class TransporterTCP : public TransporterAssembling
@@ -157,6 +163,5 @@ public slots:
     void threadwrite(QByteArray *data, int timeout);
 
 protected:
-    void logReceived(const QByteArray &buffer) override;
-    void logAssembly(const QByteArray &buffer, bool complete) override;
+    void logReply(const QByteArray &reply) override;
 };

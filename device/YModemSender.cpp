@@ -2,20 +2,19 @@
 #include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 
 namespace {
 constexpr quint8 kStartCommand = 0xF6;
 constexpr int kStartWriteMs = 4000;
-constexpr int kReopenDelayMs = 100;
-constexpr int kReopenTimeoutMs = 500;
 } // namespace
 
-YModemSender::YModemSender(QObject *parent) : BaseFileSender(parent), m_transmitter(new YmodemFileTransmit(this))
+YModemSender::YModemSender(QObject *parent, SerialPort *port)
+    : BaseFileSender(parent), m_port(port ? port : SerialPort::instance()), m_transmitter(new YmodemFileTransmit(this))
 {
-    connect(SerialPort::instance(), &SerialPort::received, this, &YModemSender::onSerialPortReadyRead);
+    m_transmitter->setPort(m_port);
+    connect(m_port, &SerialPort::received, this, &YModemSender::onSerialPortReadyRead);
     connect(m_transmitter, &YmodemFileTransmit::transmitProgress, this, &YModemSender::transmitProgress);
     connect(m_transmitter, &YmodemFileTransmit::transmitStatus, this, &YModemSender::transmitStatus);
     m_startTimer.setSingleShot(true);
@@ -24,18 +23,7 @@ YModemSender::YModemSender(QObject *parent) : BaseFileSender(parent), m_transmit
     connect(&m_stopTimer, &QTimer::timeout, this, &YModemSender::onStopTimeout);
 }
 
-YModemSender::~YModemSender()
-{
-    if (!m_transferStarted)
-        return;
-    // The live link comes back on the port the download borrowed.
-    const QString name = SerialPort::s_portName;
-    const int baud = SerialPort::s_baudRate;
-    QTimer::singleShot(kReopenDelayMs, QCoreApplication::instance(), [name, baud] {
-        if (SerialPort::alive() && !name.isEmpty())
-            SerialPort::instance()->openPort(name, baud, kReopenTimeoutMs);
-    });
-}
+YModemSender::~YModemSender() = default;
 
 void YModemSender::setTimings(int startMs, int handOverMs, int stopMs)
 {
@@ -67,12 +55,15 @@ void YModemSender::startCmd()
     const quint8 sum = fileByteSum(file);
     file.close();
     const QByteArray frame = buildYmodemStartCommand(quint8(m_id), size, sum, quint8(m_flag));
-    SerialPort::instance()->write(frame, kStartWriteMs);
+    m_port->write(frame, kStartWriteMs);
     m_startTimer.start(m_startMs);
 }
 
 void YModemSender::onSerialPortReadyRead(QByteArray data)
 {
+    // Once the controller took the start frame, nothing more of the handshake is read.
+    if (m_transferStarted || m_done)
+        return;
     qDebug() << "YModemSender::onSerialPortReadyRead " << data.toHex(' ');
     m_received.append(data);
     QTimer::singleShot(0, this, &YModemSender::handleCommand);
@@ -92,8 +83,7 @@ void YModemSender::handleCommand()
         return;
     m_startTimer.stop();
     m_transferStarted = true;
-    m_transmitter->setPort(SerialPort::s_portName, SerialPort::s_baudRate);
-    SerialPort::instance()->closePort();
+    m_received.clear();
     QTimer::singleShot(m_handOverMs, this, &YModemSender::beginTransfer);
 }
 
@@ -133,8 +123,9 @@ void YModemSender::transmitProgress(int progress)
 
 void YModemSender::onStopTimeout()
 {
-    qWarning() << "void __thiscall YModemSender::onStopTimeout(void)" << "文件传输无响应,PC主动停止传输";
-    m_transmitter->stopTransmit();
+    if (!m_transmitter->endAcknowledged())
+        qWarning() << "void __thiscall YModemSender::onStopTimeout(void)" << "文件传输无响应,PC主动停止传输";
+    m_transmitter->stopForSilence();
 }
 
 void YModemSender::transmitStatus(YmodemFileTransmit::Status status)
@@ -161,6 +152,10 @@ void YModemSender::transmitStatus(YmodemFileTransmit::Status status)
     case Ymodem::StatusAbort:
         qWarning() << "[YmodemFileTransmit::StatusAbort ] 文件传输被用户取消";
         emit completed(true, tr("文件传输被用户取消"));
+        break;
+    case Ymodem::StatusLinkLost:
+        qWarning() << "[YModemSender::transmitStatus ] link to the device lost";
+        emit completed(true, tr("与设备的连接中断"));
         break;
     case Ymodem::StatusTimeout:
         qWarning() << "[YmodemFileTransmit::StatusTimeout ] 和设备链接超时";

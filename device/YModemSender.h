@@ -1,7 +1,7 @@
 #pragma once
 // The download of controller type 16: the 0xF6 start frame through the serial port worker
 // until the controller answers with the same command, then the YMODEM transfer of the file
-// on a port of the sender's own. The worker's port comes back when the sender goes.
+// over the same worker, which the transfer holds while it runs.
 
 #include "device/BaseFileSender.h"
 #include "device/YmodemFileTransmit.h"
@@ -9,13 +9,16 @@
 #include <QByteArray>
 #include <QTimer>
 
+class SerialPort;
+
 class YModemSender : public BaseFileSender
 {
     Q_OBJECT
 public:
     static constexpr int kStartRepeats = 3;
 
-    explicit YModemSender(QObject *parent = nullptr);
+    // The transfer runs over `port`, the process's serial port worker when none is given.
+    explicit YModemSender(QObject *parent = nullptr, SerialPort *port = nullptr);
     ~YModemSender() override;
 
     // id and flag go into bytes 3 and 9 of the start frame: 1 and the program slot for a
@@ -24,7 +27,7 @@ public:
     YmodemFileTransmit *transmitter() const { return m_transmitter; }
 
     // Only for tests: the time the controller has to answer a start frame, the pause before the
-    // transfer and the silence after a progress report that stops it.
+    // transfer (the controller starts its receiver) and the silence of the receiver that ends it.
     void setTimings(int startMs, int handOverMs, int stopMs);
 
 private slots:
@@ -39,6 +42,7 @@ private:
     void startCmd();
     void beginTransfer();
 
+    SerialPort *m_port;
     YmodemFileTransmit *m_transmitter;
     QTimer m_startTimer;
     QTimer m_stopTimer;

@@ -86,6 +86,14 @@ void Ymodem::timeHandling(Status status)
 {
     ++m_timeCount;
     if (m_timeCount / (m_timeDivide + 1) > m_timeMax) {
+        if (m_stage == StageFinished && m_endAcknowledged) {
+            // The closing block was never answered, but the receiver took the end of the file:
+            // it is delivered (receivers often leave before their last ACK is on the line).
+            reset();
+            m_closeUnanswered = true;
+            callback(StatusFinish, nullptr, nullptr);
+            return;
+        }
         cancel();
         callback(status, nullptr, nullptr);
         return;
@@ -128,6 +136,8 @@ void Ymodem::transmit()
     switch (m_stage) {
     case StageNone:
         reset();
+        m_endAcknowledged = false;
+        m_closeUnanswered = false;
         m_stage = StageEstablishing;
         break;
     case StageEstablishing: transmitEstablish(receivePacket()); break;
@@ -232,6 +242,8 @@ void Ymodem::transmitTransmit(Code code)
 
 void Ymodem::transmitFinish(Code code)
 {
+    if (code == CodeAck || code == CodeC)
+        m_endAcknowledged = true;
     if (code == CodeNak) {
         clearCounters();
         m_txBuffer[0] = CodeEot;

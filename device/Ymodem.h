@@ -21,7 +21,9 @@ public:
         CodeA2 = 0x61,
     };
     enum Stage { StageNone, StageEstablishing, StageEstablished, StageTransmitting, StageFinishing, StageFinished };
-    enum Status { StatusEstablish, StatusTransmit, StatusFinish, StatusAbort, StatusTimeout, StatusError };
+    // StatusLinkLost is never given by the engine: its user reports a line that went away or a
+    // receiver that fell silent with it.
+    enum Status { StatusEstablish, StatusTransmit, StatusFinish, StatusAbort, StatusTimeout, StatusError, StatusLinkLost };
 
     static constexpr int kPacketBytes = 3 + 1024 + 2;
 
@@ -41,6 +43,16 @@ public:
     void transmit();
     // Back to the start, with five CAN bytes to the peer.
     void abort();
+    // Back to the start without a word to the peer (the file is delivered, or the line gone).
+    void quit() { reset(); }
+
+    // The receiver took the end of the file (an ACK or its C for the next file after EOT): the
+    // file has been delivered, whatever becomes of the closing empty block 0. Cleared when the
+    // next transfer starts.
+    bool endAcknowledged() const { return m_endAcknowledged; }
+    // The last transfer finished although the closing block was never answered.
+    bool closeUnanswered() const { return m_closeUnanswered; }
+    Stage stage() const { return m_stage; }
 
     // XMODEM CRC-16: polynomial 0x1021, initial value 0, no final XOR.
     static quint16 crc16(const quint8 *data, quint32 length);
@@ -78,6 +90,8 @@ private:
     quint8 m_dataCount = 0;
     Code m_code = CodeNone;
     Stage m_stage = StageNone;
+    bool m_endAcknowledged = false;
+    bool m_closeUnanswered = false;
     quint8 m_rxBuffer[kPacketBytes] = {};
     quint32 m_rxLength = 0;
     quint8 m_txBuffer[kPacketBytes] = {};

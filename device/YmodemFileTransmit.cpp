@@ -1,5 +1,7 @@
 #include "device/YmodemFileTransmit.h"
+#include "device/SerialPort.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 #include <cstring>
@@ -14,12 +16,6 @@ YmodemFileTransmit::YmodemFileTransmit(QObject *parent) : QObject(parent), Ymode
     setTimeDivide(499);
     setTimeMax(5);
     setErrorMax(999);
-    m_port.setPortName(QStringLiteral("COM1"));
-    m_port.setBaudRate(115200);
-    m_port.setDataBits(QSerialPort::Data8);
-    m_port.setStopBits(QSerialPort::OneStop);
-    m_port.setParity(QSerialPort::NoParity);
-    m_port.setFlowControl(QSerialPort::NoFlowControl);
     m_readTimer.setSingleShot(true);
     m_writeTimer.setSingleShot(true);
     connect(&m_readTimer, &QTimer::timeout, this, &YmodemFileTransmit::readTimeOut);
@@ -29,8 +25,7 @@ YmodemFileTransmit::YmodemFileTransmit(QObject *parent) : QObject(parent), Ymode
 YmodemFileTransmit::~YmodemFileTransmit()
 {
     m_file.close();
-    if (m_port.isOpen())
-        m_port.close();
+    releasePort();
 }
 
 void YmodemFileTransmit::setFileName(const QString &path)
@@ -38,20 +33,27 @@ void YmodemFileTransmit::setFileName(const QString &path)
     m_file.setFileName(path);
 }
 
-void YmodemFileTransmit::setPort(const QString &portName, qint32 baudRate)
+void YmodemFileTransmit::setPort(SerialPort *port)
 {
-    m_port.setPortName(portName);
-    m_port.setBaudRate(baudRate);
+    if (m_link == port)
+        return;
+    releasePort();
+    if (m_link)
+        disconnect(m_link, nullptr, this, nullptr);
+    m_link = port;
+    if (m_link)
+        connect(m_link, &SerialPort::heldReceived, this, &YmodemFileTransmit::onHeldReceived);
 }
 
 bool YmodemFileTransmit::startTransmit()
 {
     m_progress = 0;
     m_status = StatusEstablish;
-    if (!m_port.open(QSerialPort::ReadWrite))
+    m_inbox.clear();
+    m_closing.invalidate();
+    if (!m_link || !m_link->hold(this))
         return false;
-    // Bytes of the live link still queued on the line are no answers of the receiver.
-    m_port.clear();
+    m_holding = true;
     m_readTimer.start(kPollMs);
     return true;
 }
@@ -64,22 +66,84 @@ void YmodemFileTransmit::stopTransmit()
     m_writeTimer.start(kReportDelayMs);
 }
 
+void YmodemFileTransmit::stopForSilence()
+{
+    if (m_status != StatusEstablish && m_status != StatusTransmit)
+        return;
+    if (endAcknowledged()) {
+        finishDelivered("the receiver fell silent after the end of the file");
+        return;
+    }
+    m_file.close();
+    abort();
+    endWith(StatusLinkLost);
+}
+
+void YmodemFileTransmit::finishDelivered(const char *why)
+{
+    qInfo().noquote() << QStringLiteral("YmodemFileTransmit: the closing block was not answered (%1); the end of "
+                                        "the file was acknowledged, so it is delivered")
+                             .arg(QLatin1String(why));
+    quit();
+    m_file.close();
+    endWith(StatusFinish);
+}
+
+void YmodemFileTransmit::endWith(Status status)
+{
+    m_readTimer.stop();
+    m_status = status;
+    m_writeTimer.start(kReportDelayMs);
+}
+
+void YmodemFileTransmit::onHeldReceived(const QByteArray &data)
+{
+    if (m_holding)
+        m_inbox.append(data);
+}
+
 void YmodemFileTransmit::readTimeOut()
 {
     m_readTimer.stop();
+    if (!m_link || !m_link->isOpen()) {
+        // The line went away under the transfer.
+        if (endAcknowledged()) {
+            finishDelivered("the line went away after the end of the file");
+        } else {
+            qWarning() << "YmodemFileTransmit: the serial line went away during the transfer";
+            m_file.close();
+            quit();
+            endWith(StatusLinkLost);
+        }
+        return;
+    }
     transmit();
-    if (m_status == StatusEstablish || m_status == StatusTransmit)
-        m_readTimer.start(kPollMs);
+    if (m_status != StatusEstablish && m_status != StatusTransmit)
+        return;
+    if (stage() == StageFinished && endAcknowledged()) {
+        if (!m_closing.isValid()) {
+            m_closing.start();
+        } else if (m_closing.elapsed() >= kCloseGraceMs) {
+            finishDelivered("no answer within a second");
+            return;
+        }
+    }
+    m_readTimer.start(kPollMs);
+}
+
+void YmodemFileTransmit::releasePort()
+{
+    if (m_holding && m_link)
+        m_link->release(this);
+    m_holding = false;
+    m_inbox.clear();
 }
 
 void YmodemFileTransmit::writeTimeOut()
 {
     m_writeTimer.stop();
     m_readTimer.stop();
-    if (m_port.isOpen()) {
-        m_port.waitForBytesWritten(kReportDelayMs);
-        m_port.close();
-    }
+    releasePort();
     emit transmitStatus(m_status);
 }
 
@@ -130,6 +194,9 @@ Ymodem::Code YmodemFileTransmit::callback(Status status, quint8 *buff, quint32 *
         return CodeAck;
     }
     case StatusFinish:
+        if (closeUnanswered())
+            qInfo() << "YmodemFileTransmit: the closing block was not answered; the end of the file was "
+                       "acknowledged, so it is delivered";
         m_file.close();
         m_status = StatusFinish;
         m_writeTimer.start(kReportDelayMs);
@@ -153,12 +220,17 @@ Ymodem::Code YmodemFileTransmit::callback(Status status, quint8 *buff, quint32 *
 
 quint32 YmodemFileTransmit::read(quint8 *buff, quint32 len)
 {
-    const qint64 got = m_port.read(reinterpret_cast<char *>(buff), len);
-    return got > 0 ? quint32(got) : 0;
+    const int got = qMin(int(len), m_inbox.size());
+    if (got <= 0)
+        return 0;
+    std::memcpy(buff, m_inbox.constData(), size_t(got));
+    m_inbox.remove(0, got);
+    return quint32(got);
 }
 
 quint32 YmodemFileTransmit::write(quint8 *buff, quint32 len)
 {
-    const qint64 put = m_port.write(reinterpret_cast<const char *>(buff), len);
-    return put > 0 ? quint32(put) : 0;
+    if (!m_link || !m_link->send(this, QByteArray(reinterpret_cast<const char *>(buff), int(len))))
+        return 0;
+    return len;
 }

@@ -1915,6 +1915,10 @@
         <source>设备链接超时</source>
         <translation>Device link timed out</translation>
     </message>
+    <message>
+        <source>与设备的连接中断</source>
+        <translation>The link to the device was lost</translation>
+    </message>
 </context>
 <context>
     <name>editactionstoolbar</name>

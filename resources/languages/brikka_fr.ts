@@ -1915,6 +1915,10 @@
         <source>设备链接超时</source>
         <translation>Délai de connexion à l&apos;appareil dépassé</translation>
     </message>
+    <message>
+        <source>与设备的连接中断</source>
+        <translation>La liaison avec l&apos;appareil a été perdue</translation>
+    </message>
 </context>
 <context>
     <name>editactionstoolbar</name>

@@ -1915,6 +1915,10 @@
         <source>设备链接超时</source>
         <translation>장치 연결 시간 초과</translation>
     </message>
+    <message>
+        <source>与设备的连接中断</source>
+        <translation>장치와의 연결이 끊어졌습니다</translation>
+    </message>
 </context>
 <context>
     <name>editactionstoolbar</name>

@@ -1915,6 +1915,10 @@
         <source>设备链接超时</source>
         <translation>设备链接超时</translation>
     </message>
+    <message>
+        <source>与设备的连接中断</source>
+        <translation>与设备的连接中断</translation>
+    </message>
 </context>
 <context>
     <name>editactionstoolbar</name>

@@ -1915,6 +1915,10 @@
         <source>设备链接超时</source>
         <translation>裝置連線逾時</translation>
     </message>
+    <message>
+        <source>与设备的连接中断</source>
+        <translation>與裝置的連線中斷</translation>
+    </message>
 </context>
 <context>
     <name>editactionstoolbar</name>

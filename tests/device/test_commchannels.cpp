@@ -1,7 +1,8 @@
 // Which channel and transporter the configuration chooses, that each kind is one object for
-// the life of the process, the serial kinds on a pty pair against the robot peer, and the
-// Bluetooth kinds against a stand-in facade.
+// the life of the process, the serial kinds on a pty pair against the robot peer and against
+// a far end that streams without pause, and the Bluetooth kinds against a stand-in facade.
 #include "FakeBluetooth.h"
+#include "LogCapture.h"
 #include "PtyPair.h"
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
@@ -14,9 +15,16 @@
 #include "device/Transporter.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 const auto never = [] { return false; };
@@ -160,6 +168,69 @@ private slots:
         QVERIFY(!channel->isLinked());
         QTRY_COMPARE(state.size(), 2);
         QCOMPARE(state.last().first().toBool(), false);
+    }
+
+    // A controller that streams without the pause that ends a reply: the serial assembly
+    // keeps no more than the longest reply, which the waiting request gets once the pause
+    // comes, says what it dropped, and logs the reply once; the next exchange is answered as
+    // usual.
+    void streamWithoutPauseIsCapped()
+    {
+        configure(false, 16);
+        QVERIFY(SerialPort::instance()->openPort(pty->endA(), 115200, 1000));
+        LogCapture log;
+        const int fd = ::open(pty->endB().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+        QVERIFY(fd >= 0);
+        termios raw;
+        ::tcgetattr(fd, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
+        Transporter *t = Transporter::instance();
+        t->sendRequest(buildReadServeValuesCommand(), never);
+        // Blocking writes keep the line full: the stream has no pause at all.
+        constexpr qint64 kStream = 300 * 1024;
+        std::atomic<qint64> streamed{0};
+        std::thread streamer([fd, &streamed] {
+            const QByteArray chunk(4096, '\x55');
+            while (streamed.load() < kStream) {
+                const ssize_t n = ::write(fd, chunk.constData(), size_t(chunk.size()));
+                if (n <= 0)
+                    break;
+                streamed += n;
+            }
+        });
+        streamer.join();
+        const QByteArray reply = t->getResponse(3000, never);
+        QCOMPARE(streamed.load(), kStream);
+        QCOMPARE(reply, QByteArray(kPayloadFrameMaxSize, '\x55'));
+        // The rest of the stream still on its way ends as dropped bytes too.
+        QTest::qWait(300);
+        // The request the stream stood for is no business of the robot below.
+        ::tcflush(fd, TCIFLUSH);
+        ::close(fd);
+
+        // A line per complete reply, each at most the longest reply (a loaded machine may
+        // stall the stream now and then, and each stall ends one).
+        const QStringList replies = log.startingWith(QStringLiteral("TransporterPort::receive "));
+        QVERIFY(!replies.isEmpty());
+        QVERIFY2(replies.size() < 20, qPrintable(QString::number(replies.size())));
+        for (const QString &line : replies) {
+            const QString hex =
+                QRegularExpression(QStringLiteral("\"([0-9a-f]*)\"")).match(line).captured(1);
+            QVERIFY2(hex.size() <= 2 * kPayloadFrameMaxSize, qPrintable(line.left(80)));
+        }
+        QVERIFY(!log.lines().filter(QStringLiteral("bytes beyond the longest reply dropped")).isEmpty());
+        qint64 logged = 0;
+        for (const QString &line : log.lines())
+            logged += line.size();
+        QVERIFY2(logged < 30000, qPrintable(QString::number(logged)));
+
+        RobotPeer robot;
+        QVERIFY(robot.openPty(pty->endB()));
+        const QByteArray answer = exchange(buildFirmwareInfoRequest(), 600);
+        QVERIFY(robot.waitForFrames(1));
+        QCOMPARE(answer.toHex(), RobotPeer::replyTo(robot.frames().first(), PeerRule()).toHex());
+        SerialPort::instance()->closePort();
     }
 
     void bluetoothChannelFollowsTheFacade()

@@ -146,6 +146,22 @@ private slots:
         QVERIFY(port->write(buildFirmwareInfoRequest(), 500));
     }
 
+    // A line whose far side goes away (an unplugged adapter) reads as down, reported once.
+    void vanishedLineReadsAsDown()
+    {
+        PtyPair line;
+        QVERIFY2(line.isReady(), qPrintable(line.error()));
+        QVERIFY(port->openPort(line.endA(), 115200, 1000));
+        QSignalSpy state(port, &SerialPort::connectStateChanged);
+        line.cut();
+        QTRY_VERIFY(!port->isOpen());
+        QTRY_COMPARE(state.size(), 1);
+        QCOMPARE(state.first().first().toBool(), false);
+        QTest::qWait(100);
+        QCOMPARE(state.size(), 1);
+        QVERIFY(!port->write(buildPlaySoundCommand(1, 1), 500));
+    }
+
     void writeWithoutPort()
     {
         port->closePort();

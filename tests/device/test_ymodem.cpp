@@ -1,9 +1,11 @@
-// The YMODEM sender against a scripted receiver on a socat pty pair (every end state) and
-// against lrzsz's rb (byte-exact files); the type-16 download with its start handshake
-// through the real serial port worker.
+// The YMODEM sender over the real serial port worker against a scripted receiver on a socat
+// pty pair (every end state) and against lrzsz's rb as it is (byte-exact files, also through a
+// line at a UART's pace); the type-16 download with its start handshake.
+#include "LineRelay.h"
 #include "LogCapture.h"
 #include "PtyPair.h"
 #include "YmodemReceiver.h"
+#include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
 #include "device/YModemSender.h"
 #include "device/YmodemFileTransmit.h"
@@ -17,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <signal.h>
 
 Q_DECLARE_METATYPE(YmodemFileTransmit::Status)
 
@@ -64,15 +68,37 @@ public:
             QTimer::singleShot(50, this, [this, answer] {
                 port.write(answer.mid(12));
                 port.flush();
+                port.waitForBytesWritten(500);
+                finished = true;
             });
         });
     }
     bool isOpen() const { return port.isOpen(); }
+    // The whole answer is on the line.
+    bool done() const { return finished; }
 
 private:
     QSerialPort port;
     bool answered = false;
+    bool finished = false;
 };
+
+// QProcess::waitForFinished is false for a process that already ended.
+bool ended(QProcess &process, int ms)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
+}
+
+// Ends the peer of ymodem_peer.py, killing its rb if it still waits for more.
+bool endPeer(QProcess &peer, const QTemporaryDir &inbox, int graceMs)
+{
+    if (ended(peer, graceMs))
+        return true;
+    QFile pid(inbox.filePath(QStringLiteral("rb.pid")));
+    if (pid.open(QIODevice::ReadOnly))
+        ::kill(pid.readAll().trimmed().toInt(), SIGKILL);
+    return ended(peer, 5000);
+}
 
 // The data blocks sent, as (start byte, block number) pairs.
 QList<QPair<int, int>> dataBlocks(const QList<YmodemPacket> &packets)
@@ -92,13 +118,22 @@ private:
     std::unique_ptr<PtyPair> pair;
     QTemporaryDir temp;
 
+    // The transfers run over the process's one port worker, opened on the near end.
+    SerialPort *openWorker(const QString &end)
+    {
+        SerialPort *worker = SerialPort::instance();
+        if (!worker->isOpen())
+            worker->openPort(end, 115200, 1000);
+        return worker;
+    }
+
     // Sends the file to the scripted receiver and returns the final status.
     YmodemFileTransmit::Status sendTo(YmodemReceiver &receiver, const QString &path, YmodemFileTransmit &tx,
                                       int timeoutMs = 20000)
     {
         QSignalSpy status(&tx, &YmodemFileTransmit::transmitStatus);
         tx.setFileName(path);
-        tx.setPort(pair->endA(), 115200);
+        tx.setPort(openWorker(pair->endA()));
         if (!tx.startTransmit())
             return Ymodem::StatusError;
         receiver.sendStart();
@@ -124,8 +159,9 @@ private slots:
     }
     void cleanup()
     {
-        // A sender that took the worker's port over gives it back 100 ms after it goes.
+        // A transfer gives the worker's port back 100 ms after its end.
         QTest::qWait(250);
+        QVERIFY(!SerialPort::instance()->isHeld());
         if (SerialPort::instance()->isOpen())
             SerialPort::instance()->closePort();
         SerialPort::setPortLister(nullptr);
@@ -224,10 +260,14 @@ private slots:
         QTest::newRow("silent after the start") << "silent" << int(Ymodem::StatusTimeout) << true;
         QTest::newRow("silent after block 0") << "mute" << int(Ymodem::StatusError) << true;
         QTest::newRow("NAKs without end") << "nak" << int(Ymodem::StatusError) << true;
+        QTest::newRow("end never acknowledged") << "eotquiet" << int(Ymodem::StatusError) << true;
+        QTest::newRow("closing block unanswered") << "closequiet" << int(Ymodem::StatusFinish) << false;
     }
-    // The ways a transfer ends short of success, with shortened limits: a cancel from the peer
-    // (no CAN back), a peer silent after its C (time-out, no packet repeated), a peer silent
-    // in a later stage or answering NAK forever (error); the last two end with five CANs.
+    // The ways a transfer ends, with shortened limits: a cancel from the peer (no CAN back), a
+    // peer silent after its C (time-out, no packet repeated), a peer silent in a later stage,
+    // answering NAK forever or falling silent at the end of the file (error, five CANs). A
+    // peer that took the end of the file but never answers the closing block has the file:
+    // success, and no CAN that could make it throw the file away.
     void endStates()
     {
         QFETCH(QString, peer);
@@ -242,6 +282,12 @@ private slots:
                 return QByteArray(1, 'a');
             if (peer == QLatin1String("nak"))
                 return QByteArray(1, Ymodem::CodeNak);
+            if (peer == QLatin1String("eotquiet") && p.start == Ymodem::CodeEot)
+                return receiver.count(Ymodem::CodeEot) == 1 ? QByteArray(1, Ymodem::CodeNak) : QByteArray();
+            if (peer == QLatin1String("closequiet") && p.block == 0 && p.data.at(0) == 0)
+                return QByteArray();
+            if (peer == QLatin1String("eotquiet") || peer == QLatin1String("closequiet"))
+                return YmodemReceiver::standardAnswer(p, receiver.count(Ymodem::CodeEot));
             if (peer == QLatin1String("mute") || index > 0)
                 return QByteArray();
             return YmodemReceiver::standardAnswer(p, 0);
@@ -254,7 +300,7 @@ private slots:
             // Nothing but the start: the sender waits in its first stage.
             QSignalSpy final(&tx, &YmodemFileTransmit::transmitStatus);
             tx.setFileName(path);
-            tx.setPort(pair->endA(), 115200);
+            tx.setPort(openWorker(pair->endA()));
             QVERIFY(tx.startTransmit());
             QTRY_VERIFY_WITH_TIMEOUT(!final.isEmpty(), 5000);
             QCOMPARE(final.last().at(0).value<YmodemFileTransmit::Status>(), Ymodem::Status(status));
@@ -268,6 +314,10 @@ private slots:
             QCOMPARE(receiver.count(Ymodem::CodeSoh), 0);
         if (peer == QLatin1String("nak"))
             QCOMPARE(receiver.count(Ymodem::CodeSoh), 5);  // block 0 and four repeats
+        if (peer == QLatin1String("closequiet")) {
+            QCOMPARE(receiver.receivedFile(), pattern(500));
+            QVERIFY(tx.closeUnanswered());
+        }
     }
 
     // lrzsz's rb receives the file byte for byte (its last ACK may not make it back over a
@@ -287,7 +337,7 @@ private slots:
         YmodemFileTransmit tx;
         QSignalSpy status(&tx, &YmodemFileTransmit::transmitStatus);
         tx.setFileName(path);
-        tx.setPort(pair->endA(), 115200);
+        tx.setPort(openWorker(pair->endA()));
         QVERIFY(tx.startTransmit());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(inbox.filePath("image.bin")).size() == content.size()
                                      && rb.state() == QProcess::NotRunning,
@@ -341,12 +391,16 @@ private slots:
         QVERIFY(logged);
     }
 
-    // The answer comes in chunks of 12 and 8 bytes and after a frame of another command: the
-    // sender closes the worker's port, takes it over a second later and the file goes through.
+    // The answer comes in chunks of 12 and 8 bytes and after a frame of another command; a
+    // moment later the file goes over the same port of the worker, which stays open all along
+    // and refuses the live link's frames while the transfer holds it.
     void handshakeThenTransfer()
     {
-        QVERIFY(SerialPort::instance()->openPort(pair->endA(), 115200, 1000));
-        const QByteArray content = pattern(2500);
+        SerialPort *worker = SerialPort::instance();
+        QVERIFY(worker->openPort(pair->endA(), 115200, 1000));
+        QSerialPort *const line = worker->port();
+        QSignalSpy states(worker, &SerialPort::connectStateChanged);
+        const QByteArray content = pattern(20000);
         const QString path = writeFile(temp, QStringLiteral("prog.bin"), content);
         std::unique_ptr<StartAnswerer> robot(new StartAnswerer(pair->endB()));
         QVERIFY(robot->isOpen());
@@ -355,20 +409,30 @@ private slots:
         QSignalSpy completed(&sender, &BaseFileSender::completed);
         QSignalSpy progress(&sender, &BaseFileSender::progress);
         sender.start(path, 1, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!SerialPort::instance()->isOpen(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(robot->done(), 3000);
         QCOMPARE(quint8(robot->frame.at(2)), quint8(0xF6));
         robot.reset();
         // The far end now acts as the receiver.
         std::unique_ptr<YmodemReceiver> receiver(new YmodemReceiver(pair->endB()));
         receiver->keepStarting();
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 5000);
+        QVERIFY(worker->isHeld());
+        QVERIFY(!worker->write(buildPlaySoundCommand(1, 2), 500));
         QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 15000);
         QCOMPARE(completed.at(0).at(0).toBool(), false);
         QCOMPARE(completed.at(0).at(1).toString(), QString());
         QCOMPARE(receiver->receivedFile(), content);
         QCOMPARE(progress.last().at(0).toInt(), 100);
+        // The live link goes on over the same port.
+        QTRY_VERIFY(!worker->isHeld());
+        QVERIFY(states.isEmpty());
+        QVERIFY(worker->isOpen());
+        QCOMPARE(worker->port(), line);
+        QVERIFY(worker->write(buildPlaySoundCommand(1, 2), 500));
     }
 
-    // A stall after a progress report stops the transfer as a cancel; a missing file ends at once.
+    // A receiver that falls silent mid-transfer ends it as a lost link, never as the user's
+    // cancellation; a missing file ends at once.
     void stallAndMissingFile()
     {
         YModemSender missing;
@@ -384,7 +448,7 @@ private slots:
         sender.setTimings(1000, 200, 400);
         QSignalSpy completed(&sender, &BaseFileSender::completed);
         sender.start(path, 1, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!SerialPort::instance()->isOpen(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(answerer->done(), 3000);
         answerer.reset();
         std::unique_ptr<YmodemReceiver> robot(new YmodemReceiver(pair->endB()));
         // Block 0 and the first block are taken, then the receiver falls silent.
@@ -396,7 +460,115 @@ private slots:
         robot->keepStarting();
         QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 5000);
         QCOMPARE(completed.at(0).at(0).toBool(), true);
-        QCOMPARE(completed.at(0).at(1).toString(), QStringLiteral("文件传输被用户取消"));
+        QCOMPARE(completed.at(0).at(1).toString(), QStringLiteral("与设备的连接中断"));
+        QTest::qWait(200);
+        QCOMPARE(robot->count(Ymodem::CodeCan), 5);
+    }
+
+    void rbThroughALine_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<int>("size");
+        QTest::newRow("115200 baud") << 115200 << 10 << 3000;
+        QTest::newRow("1500000 baud") << 1500000 << 3 << 40000;
+    }
+    // The whole download against rb as it is, through a line at a UART's pace, again and
+    // again: rb often leaves before its ACK of the closing block is on the line; every run is
+    // reported delivered and every file arrives byte for byte.
+    void rbThroughALine()
+    {
+        QFETCH(int, baud);
+        QFETCH(int, runs);
+        QFETCH(int, size);
+        if (QStandardPaths::findExecutable(QStringLiteral("rb")).isEmpty())
+            QSKIP("lrzsz is not installed");
+        LineRelay line(baud);
+        QVERIFY2(line.isReady(), qPrintable(line.error()));
+        SerialPort *worker = SerialPort::instance();
+        QVERIFY(worker->openPort(line.near(), baud, 1000));
+        LogCapture log;
+        for (int run = 0; run < runs; ++run) {
+            const QByteArray content = pattern(size + run);
+            const QString path = writeFile(temp, QStringLiteral("line%1.bin").arg(run), content);
+            QTemporaryDir inbox;
+            QProcess peer;
+            peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            peer.start(QStringLiteral(KT_PYTHON),
+                       {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), line.far(), inbox.path(), QStringLiteral("0.2")});
+            QVERIFY(peer.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(inbox.filePath(QStringLiteral("ready"))), 10000);
+            YModemSender sender;
+            QSignalSpy completed(&sender, &BaseFileSender::completed);
+            sender.start(path, 1, 0);
+            QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 20000);
+            const QString what = QStringLiteral("run %1: %2").arg(run).arg(completed.at(0).at(1).toString());
+            QVERIFY2(!completed.at(0).at(0).toBool(), qPrintable(what));
+            QCOMPARE(completed.count(), 1);
+            // rb closed the file at the end of transmission. It may still wait for a closing
+            // block whose start its own input flush threw away; the next run needs a quiet line.
+            QFile got(inbox.filePath(QFileInfo(path).fileName()));
+            QVERIFY2(got.open(QIODevice::ReadOnly), qPrintable(what));
+            QCOMPARE(got.readAll(), content);
+            QVERIFY(endPeer(peer, inbox, 2000));
+            QVERIFY(worker->isOpen());
+            QTRY_VERIFY(!worker->isHeld());
+        }
+        qInfo() << "closing block unanswered in"
+                << log.lines().filter(QStringLiteral("the closing block was not answered")).size() << "of" << runs
+                << "runs";
+    }
+
+    void receiverGone_data()
+    {
+        QTest::addColumn<bool>("lineGoes");
+        QTest::newRow("receiver killed") << false;
+        QTest::newRow("line goes away") << true;
+    }
+    // rb killed in the middle of the file leaves a silent line; a line that goes away takes
+    // the port with it, which is seen at once. Either is a lost link, never a cancellation.
+    void receiverGone()
+    {
+        QFETCH(bool, lineGoes);
+        if (QStandardPaths::findExecutable(QStringLiteral("rb")).isEmpty())
+            QSKIP("lrzsz is not installed");
+        LineRelay line(115200);
+        QVERIFY2(line.isReady(), qPrintable(line.error()));
+        SerialPort *worker = SerialPort::instance();
+        QVERIFY(worker->openPort(line.near(), 115200, 1000));
+        const QString path = writeFile(temp, QStringLiteral("gone.bin"), pattern(40000));
+        QTemporaryDir inbox;
+        QProcess peer;
+        peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        peer.start(QStringLiteral(KT_PYTHON),
+                   {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), line.far(), inbox.path(), QStringLiteral("0.2")});
+        QVERIFY(peer.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(inbox.filePath(QStringLiteral("ready"))), 10000);
+        YModemSender sender;
+        QSignalSpy completed(&sender, &BaseFileSender::completed);
+        QSignalSpy progress(&sender, &BaseFileSender::progress);
+        sender.start(path, 1, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() >= 20, 10000);
+        QVERIFY(completed.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        if (lineGoes) {
+            line.cutNear();
+        } else {
+            QFile pidFile(inbox.filePath(QStringLiteral("rb.pid")));
+            QVERIFY(pidFile.open(QIODevice::ReadOnly));
+            const int pid = pidFile.readAll().trimmed().toInt();
+            QVERIFY(pid > 0);
+            QCOMPARE(::kill(pid, SIGKILL), 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 8000);
+        QCOMPARE(completed.at(0).at(0).toBool(), true);
+        QCOMPARE(completed.at(0).at(1).toString(), QStringLiteral("与设备的连接中断"));
+        if (lineGoes) {
+            QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(!worker->isOpen());
+        }
+        QVERIFY(endPeer(peer, inbox, 2000));
     }
 };
 

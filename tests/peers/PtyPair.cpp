@@ -26,6 +26,12 @@ PtyPair::PtyPair()
     m_error = QStringLiteral("socat links did not appear");
 }
 
+void PtyPair::cut()
+{
+    if (m_socat.state() != QProcess::NotRunning)
+        m_socat.kill();
+}
+
 PtyPair::~PtyPair()
 {
     if (m_socat.state() != QProcess::NotRunning) {

@@ -17,6 +17,8 @@ public:
     QString endA() const { return m_dir.filePath(QStringLiteral("ttyA")); }
     QString endB() const { return m_dir.filePath(QStringLiteral("ttyB")); }
     QString error() const { return m_error; }
+    // Ends socat at once, as an unplugged adapter: both ends hang up.
+    void cut();
 
 private:
     QTemporaryDir m_dir;
