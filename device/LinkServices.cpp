@@ -29,7 +29,12 @@ LinkServices &LinkServices::instance()
 
 void LinkServices::install()
 {
-    installServices(&instance());
+    LinkServices *services = &instance();
+    DownloadService::install(services);
+    SerialLinkService::install(services);
+    ChannelService::install(services);
+    BluetoothService::install(services);
+    UpdateService::install(services);
 }
 
 void LinkServices::startDownload(const QString &programName, const QString &code, int taskCount,
@@ -50,18 +55,6 @@ void LinkServices::showBuildFirmwareUpgrade()
 {
     buildDialog dialog(sPopupParent);
     dialog.showFirmwareUpgrade();
-}
-
-QByteArray LinkServices::buildActionImage()
-{
-    ActionImageSource *source = actionImageSource();
-    return source ? source->buildActionImage() : QByteArray();
-}
-
-QStringList LinkServices::actionImageReport()
-{
-    ActionImageSource *source = actionImageSource();
-    return source ? source->actionImageReport() : QStringList();
 }
 
 bool LinkServices::serialServiceAlive()

@@ -2,22 +2,28 @@
 // The device services of the program: the serial port worker, the communication channel,
 // the transporters, the build dialog, the updates and the Bluetooth facade with its dialog.
 
-#include "device/DeviceServices.h"
+#include "device/BluetoothService.h"
+#include "device/ChannelService.h"
+#include "device/DownloadService.h"
+#include "device/SerialLinkService.h"
+#include "device/UpdateService.h"
 
 namespace device {
 
-class LinkServices : public DeviceServices
+class LinkServices : public DownloadService,
+                     public SerialLinkService,
+                     public ChannelService,
+                     public BluetoothService,
+                     public UpdateService
 {
 public:
     // The program's one implementation.
     static LinkServices &instance();
-    // Installs it; start-up calls this before the first window is made.
+    // Installs it as every one of the services (tests; the program installs them one by one).
     static void install();
 
     void startDownload(const QString &programName, const QString &code, int taskCount,
                        const QByteArray &actionImage) override;
-    QByteArray buildActionImage() override;
-    QStringList actionImageReport() override;
     void showBuildFirmwareUpgrade() override;
     QStringList compileErrors() override;
 
@@ -28,7 +34,6 @@ public:
     QStringList availablePorts() override;
     bool openSerialPort(const QString &name, int baudRate, int timeoutMs) override;
     void closeSerialPort() override;
-    QByteArray probeController(int controllerType, int timeoutMs) override;
 
     bool isChannelLinked() override;
     void linkChannel() override;
@@ -37,6 +42,7 @@ public:
     void setTcpHost(const QString &host) override;
     int channelKind() override;
     QMetaObject::Connection watchLinkState(QObject *receiver, std::function<void(bool)> fn) override;
+    QByteArray probeController(int controllerType, int timeoutMs) override;
 
     bool isBluetoothOn() override;
     bool isBluetoothConnected() override;

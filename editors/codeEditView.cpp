@@ -1,7 +1,7 @@
 #include "editors/codeEditView.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/TRText.h"
-#include "device/DeviceServices.h"
+#include "device/DownloadService.h"
 #include "editors/CodeEditor.h"
 #include "editors/EditorDialogs.h"
 #include "editors/EditorHost.h"
@@ -197,7 +197,7 @@ QString codeEditView::codeToInsert(QString code)
 
 QStringList codeEditView::buildProgram(const QString &name, const QString &code)
 {
-    device::DeviceServices &build = device::services();
+    device::DownloadService &build = device::downloadService();
     build.startDownload(name, code, SubtaskMgr::taskCountInSource(code), QByteArray());
     return build.compileErrors();
 }

@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-// The text-key table in its order of definition: 710 keys, 697 translated in the context "TRText"
+// The text-key table in its order of definition: 711 keys, 698 translated in the context "TRText"
 // (QT_TRANSLATE_NOOP marks each source text for lupdate) and 13 fixed literals.
 namespace {
 const TRText::Entry kEntries[] = {
@@ -627,6 +627,7 @@ const TRText::Entry kEntries[] = {
     {"k_download_success", QT_TRANSLATE_NOOP("TRText", "下载成功！"), false},
     {"k_click_run", QT_TRANSLATE_NOOP("TRText", "点击控制器按键，运行程序"), false},
     {"k_download_fail", QT_TRANSLATE_NOOP("TRText", "下载失败！"), false},
+    {"k_action_image_missing", QT_TRANSLATE_NOOP("TRText", "无法生成动作数据：没有可用的动作编辑器，程序未下载。"), false},
     {"k_confirm", QT_TRANSLATE_NOOP("TRText", "确定"), false},
     {"k_please_check_device", QT_TRANSLATE_NOOP("TRText", "请检查设备！"), false},
     {"k_app_name", QT_TRANSLATE_NOOP("TRText", "名称"), false},
@@ -741,7 +742,7 @@ const TRText::Entry kEntries[] = {
     {"k_step_down", QT_TRANSLATE_NOOP("TRText", "下移"), false},
 };
 constexpr int kEntryCount = int(sizeof(kEntries) / sizeof(kEntries[0]));
-static_assert(kEntryCount == 710, "the text-key table holds 710 keys");
+static_assert(kEntryCount == 711, "the text-key table holds 711 keys");
 } // namespace
 
 const TRText::Entry *TRText::entries(int *count)

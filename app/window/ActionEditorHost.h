@@ -2,7 +2,7 @@
 // The action image of a download, built from the main window's action editor for the device
 // link, which never includes an editor.
 
-#include "device/DeviceServices.h"
+#include "device/ActionImageSource.h"
 
 #include <QPointer>
 

@@ -29,7 +29,12 @@
 #include "app/window/TQToolBar.h"
 #include "app/core/USBListener.h"
 #include "workspace/BlockStatusChecker.h"
-#include "device/DeviceServices.h"
+#include "device/ActionImageSource.h"
+#include "device/BluetoothService.h"
+#include "device/ChannelService.h"
+#include "device/DownloadService.h"
+#include "device/SerialLinkService.h"
+#include "device/UpdateService.h"
 #include "device/UpdateWindows.h"
 #include "app/window/PortOpenDailog.h"
 #include "workspace/SharedWidgets.h"
@@ -112,8 +117,12 @@ MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
                 button->setChecked(event.params.value(QStringLiteral("checked")).toBool());
         });
 
-    // The device services are installed at start-up; without them the window cannot work.
-    device::services();
+    // The device services are installed at start-up; without one of them the window cannot work.
+    device::downloadService();
+    device::serialLinkService();
+    device::channelService();
+    device::bluetoothService();
+    device::updateService();
     // The update dialog comes shortly after the window is set up, and checks at once.
     QTimer::singleShot(100, this, [this] {
         if (device::UpdateWindows *windows = device::updateWindows())
@@ -834,37 +843,38 @@ void MainWindow::OnPlay(bool checked)
         serialPortPlay(checked);
         return;
     }
-    device::DeviceServices &link = device::services();
-    if (!link.isBluetoothOn()) {
+    device::BluetoothService &bluetooth = device::bluetoothService();
+    if (!bluetooth.isBluetoothOn()) {
         setPlayChecked(false);
         NotificationWidget::notify(tr("提示"), tr("请打开蓝牙"), 1, this);
         return;
     }
-    if (link.isBluetoothConnected()) {
+    if (bluetooth.isBluetoothConnected()) {
         scriptsPane->runScripts();
         return;
     }
     setPlayChecked(false);
-    link.showBluetoothDialog();
+    bluetooth.showBluetoothDialog();
 }
 
 void MainWindow::serialPortPlay(bool checked)
 {
     Q_UNUSED(checked)
     qDebug() << Q_FUNC_INFO << QThread::currentThread() << QThread::currentThread()->objectName();
-    device::DeviceServices &link = device::services();
+    device::SerialLinkService &port = device::serialLinkService();
+    device::ChannelService &channel = device::channelService();
     bool linked = false;
     if (Setting::instance()->commTcp) {
-        linked = link.isChannelLinked() || connectTcpChannel();
-    } else if (link.isSerialOpen()) {
-        const QString name = link.openedPortName();
-        const int baudRate = link.openedBaudRate();
-        if (link.availablePorts().contains(name)) {
+        linked = channel.isChannelLinked() || connectTcpChannel();
+    } else if (port.isSerialOpen()) {
+        const QString name = port.openedPortName();
+        const int baudRate = port.openedBaudRate();
+        if (port.availablePorts().contains(name)) {
             // The port may have been unplugged and plugged in again under the same name.
-            link.closeSerialPort();
-            linked = link.openSerialPort(name, baudRate, PortOpenDailog::kOpenTimeoutMs);
+            port.closeSerialPort();
+            linked = port.openSerialPort(name, baudRate, PortOpenDailog::kOpenTimeoutMs);
         } else {
-            link.closeSerialPort();
+            port.closeSerialPort();
             linked = connectSerialPort();
         }
     } else {
@@ -876,7 +886,7 @@ void MainWindow::serialPortPlay(bool checked)
         return;
     }
 
-    const QByteArray reply = link.probeController(CommonHelper::instance()->type, 600);
+    const QByteArray reply = channel.probeController(CommonHelper::instance()->type, 600);
     if (reply.isEmpty()) {
         NotificationWidget::notify(tr("提示"),
                                    tr("控制器正在运行用户程序,请先复位控制器") + QStringLiteral(",") + tr("或关机状态"),
@@ -919,13 +929,20 @@ void MainWindow::OnDownload(QString name)
     }
     postEvent(sServeInfoViewHideEventId);
 
-    device::DeviceServices &build = device::services();
     const ControllerModel &model = ControllerModel::of(CommonHelper::instance()->type);
     QByteArray actionImage;
     if (model.has(ControllerModel::ActionImage)) {
-        actionImage = build.buildActionImage();
+        // The controller runs its actions from the image: a program without it is no download.
+        device::ActionImageSource *source = device::actionImageSource();
+        if (source)
+            actionImage = source->buildActionImage();
+        if (actionImage.isEmpty()) {
+            QMessageBox::warning(this, tr("提示"), TRText::instance()->text(QStringLiteral("k_action_image_missing")),
+                                 QMessageBox::Ok);
+            return;
+        }
         // What does not fit the controller is cut; the user decides whether that goes out.
-        const QStringList cut = build.actionImageReport();
+        const QStringList cut = source->actionImageReport();
         if (!cut.isEmpty()) {
             QMessageBox box(QMessageBox::Warning, tr("提示"), tr("动作数据超出控制器的容量，下载时以下内容会被截去："),
                             QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -934,7 +951,7 @@ void MainWindow::OnDownload(QString name)
                 return;
         }
     }
-    build.startDownload(name, scriptsPane->sourceCode(1), SubtaskMgr::instance()->taskCount(scriptModel()), actionImage);
+    device::downloadService().startDownload(name, scriptsPane->sourceCode(1), SubtaskMgr::instance()->taskCount(scriptModel()), actionImage);
 }
 
 // Device link and update prompts --------------------------------------------------------------
@@ -942,16 +959,17 @@ void MainWindow::OnDownload(QString name)
 void MainWindow::onSerialPort(bool checked)
 {
     Q_UNUSED(checked)
-    device::DeviceServices &link = device::services();
     if (Setting::instance()->commTcp) {
-        if (link.isChannelLinked())
-            link.unlinkChannel();
+        device::ChannelService &channel = device::channelService();
+        if (channel.isChannelLinked())
+            channel.unlinkChannel();
         else
             connectTcpChannel();
         return;
     }
-    if (link.isSerialOpen())
-        link.closeSerialPort();
+    device::SerialLinkService &port = device::serialLinkService();
+    if (port.isSerialOpen())
+        port.closeSerialPort();
     else
         connectSerialPort();
 }
@@ -970,9 +988,9 @@ bool MainWindow::connectTcpChannel()
     // The host proposed first is the machine's own address, then the last one confirmed.
     static bool hostKnown = false;
     static QString lastTcpHost;
-    device::DeviceServices &link = device::services();
+    device::ChannelService &channel = device::channelService();
     if (!hostKnown) {
-        lastTcpHost = link.tcpLocalAddress();
+        lastTcpHost = channel.tcpLocalAddress();
         hostKnown = true;
     }
     QInputDialog dialog;
@@ -980,24 +998,24 @@ bool MainWindow::connectTcpChannel()
     if (dialog.exec() != QDialog::Accepted)
         return false;
     lastTcpHost = dialog.textValue();
-    link.setTcpHost(lastTcpHost);
-    link.linkChannel();
+    channel.setTcpHost(lastTcpHost);
+    channel.linkChannel();
     return true;
 }
 
 void MainWindow::onPortAdded(const QString &name)
 {
     qDebug() << "MainWindow::onPortAdded" << name;
-    if (device::services().isSerialOpen())
+    if (device::serialLinkService().isSerialOpen())
         return;
     PortOpenDailog::openPortByName(name);
 }
 
 void MainWindow::onPortRemoved(const QString &name)
 {
-    device::DeviceServices &link = device::services();
-    if (link.isSerialOpen() && link.openedPortName() == name)
-        link.closeSerialPort();
+    device::SerialLinkService &port = device::serialLinkService();
+    if (port.isSerialOpen() && port.openedPortName() == name)
+        port.closeSerialPort();
 }
 
 void MainWindow::onServiceOTAStateChanged(QString p_deviceType)
@@ -1011,13 +1029,13 @@ void MainWindow::onServiceOTAStateChanged(QString p_deviceType)
     const auto found = kOtaDeviceModelCodes.constFind(p_deviceType);
     if (found == kOtaDeviceModelCodes.constEnd())
         return;
-    device::services().startFirmwareUpgrade(2, found.value());
+    device::updateService().startFirmwareUpgrade(2, found.value());
     NotificationWidget::notify(QString(), tr("控制器处于升级状态,需要进行固件升级"), 1, nullptr);
 }
 
 void MainWindow::onAppUpgrade()
 {
-    device::services().showAppUpgrade();
+    device::updateService().showAppUpgrade();
 }
 
 void MainWindow::onToolAction(bool b)
@@ -1038,7 +1056,7 @@ void MainWindow::releaseDeviceLink()
     deviceLinkReleased = true;
     if (helperReleased)
         return;
-    device::DeviceServices &link = device::services();
-    if (link.serialServiceAlive() && link.isSerialOpen())
-        link.closeSerialPort();
+    device::SerialLinkService &port = device::serialLinkService();
+    if (port.serialServiceAlive() && port.isSerialOpen())
+        port.closeSerialPort();
 }

@@ -1,5 +1,5 @@
 #include "app/window/PortOpenDailog.h"
-#include "device/DeviceServices.h"
+#include "device/SerialLinkService.h"
 #include "workspace/SharedWidgets.h"
 
 #include <QComboBox>
@@ -53,7 +53,7 @@ void PortOpenDailog::showOpenFailed(const QString &name)
 
 bool PortOpenDailog::openSerialPort(bool showTips)
 {
-    device::DeviceServices &port = device::services();
+    device::SerialLinkService &port = device::serialLinkService();
     port.closeSerialPort();
     const QStringList ports = port.availablePorts();
     if (ports.isEmpty()) {
@@ -79,7 +79,7 @@ bool PortOpenDailog::openSerialPort(bool showTips)
 
 bool PortOpenDailog::openPortByName(const QString &name)
 {
-    device::DeviceServices &port = device::services();
+    device::SerialLinkService &port = device::serialLinkService();
     const QStringList ports = port.availablePorts();
     if (ports.isEmpty() || !ports.contains(name))
         return false;

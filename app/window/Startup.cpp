@@ -19,7 +19,12 @@
 #include "app/core/Setting.h"
 #include "app/core/TRText.h"
 #include "device/BluetoothInstance.h"
+#include "device/BluetoothService.h"
+#include "device/ChannelService.h"
+#include "device/DownloadService.h"
 #include "device/LinkServices.h"
+#include "device/SerialLinkService.h"
+#include "device/UpdateService.h"
 #include "device/python/PythonScript.h"
 #include "device/updateui/UpdateWindowsImpl.h"
 #include "device/hidCommuncation.h"
@@ -45,6 +50,64 @@ class DialogPortOpener : public actions::PortOpener
 public:
     bool openSerialPort(bool showTip) override { return PortOpenDailog::openSerialPort(showTip); }
 };
+
+// A device service the block IDE runs on: installed from the device link, and checked before
+// the window is made.
+struct DeviceServiceWiring {
+    const char *name;
+    void (*install)();
+    bool (*installed)();
+};
+
+template <class Service>
+constexpr DeviceServiceWiring wire()
+{
+    return {Service::kName, [] { Service::install(&device::LinkServices::instance()); },
+            [] { return Service::installed() != nullptr; }};
+}
+
+const DeviceServiceWiring kDeviceServices[] = {
+    wire<device::DownloadService>(), wire<device::SerialLinkService>(), wire<device::ChannelService>(),
+    wire<device::BluetoothService>(), wire<device::UpdateService>(),
+};
+
+// Names one service that start-up leaves out, so that a test can see the program refuse to
+// start through its own wiring.
+constexpr char kLeaveOutVariable[] = "KT_LEAVE_OUT_SERVICE";
+
+constexpr int kExitServiceMissing = 1;
+
+void installDeviceServices()
+{
+    const QByteArray leftOut = qgetenv(kLeaveOutVariable);
+    for (const DeviceServiceWiring &service : kDeviceServices)
+        if (leftOut != service.name)
+            service.install();
+}
+
+// Logs each service the block IDE needs but has not installed; true when none is missing.
+bool deviceServicesComplete()
+{
+    bool complete = true;
+    for (const DeviceServiceWiring &service : kDeviceServices) {
+        if (!service.installed()) {
+            qCritical("Start-up refused: the %s service is not installed", service.name);
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+// Shut-down frees the media player and the primitive sets first, then the Bluetooth facade;
+// then the helper and its worker thread; then the Python runtime and the HID worker.
+void releaseBlockIdeServices()
+{
+    liverun::release();
+    BluetoothInstance::release();
+    CommonHelper::release();
+    PythonScript::release();
+    device::hidCommuncation::release();
+}
 } // namespace
 
 void startBlockMode()
@@ -59,7 +122,7 @@ void startBlockModel()
     ArgLinkage::init();
     BlockCatalogue::init();
     wireBlockServices();
-    device::LinkServices::install();
+    installDeviceServices();
     updateui::UpdateWindowsImpl::install();
     device::hidCommuncation::create();
     BuildHost::install();
@@ -140,6 +203,12 @@ int runBlockIde(int argc, char **argv)
     logEnvironment();
 
     startBlockIdeServices();
+    // Without one of them, the first button that needs it would end the program.
+    if (!deviceServicesComplete()) {
+        releaseBlockIdeServices();
+        ArgValidator::cleanup();
+        return kExitServiceMissing;
+    }
 
     int exitCode = 0;
     QStringList arguments;
@@ -152,15 +221,7 @@ int runBlockIde(int argc, char **argv)
             QCoreApplication::postEvent(&app, new QFileOpenEvent(arguments.at(1)), Qt::NormalEventPriority);
 
         exitCode = finishRun(QApplication::exec(), arguments);
-
-        // Shut-down frees the media player and the primitive sets first, then the Bluetooth
-        // facade; then the helper and its worker thread.
-        liverun::release();
-        BluetoothInstance::release();
-        CommonHelper::release();
-        // Then the Python runtime and the HID worker.
-        PythonScript::release();
-        device::hidCommuncation::release();
+        releaseBlockIdeServices();
     }
     // Blocks keep guarded pointers to their checks, but free the registry only once the
     // window and every block in it are gone.

@@ -1,6 +1,7 @@
 #pragma once
 // The block IDE's entry: builds every process-wide service in its fixed order, shows the
-// main window, runs the event loop and shuts down in its own order.
+// main window, runs the event loop and shuts down in its own order. When a device service is
+// not installed it logs which and returns 1 before any window is made.
 int runBlockIde(int argc, char **argv);
 
 // The steps of start-up that the block model depends on, shared with the test programs so

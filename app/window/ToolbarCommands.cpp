@@ -2,7 +2,9 @@
 #include "app/window/MainWindowBase.h"
 #include "app/window/TQToolBar.h"
 #include "app/core/NotAvailable.h"
-#include "device/DeviceServices.h"
+#include "device/ChannelService.h"
+#include "device/DownloadService.h"
+#include "device/SerialLinkService.h"
 #include "device/UpdateWindows.h"
 #include "device/update/Hotfix.h"
 #include "panels/ToolsDialog.h"
@@ -24,7 +26,7 @@ void showNotAvailable(const QString &feature)
 
 void runFirmwareUpgrade()
 {
-    device::services().showBuildFirmwareUpgrade();
+    device::downloadService().showBuildFirmwareUpgrade();
 }
 
 void runKFlashDialog()
@@ -66,17 +68,17 @@ bool updaterExists()
 
 int deviceChannelKind()
 {
-    return device::services().channelKind();
+    return device::channelService().channelKind();
 }
 
 QString openedSerialPortName()
 {
-    return device::services().openedPortName();
+    return device::serialLinkService().openedPortName();
 }
 
 void connectDeviceChannel(TQToolBar *toolbar)
 {
-    device::services().watchLinkState(toolbar, [toolbar](bool state) { toolbar->OnBleStateChanged(state); });
+    device::channelService().watchLinkState(toolbar, [toolbar](bool state) { toolbar->OnBleStateChanged(state); });
 }
 
 } // namespace toolbarcommands

@@ -4,7 +4,7 @@
 #include "app/core/StaticTables.h"
 #include "app/core/TRText.h"
 #include "device/BluetoothBase.h"
-#include "device/DeviceServices.h"
+#include "device/BluetoothService.h"
 #include "device/update/FirmwareChecks.h"
 #include "device/update/FirmwareStore.h"
 #include "device/update/HttpDownload.h"
@@ -302,7 +302,7 @@ void FWUpgradeDialog::updateVersionInfo()
 
 void FWUpgradeDialog::onOkButtonReleased()
 {
-    if (!device::services().isBluetoothConnected()) {
+    if (!device::bluetoothService().isBluetoothConnected()) {
         toast(tr("请使用蓝牙连接机器人"));
         return;
     }

@@ -5,7 +5,7 @@
 #include "app/core/ControllerTables.h"
 #include "app/core/TRText.h"
 #include "app/core/USBListener.h"
-#include "device/DeviceServices.h"
+#include "device/SerialLinkService.h"
 #include "device/update/KFlashReader.h"
 #include "workspace/SharedWidgets.h"
 
@@ -125,7 +125,7 @@ QString KFlashDialog::lastHeading()
 void KFlashDialog::fillPorts(bool reselect)
 {
     m_ports->clear();
-    m_ports->addItems(device::services().availablePorts());
+    m_ports->addItems(device::serialLinkService().availablePorts());
     if (reselect && !lastPortValue().isEmpty()) {
         const int index = m_ports->findText(lastPortValue());
         if (index >= 0)

@@ -2277,7 +2277,7 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="39"/>
         <location filename="../../app/core/TRTextTable.cpp" line="41"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="691"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="692"/>
         <source>电机</source>
         <translation>moteur</translation>
     </message>
@@ -2359,14 +2359,14 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="55"/>
         <location filename="../../app/core/TRTextTable.cpp" line="427"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="661"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="662"/>
         <source>前进</source>
         <translation>Avancer</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="56"/>
         <location filename="../../app/core/TRTextTable.cpp" line="429"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="662"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="663"/>
         <source>后退</source>
         <translation>Reculer</translation>
     </message>
@@ -2375,7 +2375,7 @@ Angle</translation>
         <location filename="../../app/core/TRTextTable.cpp" line="227"/>
         <location filename="../../app/core/TRTextTable.cpp" line="409"/>
         <location filename="../../app/core/TRTextTable.cpp" line="432"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="663"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="664"/>
         <source>左转</source>
         <translation>Tourner à gauche</translation>
     </message>
@@ -2384,7 +2384,7 @@ Angle</translation>
         <location filename="../../app/core/TRTextTable.cpp" line="228"/>
         <location filename="../../app/core/TRTextTable.cpp" line="406"/>
         <location filename="../../app/core/TRTextTable.cpp" line="428"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="664"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="665"/>
         <source>右转</source>
         <translation>Tourner à droite</translation>
     </message>
@@ -2445,7 +2445,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="70"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="690"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="691"/>
         <source>端口</source>
         <translation>port</translation>
     </message>
@@ -2476,7 +2476,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="76"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="715"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="716"/>
         <source>舵机</source>
         <translation>servomoteur</translation>
     </message>
@@ -3048,7 +3048,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="192"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="674"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="675"/>
         <source>集成灰度</source>
         <translation>niveau de gris intégré</translation>
     </message>
@@ -3962,13 +3962,13 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="403"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="648"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="649"/>
         <source>向上</source>
         <translation>Vers le haut</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="404"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="649"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="650"/>
         <source>向下</source>
         <translation>Vers le bas</translation>
     </message>
@@ -4344,7 +4344,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="490"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="669"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="670"/>
         <source>黑色</source>
         <translation>noir</translation>
     </message>
@@ -4355,7 +4355,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="492"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="668"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="669"/>
         <source>白色</source>
         <translation>blanc</translation>
     </message>
@@ -4552,7 +4552,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="541"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="650"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="651"/>
         <source>字符串长度不能大于</source>
         <translation>La longueur de la chaîne ne peut pas dépasser</translation>
     </message>
@@ -4609,7 +4609,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="555"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="713"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="714"/>
         <source>新建</source>
         <translation>Nouveau</translation>
     </message>
@@ -4620,7 +4620,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="557"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="696"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="697"/>
         <source>关闭</source>
         <translation>Fermer</translation>
     </message>
@@ -4636,19 +4636,19 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="560"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="647"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="648"/>
         <source>查找</source>
         <translation>Rechercher</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="561"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="640"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="641"/>
         <source>替换</source>
         <translation>Remplacer</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="562"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="638"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="639"/>
         <source>跳转</source>
         <translation>Aller à</translation>
     </message>
@@ -4819,7 +4819,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="598"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="630"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="631"/>
         <source>确定</source>
         <translation>Valider</translation>
     </message>
@@ -4905,7 +4905,7 @@ Angle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="618"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="714"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="715"/>
         <source>重命名</source>
         <translation>Renommer</translation>
     </message>
@@ -4965,438 +4965,443 @@ Angle</translation>
         <translation>Échec du téléchargement !</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="631"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="630"/>
+        <source>无法生成动作数据：没有可用的动作编辑器，程序未下载。</source>
+        <translation>Impossible de créer les données d&apos;action : aucun éditeur d&apos;actions n&apos;est disponible. Rien n&apos;a été téléchargé.</translation>
+    </message>
+    <message>
+        <location filename="../../app/core/TRTextTable.cpp" line="632"/>
         <source>请检查设备！</source>
         <translation>Veuillez vérifier l&apos;appareil !</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="632"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="732"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="633"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="733"/>
         <source>名称</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="633"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="634"/>
         <source>版本</source>
         <translation>version</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="636"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="637"/>
         <source>(标准版)</source>
         <translation>(Standard)</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="637"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="638"/>
         <source>(专业版)</source>
         <translation>(Professionnel)</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="639"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="640"/>
         <source>行号:</source>
         <translation>Ligne :</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="641"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="642"/>
         <source>查找内容：</source>
         <translation>Rechercher :</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="642"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="643"/>
         <source>替换为：</source>
         <translation>Remplacer par :</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="643"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="644"/>
         <source>全字匹配</source>
         <translation>Mot entier uniquement</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="644"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="645"/>
         <source>区分大小写</source>
         <translation>Respecter la casse</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="645"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="646"/>
         <source>查找下一个</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="646"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="647"/>
         <source>全部替换</source>
         <translation>Tout remplacer</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="651"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="652"/>
         <source>字母/数字/英文符号</source>
         <translation>Lettres / chiffres / symboles anglais</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="652"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="653"/>
         <source>小于6位的正整数</source>
         <translation>Un entier positif de moins de 6 chiffres.</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="653"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="654"/>
         <source>无效数据</source>
         <translation>Données non valides</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="654"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="655"/>
         <source>无效数值</source>
         <translation>nombre non valide</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="655"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="656"/>
         <source>6位正整数</source>
         <translation>entier positif à 6 chiffres</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="656"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="657"/>
         <source>6位整数</source>
         <translation>entier à 6 chiffres</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="657"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="658"/>
         <source>支持两位小数</source>
         <translation>Deux décimales au maximum</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="658"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="659"/>
         <source>ID不能相同</source>
         <translation>L&apos;ID ne peut pas être identique</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="659"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="660"/>
         <source>大心</source>
         <translation>Grand cœur</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="660"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="661"/>
         <source>小心</source>
         <translation>Petit cœur</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="667"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="668"/>
         <source>双电机</source>
         <translation>deux moteurs</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="670"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="671"/>
         <source>左侧</source>
         <translation>côté gauche</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="671"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="672"/>
         <source>右侧</source>
         <translation>côté droit</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="672"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="673"/>
         <source>红外</source>
         <translation>Infrarouge</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="673"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="674"/>
         <source>灰度</source>
         <translation>Niveaux de gris</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="675"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="676"/>
         <source>触碰</source>
         <translation>Tactile</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="676"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="677"/>
         <source>环境光</source>
         <translation>Lumière</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="677"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="678"/>
         <source>环境光2</source>
         <translation>ambiante</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="678"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="679"/>
         <source>声音传感器</source>
         <translation>Capteur</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="679"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="680"/>
         <source>声音传感器2</source>
         <translation>de son</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="680"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="681"/>
         <source>火焰传感器</source>
         <translation>Capteur</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="681"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="682"/>
         <source>火焰传感器2</source>
         <translation>de flamme</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="682"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="683"/>
         <source>磁敏传感器</source>
         <translation>Capteur</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="683"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="684"/>
         <source>磁敏传感器2</source>
         <translation>magnétique</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="684"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="685"/>
         <source>温度传感器</source>
         <translation>Capteur de</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="685"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="686"/>
         <source>温度传感器2</source>
         <translation>température</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="686"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="687"/>
         <source>温湿度传感器</source>
         <translation>Capteur de</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="687"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="688"/>
         <source>温湿度传感器2</source>
         <translation>température et d&apos;humidité</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="688"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="689"/>
         <source>超声传感器</source>
         <translation>Capteur</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="689"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="690"/>
         <source>超声传感器2</source>
         <translation>à ultrasons</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="692"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="693"/>
         <source>发现新版本</source>
         <translation>Nouvelle version disponible</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="693"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="694"/>
         <source>此版本不再提示</source>
         <translation>Ne plus signaler cette version</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="694"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="695"/>
         <source>暂不更新</source>
         <translation>Plus tard</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="695"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="696"/>
         <source>下载更新</source>
         <translation>Télécharger</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="697"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="698"/>
         <source>新版本检测</source>
         <translation>Recherche de nouvelle version</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="698"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="699"/>
         <source>正在检测新版本...</source>
         <translation>Recherche d&apos;une nouvelle version...</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="699"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="700"/>
         <source>数据格式错误</source>
         <translation>format de données incorrect</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="700"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="701"/>
         <source>版本号检测错误</source>
         <translation>Erreur de détection du numéro de version</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="701"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="702"/>
         <source>已经是最新版本，不需要更新</source>
         <translation>Vous avez déjà la dernière version, aucune mise à jour nécessaire.</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="702"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="703"/>
         <source>下载安装包失败</source>
         <translation>Échec du téléchargement du paquet d&apos;installation</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="703"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="704"/>
         <source>靠近机器人,自动连接蓝牙</source>
         <translation>Approchez-vous du robot, le Bluetooth se connectera automatiquement</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="704"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="705"/>
         <source>手动连接</source>
         <translation>Connexion manuelle</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="705"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="706"/>
         <source>连接蓝牙</source>
         <translation>Connexion Bluetooth</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="706"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="707"/>
         <source>自动连接</source>
         <translation>Connexion automatique</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="707"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="708"/>
         <source>语言</source>
         <translation>Langue</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="708"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="709"/>
         <source>模块正在运行,停止后再编辑</source>
         <translation>Le bloc est en cours d&apos;exécution, arrêtez-le avant de modifier</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="709"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="710"/>
         <source>我的项目</source>
         <translation>Mon projet</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="710"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="711"/>
         <source>超出量程</source>
         <translation>Hors plage</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="711"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="712"/>
         <source>新建动作</source>
         <translation>Nouvelle action</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="712"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="713"/>
         <source>动作列表</source>
         <translation>Liste des actions</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="716"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="717"/>
         <source>已存在</source>
         <translation>existe déjà</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="717"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="718"/>
         <source>删除舵机</source>
         <translation>Supprimer le servomoteur</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="718"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="719"/>
         <source>插入</source>
         <translation>Insérer</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="719"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="720"/>
         <source>该文件为高版本,请升级软件</source>
         <translation>Ce fichier provient d&apos;une version plus récente, veuillez mettre à jour le logiciel</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="720"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="721"/>
         <source>动作文件损坏,无法加载</source>
         <translation>Le fichier d&apos;action est corrompu et ne peut pas être chargé</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="721"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="722"/>
         <source>动作</source>
         <translation>Mouvement</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="722"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="723"/>
         <source>错误</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="723"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="724"/>
         <source>该模块不支持下载模式</source>
         <translation>Ce bloc ne prend pas en charge le mode téléchargement</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="724"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="725"/>
         <source>舵机使能设置</source>
         <translation>Activation des servomoteurs</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="725"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="726"/>
         <source>头部</source>
         <translation>Tête</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="726"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="727"/>
         <source>机器人右臂</source>
         <translation>Bras droit du robot</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="727"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="728"/>
         <source>机器人左臂</source>
         <translation>Bras gauche du robot</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="728"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="729"/>
         <source>机器人右腿</source>
         <translation>Jambe droite du robot</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="729"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="730"/>
         <source>机器人左腿</source>
         <translation>Jambe gauche du robot</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="730"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="731"/>
         <source>步骤</source>
         <translation>Étape</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="731"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="732"/>
         <source>动作页</source>
         <translation>Pages d&apos;action</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="733"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="734"/>
         <source>下一页</source>
         <translation>Page suivante</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="734"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="735"/>
         <source>退出页</source>
         <translation>Page de sortie</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="735"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="736"/>
         <source>添加</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="736"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="737"/>
         <source>删除-u</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="737"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="738"/>
         <source>动作步骤</source>
         <translation>Étapes de l&apos;action</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="738"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="739"/>
         <source>执行时间</source>
         <translation>Durée d&apos;exécution</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="739"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="740"/>
         <source>等待时间</source>
         <translation>Temps d&apos;attente</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="740"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="741"/>
         <source>上移</source>
         <translation>Monter</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="741"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="742"/>
         <source>下移</source>
         <translation>Descendre</translation>
     </message>

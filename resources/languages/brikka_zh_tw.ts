@@ -2277,7 +2277,7 @@ ID</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="39"/>
         <location filename="../../app/core/TRTextTable.cpp" line="41"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="691"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="692"/>
         <source>电机</source>
         <translation>馬達</translation>
     </message>
@@ -2359,14 +2359,14 @@ ID</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="55"/>
         <location filename="../../app/core/TRTextTable.cpp" line="427"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="661"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="662"/>
         <source>前进</source>
         <translation>前進</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="56"/>
         <location filename="../../app/core/TRTextTable.cpp" line="429"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="662"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="663"/>
         <source>后退</source>
         <translation>後退</translation>
     </message>
@@ -2375,7 +2375,7 @@ ID</translation>
         <location filename="../../app/core/TRTextTable.cpp" line="227"/>
         <location filename="../../app/core/TRTextTable.cpp" line="409"/>
         <location filename="../../app/core/TRTextTable.cpp" line="432"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="663"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="664"/>
         <source>左转</source>
         <translation>左轉</translation>
     </message>
@@ -2384,7 +2384,7 @@ ID</translation>
         <location filename="../../app/core/TRTextTable.cpp" line="228"/>
         <location filename="../../app/core/TRTextTable.cpp" line="406"/>
         <location filename="../../app/core/TRTextTable.cpp" line="428"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="664"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="665"/>
         <source>右转</source>
         <translation>右轉</translation>
     </message>
@@ -2445,7 +2445,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="70"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="690"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="691"/>
         <source>端口</source>
         <translation>埠</translation>
     </message>
@@ -2476,7 +2476,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="76"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="715"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="716"/>
         <source>舵机</source>
         <translation>舵機</translation>
     </message>
@@ -3048,7 +3048,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="192"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="674"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="675"/>
         <source>集成灰度</source>
         <translation>整合灰度</translation>
     </message>
@@ -3962,13 +3962,13 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="403"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="648"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="649"/>
         <source>向上</source>
         <translation>向上</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="404"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="649"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="650"/>
         <source>向下</source>
         <translation>向下</translation>
     </message>
@@ -4344,7 +4344,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="490"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="669"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="670"/>
         <source>黑色</source>
         <translation>黑色</translation>
     </message>
@@ -4355,7 +4355,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="492"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="668"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="669"/>
         <source>白色</source>
         <translation>白色</translation>
     </message>
@@ -4552,7 +4552,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="541"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="650"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="651"/>
         <source>字符串长度不能大于</source>
         <translation>字串長度不能大於</translation>
     </message>
@@ -4609,7 +4609,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="555"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="713"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="714"/>
         <source>新建</source>
         <translation>新建</translation>
     </message>
@@ -4620,7 +4620,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="557"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="696"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="697"/>
         <source>关闭</source>
         <translation>關閉</translation>
     </message>
@@ -4636,19 +4636,19 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="560"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="647"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="648"/>
         <source>查找</source>
         <translation>尋找</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="561"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="640"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="641"/>
         <source>替换</source>
         <translation>替換</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="562"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="638"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="639"/>
         <source>跳转</source>
         <translation>跳轉</translation>
     </message>
@@ -4819,7 +4819,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="598"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="630"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="631"/>
         <source>确定</source>
         <translation>確定</translation>
     </message>
@@ -4905,7 +4905,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="618"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="714"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="715"/>
         <source>重命名</source>
         <translation>重新命名</translation>
     </message>
@@ -4965,438 +4965,443 @@ ID</translation>
         <translation>下載失敗！</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="631"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="630"/>
+        <source>无法生成动作数据：没有可用的动作编辑器，程序未下载。</source>
+        <translation>無法產生動作資料：沒有可用的動作編輯器，程式未下載。</translation>
+    </message>
+    <message>
+        <location filename="../../app/core/TRTextTable.cpp" line="632"/>
         <source>请检查设备！</source>
         <translation>請檢查裝置！</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="632"/>
-        <location filename="../../app/core/TRTextTable.cpp" line="732"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="633"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="733"/>
         <source>名称</source>
         <translation>名稱</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="633"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="634"/>
         <source>版本</source>
         <translation>版本</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="636"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="637"/>
         <source>(标准版)</source>
         <translation>(標準版)</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="637"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="638"/>
         <source>(专业版)</source>
         <translation>(專業版)</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="639"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="640"/>
         <source>行号:</source>
         <translation>行號:</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="641"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="642"/>
         <source>查找内容：</source>
         <translation>尋找內容：</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="642"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="643"/>
         <source>替换为：</source>
         <translation>替換為：</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="643"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="644"/>
         <source>全字匹配</source>
         <translation>全字匹配</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="644"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="645"/>
         <source>区分大小写</source>
         <translation>區分大小寫</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="645"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="646"/>
         <source>查找下一个</source>
         <translation>尋找下一個</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="646"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="647"/>
         <source>全部替换</source>
         <translation>全部替換</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="651"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="652"/>
         <source>字母/数字/英文符号</source>
         <translation>字母/數字/英文符號</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="652"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="653"/>
         <source>小于6位的正整数</source>
         <translation>小於6位的正整數</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="653"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="654"/>
         <source>无效数据</source>
         <translation>無效資料</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="654"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="655"/>
         <source>无效数值</source>
         <translation>無效數值</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="655"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="656"/>
         <source>6位正整数</source>
         <translation>6位正整數</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="656"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="657"/>
         <source>6位整数</source>
         <translation>6位整數</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="657"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="658"/>
         <source>支持两位小数</source>
         <translation>支援兩位小數</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="658"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="659"/>
         <source>ID不能相同</source>
         <translation>ID不能相同</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="659"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="660"/>
         <source>大心</source>
         <translation>大心</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="660"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="661"/>
         <source>小心</source>
         <translation>小心</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="667"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="668"/>
         <source>双电机</source>
         <translation>雙馬達</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="670"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="671"/>
         <source>左侧</source>
         <translation>左側</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="671"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="672"/>
         <source>右侧</source>
         <translation>右側</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="672"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="673"/>
         <source>红外</source>
         <translation>紅外</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="673"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="674"/>
         <source>灰度</source>
         <translation>灰度</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="675"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="676"/>
         <source>触碰</source>
         <translation>觸碰</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="676"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="677"/>
         <source>环境光</source>
         <translation>環境光</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="677"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="678"/>
         <source>环境光2</source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="678"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="679"/>
         <source>声音传感器</source>
         <translation>聲音感測器</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="679"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="680"/>
         <source>声音传感器2</source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="680"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="681"/>
         <source>火焰传感器</source>
         <translation>火焰感測器</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="681"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="682"/>
         <source>火焰传感器2</source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="682"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="683"/>
         <source>磁敏传感器</source>
         <translation>磁敏感測器</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="683"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="684"/>
         <source>磁敏传感器2</source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="684"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="685"/>
         <source>温度传感器</source>
         <translation>溫度感測器</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="685"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="686"/>
         <source>温度传感器2</source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="686"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="687"/>
         <source>温湿度传感器</source>
         <translation>溫濕度感測器</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="687"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="688"/>
         <source>温湿度传感器2</source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="688"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="689"/>
         <source>超声传感器</source>
         <translation>超音波感測器</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="689"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="690"/>
         <source>超声传感器2</source>
         <translation> </translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="692"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="693"/>
         <source>发现新版本</source>
         <translation>發現新版本</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="693"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="694"/>
         <source>此版本不再提示</source>
         <translation>此版本不再提示</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="694"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="695"/>
         <source>暂不更新</source>
         <translation>暫不更新</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="695"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="696"/>
         <source>下载更新</source>
         <translation>下載更新</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="697"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="698"/>
         <source>新版本检测</source>
         <translation>新版本檢測</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="698"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="699"/>
         <source>正在检测新版本...</source>
         <translation>正在檢測新版本...</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="699"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="700"/>
         <source>数据格式错误</source>
         <translation>資料格式錯誤</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="700"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="701"/>
         <source>版本号检测错误</source>
         <translation>版本號檢測錯誤</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="701"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="702"/>
         <source>已经是最新版本，不需要更新</source>
         <translation>已經是最新版本，不需要更新</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="702"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="703"/>
         <source>下载安装包失败</source>
         <translation>下載安裝包失敗</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="703"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="704"/>
         <source>靠近机器人,自动连接蓝牙</source>
         <translation>靠近機器人,自動連線藍芽</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="704"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="705"/>
         <source>手动连接</source>
         <translation>手動連線</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="705"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="706"/>
         <source>连接蓝牙</source>
         <translation>連線藍芽</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="706"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="707"/>
         <source>自动连接</source>
         <translation>自動連線</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="707"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="708"/>
         <source>语言</source>
         <translation>語言</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="708"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="709"/>
         <source>模块正在运行,停止后再编辑</source>
         <translation>模組正在執行,停止後再編輯</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="709"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="710"/>
         <source>我的项目</source>
         <translation>我的專案</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="710"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="711"/>
         <source>超出量程</source>
         <translation>超出量程</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="711"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="712"/>
         <source>新建动作</source>
         <translation>新建動作</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="712"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="713"/>
         <source>动作列表</source>
         <translation>動作列表</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="716"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="717"/>
         <source>已存在</source>
         <translation>已存在</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="717"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="718"/>
         <source>删除舵机</source>
         <translation>刪除舵機</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="718"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="719"/>
         <source>插入</source>
         <translation>插入</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="719"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="720"/>
         <source>该文件为高版本,请升级软件</source>
         <translation>該檔案為高版本,請升級軟體</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="720"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="721"/>
         <source>动作文件损坏,无法加载</source>
         <translation>動作檔案損壞,無法載入</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="721"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="722"/>
         <source>动作</source>
         <translation>動作</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="722"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="723"/>
         <source>错误</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="723"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="724"/>
         <source>该模块不支持下载模式</source>
         <translation>該模組不支援下載模式</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="724"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="725"/>
         <source>舵机使能设置</source>
         <translation>舵機使能設定</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="725"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="726"/>
         <source>头部</source>
         <translation>頭部</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="726"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="727"/>
         <source>机器人右臂</source>
         <translation>機器人右臂</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="727"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="728"/>
         <source>机器人左臂</source>
         <translation>機器人左臂</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="728"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="729"/>
         <source>机器人右腿</source>
         <translation>機器人右腿</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="729"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="730"/>
         <source>机器人左腿</source>
         <translation>機器人左腿</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="730"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="731"/>
         <source>步骤</source>
         <translation>步驟</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="731"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="732"/>
         <source>动作页</source>
         <translation>動作頁</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="733"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="734"/>
         <source>下一页</source>
         <translation>下一頁</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="734"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="735"/>
         <source>退出页</source>
         <translation>退出頁</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="735"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="736"/>
         <source>添加</source>
         <translation>新增</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="736"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="737"/>
         <source>删除-u</source>
         <translation>刪除</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="737"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="738"/>
         <source>动作步骤</source>
         <translation>動作步驟</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="738"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="739"/>
         <source>执行时间</source>
         <translation>執行時間</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="739"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="740"/>
         <source>等待时间</source>
         <translation>等待時間</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="740"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="741"/>
         <source>上移</source>
         <translation>上移</translation>
     </message>
     <message>
-        <location filename="../../app/core/TRTextTable.cpp" line="741"/>
+        <location filename="../../app/core/TRTextTable.cpp" line="742"/>
         <source>下移</source>
         <translation>下移</translation>
     </message>

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the text-key table and the translation catalogues from the data files beside it.
 
-    scripts/texts/trtext.tsv    the 710 entries of TRText with their translations
+    scripts/texts/trtext.tsv    the 711 entries of TRText with their translations
     scripts/texts/language.tsv  the texts of the class Language (context "Language")
     scripts/texts/ui.tsv        every other tr() text of the sources, by translation context
     scripts/texts/fixed.tsv     Chinese literals of the sources that are no interface text ("*": all of
@@ -22,7 +22,7 @@ Usage:
                            string literal with Chinese characters must be such a text, a text-table
                            key, or listed in fixed.tsv
 
-Validation (both modes): 710 distinct keys, 13 literals, every translated source has a non-empty
+Validation (both modes): 711 distinct keys, 13 literals, every translated source has a non-empty
 translation in en, zh_tw, fr and ko; entries that share a source text agree on its translations
 (Qt looks translations up by source text); the slot tokens of a source (%n, %s, %b, %d.x, %m.x,
 %c.x, %l.x, @icon, %1...) appear unchanged in every translation; the English texts hold no CJK
@@ -54,7 +54,7 @@ LANGUAGES = collections.OrderedDict([
     ('zh_cn', 'zh_CN'), ('en', 'en'), ('zh_tw', 'zh_TW'), ('fr', 'fr'), ('ko', 'ko'),
 ])
 TRANSLATED = ['en', 'zh_tw', 'fr', 'ko']  # every translated source needs a text in these
-EXPECTED_KEYS = 710
+EXPECTED_KEYS = 711
 EXPECTED_LITERALS = 13
 
 TOKEN_RE = re.compile(r'%[nsb](?![\w.])|%[dmcl]\.[^\s%]+|@[A-Za-z_][\w-]*|%\d+')

@@ -17,7 +17,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
-#include "device/DeviceServices.h"
+#include "device/ActionImageSource.h"
 #include "tests/window/ModalDriver.h"
 
 #include <QAbstractItemView>
@@ -296,8 +296,10 @@ private slots:
         ActionWriter writer(editor()->model());
         const QByteArray expected = writer.build();
         QCOMPARE(expected.size(), 57536);
-        QCOMPARE(device::services().buildActionImage(), expected);
-        QCOMPARE(device::services().actionImageReport(), writer.report());
+        device::ActionImageSource *source = device::actionImageSource();
+        QVERIFY(source);
+        QCOMPARE(source->buildActionImage(), expected);
+        QCOMPARE(source->actionImageReport(), writer.report());
     }
 
     // A type-20 download whose actions do not fit: the box lists what the image leaves out,

@@ -193,6 +193,35 @@ private slots:
         QVERIFY(debugLog.contains("[Debug  ]"));
     }
 
+    // A device service left out of the program's wiring stops the start before the window
+    // is made: the service is named on the error output and in the log, and the exit code says
+    // the start failed.
+    void missingServiceRefusesToStart_data()
+    {
+        QTest::addColumn<QString>("service");
+        for (const char *name : {"download", "serial link", "live channel", "Bluetooth", "update"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void missingServiceRefusesToStart()
+    {
+        QFETCH(QString, service);
+        QFile::remove(logPath());
+        QProcess process;
+        QProcessEnvironment env = environment();
+        env.insert("KT_LEAVE_OUT_SERVICE", service);
+        process.setProcessEnvironment(env);
+        process.start(program(), QStringList());
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString line = QString("Start-up refused: the %1 service is not installed").arg(service);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(line), qPrintable(err.right(600)));
+        QCOMPARE(err.count("service is not installed"), 1);
+        const QString log = readFile(logPath());
+        QVERIFY2(log.contains("[Error  ] <> " + line), qPrintable(log.right(600)));
+    }
+
     void restartOnExitCode100()
     {
         const QString marker = home.path() + "/restart-marker";

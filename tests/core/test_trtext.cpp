@@ -125,14 +125,14 @@ void TestTRText::initTestCase()
 void TestTRText::tableHoldsAllKeys()
 {
     TRText *t = TRText::instance();
-    QCOMPARE(t->size(), 710);
+    QCOMPARE(t->size(), 711);
     const QList<QString> keys = t->keys();
-    QCOMPARE(keys.size(), 710);
+    QCOMPARE(keys.size(), 711);
     int kKeys = 0;
     for (const QString &key : keys)
         if (key.startsWith(QLatin1String("k_")))
             ++kKeys;
-    QCOMPARE(kKeys, 665);
+    QCOMPARE(kKeys, 666);
     QCOMPARE(keys.size() - kKeys, 45);  // 44 Chinese phrases and "!="
     for (const char *key : {"!=", "确定", "取消", "前进", "小心", "(标准版)", "行号:", "查找内容：", "k_pivo", "k_port12",
                             "k_repeat_forever", "k_var", "k_left_arm", "k_delete_page", "k_step_down"})
@@ -145,7 +145,7 @@ void TestTRText::tableHoldsAllKeys()
 void TestTRText::tableOrderAndLiterals()
 {
     const QList<TRText::Entry> entries = allEntries();
-    QCOMPARE(entries.size(), 710);
+    QCOMPARE(entries.size(), 711);
     QSet<QString> seen;
     int literals = 0;
     for (const TRText::Entry &e : entries) {
@@ -156,7 +156,7 @@ void TestTRText::tableOrderAndLiterals()
             ++literals;
     }
     QCOMPARE(literals, 13);
-    QCOMPARE(entries.size() - literals, 697);
+    QCOMPARE(entries.size() - literals, 698);
     // The order of definition: product names first, the action editor's texts last.
     QCOMPARE(QString::fromUtf8(entries.first().key), QStringLiteral("k_pivo"));
     QCOMPARE(QString::fromUtf8(entries.first().source), QStringLiteral("pivo brikka"));
@@ -194,16 +194,16 @@ void TestTRText::secondInitKeepsKeys()
     TRText *t = TRText::instance();
     const QList<QString> before = t->keys();
     t->init();
-    QCOMPARE(t->size(), 710);
+    QCOMPARE(t->size(), 711);
     QCOMPARE(t->keys(), before);
     {
         ScopedLanguage en(resourceOf("en"));
         QVERIFY(en.loaded);
         t->init();  // start-up runs it twice
-        QCOMPARE(t->size(), 710);
+        QCOMPARE(t->size(), 711);
         QCOMPARE(t->keys(), before);
     }
-    QCOMPARE(t->size(), 710);
+    QCOMPARE(t->size(), 711);
 }
 
 void TestTRText::emptyAndUnknownKeys()
@@ -215,7 +215,7 @@ void TestTRText::emptyAndUnknownKeys()
     QCOMPARE(t->text(QStringLiteral("A")), QStringLiteral("A"));
     QCOMPARE(t->text(QStringLiteral("1")), QStringLiteral("1"));
     QCOMPARE(t->text(QStringLiteral("字符串长度不能大于50")), QStringLiteral("字符串长度不能大于50"));
-    QCOMPARE(t->size(), 710);  // a lookup of an unknown key inserts nothing
+    QCOMPARE(t->size(), 711);  // a lookup of an unknown key inserts nothing
     ScopedLanguage en(resourceOf("en"));
     QVERIFY(t->text(QString()).isEmpty());
     QCOMPARE(t->text(QStringLiteral("k_no_such_key")), QStringLiteral("k_no_such_key"));
@@ -266,7 +266,7 @@ void TestTRText::literalsInEveryLanguage()
     ScopedLanguage language(resource);
     QVERIFY(language.loaded);
     TRText *t = TRText::instance();
-    QCOMPARE(t->size(), 710);
+    QCOMPARE(t->size(), 711);
     QCOMPARE(t->text(QStringLiteral("k_port7")), QStringLiteral("7"));
     QCOMPARE(t->text(QStringLiteral("k_pivo")), QStringLiteral("pivo brikka"));
     for (int i = 1; i <= 12; ++i)

@@ -133,7 +133,7 @@ private slots:
         Config::setString(CONFIG_ID_LANG, QString::number(lang > 0 ? lang : int(Language::English)));
         Config::save();
         startBlockIdeServices();
-        device::installServices(&build);
+        device::DownloadService::install(&build);
     }
 
     // With KT_SHOT_DIR set, the window of types 4 and 16 as a user sees it, with a message in
@@ -189,7 +189,7 @@ private slots:
 
     void cleanup() { view.reset(); }
 
-    void cleanupTestCase() { device::installServices(&device::LinkServices::instance()); }
+    void cleanupTestCase() { device::DownloadService::install(&device::LinkServices::instance()); }
 
     // --- Zoom -------------------------------------------------------------------------------
 

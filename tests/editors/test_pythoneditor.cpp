@@ -138,9 +138,9 @@ private slots:
         Config::setString(CONFIG_ID_LANG, QString::number(Language::English));
         Config::save();
         startBlockIdeServices();
-        device::installServices(&build);
+        device::DownloadService::install(&build);
     }
-    void cleanupTestCase() { device::installServices(&device::LinkServices::instance()); }
+    void cleanupTestCase() { device::DownloadService::install(&device::LinkServices::instance()); }
     void cleanup() { CommonHelper::instance()->type = 4; }
 
     // --- Translator 1 ---------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 #include "app/core/CommonHelper.h"
 #include "app/core/Config.h"
 #include "app/core/Constants.h"
-#include "device/DeviceServices.h"
+#include "device/ActionImageSource.h"
 #include "device/LinkServices.h"
 #include "blocks/KVBlock.h"
 #include "workspace/LiveRun.h"
@@ -19,6 +19,7 @@
 #include "app/window/PortOpenDailog.h"
 #include "workspace/ScriptsPane.h"
 #include "app/core/Setting.h"
+#include "app/core/TRText.h"
 #include "workspace/SharedWidgets.h"
 #include "app/window/TQToolBar.h"
 #include "app/core/USBListener.h"
@@ -54,7 +55,11 @@ struct Open {
 };
 
 // The serial port, build dialog and update services as the window sees them.
-struct FakeDevice : device::DeviceServices {
+struct FakeDevice : device::DownloadService,
+                    device::SerialLinkService,
+                    device::ChannelService,
+                    device::BluetoothService,
+                    device::UpdateService {
     QStringList ports;
     bool open = false;
     QString openedName;
@@ -71,13 +76,21 @@ struct FakeDevice : device::DeviceServices {
     bool bluetoothConnected = false;
     int bluetoothDialogs = 0;
 
-    void install() { device::installServices(this); }
+    void install()
+    {
+        device::DownloadService::install(this);
+        device::SerialLinkService::install(this);
+        device::ChannelService::install(this);
+        device::BluetoothService::install(this);
+        device::UpdateService::install(this);
+    }
 
     void startDownload(const QString &n, const QString &c, int t, const QByteArray &a) override
     {
         downloads.append({n, c, t, a});
     }
-    QByteArray buildActionImage() override { return QByteArray(57472 + 64, 'a'); }
+    void showBuildFirmwareUpgrade() override {}
+    QStringList compileErrors() override { return QStringList(); }
     bool serialServiceAlive() override { ++serviceCalls; return true; }
     bool isSerialOpen() override { ++serviceCalls; return open; }
     QString openedPortName() override { ++serviceCalls; return openedName; }
@@ -312,6 +325,46 @@ private slots:
         window->OnDownload(name);
         QVERIFY(fake.downloads.isEmpty());
         QCOMPARE(driver->boxTexts.size(), 1);
+    }
+
+    // A controller type that runs its actions from the action image gets no program without
+    // one: with no image source, or a source that has no image, the download stops with the
+    // reason and nothing reaches the build. Types without the image do not need a source.
+    void downloadWithoutActionImage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("emptySource");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("type 20, no source installed") << 20 << false << true;
+        QTest::newRow("type 20, source without an image") << 20 << true << true;
+        QTest::newRow("type 16 needs no source") << 16 << false << false;
+    }
+    void downloadWithoutActionImage()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, emptySource);
+        QFETCH(bool, refused);
+        makeWindow(type);
+        struct EmptySource : device::ActionImageSource {
+            QByteArray buildActionImage() override { return QByteArray(); }
+            QStringList actionImageReport() const override { return QStringList(); }
+        } empty;
+        device::ActionImageSource *windowSource = device::actionImageSource();
+        QVERIFY(windowSource);
+        device::installActionImageSource(emptySource ? &empty : nullptr);
+        window->OnDownload(QStringLiteral("Robot1"));
+        device::installActionImageSource(windowSource);
+
+        if (refused) {
+            const QString text = QString::fromUtf8("无法生成动作数据：没有可用的动作编辑器，程序未下载。");
+            QCOMPARE(TRText::instance()->text(QStringLiteral("k_action_image_missing")), text);
+            QCOMPARE(driver->boxTexts, QStringList{text});
+            QVERIFY(fake.downloads.isEmpty());
+        } else {
+            QVERIFY(driver->boxTexts.isEmpty());
+            QCOMPARE(fake.downloads.size(), 1);
+            QVERIFY(fake.downloads.first().actionImage.isNull());
+        }
     }
 
     void downloadStopsRunningProgram()

@@ -6,7 +6,7 @@
 #include "app/core/TRText.h"
 #include "app/window/ControllerDialog.h"
 #include "app/window/ControllerSelector.h"
-#include "device/DeviceServices.h"
+#include "device/DownloadService.h"
 #include "device/LinkServices.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
@@ -440,7 +440,7 @@ private slots:
             QString built;
             void startDownload(const QString &, const QString &code, int, const QByteArray &) override { built = code; }
         } recorder;
-        device::installServices(&recorder);
+        device::DownloadService::install(&recorder);
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
         device::LinkServices::install();
         QCOMPARE(recorder.built, c);
