@@ -18,6 +18,7 @@
 #include "app/core/Restart.h"
 #include "app/core/Setting.h"
 #include "app/core/TRText.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/BluetoothInstance.h"
 #include "device/LinkServices.h"
 #include "device/python/PythonScript.h"
@@ -59,6 +60,7 @@ void startBlockModel()
     ArgLinkage::init();
     BlockCatalogue::init();
     wireBlockServices();
+    BlockIdeDeviceHost::install();
     device::LinkServices::install();
     updateui::UpdateWindowsImpl::install();
     device::hidCommuncation::create();

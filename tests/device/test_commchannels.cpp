@@ -6,6 +6,7 @@
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Setting.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/BluetoothBase.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
@@ -54,6 +55,7 @@ private:
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         // The facade must be in place before the first Bluetooth channel or transporter.
         bluetooth = new FakeBluetooth;
         setBluetoothFacade(bluetooth);

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "PtyPair.h"
 #include "YmodemReceiver.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/SerialPort.h"
 #include "device/YModemSender.h"
 #include "device/YmodemFileTransmit.h"
@@ -118,6 +119,7 @@ private:
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         qRegisterMetaType<YmodemFileTransmit::Status>("YmodemFileTransmit::Status");
         pair.reset(new PtyPair);
         QVERIFY2(pair->isReady(), qPrintable(pair->error()));
