@@ -1,8 +1,8 @@
 #include "device/CommChannelInstance.h"
-#include "app/core/CommonHelper.h"
 #include "app/core/ControllerModel.h"
 #include "app/core/Setting.h"
 #include "device/CommChannelTCP.h"
+#include "device/DeviceHost.h"
 
 #include <mutex>
 
@@ -19,7 +19,7 @@ int CommChannelInstance::wantedType()
 {
     if (Setting::instance()->commTcp)
         return Tcp;
-    if (ControllerModel::of(CommonHelper::instance()->type).linkKind == LinkKind::Serial)
+    if (ControllerModel::of(device::host().controllerType()).linkKind == LinkKind::Serial)
         return Serial;
     return Bluetooth;
 }

@@ -1,5 +1,5 @@
 #include "device/CommChannelTCP.h"
-#include "app/core/CommonHelper.h"
+#include "device/DeviceHost.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
@@ -36,7 +36,7 @@ CommChannelTCP::CommChannelTCP(QObject *parent) : CommChannel(parent)
     connect(m_socket, &QTcpSocket::connected, this, &CommChannelTCP::onConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &CommChannelTCP::onDisconnected);
     link();
-    moveToThread(CommonHelper::instance()->workerThread);
+    moveToThread(device::host().ioThread());
 }
 
 CommChannelTCP::~CommChannelTCP()

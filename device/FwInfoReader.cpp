@@ -1,4 +1,5 @@
 #include "device/FwInfoReader.h"
+#include "app/core/ControllerModel.h"
 
 #include <QDebug>
 #include <QFile>
@@ -11,12 +12,7 @@ constexpr int kProjectIdSize = 20;
 
 bool FwInfoReader::usesEarlyHeader(int controllerType)
 {
-    switch (controllerType) {
-    case 10: case 11: case 12: case 13: case 15: case 21:
-        return true;
-    default:
-        return false;
-    }
+    return ControllerModel::of(controllerType).has(ControllerModel::EarlyFirmwareHeader);
 }
 
 bool FwInfoReader::readInfo(const QString &filePath, qint64 versionOffset, qint64 projectIdOffset)

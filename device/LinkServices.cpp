@@ -2,12 +2,12 @@
 #include "app/core/ControllerModel.h"
 #include "app/core/NotAvailable.h"
 #include "app/core/TRText.h"
-#include "app/core/WindowRequests.h"
 #include "device/BluetoothBase.h"
 #include "device/BluetoothUi.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
+#include "device/DeviceHost.h"
 #include "device/SerialPort.h"
 #include "device/buildDialog.h"
 #include "device/Transporter.h"
@@ -40,7 +40,7 @@ void LinkServices::install()
 void LinkServices::startDownload(const QString &programName, const QString &code, int taskCount,
                                  const QByteArray &actionImage)
 {
-    buildDialog dialog(sPopupParent);
+    buildDialog dialog(host().popupParent());
     dialog.setActionImage(actionImage);
     dialog.startDownload(programName, code, taskCount);
     m_compileErrors = dialog.compileErrors();
@@ -53,7 +53,7 @@ QStringList LinkServices::compileErrors()
 
 void LinkServices::showBuildFirmwareUpgrade()
 {
-    buildDialog dialog(sPopupParent);
+    buildDialog dialog(host().popupParent());
     dialog.showFirmwareUpgrade();
 }
 

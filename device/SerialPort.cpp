@@ -1,5 +1,5 @@
 #include "device/SerialPort.h"
-#include "app/core/CommonHelper.h"
+#include "device/DeviceHost.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -42,11 +42,11 @@ SerialPort *SerialPort::instance()
     if (!sInstance) {
         qRegisterMetaType<QByteArray *>("QByteArray*");
         qRegisterMetaType<QSerialPort *>("QSerialPort*");
-        CommonHelper *helper = CommonHelper::instance();
+        QThread *worker = device::host().ioThread();
         sInstance = new SerialPort;
-        sInstance->moveToThread(helper->workerThread);
-        // The worker thread ends with the helper; from then on nothing may be queued to it.
-        QObject::connect(helper, &QObject::destroyed, [] { sWorkerGone = true; });
+        sInstance->moveToThread(worker);
+        // Once the worker thread has stopped nothing may be queued to it.
+        QObject::connect(worker, &QThread::finished, [] { sWorkerGone = true; });
     }
     return sInstance;
 }

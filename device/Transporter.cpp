@@ -1,10 +1,10 @@
 #include "device/Transporter.h"
-#include "app/core/CommonHelper.h"
 #include "app/core/ControllerModel.h"
 #include "app/core/Setting.h"
 #include "device/BluetoothBase.h"
 #include "device/CommChannelInstance.h"
 #include "device/DeviceFrames.h"
+#include "device/DeviceHost.h"
 #include "device/SerialPort.h"
 
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ int Transporter::wantedKind()
 {
     if (Setting::instance()->commTcp)
         return TCP;
-    return int(ControllerModel::of(CommonHelper::instance()->type).transport);
+    return int(ControllerModel::of(device::host().controllerType()).transport);
 }
 
 Transporter *Transporter::instance()
@@ -376,7 +376,7 @@ TransporterTCP::TransporterTCP(QObject *parent) : TransporterAssembling(TCP, par
     connect(CommChannelInstance::instance(), &CommChannel::received, this, &Transporter::onReceive,
             Qt::DirectConnection);
     qDebug() << "__thiscall TransporterTCP::TransporterTCP(class QObject *)";
-    moveToThread(CommonHelper::instance()->workerThread);
+    moveToThread(device::host().ioThread());
 }
 
 TransporterTCP::~TransporterTCP()

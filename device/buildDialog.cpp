@@ -1,14 +1,13 @@
 #include "device/buildDialog.h"
 #include "actionimage/ActionImage.h"
-#include "app/core/CommonHelper.h"
 #include "app/core/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/ControllerModel.h"
 #include "app/core/ControllerTables.h"
 #include "app/core/TEvent.h"
 #include "app/core/TRText.h"
-#include "app/core/WindowRequests.h"
 #include "device/BuildDialogHost.h"
+#include "device/DeviceHost.h"
 #include "device/DeviceFrames.h"
 #include "device/DownloadJobs.h"
 #include "device/HidJobs.h"
@@ -46,7 +45,6 @@ constexpr int kMakeKillWaitMs = 30000;
 constexpr int kTypeQueryMs = 2000;
 constexpr int kVersionReplyMs = 600;
 constexpr int kProgressTickMs = 250;
-constexpr int kKp758Type = 9;
 
 QString sApplicationFolder;
 // The controller types whose firmware the update dialog was asked to check after a check.
@@ -57,9 +55,10 @@ QString key(const char *k)
     return TRText::instance()->text(QLatin1String(k));
 }
 
-bool isHidCheckedPair(int type)
+// The controllers checked over USB HID before a build may stand in for each other.
+bool isHidChecked(int type)
 {
-    return type == 1 || type == 6;
+    return ControllerModel::of(type).download == DownloadWay::HidChecked;
 }
 
 // The slot key of the program-name box ("P1"...) as the slot's target name and number.
@@ -87,7 +86,7 @@ public:
     }
     void notify(const QString &title, const QString &text) override
     {
-        QMessageBox::information(sPopupParent, title, text);
+        QMessageBox::information(host().popupParent(), title, text);
     }
 };
 BuildDialogHost *sHost = nullptr;
@@ -171,7 +170,7 @@ void buildDialog::buildForm()
     m_text->setGeometry(130, 50, 221, 71);
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
-    QFont font = CommonHelper::appFont();
+    QFont font = host().interfaceFont();
     font.setPixelSize(14);
     m_text->setFont(font);
     m_text->setStyleSheet(QStringLiteral("QTextEdit{border:0px;background-color:rgba(0,0,0,0%);}"));
@@ -314,7 +313,7 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
     m_pendingName = programName;
     m_pendingCode = code;
     m_pendingTasks = taskCount;
-    m_requestType = CommonHelper::instance()->type;
+    m_requestType = host().controllerType();
 
     if (!isValidTargetName(programName)) {
         qWarning() << "buildDialog: program name refused" << programName;
@@ -362,7 +361,7 @@ void buildDialog::waitForController()
 
 void buildDialog::onBuildTimeout()
 {
-    const int type = CommonHelper::instance()->type;
+    const int type = host().controllerType();
     if (ControllerModel::of(type).linkKind == LinkKind::Serial) {
         switch (ensureSerialPort(false)) {
         case 0:
@@ -409,8 +408,8 @@ bool buildDialog::takeFirstDrive(bool *refused)
     }
     // The disk tells which of the two USB disk models is plugged in. A model that carries
     // the action editor's image keeps its own SDK folder.
-    if (!ControllerModel::of(CommonHelper::instance()->type).has(ControllerModel::ActionImage))
-        CommonHelper::instance()->setControllerType(DeviceInfo::isType14Disk(drive.friendlyName) ? 14 : 4, false);
+    if (!ControllerModel::of(host().controllerType()).has(ControllerModel::ActionImage))
+        host().setControllerType(ControllerModel::typeOfDisk(drive.friendlyName));
     m_drive = drive.letter;
     return true;
 }
@@ -453,7 +452,7 @@ int buildDialog::chooseSerialPort(bool showMessages)
 void buildDialog::startBuild(QString name, const QString &code, int taskCount)
 {
     m_slot = 0;
-    const int type = CommonHelper::instance()->type;
+    const int type = host().controllerType();
     const ControllerModel &model = ControllerModel::of(type);
     if (model.linkKind == LinkKind::Serial)
         resolveSlot(type, name, m_slot);
@@ -465,7 +464,7 @@ void buildDialog::startBuild(QString name, const QString &code, int taskCount)
 
     const QString folder = applicationFolder() + model.sdkExampleDir();
     m_imagePath = folder + QStringLiteral("/build/gcc/objects/") + name + QLatin1Char('.')
-                  + CommonHelper::instance()->firmwareSuffix();
+                  + QLatin1String(model.imageSuffix);
     const QString source = folder + QStringLiteral("/user_main.c");
     if (!writeCode(source, code))
         return;
@@ -559,7 +558,7 @@ QString buildDialog::placeActionImage()
 
 void buildDialog::deliver()
 {
-    const ControllerModel &model = ControllerModel::of(CommonHelper::instance()->type);
+    const ControllerModel &model = ControllerModel::of(host().controllerType());
     if (model.download == DownloadWay::SerialYmodem) {
         setText(tr("开始下载...."));
         auto *sender = new YModemSender(this);
@@ -630,7 +629,7 @@ void buildDialog::onTxFileProgress(int value)
     m_progress->setValue(value);
 }
 
-// Controller check of types 1 and 6 ----------------------------------------------------------------
+// Type check of the HID-checked controllers -------------------------------------------------------
 
 void buildDialog::onCheckControllerConnectCompleted(bool p_success)
 {
@@ -660,9 +659,9 @@ void buildDialog::onCheckControllerTypeCompleted(int p_error)
         hid->readReport(report);
     const int length = report[3];
     const bool typeReply = report[0] == 2 && length > 2 && report[4] == 0x0B && report[5] == 0x00;
-    CommonHelper *helper = CommonHelper::instance();
+    DeviceHost &link = host();
     if (!typeReply) {
-        if (helper->type == 1)
+        if (ControllerModel::of(link.controllerType()).has(ControllerModel::TypeQueryNeedsUpgrade))
             showFailure(tr("请升级固件"));
         else
             showFailure(tr("控制器类型错误,请选择正确的控制器") + QLatin1Char('\n') + tr("或者停止用户程序"));
@@ -677,19 +676,19 @@ void buildDialog::onCheckControllerTypeCompleted(int p_error)
     qInfo() << "controller type " << modelCode;
     const int reported = controllerTypeFromCode(modelCode);
 
-    if (isHidCheckedPair(helper->type) && isHidCheckedPair(reported)) {
-        helper->setControllerType(reported, false);
+    if (isHidChecked(link.controllerType()) && isHidChecked(reported)) {
+        link.setControllerType(reported);
         if (!sFirmwareLookedAt.contains(reported)) {
             sFirmwareLookedAt.insert(reported);
-            if (sPopupParent)
-                QCoreApplication::postEvent(sPopupParent, new QEvent(QEvent::Type(event_types::kControllerIdentified)));
+            if (QWidget *window = link.popupParent())
+                QCoreApplication::postEvent(window, new QEvent(QEvent::Type(event_types::kControllerIdentified)));
         }
     }
-    if (reported == kKp758Type) {
+    if (ControllerModel::of(reported).has(ControllerModel::NoDownload)) {
         showFailure(tr("KP 758 控制器,不支持程序下载和固件升级功能."));
         return;
     }
-    if (reported == helper->type) {
+    if (reported == link.controllerType()) {
         if (m_checkPurpose == kCheckThenBuild)
             startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
         return;
@@ -701,13 +700,13 @@ void buildDialog::onCheckControllerTypeCompleted(int p_error)
 
 QString buildDialog::firmwareFile() const
 {
-    return applicationFolder() + QLatin1String(ControllerModel::of(CommonHelper::instance()->type).firmwareFile);
+    return applicationFolder() + QLatin1String(ControllerModel::of(host().controllerType()).firmwareFile);
 }
 
 bool buildDialog::canOfferFirmware()
 {
-    const int type = CommonHelper::instance()->type;
-    if (isHidCheckedPair(type))
+    const int type = host().controllerType();
+    if (isHidChecked(type))
         return true;
     m_fwInfo.readInfo(firmwareFile(), FwInfoReader::kVersionOffset, FwInfoReader::kProjectIdOffset);
     if (m_fwInfo.projectId() != controllerCode(type))
@@ -715,7 +714,7 @@ bool buildDialog::canOfferFirmware()
     const ControllerModel &model = ControllerModel::of(type);
     QString setAside = CONFIG_ID_FW_IGNORE_VERSION;
     if (!model.has(ControllerModel::PlainFirmwareSkipKey))
-        setAside += QLatin1Char('.') + CommonHelper::controllerName(type);
+        setAside += QLatin1Char('.') + QLatin1String(model.modelName);
     return !Config::getStringList(setAside).contains(m_fwInfo.versionText());
 }
 
@@ -731,7 +730,7 @@ bool buildDialog::checkUsbDisk()
 
 QString buildDialog::get_firmware_version()
 {
-    const int type = CommonHelper::instance()->type;
+    const int type = host().controllerType();
     const QByteArray request = LinkServices::probeFrame(type);
     const auto never = [] { return false; };
     Transporter *transporter = Transporter::instance();
@@ -748,7 +747,7 @@ QString buildDialog::get_firmware_version()
 
 void buildDialog::showFirmwareUpgrade()
 {
-    const int type = CommonHelper::instance()->type;
+    const int type = host().controllerType();
     if (ControllerModel::of(type).download == DownloadWay::SerialYmodem) {
         if (ensureSerialPort(true) != 0)
             return;
@@ -774,7 +773,7 @@ void buildDialog::showFirmwareUpgrade()
 
 void buildDialog::showFirmwareInfo(const QString &lead)
 {
-    const QString code = controllerCode(CommonHelper::instance()->type);
+    const QString code = controllerCode(host().controllerType());
     qDebug() << "FW_PROJECT_ID  " << code;
     const QString fileVersion = m_fwInfo.versionText();
     // A file made for another model must not be offered for transfer.
@@ -799,9 +798,9 @@ void buildDialog::showFirmwareInfo(const QString &lead)
 
 void buildDialog::on_startButton_released()
 {
-    if (m_fwInfo.projectId() != controllerCode(CommonHelper::instance()->type))
+    if (m_fwInfo.projectId() != controllerCode(host().controllerType()))
         return;
-    const bool serial = ControllerModel::of(CommonHelper::instance()->type).download == DownloadWay::SerialYmodem;
+    const bool serial = ControllerModel::of(host().controllerType()).download == DownloadWay::SerialYmodem;
     if (serial ? ensureSerialPort(true) != 0 : !checkUsbDisk())
         return;
     m_start->hide();

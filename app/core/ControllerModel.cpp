@@ -18,50 +18,58 @@ constexpr PaletteFamily R4 = PaletteFamily::R4;
 
 constexpr const char *kDefaultFirmware = "/firmwares/Nerivo7/UPDATE.bin";
 constexpr const char *kFabrikFirmware = "/firmwares/fabrik/UPDATE.bin";
-constexpr unsigned kProTraits = M::Supported | M::NoPlayButton | M::StartupFirmwareTip | M::VisionModuleUpgrade;
+constexpr unsigned kProTraits =
+    M::Supported | M::NoPlayButton | M::StartupFirmwareTip | M::VisionModuleUpgrade | M::FirmwareUpdateCheck;
 
 // Columns: type, model name, display name, firmware code;
 //   link, transport, frames, download, image suffix, firmware file, SDK folder, palette, program slots,
-//   project type, selector type, title label, traits.
+//   project type, selector type, title label, traits[, USB disk name].
 constexpr std::array<ControllerModel, 27> kRows = {{
     {0, nullptr, "", "",
      Ble, Ai, Plain, Disk, "bin", kDefaultFirmware, "Nerivo7", NoPalette, 0, 0, 0, "RV157", 0},
     {1, "Nerivo7", "RV 757", "RV7757",
-     Ble, Ai, Plain, Hid, "bin", kDefaultFirmware, "Nerivo7", NoPalette, 0, 1, 1, "RV157", M::PlainFirmwareSkipKey},
+     Ble, Ai, Plain, Hid, "bin", kDefaultFirmware, "Nerivo7", NoPalette, 0, 1, 1, "RV157",
+     M::PlainFirmwareSkipKey | M::TypeQueryNeedsUpgrade},
     {2, "Nerivo3", "RV 757s", "RV7753",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/Nerivo3/UPDATE.bin", "Nerivo3", NoPalette, 3, 2, 2, "RV157",
      M::SlotsAfterSwitch},
     {3, "Nerivo_Mini", "RV 757", "RV7757",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/Nerivo_Mini/UPDATE.bin", "Nerivo_Mini", NoPalette, 0, 3, 3, "RV157", 0},
     {4, "Nerivo1", "RV 157", "RV1757",
-     Ble, Ai, Plain, Disk, "bin", "/firmwares/Nerivo1/UPDATE.bin", "Nerivo1", Pro, 0, 4, 4, "RV157", kProTraits},
+     Ble, Ai, Plain, Disk, "bin", "/firmwares/Nerivo1/UPDATE.bin", "Nerivo1", Pro, 0, 4, 4, "RV157",
+     kProTraits | M::UsbDiskDefault},
     {5, "Nerivo5", "RV 755", "RV7755",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/Nerivo5/UPDATE.bin", "Nerivo5", NoPalette, 0, 5, 5, "RV157", 0},
     {6, "Nerivo8", "RV 757", "RV7758",
      Ble, Ai, Plain, Hid, "bin", "/firmwares/Nerivo8/UPDATE.bin", "Nerivo8", NoPalette, 0, 1, 1, "RV157", 0},
     {7, "Pivo_V", "KP 757", "KP7757",
-     Ble, Ai, Plain, Disk, "bin", "/firmwares/Pivo/UPDATE.bin", "Pivo", NoPalette, 0, 7, 7, "RV157", 0},
+     Ble, Ai, Plain, Disk, "bin", "/firmwares/Pivo/UPDATE.bin", "Pivo", NoPalette, 0, 7, 7, "RV157",
+     M::KpBluetoothIcon},
     {8, "PIVO_V_KA", "KP 753", "KP7753",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/Pivo_KA/UPDATE.bin", "Pivo_KA", NoPalette, 0, 8, 8, "RV157", 0},
     {9, nullptr, "KP 758", "KP7758",
-     Ble, Ai, Plain, Disk, "bin", kDefaultFirmware, "Nerivo7", NoPalette, 0, 9, 9, "RV157", 0},
+     Ble, Ai, Plain, Disk, "bin", kDefaultFirmware, "Nerivo7", NoPalette, 0, 9, 9, "RV157", M::NoDownload},
     {10, "VANTA_7757", "TN 757", "TN7757",
-     Ble, Vanta, Plain, Disk, "bin", kFabrikFirmware, "Nerivo7", NoPalette, 0, 10, 10, "RV157", M::BleScanTypeOne},
+     Ble, Vanta, Plain, Disk, "bin", kFabrikFirmware, "Nerivo7", NoPalette, 0, 10, 10, "RV157",
+     M::BleScanTypeOne | M::EarlyFirmwareHeader},
     {11, "VANTA_7753", "TN 753", "TN7753",
-     Ble, Vanta, Plain, Disk, "bin", kFabrikFirmware, "Nerivo7", NoPalette, 0, 11, 11, "RV157", M::BleScanTypeOne},
+     Ble, Vanta, Plain, Disk, "bin", kFabrikFirmware, "Nerivo7", NoPalette, 0, 11, 11, "RV157",
+     M::BleScanTypeOne | M::EarlyFirmwareHeader},
     {12, "VANTA_7758", "TN 758", "TN7758",
-     Ble, Vanta, Plain, Disk, "bin", kFabrikFirmware, "Nerivo7", NoPalette, 0, 12, 12, "RV157", M::BleScanTypeOne},
+     Ble, Vanta, Plain, Disk, "bin", kFabrikFirmware, "Nerivo7", NoPalette, 0, 12, 12, "RV157",
+     M::BleScanTypeOne | M::EarlyFirmwareHeader},
     {13, "ZL_7757", "ZL 757", "ZL7757",
-     Ble, Vanta, Plain, Disk, "bin", kDefaultFirmware, "Nerivo7", NoPalette, 0, 13, 13, "RV157", M::BleScanTypeOne},
+     Ble, Vanta, Plain, Disk, "bin", kDefaultFirmware, "Nerivo7", NoPalette, 0, 13, 13, "RV157",
+     M::BleScanTypeOne | M::EarlyFirmwareHeader},
     {14, "Nerivo1753", "RV 153", "RV1753",
      Ble, Ai, Plain, Disk, "tq1", "/firmwares/Nerivo1753/UPDATE.tq1", "Nerivo1753", Pro, 0, 4, 14, "RV157",
-     kProTraits},
+     kProTraits, "Korvan RV153 RobotDev"},
     {15, "ZL_7753", "ZL 753", "ZL7753",
      Ble, Ai, Plain, Disk, "bin", kDefaultFirmware, "Nerivo7", NoPalette, 0, 15, 15, "RV157",
-     M::BleScanTypeOne | M::BleScanExcluded},
+     M::BleScanTypeOne | M::BleScanExcluded | M::EarlyFirmwareHeader},
     {16, "Nerivo4", "RV 457", "RV4757",
      Serial, Port, Payload, Ymodem, "bin", "/firmwares/Nerivo4/UPDATE.bin", "Nerivo4", R4, 2, 16, 16, "RV457",
-     M::Supported | M::VisionModuleUpgrade},
+     M::Supported | M::VisionModuleUpgrade | M::FirmwareUpdateCheck},
     {17, "GD_7757", "GD 757", "GD7757",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/GD_7757/UPDATE.bin", "GD_7757", NoPalette, 0, 17, 17, "RV157", 0},
     {18, "GD_7753", "GD 753", "GD7753",
@@ -75,7 +83,7 @@ constexpr std::array<ControllerModel, 27> kRows = {{
      M::ActionImage},
     {21, "GD_7758", "GD 758", "GD7758",
      Ble, Ai, Plain, Disk, "bin", kDefaultFirmware, "Nerivo7", NoPalette, 0, 21, 21, "RV157",
-     M::BleScanTypeOne | M::BleScanExcluded},
+     M::BleScanTypeOne | M::BleScanExcluded | M::EarlyFirmwareHeader},
     {22, nullptr, nullptr, "K210",
      Ble, Ai, Plain, Disk, "bin", "/firmwares/K210/UPDATE.kfpkg", "Nerivo7", NoPalette, 0, 22, 22, "RV157",
      M::VisionProgram},
@@ -121,6 +129,18 @@ int ControllerModel::bleScanType() const
 const ControllerModel &ControllerModel::of(int type)
 {
     return type >= 0 && type < int(kRows.size()) ? kRows[type] : kUnknown;
+}
+
+int ControllerModel::typeOfDisk(const QString &friendlyName)
+{
+    int fallback = -1;
+    for (const ControllerModel &row : kRows) {
+        if (row.diskName && friendlyName == QLatin1String(row.diskName))
+            return row.type;
+        if (row.has(UsbDiskDefault))
+            fallback = row.type;
+    }
+    return fallback;
 }
 
 const std::array<ControllerModel, 27> &ControllerModel::all()

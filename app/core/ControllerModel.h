@@ -33,7 +33,7 @@ struct ControllerModel {
     enum Trait : unsigned {
         Supported = 1u << 0,            // the IDE can be switched to it; others fall back at start-up
         NoPlayButton = 1u << 1,         // download only: the canvas has no live-run play button
-        StartupFirmwareTip = 1u << 2,   // the toolbar may show the newer-firmware tip at start-up
+        StartupFirmwareTip = 1u << 2,   // the newer-firmware tip: toolbar at start-up, update dialog after a check
         VisionModuleUpgrade = 1u << 3,  // the More menu offers the AI vision module upgrade
         ActionImage = 1u << 4,          // a download carries the action editor's image
         BleScanExcluded = 1u << 5,      // never asks the Bluetooth scan for type 1
@@ -43,6 +43,12 @@ struct ControllerModel {
         SlotsAfterSwitch = 1u << 9,     // the program-name field turns to its slot list on a switch
         PlainFirmwareSkipKey = 1u << 10,  // the skipped firmware version key carries no model name
         VisionUpdateCheck = 1u << 11,   // the update dialog checks this vision program (not the base image)
+        FirmwareUpdateCheck = 1u << 12,   // the update dialog checks the controller firmware carried for it
+        EarlyFirmwareHeader = 1u << 13,   // its firmware keeps the version at 32 and the project id at 80
+        TypeQueryNeedsUpgrade = 1u << 14, // no reply to the HID type query means firmware too old to answer
+        NoDownload = 1u << 15,            // takes neither program downloads nor firmware upgrades
+        KpBluetoothIcon = 1u << 16,       // the Bluetooth device list shows the KP controller's picture
+        UsbDiskDefault = 1u << 17,        // a USB disk whose name tells no model is taken for this one
     };
 
     int type;
@@ -62,6 +68,9 @@ struct ControllerModel {
     int selectorType;          // the tile the controller selector preselects for it
     const char *titleLabel;    // model label of the window title and the about box
     unsigned traits;
+    // The product name its USB disk reports where that tells it from the default disk model
+    // (UsbDiskDefault); nullptr: none.
+    const char *diskName = nullptr;
 
     bool has(Trait trait) const { return (traits & trait) != 0; }
     bool hasPlayButton() const { return !has(NoPlayButton); }
@@ -72,5 +81,8 @@ struct ControllerModel {
 
     // The row of `type`; a type outside 0 to 26 gets a row of defaults (type -1, no names).
     static const ControllerModel &of(int type);
+    // The type a USB disk of this product name belongs to: the row naming the disk, else the
+    // default disk model.
+    static int typeOfDisk(const QString &friendlyName);
     static const std::array<ControllerModel, 27> &all();
 };

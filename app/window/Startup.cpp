@@ -18,6 +18,7 @@
 #include "app/core/Restart.h"
 #include "app/core/Setting.h"
 #include "app/core/TRText.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/BluetoothInstance.h"
 #include "device/BluetoothService.h"
 #include "device/ChannelService.h"
@@ -122,6 +123,7 @@ void startBlockModel()
     ArgLinkage::init();
     BlockCatalogue::init();
     wireBlockServices();
+    BlockIdeDeviceHost::install();
     installDeviceServices();
     updateui::UpdateWindowsImpl::install();
     device::hidCommuncation::create();

@@ -9,8 +9,8 @@ int runBlockIde(int argc, char **argv);
 // and the block factory.
 void startBlockMode();
 // Later, once the texts and LED tables are built: the argument validators and linkage, the
-// catalogue, the services of the block model, the device services, the live run and the
-// palettes of the current controller type.
+// catalogue, the services of the block model, the device link's host and services, the live
+// run and the palettes of the current controller type.
 void startBlockModel();
 // Everything that the main window stands on, in start-up order: the saved controller type,
 // the block mode, the language and texts, the LED tables, style sheet and font, and the block

@@ -1,10 +1,10 @@
 #include "device/ui/BluetoothDialog.h"
 
 #include "app/core/Application.h"
-#include "app/core/CommonHelper.h"
 #include "app/core/ControllerModel.h"
 #include "app/core/TEvent.h"
 #include "device/BluetoothBase.h"
+#include "device/DeviceHost.h"
 #include "device/DeviceFrames.h"
 #include "device/TransporterAsync.h"
 #include "device/ui/AnimateWidget.h"
@@ -128,7 +128,7 @@ void BluetoothDialog::showBluetoothDialog()
 
 int BluetoothDialog::scanType()
 {
-    return ControllerModel::of(CommonHelper::instance()->type).bleScanType();
+    return ControllerModel::of(device::host().controllerType()).bleScanType();
 }
 
 void BluetoothDialog::startScan()

@@ -1,6 +1,7 @@
 #include "device/ui/BtListWidget.h"
 
-#include "app/core/CommonHelper.h"
+#include "app/core/ControllerModel.h"
+#include "device/DeviceHost.h"
 #include "workspace/SharedWidgets.h"
 
 #include <QDebug>
@@ -73,7 +74,7 @@ void BtListWidget::addDevice(const QString &devId, const QString &name, int sign
         button->setFont(font);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setFixedHeight(sRowHeight);
-        const bool k7 = CommonHelper::instance()->type == 7;
+        const bool k7 = ControllerModel::of(device::host().controllerType()).has(ControllerModel::KpBluetoothIcon);
         button->setIcon(QIcon(k7 ? QStringLiteral(":/bt_little_korva_k7.png") : QStringLiteral(":/bt_little_korva.png")));
         button->setIconSize(QSize(sRowHeight, sRowHeight));
         button->setProperty(kDeviceIdProperty, devId);

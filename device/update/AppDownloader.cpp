@@ -1,6 +1,6 @@
 #include "device/update/AppDownloader.h"
-#include "app/core/CommonHelper.h"
 #include "app/core/StaticTables.h"
+#include "app/core/VersionCompare.h"
 #include "device/update/DownloadCheck.h"
 #include "device/update/FirmwareStore.h"
 #include "device/update/HttpDownload.h"
@@ -90,7 +90,7 @@ void AppDownloader::onFwCheckReplyFinished(HttpResponse *response)
         return;
     }
     const QString local = m_localVersion.isEmpty() ? QStringLiteral("0.0.0") : m_localVersion;
-    if (CommonHelper::compareVersion(reply.appVersion, local) != 1) {
+    if (compareVersions(reply.appVersion, local) != 1) {
         emit finished(this, 0, QString());
         return;
     }

@@ -1,10 +1,12 @@
 #include "device/updateui/FWUpgradeDialog.h"
-#include "app/core/CommonHelper.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/ControllerTables.h"
 #include "app/core/StaticTables.h"
 #include "app/core/TRText.h"
+#include "app/core/VersionCompare.h"
 #include "device/BluetoothBase.h"
 #include "device/BluetoothService.h"
+#include "device/DeviceHost.h"
 #include "device/update/FirmwareChecks.h"
 #include "device/update/FirmwareStore.h"
 #include "device/update/HttpDownload.h"
@@ -36,10 +38,7 @@ QString &firmwareTypeValue()
 // Controller types whose firmware keeps its version at 32 and its project id at 80.
 bool usesEarlyHeader(int type)
 {
-    switch (type) {
-    case 10: case 11: case 12: case 13: case 15: case 21: return true;
-    default: return false;
-    }
+    return ControllerModel::of(type).has(ControllerModel::EarlyFirmwareHeader);
 }
 
 void toast(const QString &message)
@@ -84,7 +83,7 @@ void FWUpgradeDialog::buildUi()
     outer->addWidget(m_bg, 0, Qt::AlignCenter);
 
     auto font = [](int px, int weight = QFont::Normal) {
-        QFont f = CommonHelper::appFont();
+        QFont f = device::host().interfaceFont();
         f.setPixelSize(px);
         f.setWeight(weight);
         return f;
@@ -210,7 +209,7 @@ void FWUpgradeDialog::onFwCheckReplyFinished(update::HttpResponse *response)
     m_reply = update::readVersionReply(document.object());
     if (m_reply.state != 1)
         return;
-    if (CommonHelper::compareVersion(m_reply.appVersion, m_localVersion) != 1) {
+    if (compareVersions(m_reply.appVersion, m_localVersion) != 1) {
         toast(tr("固件检测完成,") + QLatin1Char('\n') + tr("当前已是最新版本"));
         return;
     }
@@ -284,7 +283,7 @@ void FWUpgradeDialog::onDownloadFinished()
 void FWUpgradeDialog::updateVersionInfo()
 {
     const QString file = firmwareFile();
-    const bool early = usesEarlyHeader(CommonHelper::instance()->type);
+    const bool early = usesEarlyHeader(device::host().controllerType());
     QFile in(file);
     QByteArray v;
     if (!file.isEmpty() && in.open(QIODevice::ReadOnly) && in.seek(early ? 32 : 512))

@@ -1,10 +1,10 @@
 #include "device/python/PythonScript.h"
 
 #include "device/updateui/KFlashDialog.h"
-#include "app/core/CommonHelper.h"
 #include "app/core/ControllerTables.h"
 #include "app/core/TRText.h"
 #include "app/core/USBListener.h"
+#include "device/DeviceHost.h"
 #include "device/SerialLinkService.h"
 #include "device/update/KFlashReader.h"
 #include "workspace/SharedWidgets.h"
@@ -109,7 +109,7 @@ QString KFlashDialog::packagePath(int index)
 {
     if (index < 0 || index >= int(std::size(kChoices)))
         return QString();
-    return CommonHelper::firmwarePath(controllerTypeFromCode(QString::fromLatin1(kChoices[index].code)));
+    return device::host().firmwarePath(controllerTypeFromCode(QString::fromLatin1(kChoices[index].code)));
 }
 
 QString KFlashDialog::lastPort()

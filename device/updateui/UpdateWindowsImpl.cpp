@@ -1,5 +1,5 @@
 #include "device/updateui/UpdateWindowsImpl.h"
-#include "app/core/WindowRequests.h"
+#include "device/DeviceHost.h"
 #include "device/updateui/FWUpgradeDialog.h"
 #include "device/updateui/KFlashDialog.h"
 #include "device/updateui/UpgradeDialog.h"
@@ -56,7 +56,7 @@ void UpdateWindowsImpl::showAppUpgrade()
 
 void UpdateWindowsImpl::startFirmwareUpgrade(int mode, const QString &model)
 {
-    QWidget *parent = m_mainWindow ? m_mainWindow.data() : sPopupParent;
+    QWidget *parent = m_mainWindow ? m_mainWindow.data() : device::host().popupParent();
     if (!m_firmware)
         m_firmware = new FWUpgradeDialog(parent);
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -67,7 +67,7 @@ void UpdateWindowsImpl::startFirmwareUpgrade(int mode, const QString &model)
 
 void UpdateWindowsImpl::runKFlashDialog()
 {
-    KFlashDialog dialog(m_mainWindow ? m_mainWindow.data() : sPopupParent);
+    KFlashDialog dialog(m_mainWindow ? m_mainWindow.data() : device::host().popupParent());
     dialog.exec();
 }
 

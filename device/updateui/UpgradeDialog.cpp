@@ -1,12 +1,13 @@
 #include "device/updateui/UpgradeDialog.h"
-#include "app/core/CommonHelper.h"
 #include "app/core/Config.h"
+#include "app/core/ControllerModel.h"
 #include "app/core/ControllerTables.h"
 #include "app/core/JsonHelpers.h"
 #include "app/core/Language.h"
 #include "app/core/StaticTables.h"
 #include "app/core/TRText.h"
-#include "app/core/WindowRequests.h"
+#include "app/core/VersionCompare.h"
+#include "device/DeviceHost.h"
 #include "device/update/AppDownloader.h"
 #include "device/update/FirmwareChecks.h"
 #include "device/update/HttpRequest.h"
@@ -42,7 +43,13 @@ constexpr char kHotfixIgnoreKey[] = "hotfix.ignore_version";
 constexpr char kInstallerDeletedKey[] = "app_upgrade.installer_deleted";
 
 // Controller firmware checked by the update dialog besides the K210 packages.
-const QList<int> kControllerFirmwareTypes = {4, 14, 16};
+const QList<int> kControllerFirmwareTypes = [] {
+    QList<int> types;
+    for (const ControllerModel &row : ControllerModel::all())
+        if (row.has(ControllerModel::FirmwareUpdateCheck))
+            types << row.type;
+    return types;
+}();
 
 QString &flowchartVersionValue()
 {
@@ -140,7 +147,7 @@ void UpgradeDialog::buildUi()
     layout->setContentsMargins(60, 40, 60, 60);
     layout->setSpacing(10);
     auto font = [](int px) {
-        QFont f = CommonHelper::appFont();
+        QFont f = device::host().interfaceFont();
         f.setPixelSize(px);
         return f;
     };
@@ -174,7 +181,7 @@ void UpgradeDialog::buildUi()
     layout->addWidget(m_progress, 0);
 
     m_checkBox = new QCheckBox(text("k_upgrade_not_prompted"), m_bg);
-    QFont boxFont = CommonHelper::appFont();
+    QFont boxFont = device::host().interfaceFont();
     boxFont.setPointSize(14);
     m_checkBox->setFont(boxFont);
     m_checkBox->setStyleSheet(QStringLiteral(
@@ -271,7 +278,7 @@ void UpgradeDialog::onVersionCheckfinished(update::HttpResponse *response)
     if (reply.state != 1)
         return;
     qDebug() << "ret.state  " << reply.state;
-    if (CommonHelper::compareVersion(reply.appVersion, QCoreApplication::applicationVersion()) == 1) {
+    if (compareVersions(reply.appVersion, QCoreApplication::applicationVersion()) == 1) {
         setFoundMode(true);
         m_version->setText(QStringLiteral("version:") + reply.appVersion);
         switch (Language::instance()->current()) {
@@ -406,7 +413,7 @@ void UpgradeDialog::checkAllFirmware()
 
 QString UpgradeDialog::localFirmwareVersion(int type)
 {
-    const QString target = CommonHelper::firmwarePath(type);
+    const QString target = device::host().firmwarePath(type);
     if (kK210FirmwareTypes.contains(type)) {
         update::KFlashReader reader;
         return reader.readVersion(target) ? reader.version() : QStringLiteral("0.0.0");
@@ -424,10 +431,10 @@ void UpgradeDialog::networkFWCheck(int type)
 {
     const QString firmwareId = controllerCode(type);
     if (firmwareId.isEmpty()) {
-        qWarning() << "networkFWCheck firmwareId is empty" << type << CommonHelper::controllerName(type);
+        qWarning() << "networkFWCheck firmwareId is empty" << type << QLatin1String(ControllerModel::of(type).modelName);
         return;
     }
-    const QString target = CommonHelper::firmwarePath(type);
+    const QString target = device::host().firmwarePath(type);
     auto *downloader = new update::AppDownloader(target, firmwareId, localFirmwareVersion(type), this);
     downloader->setStallTimeout(m_stallTimeoutMs);
     // A package only takes the place of the carried one when it is one for this model.
@@ -444,12 +451,12 @@ void UpgradeDialog::onFwDownloadFinished(update::AppDownloader *downloader, int 
 {
     downloader->deleteLater();
     qDebug() << "onFwDownloadFinished " << downloader->appId() << errorId << errorMsg << downloader->newerFound();
-    const int type = CommonHelper::instance()->type;
-    if (errorId != 0 || !downloader->newerFound() || (type != 4 && type != 14) || firmwarePromptShown())
+    device::DeviceHost &host = device::host();
+    const bool tipped = ControllerModel::of(host.controllerType()).has(ControllerModel::StartupFirmwareTip);
+    if (errorId != 0 || !downloader->newerFound() || !tipped || firmwarePromptShown())
         return;
     firmwarePromptShown() = true;
-    if (sMainWindow)
-        sMainWindow->showFirmwareUpdateTip();
+    host.showFirmwareUpdateTip();
     QMessageBox::question(parentWidget(), tr("提示"), tr("控制器固件有更新,请更新至新的版本"), QMessageBox::Ok);
 }
 

@@ -10,6 +10,7 @@
 #include "actions/ActionWriter.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Setting.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
@@ -167,6 +168,7 @@ private slots:
 
 void TestActionChannelCore::initTestCase()
 {
+    BlockIdeDeviceHost::install();
     pty.reset(new PtyPair);
     QVERIFY2(pty->isReady(), qPrintable(pty->error()));
     robot.reset(new Robot19);

@@ -34,6 +34,12 @@ QStringList traitNames(const ControllerModel &row)
         {M::StartHatRunsLive, "start-hat"},
         {M::SlotsAfterSwitch, "slots-on-switch"},
         {M::PlainFirmwareSkipKey, "plain-skip-key"},
+        {M::FirmwareUpdateCheck, "fw-check"},
+        {M::EarlyFirmwareHeader, "early-header"},
+        {M::TypeQueryNeedsUpgrade, "type-query-upgrade"},
+        {M::NoDownload, "no-download"},
+        {M::KpBluetoothIcon, "kp-icon"},
+        {M::UsbDiskDefault, "disk-default"},
     };
     QStringList out;
     for (const auto &n : names)
@@ -75,7 +81,7 @@ private slots:
         const PaletteFamily none = PaletteFamily::None;
         const QString fw7 = "/firmwares/Nerivo7/UPDATE.bin", sdk7 = "/Nerivo_GCC/Nerivo7/example";
         const QString fabrik = "/firmwares/fabrik/UPDATE.bin";
-        const QStringList pro = {"supported", "no-play", "fw-tip", "k210-upgrade"};
+        const QStringList pro = {"supported", "no-play", "fw-tip", "k210-upgrade", "fw-check"};
         auto row = [](int type) -> QTestData & { return QTest::newRow(qPrintable(QString::number(type))) << type; };
 
         row(0) << "-" << "" << ""
@@ -85,7 +91,7 @@ private slots:
         row(1) << "Nerivo7" << "RV 757" << "RV7757"
             << ble << ai << plain << hid << "bin"
             << fw7 << sdk7
-            << none << 0 << 1 << 1 << "RV157" << QStringList{"plain-skip-key"};
+            << none << 0 << 1 << 1 << "RV157" << QStringList{"plain-skip-key", "type-query-upgrade"};
         row(2) << "Nerivo3" << "RV 757s" << "RV7753"
             << ble << ai << plain << disk << "bin"
             << "/firmwares/Nerivo3/UPDATE.bin" << "/Nerivo_GCC/Nerivo3/example"
@@ -97,7 +103,7 @@ private slots:
         row(4) << "Nerivo1" << "RV 157" << "RV1757"
             << ble << ai << plain << disk << "bin"
             << "/firmwares/Nerivo1/UPDATE.bin" << "/Nerivo_GCC/Nerivo1/example"
-            << PaletteFamily::Pro << 0 << 4 << 4 << "RV157" << pro;
+            << PaletteFamily::Pro << 0 << 4 << 4 << "RV157" << pro + QStringList{"disk-default"};
         row(5) << "Nerivo5" << "RV 755" << "RV7755"
             << ble << ai << plain << disk << "bin"
             << "/firmwares/Nerivo5/UPDATE.bin" << "/Nerivo_GCC/Nerivo5/example"
@@ -109,7 +115,7 @@ private slots:
         row(7) << "Pivo_V" << "KP 757" << "KP7757"
             << ble << ai << plain << disk << "bin"
             << "/firmwares/Pivo/UPDATE.bin" << "/Nerivo_GCC/Pivo/example"
-            << none << 0 << 7 << 7 << "RV157" << QStringList();
+            << none << 0 << 7 << 7 << "RV157" << QStringList{"kp-icon"};
         row(8) << "PIVO_V_KA" << "KP 753" << "KP7753"
             << ble << ai << plain << disk << "bin"
             << "/firmwares/Pivo_KA/UPDATE.bin" << "/Nerivo_GCC/Pivo_KA/example"
@@ -117,23 +123,23 @@ private slots:
         row(9) << "-" << "KP 758" << "KP7758"
             << ble << ai << plain << disk << "bin"
             << fw7 << sdk7
-            << none << 0 << 9 << 9 << "RV157" << QStringList();
+            << none << 0 << 9 << 9 << "RV157" << QStringList{"no-download"};
         row(10) << "VANTA_7757" << "TN 757" << "TN7757"
             << ble << vanta << plain << disk << "bin"
             << fabrik << sdk7
-            << none << 0 << 10 << 10 << "RV157" << QStringList{"scan-one"};
+            << none << 0 << 10 << 10 << "RV157" << QStringList{"scan-one", "early-header"};
         row(11) << "VANTA_7753" << "TN 753" << "TN7753"
             << ble << vanta << plain << disk << "bin"
             << fabrik << sdk7
-            << none << 0 << 11 << 11 << "RV157" << QStringList{"scan-one"};
+            << none << 0 << 11 << 11 << "RV157" << QStringList{"scan-one", "early-header"};
         row(12) << "VANTA_7758" << "TN 758" << "TN7758"
             << ble << vanta << plain << disk << "bin"
             << fabrik << sdk7
-            << none << 0 << 12 << 12 << "RV157" << QStringList{"scan-one"};
+            << none << 0 << 12 << 12 << "RV157" << QStringList{"scan-one", "early-header"};
         row(13) << "ZL_7757" << "ZL 757" << "ZL7757"
             << ble << vanta << plain << disk << "bin"
             << fw7 << sdk7
-            << none << 0 << 13 << 13 << "RV157" << QStringList{"scan-one"};
+            << none << 0 << 13 << 13 << "RV157" << QStringList{"scan-one", "early-header"};
         row(14) << "Nerivo1753" << "RV 153" << "RV1753"
             << ble << ai << plain << disk << "tq1"
             << "/firmwares/Nerivo1753/UPDATE.tq1" << "/Nerivo_GCC/Nerivo1753/example"
@@ -141,11 +147,11 @@ private slots:
         row(15) << "ZL_7753" << "ZL 753" << "ZL7753"
             << ble << ai << plain << disk << "bin"
             << fw7 << sdk7
-            << none << 0 << 15 << 15 << "RV157" << QStringList{"scan-excluded", "scan-one"};
+            << none << 0 << 15 << 15 << "RV157" << QStringList{"scan-excluded", "scan-one", "early-header"};
         row(16) << "Nerivo4" << "RV 457" << "RV4757"
             << serial << port << FrameForm::Payload << ymodem << "bin"
             << "/firmwares/Nerivo4/UPDATE.bin" << "/Nerivo_GCC/Nerivo4/example"
-            << PaletteFamily::R4 << 2 << 16 << 16 << "RV457" << QStringList{"supported", "k210-upgrade"};
+            << PaletteFamily::R4 << 2 << 16 << 16 << "RV457" << QStringList{"supported", "k210-upgrade", "fw-check"};
         row(17) << "GD_7757" << "GD 757" << "GD7757"
             << ble << ai << plain << disk << "bin"
             << "/firmwares/GD_7757/UPDATE.bin" << "/Nerivo_GCC/GD_7757/example"
@@ -165,7 +171,7 @@ private slots:
         row(21) << "GD_7758" << "GD 758" << "GD7758"
             << ble << ai << plain << disk << "bin"
             << fw7 << sdk7
-            << none << 0 << 21 << 21 << "RV157" << QStringList{"scan-excluded", "scan-one"};
+            << none << 0 << 21 << 21 << "RV157" << QStringList{"scan-excluded", "scan-one", "early-header"};
         const char *k210[] = {"K210", "K210_CARD", "K210_FACE", "K210_LANE", "K210_LEARN"};
         for (int type = 22; type <= 26; ++type) {
             const QString code = k210[type - 22];
@@ -229,6 +235,30 @@ private slots:
             if (m.bleScanType() == 1)
                 typeOne << m.type;
         QCOMPARE(typeOne, (QList<int>{10, 11, 12, 13}));
+    }
+
+    // The USB disk tells the two disk models apart: the one disk of its own, any other disk
+    // (a memory stick the user agreed to write to included) is the default model's.
+    void usbDiskModel_data()
+    {
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<int>("type");
+        QTest::newRow("RV 153 disk") << "Korvan RV153 RobotDev" << 14;
+        QTest::newRow("RV 157 disk") << "Korvan Flash Robot Disk USB Device" << 4;
+        QTest::newRow("RV 157 disk as sysfs names it") << "Korvan Flash Robot Disk" << 4;
+        QTest::newRow("memory stick") << "SanDisk Cruzer Blade" << 4;
+        QTest::newRow("no name") << "" << 4;
+    }
+    void usbDiskModel()
+    {
+        QFETCH(QString, disk);
+        QTEST(ControllerModel::typeOfDisk(disk), "type");
+        QList<int> named;
+        for (const ControllerModel &m : ControllerModel::all())
+            if (m.diskName)
+                named << m.type;
+        QCOMPARE(named, QList<int>{14});
+        QVERIFY(!ControllerModel::of(-1).diskName);
     }
 
     // A project saved under a folded type opens as the type its model name names.

@@ -12,6 +12,7 @@
 #include "app/core/Language.h"
 #include "app/core/ControllerModel.h"
 #include "app/core/TRText.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/SerialPort.h"
 #include "device/buildDialog.h"
 #include "device/hidCommuncation.h"
@@ -112,6 +113,7 @@ private:
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         QStandardPaths::setTestModeEnabled(true);
         Config::load();
         TRText::instance()->init();

@@ -7,6 +7,7 @@
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Setting.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/BluetoothBase.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
@@ -62,6 +63,7 @@ private:
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         // The facade must be in place before the first Bluetooth channel or transporter.
         bluetooth = new FakeBluetooth;
         setBluetoothFacade(bluetooth);

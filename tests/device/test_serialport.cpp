@@ -1,6 +1,7 @@
 // The serial port worker on a socat pty pair: the test holds the far end.
 #include "PtyPair.h"
 #include "app/core/CommonHelper.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
 
@@ -36,6 +37,7 @@ private:
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         pty.reset(new PtyPair);
         QVERIFY2(pty->isReady(), qPrintable(pty->error()));
         port = SerialPort::instance();

@@ -4,6 +4,7 @@
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Setting.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
@@ -54,6 +55,7 @@ private:
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         QVERIFY(peer.listenTcp(0));
         CommChannelTCP::setPort(peer.tcpPort());
         CommChannelTCP::setHostAddress(QStringLiteral("127.0.0.1"));

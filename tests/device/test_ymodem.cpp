@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "PtyPair.h"
 #include "YmodemReceiver.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
 #include "device/YModemSender.h"
@@ -153,6 +154,7 @@ private:
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         qRegisterMetaType<YmodemFileTransmit::Status>("YmodemFileTransmit::Status");
         pair.reset(new PtyPair);
         QVERIFY2(pair->isReady(), qPrintable(pair->error()));

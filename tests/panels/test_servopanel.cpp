@@ -11,6 +11,7 @@
 #include "app/core/NotificationCenter.h"
 #include "app/core/Setting.h"
 #include "app/core/TRText.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
@@ -129,6 +130,7 @@ private:
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         pty.reset(new PtyPair);
         QVERIFY2(pty->isReady(), qPrintable(pty->error()));
         robot.reset(new ServoRobot);

@@ -9,6 +9,7 @@
 #include "app/core/ControllerTables.h"
 #include "app/core/TRText.h"
 #include "app/core/WindowRequests.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/LinkServices.h"
 #include "device/SerialPort.h"
 #include "device/update/KFlashReader.h"
@@ -102,6 +103,7 @@ class TestKFlash : public QObject
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         TRText::instance()->init();
         device::LinkServices::install();
         host.resize(800, 600);

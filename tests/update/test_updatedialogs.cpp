@@ -7,6 +7,7 @@
 #include "app/core/StaticTables.h"
 #include "app/core/TRText.h"
 #include "app/core/WindowRequests.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/LinkServices.h"
 #include "device/update/FirmwareStore.h"
 #include "device/update/Hotfix.h"
@@ -136,6 +137,7 @@ class TestUpdateDialogs : public QObject
 private slots:
     void initTestCase()
     {
+        BlockIdeDeviceHost::install();
         TRText::instance()->init();
         device::LinkServices::install();
         host.resize(900, 700);

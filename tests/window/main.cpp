@@ -1,5 +1,6 @@
 // Runs the test classes of the main window's widgets in one program.
 #include "app/core/TRText.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/LinkServices.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setApplicationName(QStringLiteral("test_toolbar"));
     TRText::instance()->init();
+    BlockIdeDeviceHost::install();
     device::LinkServices::install();
     QFile sheet(QStringLiteral(":/style.qss"));
     if (sheet.open(QIODevice::ReadOnly))

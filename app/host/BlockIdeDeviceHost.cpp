@@ -1,0 +1,46 @@
+#include "app/host/BlockIdeDeviceHost.h"
+#include "app/core/CommonHelper.h"
+#include "app/core/WindowRequests.h"
+
+void BlockIdeDeviceHost::install()
+{
+    static BlockIdeDeviceHost host;
+    device::installHost(&host);
+}
+
+int BlockIdeDeviceHost::controllerType() const
+{
+    return CommonHelper::instance()->type;
+}
+
+void BlockIdeDeviceHost::setControllerType(int type)
+{
+    // The palettes stay those of the controller the user picked.
+    CommonHelper::instance()->setControllerType(type, false);
+}
+
+QThread *BlockIdeDeviceHost::ioThread() const
+{
+    return CommonHelper::instance()->workerThread;
+}
+
+QWidget *BlockIdeDeviceHost::popupParent() const
+{
+    return sPopupParent;
+}
+
+QString BlockIdeDeviceHost::firmwarePath(int controllerType) const
+{
+    return CommonHelper::firmwarePath(controllerType);
+}
+
+QFont BlockIdeDeviceHost::interfaceFont() const
+{
+    return CommonHelper::appFont();
+}
+
+void BlockIdeDeviceHost::showFirmwareUpdateTip()
+{
+    if (sMainWindow)
+        sMainWindow->showFirmwareUpdateTip();
+}
