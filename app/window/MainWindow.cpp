@@ -165,7 +165,6 @@ void MainWindow::buildLayout()
     row->setContentsMargins(0, 0, 0, 0);
 
     categoryBar = new KVBlockWidget(this);
-    categoryBar->setPaletteVisible = [this](bool visible) { setPaletteVisible(visible); };
     row->addWidget(categoryBar);
 
     splitter = new QSplitter(this);
