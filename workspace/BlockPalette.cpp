@@ -179,8 +179,9 @@ void KVBlockWidget::btnClicked()
     uncheckCategoryButtons();
     BlockPalette *palette = BlockPalette::instance();
     if (index == m_current && palette && palette->isVisible()) {
-        if (setPaletteVisible)
-            setPaletteVisible(false);
+        // Through the main window where there is one, which puts its palette away.
+        if (sMainWindow)
+            sMainWindow->setPaletteVisible(false);
         else
             palette->hide();
         return;
@@ -256,7 +257,6 @@ BlockPalette *BlockPalette::instance()
 
 BlockPalette::BlockPalette(QWidget *parent) : QGraphicsView(parent), m_scene(new QGraphicsScene)
 {
-    runNewVariableDialog = [this] { return MakeVariable::runCreate(m_canvas ? m_canvas->model() : nullptr, window()); };
     palettePointer() = this;
     setScene(m_scene);
     m_scene->setSceneRect(0, 0, 400, 4500);
@@ -298,19 +298,10 @@ void BlockPalette::setScriptsPane(ScriptsPane *canvas)
     canvas->model()->attachScene(m_scene);
     // The category column is the trash of drags from the canvas.
     if (KVBlockWidget *column = KVBlockWidget::instance()) {
-        QPointer<KVBlockWidget> c(column);
         if (!canvas->paletteWidget)
             canvas->paletteWidget = column;
-        if (!canvas->showTrash)
-            canvas->showTrash = [c](bool open) {
-                if (c)
-                    c->showTrash(open);
-            };
-        if (!canvas->hideTrash)
-            canvas->hideTrash = [c]() {
-                if (c)
-                    c->hideTrash();
-            };
+        connect(canvas, &ScriptsPane::trashShown, column, &KVBlockWidget::showTrash, Qt::UniqueConnection);
+        connect(canvas, &ScriptsPane::trashHidden, column, &KVBlockWidget::hideTrash, Qt::UniqueConnection);
     }
 }
 
@@ -498,9 +489,9 @@ void BlockPalette::onNewVariableBtnClicked()
 {
     QPointer<BlockPalette> self(this);
     postToGui([self]() {
-        if (!self || !self->runNewVariableDialog)
+        if (!self)
             return;
-        if (self->runNewVariableDialog()) {
+        if (MakeVariable::runCreate(self->m_canvas ? self->m_canvas->model() : nullptr, self->window())) {
             postToGui([self]() {
                 if (!self)
                     return;

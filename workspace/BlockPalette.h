@@ -8,7 +8,6 @@
 #include <QSize>
 #include <QVector>
 #include <QWidget>
-#include <functional>
 
 class KVBlockBase;
 class QLabel;
@@ -36,10 +35,6 @@ public:
     int currentCategory() const { return m_current; }
     QSize buttonSize() const { return m_buttonSize; }
     static QFont categoryFont();
-
-    // How a second click on the open category hides the palette (the main window's
-    // setPaletteVisible(false)); unset, the palette is hidden directly.
-    std::function<void(bool visible)> setPaletteVisible;
 
 signals:
     void categoryChanged(int cat);
@@ -89,10 +84,6 @@ public:
     KVBlockBase *blockAt(const QPoint &viewPos) const;
     QList<KVBlockBase *> blocks() const;
     QList<KVBlockBase *> procedureDefinitions() const;
-
-    // Runs the new-variable dialog and tells whether it was accepted (the dialog creates the
-    // variable with its undo command). Unset, the button does nothing.
-    std::function<bool()> runNewVariableDialog;
 
 signals:
     void catagoryChanged(int cat);

@@ -185,8 +185,8 @@ void EventHandleBase::mouseMove(MouseEvent *event)
         QGraphicsItem *parent = m_draggedItem->parentItem();
         m_draggedItem->setPos(parent ? parent->mapFromScene(at) : at);
         // After the move, so the trash tells what a release here would do.
-        if (block != m_view->mainHat() && m_view->showTrash)
-            m_view->showTrash(isOverPalette(block));
+        if (block != m_view->mainHat())
+            emit m_view->trashShown(isOverPalette(block));
         m_view->updateAutoScroll();
         const QSizeF size = m_draggedItem->boundingRect().size();
         const QPointF pointer = scenePoint(event);
@@ -303,8 +303,8 @@ void EventHandleBase::mouseRelease(MouseEvent *event)
     m_longPressTimer->stop();
     if (sDragWidget)
         sDragWidget->hideDrag();
-    if (m_view && m_view->hideTrash)
-        m_view->hideTrash();
+    if (m_view)
+        emit m_view->trashHidden();
     if (RawCode *raw = asRawCode(m_pressedItem.data())) {
         raw->endResize();
         if (raw->block)

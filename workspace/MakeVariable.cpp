@@ -90,17 +90,11 @@ void MakeVariable::onToolTipTimeout()
         m_toolTip->hide();
 }
 
-std::function<int(MakeVariable &)> &MakeVariable::execHook()
-{
-    static std::function<int(MakeVariable &)> hook = [](MakeVariable &dialog) { return dialog.exec(); };
-    return hook;
-}
-
 bool MakeVariable::runCreate(ScriptModel *model, QWidget *parent)
 {
     MakeVariable dialog(model, parent);
     dialog.setWindowTitle(tr("新建变量"));
-    return execHook()(dialog) == QDialog::Accepted;
+    return DialogRunner<MakeVariable>::runInstalled(dialog) == QDialog::Accepted;
 }
 
 bool MakeVariable::runRename(ScriptModel *model, QWidget *parent, const QString &name)
@@ -110,7 +104,7 @@ bool MakeVariable::runRename(ScriptModel *model, QWidget *parent, const QString 
     MakeVariable dialog(model, parent);
     dialog.setWindowTitle(tr("变量重命名"));
     dialog.setEditName(oldName);
-    if (execHook()(dialog) != QDialog::Accepted)
+    if (DialogRunner<MakeVariable>::runInstalled(dialog) != QDialog::Accepted)
         return false;
     if (model) {
         // A rename is no undo step: it marks the project modified.

@@ -1,4 +1,6 @@
 #pragma once
+#include "workspace/DialogRunner.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -24,9 +26,8 @@ public:
     bool renameMode = false;
     QString editName;
 
-    // How the dialog is run; tests replace it to drive it without blocking.
-    static std::function<int(MakeVariable &)> &execHook();
-    // The palette's make-a-variable button: true when a variable was created.
+    // The palette's make-a-variable button: true when a variable was created. Both runs go
+    // through DialogRunner<MakeVariable>: modally, unless a test installed its own runner.
     static bool runCreate(ScriptModel *model, QWidget *parent);
     // The rename entry of a variable block's menu: true when it was renamed.
     static bool runRename(ScriptModel *model, QWidget *parent, const QString &name);

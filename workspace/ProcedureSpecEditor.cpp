@@ -39,8 +39,6 @@ QString normalised(const QString &text)
 enum MessageKind { NameMessage, SlotMessage, LabelMessage };
 } // namespace
 
-std::function<int(ProcedureSpecEditor *)> ProcedureSpecEditor::execHook;
-
 KVBlockBase *ProcedureSpecEditor::menuBlock()
 {
     return menuBlockPointer();
@@ -144,9 +142,7 @@ void ProcedureSpecEditor::detach(QGraphicsItem *item)
 
 int ProcedureSpecEditor::run()
 {
-    if (execHook)
-        return execHook(this);
-    return exec();
+    return DialogRunner<ProcedureSpecEditor>::runInstalled(*this);
 }
 
 // Options -----------------------------------------------------------------------------------

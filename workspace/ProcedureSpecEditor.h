@@ -3,6 +3,8 @@
 // live preview of the block whose name, label words and argument slots are edited in place,
 // with every name checked before the dialog accepts.
 
+#include "workspace/DialogRunner.h"
+
 #include <QDialog>
 #include <QList>
 #include <QQueue>
@@ -42,9 +44,9 @@ public:
     // The edit sequence of a definition's or call's context menu.
     static void editProcedure(KVBlockBase *block);
 
-    // Runs the dialog modally; tests replace the modal loop through execHook.
+    // Runs the dialog through DialogRunner<ProcedureSpecEditor>: modally, unless a test
+    // installed a runner of its own.
     int run();
-    static std::function<int(ProcedureSpecEditor *)> execHook;
 
     // Preview access (the dialog's own state, also read by tests).
     const QList<QGraphicsItem *> &items() const { return m_items; }

@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPointer>
 #include <QUndoStack>
-#include <functional>
 #include <memory>
 
 class BlockArgBase;
@@ -100,9 +99,6 @@ public:
     // The widget whose area is the trash: a stack whose drag rectangle touches it is deleted on
     // release. Unset: nothing is deleted by dropping.
     QPointer<QWidget> paletteWidget;
-    // The trash picture of the palette during a drag (open while over the palette).
-    std::function<void(bool open)> showTrash;
-    std::function<void()> hideTrash;
     void forwardMove(QMouseEvent *event);
     void forwardRelease(QMouseEvent *event);
     // Runs the LED picture editor for the block's "l" slot, modally, once the current pointer
@@ -138,6 +134,10 @@ public:
 signals:
     void generateCode(int p_codeId);
     void runStatusChanged(bool p_isRunning);
+    // The trash picture of the palette during a drag of the pointer handling: shown at each
+    // move (open while the stack is over the palette), hidden on release.
+    void trashShown(bool open);
+    void trashHidden();
 
 public slots:
     void zoomView(int scale);

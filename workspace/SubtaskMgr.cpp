@@ -28,13 +28,30 @@ const QSet<QString> &hatOpcodes()
     }();
     return set;
 }
+
+class LimitBox : public SubtaskLimitNotice
+{
+public:
+    void show(const QString &title, const QString &text) override
+    {
+        QMessageBox::information(QApplication::activeWindow(), title, text);
+    }
+};
+
+SubtaskLimitNotice *limitBox()
+{
+    static LimitBox box;
+    return &box;
+}
 } // namespace
 
-SubtaskMgr::SubtaskMgr()
+SubtaskMgr::SubtaskMgr() : m_limitNotice(limitBox()) {}
+
+SubtaskLimitNotice *SubtaskMgr::setLimitNotice(SubtaskLimitNotice *notice)
 {
-    limitReached = [](const QString &title, const QString &text) {
-        QMessageBox::information(QApplication::activeWindow(), title, text);
-    };
+    SubtaskLimitNotice *previous = m_limitNotice;
+    m_limitNotice = notice ? notice : limitBox();
+    return previous;
 }
 
 SubtaskMgr *SubtaskMgr::instance()
@@ -93,8 +110,7 @@ bool SubtaskMgr::createSubtask(ScriptModel *model)
         return false;
     const QMap<QString, KVBlockBase *> hats = subtaskHats(model);
     if (hats.size() >= maxSubtasks) {
-        if (limitReached)
-            limitReached(tr("提示"), tr("该事件最多只能创建%1个").arg(maxSubtasks));
+        m_limitNotice->show(tr("提示"), tr("该事件最多只能创建%1个").arg(maxSubtasks));
         return false;
     }
     for (int n = 2; n <= 8; ++n) {

@@ -10,6 +10,14 @@
 class KVBlockBase;
 class ScriptModel;
 
+// Tells the user that a canvas has all the sub-tasks it may have.
+class SubtaskLimitNotice
+{
+public:
+    virtual ~SubtaskLimitNotice() = default;
+    virtual void show(const QString &title, const QString &text) = 0;
+};
+
 class SubtaskMgr : public QObject
 {
     Q_OBJECT
@@ -24,18 +32,21 @@ public:
     QMap<QString, KVBlockBase *> subtaskHats(ScriptModel *model) const;
     QList<KVBlockBase *> sortedSubtasks(ScriptModel *model) const;
     QString nextFreeSubtaskName(ScriptModel *model) const;
-    // False when the limit is reached (after telling the user through limitReached).
+    // False when the limit is reached (after telling the user through the limit notice).
     bool createSubtask(ScriptModel *model);
     void focusSubtask(ScriptModel *model, const QString &opcode);
     int taskCount(ScriptModel *model) const;
     static int taskCountInSource(const QString &source);
 
-    // Shows the limit message; an information box unless replaced (tests).
-    std::function<void(const QString &title, const QString &text)> limitReached;
+    // Who tells the user of the limit: an information box over the active window, until a
+    // test installs its own (not owned; null puts the box back). Gives back the one it replaces.
+    SubtaskLimitNotice *setLimitNotice(SubtaskLimitNotice *notice);
 
 public slots:
     void onAnimationfinished();
 
 private:
     SubtaskMgr();
+
+    SubtaskLimitNotice *m_limitNotice;
 };

@@ -37,6 +37,7 @@
 #include "device/UpdateService.h"
 #include "device/UpdateWindows.h"
 #include "app/window/PortOpenDailog.h"
+#include "app/window/ProjectDialogs.h"
 #include "workspace/SharedWidgets.h"
 #include "workspace/SubtaskMgr.h"
 #include "workspace/LiveRun.h"
@@ -53,7 +54,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QDebug>
@@ -80,7 +80,8 @@ bool MainWindow::hasPlayButton(int controllerType)
     return ControllerModel::of(controllerType).hasPlayButton();
 }
 
-MainWindow::MainWindow(QWidget *parent) : MainWindowBase(parent)
+MainWindow::MainWindow(QWidget *parent)
+    : MainWindowBase(parent), dialogs(std::make_unique<ProjectDialogs>(this)), questions(dialogs.get())
 {
     for (const QString &suffix : {kCSourceSuffix, kPythonSourceSuffix})
         if (!suffix.isEmpty() && !kOpenableFileSuffixes.contains(suffix))
@@ -174,7 +175,6 @@ void MainWindow::buildLayout()
     row->setContentsMargins(0, 0, 0, 0);
 
     categoryBar = new KVBlockWidget(this);
-    categoryBar->setPaletteVisible = [this](bool visible) { setPaletteVisible(visible); };
     row->addWidget(categoryBar);
 
     splitter = new QSplitter(this);
@@ -314,32 +314,6 @@ void MainWindow::connectCommands()
     connect(actionEditor, &actions::EditorBase::dataChanged, this, &MainWindow::onActionDataChanged);
     connectProgramName();
     updateUndoButtons();
-
-    chooseFile = [this](const QString &caption, const QString &filter, bool save) {
-        QFileDialog dialog(this, caption, CommonHelper::lastOpenPath(), filter);
-        dialog.setObjectName(QStringLiteral("MainWindow_fileDialog"));
-        if (save) {
-            // A name typed without suffix still gets one: Open lists project files only.
-            dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix(kProjectFileSuffix);
-        } else {
-            dialog.setFileMode(QFileDialog::ExistingFile);
-        }
-        if (dialog.exec() != QDialog::Accepted)
-            return QString();
-        return dialog.selectedFiles().value(0);
-    };
-    saveQuestion = [this] {
-        TRText *t = TRText::instance();
-        return QMessageBox::question(this, t->text(QStringLiteral("k_save")),
-                                     t->text(QStringLiteral("k_ismodify_save")), t->text(QStringLiteral("k_yes")),
-                                     t->text(QStringLiteral("k_No")), t->text(QStringLiteral("k_cancel")), 0, -1);
-    };
-    showError = [this](const QString &title, const QString &text, const QString &details) {
-        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, this);
-        box.setInformativeText(details);
-        box.exec();
-    };
 }
 
 void MainWindow::connectProgramName()
@@ -438,6 +412,11 @@ void MainWindow::showFirmwareUpdateTip()
     toolbar->showFirmwareUpdateTip();
 }
 
+void MainWindow::setQuestions(ProjectQuestions *answers)
+{
+    questions = answers ? answers : dialogs.get();
+}
+
 void MainWindow::setPaletteVisible(bool visible)
 {
     if (!blockPalette)
@@ -482,7 +461,7 @@ int MainWindow::maybeSave()
 {
     if (!isProjectModified())
         return 0;
-    switch (saveQuestion ? saveQuestion() : 1) {
+    switch (questions->saveQuestion()) {
     case 0:
         // A save that did not happen (no name chosen, write failed) keeps the work: the
         // caller stops just as for a cancel.
@@ -519,9 +498,8 @@ void MainWindow::openScriptFile()
 {
     if (maybeSave() != 0)
         return;
-    const QString path = chooseFile ? chooseFile(TRText::instance()->text(QStringLiteral("k_openfile")),
-                                                 QStringLiteral("(*.%1)").arg(kProjectFileSuffix), false)
-                                    : QString();
+    const QString path = questions->chooseFile(TRText::instance()->text(QStringLiteral("k_openfile")),
+                                               QStringLiteral("(*.%1)").arg(kProjectFileSuffix), false);
     if (!path.isEmpty())
         openScript(path, false);
 }
@@ -546,8 +524,7 @@ void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
 
 void MainWindow::reportProjectError(const ProjectError &error)
 {
-    if (showError)
-        showError(tr("错误"), error.message(), error.details());
+    questions->showError(tr("错误"), error.message(), error.details());
 }
 
 bool MainWindow::loadProjectFile(const QString &path)
@@ -607,9 +584,9 @@ int MainWindow::saveScriptView()
 {
     if (!scriptsPane)
         return -3;
-    if (currentFile.isEmpty() && chooseFile)
-        currentFile = chooseFile(TRText::instance()->text(QStringLiteral("k_save_file")),
-                                 QStringLiteral(" (*.%1)").arg(kProjectFileSuffix), true);
+    if (currentFile.isEmpty())
+        currentFile = questions->chooseFile(TRText::instance()->text(QStringLiteral("k_save_file")),
+                                            QStringLiteral(" (*.%1)").arg(kProjectFileSuffix), true);
     if (currentFile.isEmpty())
         return -1;
     if (!writeProjectFile(currentFile))
@@ -623,9 +600,8 @@ int MainWindow::onSaveAsScriptView()
 {
     if (!scriptsPane)
         return -3;
-    const QString path = chooseFile ? chooseFile(TRText::instance()->text(QStringLiteral("k_save_as_file")),
-                                                 QStringLiteral(" (*.%1)").arg(kProjectFileSuffix), true)
-                                    : QString();
+    const QString path = questions->chooseFile(TRText::instance()->text(QStringLiteral("k_save_as_file")),
+                                               QStringLiteral(" (*.%1)").arg(kProjectFileSuffix), true);
     if (path.isEmpty())
         return -1;
     if (!writeProjectFile(path))

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/window/MainWindowBase.h"
 
-#include <functional>
+#include <memory>
 
 class ActionEditorHost;
 class BlockPalette;
@@ -9,6 +9,8 @@ class CodeEditor;
 class CodeGen;
 class CodeWindows;
 class KVBlockWidget;
+class ProjectDialogs;
+class ProjectQuestions;
 class QSplitter;
 class ScriptModel;
 class ScriptsPane;
@@ -68,12 +70,10 @@ public:
     BlockPalette *palette() const { return blockPalette; }
     KVBlockWidget *categories() const { return categoryBar; }
 
-    // Seams for what asks the user: a file name (empty when cancelled), the save question
-    // (0 yes, 1 no, 2 cancel) and error boxes (the message, then the file and the reason).
-    // Tests replace them.
-    std::function<QString(const QString &caption, const QString &filter, bool save)> chooseFile;
-    std::function<int()> saveQuestion;
-    std::function<void(const QString &title, const QString &text, const QString &details)> showError;
+    // Who answers what the project commands ask the user (a file name, the save question,
+    // error boxes): the window's own dialogs, until a test installs its answers. Not owned;
+    // null puts the dialogs back.
+    void setQuestions(ProjectQuestions *answers);
 
     int exitCode() const { return m_exitCode; }
     ScriptsPane *canvas() const { return scriptsPane; }
@@ -166,6 +166,8 @@ private:
     QWidget *mainWidget = nullptr;
     actions::EditorBase *actionEditor = nullptr;
     ActionEditorHost *actionHost = nullptr;
+    std::unique_ptr<ProjectDialogs> dialogs;
+    ProjectQuestions *questions = nullptr;
     QWidget *backdrop = nullptr;
     bool codeViewWasCollapsed = true;
     int m_exitCode = 0;

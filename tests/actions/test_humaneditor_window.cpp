@@ -11,6 +11,7 @@
 #include "app/core/TRText.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -34,8 +35,8 @@ class TestHumanEditorWindow : public QObject
 {
     Q_OBJECT
     QTemporaryDir dir;
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
-    QStringList chosen;
 
     QByteArray readEntry(const QString &path, const QString &entry)
     {
@@ -76,13 +77,7 @@ private slots:
         window->resize(1400, 900);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->chooseFile = [this](const QString &, const QString &, bool) {
-            return chosen.isEmpty() ? QString() : chosen.takeFirst();
-        };
-        window->saveQuestion = [] { return 1; };
-        window->showError = [](const QString &, const QString &text, const QString &more) {
-            qWarning() << "project error" << text << more;
-        };
+        window->setQuestions(&user);
     }
 
     void cleanupTestCase()
@@ -112,7 +107,7 @@ private slots:
         QTest::mouseClick(e->findChild<QPushButton *>("btn_add"), Qt::LeftButton);
         QTRY_VERIFY(window->isProjectModified());
         const QString path = dir.filePath("steps.kvj");
-        chosen << path;
+        user.files << path;
         QCOMPARE(window->saveScriptView(), 0);
         QVERIFY(!window->isProjectModified());
         QVERIFY(!e->isModified());
@@ -161,7 +156,7 @@ private slots:
         QCOMPARE(e->pageTable()->rowCount(), 0);
         QCOMPARE(e->model()->pages.size(), 0);
         const QString again = dir.filePath("again.kvj");
-        chosen << again;
+        user.files << again;
         QCOMPARE(window->saveScriptView(), 0);
         QCOMPARE(readEntry(again, "action.json"), newer);
     }

@@ -19,6 +19,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "device/SerialPort.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -123,6 +124,7 @@ class TestListStepRobot : public QObject
 private:
     std::unique_ptr<PtyPair> pty;
     std::unique_ptr<Robot19> robot;
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
 
     MainWidget *editor() const { return qobject_cast<MainWidget *>(window->actionEditorWidget()); }
@@ -167,7 +169,7 @@ private slots:
 
         window.reset(new MainWindow);
         window->resize(1600, 900);
-        window->saveQuestion = [] { return 1; };
+        window->setQuestions(&user);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(editor());

@@ -19,6 +19,7 @@
 #include "app/window/TQToolBar.h"
 #include "device/ActionImageSource.h"
 #include "tests/window/ModalDriver.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -74,9 +75,8 @@ class TestListStepWindow : public QObject
     Q_OBJECT
 private:
     QTemporaryDir dir;
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
-    QStringList chosen;
-    QStringList errors;
 
     MainWidget *editor() const { return qobject_cast<MainWidget *>(window->actionEditorWidget()); }
 
@@ -92,11 +92,7 @@ private:
         window->resize(1600, 900);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->chooseFile = [this](const QString &, const QString &, bool) {
-            return chosen.isEmpty() ? QString() : chosen.takeFirst();
-        };
-        window->saveQuestion = [] { return 1; };
-        window->showError = [this](const QString &, const QString &text, const QString &) { errors << text; };
+        window->setQuestions(&user);
         QVERIFY(!listAndStep || editor());
     }
 
@@ -145,8 +141,8 @@ private slots:
         // A project read by an earlier case may have switched the type; types 4, 14 and 20 get
         // the table editor.
         CommonHelper::instance()->setControllerType(16, false);
-        chosen.clear();
-        errors.clear();
+        user.files.clear();
+        user.errors.clear();
         makeWindow();
         window->newFile();
     }
@@ -187,7 +183,7 @@ private slots:
         QVERIFY(window->isProjectModified());
 
         // The editor's own save button saves the project.
-        chosen << dir.filePath("robot.kvj");
+        user.files << dir.filePath("robot.kvj");
         QTest::mouseClick(editor()->findChild<QPushButton *>(QStringLiteral("TQToolBar_Save")), Qt::LeftButton);
         QCOMPARE(window->currentFilePath(), dir.filePath("robot.kvj"));
         QVERIFY(!window->isProjectModified());
@@ -206,7 +202,7 @@ private slots:
         window->newFile();
         QCOMPARE(editor()->model()->pages.size(), 1);
         window->openScript(dir.filePath("robot.kvj"), false);
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('|')));
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|')));
         QCOMPARE(editor()->model()->pages.size(), 2);
         QCOMPARE(editor()->model()->pages.at(1).steps.size(), 1);
         QCOMPARE(editor()->stepEditor()->steps().size(), 0);
@@ -250,7 +246,7 @@ private slots:
         QCOMPARE(editor()->model()->pages.size(), 0);
         QVERIFY(!window->isProjectModified());
 
-        chosen << dir.filePath("newer-copy.kvj");
+        user.files << dir.filePath("newer-copy.kvj");
         QCOMPARE(window->onSaveAsScriptView(), 0);
         QCOMPARE(actionEntry(dir.filePath("newer-copy.kvj")), original);
         QCOMPARE(window->saveScriptView(), 0);
@@ -279,10 +275,10 @@ private slots:
         QCOMPARE(editor()->model()->pages.size(), 1);
         QVERIFY(!window->isProjectModified());
 
-        chosen << dir.filePath("menu.kvj");
+        user.files << dir.filePath("menu.kvj");
         items.at(3)->trigger();   // Save as
         QCOMPARE(window->currentFilePath(), dir.filePath("menu.kvj"));
-        chosen << dir.filePath("menu.kvj");
+        user.files << dir.filePath("menu.kvj");
         window->newFile();
         items.at(1)->trigger();   // Open
         QCOMPARE(window->currentFilePath(), dir.filePath("menu.kvj"));

@@ -106,7 +106,7 @@ private slots:
         KVBlockBase *copied = nullptr;
         fakeServices().projectOfStack = [&](KVBlockBase *block) {
             copied = block;
-            return QJsonObject{{"Version", "3"}, {"Scripts", QJsonArray{QJsonArray{1, 2, QJsonArray()}}}};
+            return QJsonObject{{"Version", "3"}, {"Scripts", QJsonArray() << QJsonArray{1, 2, QJsonArray()}}};
         };
         QJsonObject pasted;
         int pastes = 0;

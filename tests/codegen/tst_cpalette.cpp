@@ -147,7 +147,8 @@ private slots:
             const int slotTotal = slotCount(row.at(0));
             for (int i = 0; i < slotTotal; ++i)
                 block.append(4 + i < row.size() ? row.at(4 + i) : QStringLiteral("1"));
-            const QJsonArray body{QJsonArray{"controlWait", "w", "1"}};
+            // Appended, not braced: with one element, QJsonArray{inner} is a copy of inner for clang.
+            const QJsonArray body = QJsonArray() << QJsonArray{"controlWait", "w", "1"};
             if (shape == QLatin1String("c") || shape == QLatin1String("f"))
                 block.append(body);
             if (shape == QLatin1String("e")) {
@@ -161,10 +162,10 @@ private slots:
             } else if (shape == QLatin1String("h")) {
                 scripts << TopScript{QPointF(0, 100 + blocks), QJsonArray{block, QJsonArray{"controlWait", "w", "1"}}};
             } else if (opcode == QLatin1String("controlBreak")) {
-                loopBody.append(QJsonArray{"controlForever", "f", QJsonArray{block}});
+                loopBody.append(QJsonArray{"controlForever", "f", QJsonArray() << block});
             } else if (opcode != QLatin1String("call") && opcode != QLatin1String("getParam")) {
                 loopBody.append(QJsonArray{"controlIf", "i", QJsonArray{"<", "l", QJsonArray{"readVariable", "v", "n"}, "5"},
-                                           QJsonArray{block}});
+                                           QJsonArray() << block});
             }
         }
         scripts << TopScript{QPointF(0, 0), QJsonArray{QJsonArray{"main", "m"},

@@ -481,7 +481,8 @@ void TestPythonCode::paletteProgramsCompile()
 
     // Each block with its catalogue defaults: commands and C-blocks go into the main
     // script, reporters into an assignment and an if header, hats start scripts of their own.
-    QJsonArray mainStack{QJsonArray{"main", "m"}};
+    // Appended, not braced: with one element, QJsonArray{inner} is a copy of inner for clang.
+    QJsonArray mainStack = QJsonArray() << QJsonArray{"main", "m"};
     TopScriptList scripts;
     int blocks = 0;
     for (const QString &opcode : qAsConst(opcodes)) {
@@ -493,7 +494,7 @@ void TestPythonCode::paletteProgramsCompile()
         const int slotTotal = slotCount(row.at(0));
         for (int i = 0; i < slotTotal; ++i)
             block.append(4 + i < row.size() ? row.at(4 + i) : QString());
-        const QJsonArray body{QJsonArray{"controlWait", "w", "1"}};
+        const QJsonArray body = QJsonArray() << QJsonArray{"controlWait", "w", "1"};
         if (shape == QLatin1String("c") || shape == QLatin1String("f"))
             block.append(body);
         if (shape == QLatin1String("e")) {
@@ -507,7 +508,7 @@ void TestPythonCode::paletteProgramsCompile()
         } else if (shape == QLatin1String("h")) {
             scripts << TopScript{QPointF(0, 100 + blocks), QJsonArray{block, QJsonArray{"controlWait", "w", "1"}}};
         } else if (opcode == QLatin1String("controlBreak")) {
-            mainStack.append(QJsonArray{"controlForever", "f", QJsonArray{block}});
+            mainStack.append(QJsonArray{"controlForever", "f", QJsonArray() << block});
         } else {
             mainStack.append(block);
         }

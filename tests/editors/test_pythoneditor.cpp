@@ -69,7 +69,8 @@ QJsonArray json(const char *text)
 QString paletteProgram(int type)
 {
     CommandList::instance()->load(type);
-    QJsonArray mainStack{QJsonArray{"main", "m"}};
+    // Appended, not braced: with one element, QJsonArray{inner} is a copy of inner for clang.
+    QJsonArray mainStack = QJsonArray() << QJsonArray{"main", "m"};
     TopScriptList scripts;
     int blocks = 0;
     for (const PaletteCategory &category : qAsConst(CommandList::instance()->categories)) {
@@ -84,7 +85,7 @@ QString paletteProgram(int type)
             const int slotTotal = slotCount(row.at(0));
             for (int i = 0; i < slotTotal; ++i)
                 block.append(4 + i < row.size() ? row.at(4 + i) : QString());
-            const QJsonArray body{QJsonArray{"controlWait", "w", "1"}};
+            const QJsonArray body = QJsonArray() << QJsonArray{"controlWait", "w", "1"};
             if (shape == QLatin1String("c") || shape == QLatin1String("f"))
                 block.append(body);
             if (shape == QLatin1String("e")) {
@@ -98,7 +99,7 @@ QString paletteProgram(int type)
             } else if (shape == QLatin1String("h")) {
                 scripts << TopScript{QPointF(0, 100 + blocks), QJsonArray{block, QJsonArray{"controlWait", "w", "1"}}};
             } else if (opcode == QLatin1String("controlBreak")) {
-                mainStack.append(QJsonArray{"controlForever", "f", QJsonArray{block}});
+                mainStack.append(QJsonArray{"controlForever", "f", QJsonArray() << block});
             } else {
                 mainStack.append(block);
             }

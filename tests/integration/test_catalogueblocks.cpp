@@ -70,7 +70,7 @@ private slots:
             QJsonArray element{row.at(3), QString()};
             for (const QString &value : row.mid(4))
                 element.append(value);
-            KVBlockBase *block = BlockJson::readStack(QJsonArray{element}, 3, false);
+            KVBlockBase *block = BlockJson::readStack(QJsonArray() << element, 3, false);
             if (!block || block->opcode != row.at(3))
                 undefined << row.at(3);
             if (block)

@@ -41,7 +41,7 @@ bool LiveRig::start()
     m_window.reset(new MainWindow);
     m_window->resize(1200, 800);
     m_window->show();
-    m_window->saveQuestion = [] { return 1; };
+    m_window->setQuestions(&m_user);
     CommChannelInstance::instance()->link();
     QElapsedTimer clock;
     clock.start();

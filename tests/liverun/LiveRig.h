@@ -4,6 +4,7 @@
 // loopback TCP behind the tcp setting. Scripts are written in block JSON.
 
 #include "RobotPeer.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QStringList>
 #include <memory>
@@ -39,5 +40,6 @@ public:
 
 private:
     std::unique_ptr<RobotPeer> m_robot;
+    ScriptedQuestions m_user;
     std::unique_ptr<MainWindow> m_window;
 };

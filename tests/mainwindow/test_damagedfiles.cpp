@@ -14,6 +14,7 @@
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "workspace/Variables.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QJsonValue>
 #include <QProcess>
@@ -86,9 +87,8 @@ class TestDamagedFiles : public QObject
     Q_OBJECT
 private:
     QTemporaryDir dir;
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
-    QStringList errors;
-    QStringList details;
 
     QString make(const QString &name, const QString &code)
     {
@@ -110,19 +110,15 @@ private slots:
         window->resize(1200, 800);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->saveQuestion = [] { return 1; };
-        window->showError = [this](const QString &, const QString &text, const QString &more) {
-            errors << text;
-            details << more;
-        };
+        window->setQuestions(&user);
     }
 
     void cleanupTestCase() { window.reset(); }
 
     void init()
     {
-        errors.clear();
-        details.clear();
+        user.errors.clear();
+        user.details.clear();
     }
 
     void refusedAndProjectKept_data()
@@ -181,7 +177,7 @@ private slots:
             make("good.kvj", "archive([('brikka.json', GOOD), ('action.json', '{\"version\": 1, \"actions\": []}')])");
         QVERIFY(!good.isEmpty());
         window->openScript(good, false);
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('|') + details.join('|')));
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
         window->canvas()->addStackWithUndo(makeWait(), QPoint(300, 300));
         QTRY_VERIFY(window->isProjectModified());
         const int stacks = window->canvas()->scripts().size();
@@ -194,9 +190,9 @@ private slots:
         window->openScript(bad, false);
         const long grown = peakKilobytes() - before;
 
-        QCOMPARE(errors, QStringList{message});
-        QVERIFY2(details.first().contains(bad), qPrintable(details.first()));
-        QVERIFY2(details.first().contains(reason), qPrintable(details.first()));
+        QCOMPARE(user.errors, QStringList{message});
+        QVERIFY2(user.details.first().contains(bad), qPrintable(user.details.first()));
+        QVERIFY2(user.details.first().contains(reason), qPrintable(user.details.first()));
         QCOMPARE(window->currentFilePath(), good);
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(window->canvas()->scripts().size(), stacks);
@@ -234,7 +230,7 @@ private slots:
         const QString path = make(QStringLiteral("extreme.kvj"), code);
         QVERIFY(!path.isEmpty());
         window->openScript(path, false);
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('|') + details.join('|')));
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
         QCOMPARE(window->currentFilePath(), path);
         QList<KVBlockBase *> tops;
         for (KVBlockBase *top : window->canvas()->scripts())

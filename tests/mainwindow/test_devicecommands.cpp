@@ -23,6 +23,7 @@
 #include "workspace/SharedWidgets.h"
 #include "app/window/TQToolBar.h"
 #include "app/core/USBListener.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -194,6 +195,7 @@ class TestDeviceCommands : public QObject
 {
     Q_OBJECT
 private:
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
     FakeDevice fake;
     ModalDriver *driver = nullptr;
@@ -206,7 +208,7 @@ private:
         window.reset(new MainWindow);
         window->resize(1200, 800);
         window->show();
-        window->saveQuestion = [] { return 1; };
+        window->setQuestions(&user);
     }
     QPushButton *playButton() const { return qobject_cast<QPushButton *>(window->playButtonWidget()); }
 

@@ -20,6 +20,7 @@
 #include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
 #include "workspace/SharedWidgets.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -112,6 +113,7 @@ class TestDeviceLink : public QObject
 private:
     std::unique_ptr<PtyPair> first, second;
     std::unique_ptr<RobotPeer> robot;
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
     QTemporaryDir temp;
     QString shots;
@@ -123,7 +125,7 @@ private:
         window.reset(new MainWindow);
         window->resize(1200, 800);
         window->show();
-        window->saveQuestion = [] { return 1; };
+        window->setQuestions(&user);
     }
     QPushButton *playButton() const { return qobject_cast<QPushButton *>(window->playButtonWidget()); }
     QPushButton *portButton() const { return window->toolBar()->serialPortButton; }

@@ -19,6 +19,7 @@
 #include "device/buildDialog.h"
 #include "workspace/BlockPalette.h"
 #include "workspace/ScriptsPane.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -114,6 +115,7 @@ private:
     QTemporaryDir temp;
     QString shots;
     std::unique_ptr<SdkTree> sdk;
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
     QString armWhy;
 
@@ -124,7 +126,7 @@ private:
         window.reset(new MainWindow);
         window->resize(1366, 768);
         window->show();
-        window->saveQuestion = [] { return 1; };
+        window->setQuestions(&user);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 

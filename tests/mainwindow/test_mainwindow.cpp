@@ -15,6 +15,7 @@
 #include "workspace/ProjectIO.h"
 #include "workspace/ScriptsPane.h"
 #include "app/core/TRText.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,11 +41,10 @@ class TestMainWindow : public QObject
     Q_OBJECT
 private:
     QTemporaryDir dir;
+    // File names the file dialog hands out, first first; answers of the save question, then
+    // cancel; the error messages with the file and the reason below each.
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
-    QStringList chosen;  // file names the fake dialog hands out, first first
-    QList<int> answers;  // answers of the save question
-    QStringList errors;
-    QStringList errorDetails;  // the file and the reason below each message
 
     // One undoable edit: a new stack on the canvas.
     void editCanvas()
@@ -70,18 +70,12 @@ private slots:
         window.reset(new MainWindow);
         window->resize(1200, 800);
         window->show();
-        chosen.clear();
-        answers.clear();
-        errors.clear();
-        errorDetails.clear();
-        window->chooseFile = [this](const QString &, const QString &, bool) {
-            return chosen.isEmpty() ? QString() : chosen.takeFirst();
-        };
-        window->saveQuestion = [this] { return answers.isEmpty() ? 2 : answers.takeFirst(); };
-        window->showError = [this](const QString &, const QString &text, const QString &details) {
-            errors << text;
-            errorDetails << details;
-        };
+        user.files.clear();
+        user.saveAnswers.clear();
+        user.errors.clear();
+        user.details.clear();
+        user.saveAnswer = 2;
+        window->setQuestions(&user);
         window->newFile();
         QTest::qWait(10);
     }
@@ -105,7 +99,7 @@ private slots:
         editCanvas();
         QVERIFY(window->isProjectModified());
         QVERIFY(window->isWindowModified());
-        chosen << dir.filePath("robot.kvj");
+        user.files << dir.filePath("robot.kvj");
         QCOMPARE(window->saveScriptView(), 0);
         QVERIFY(!window->isProjectModified());
         QVERIFY(isZipFile(dir.filePath("robot.kvj")));
@@ -117,7 +111,7 @@ private slots:
         window->openScript(dir.filePath("robot.kvj"));
         QCOMPARE(stackCount(), before + 1);
         QCOMPARE(window->currentFilePath(), dir.filePath("robot.kvj"));
-        QVERIFY(errors.isEmpty());
+        QVERIFY(user.errors.isEmpty());
     }
 
     // A discarding command goes on only when nothing would be lost.
@@ -139,9 +133,9 @@ private slots:
         QFETCH(bool, discarded);
         const int fresh = stackCount();
         editCanvas();
-        answers = answer;
+        user.saveAnswers = answer;
         for (const QString &name : names)
-            chosen << (name.startsWith('/') ? name : dir.filePath(name));
+            user.files << (name.startsWith('/') ? name : dir.filePath(name));
         window->newFile();
         QCOMPARE(stackCount(), discarded ? fresh : fresh + 1);
         QCOMPARE(window->isProjectModified(), !discarded);
@@ -150,7 +144,7 @@ private slots:
     void closeCancelledKeepsWindowAndDropsRestart()
     {
         editCanvas();
-        answers << 2;
+        user.saveAnswers << 2;
         window->restart();
         QCOMPARE(window->exitCode(), 0);
         QVERIFY(window->isVisible());
@@ -160,11 +154,11 @@ private slots:
     void failedSaveReportsAndKeepsModified()
     {
         editCanvas();
-        chosen << "/no/such/folder/robot.kvj";
+        user.files << "/no/such/folder/robot.kvj";
         QCOMPARE(window->saveScriptView(), -2);
         QVERIFY(window->isProjectModified());
-        QCOMPARE(errors.size(), 1);
-        QVERIFY(errors.first().startsWith(QString::fromUtf8("文件保存失败")));
+        QCOMPARE(user.errors.size(), 1);
+        QVERIFY(user.errors.first().startsWith(QString::fromUtf8("文件保存失败")));
         QVERIFY(!QFile::exists("/no/such/folder/robot.kvj"));
     }
 
@@ -208,7 +202,7 @@ private slots:
         window->openScript(path, false);
         QVERIFY(window->currentFilePath().isEmpty());
         QVERIFY(!window->isProjectModified());
-        QVERIFY2(errors.contains(error), qPrintable(errors.join("|")));
+        QVERIFY2(user.errors.contains(error), qPrintable(user.errors.join("|")));
     }
 
     void plainJsonProjectOpens()

@@ -23,6 +23,7 @@
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "workspace/Variables.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QGraphicsProxyWidget>
 #include <QComboBox>
@@ -115,11 +116,8 @@ class TestProjectEdits : public QObject
     Q_OBJECT
 private:
     QTemporaryDir dir;
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
-    QStringList chosen;
-    int questions = 0;
-    QStringList errors;
-    QStringList details;
 
     // The palette page of the category kind (3 custom blocks, 7 variables).
     BlockPalette *showPage(int kind)
@@ -135,7 +133,7 @@ private:
 
     void save(const QString &name)
     {
-        chosen << dir.filePath(name);
+        user.files << dir.filePath(name);
         QCOMPARE(window->saveScriptView(), 0);
         QVERIFY(!window->isProjectModified());
     }
@@ -208,22 +206,13 @@ private slots:
         window->resize(1200, 800);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        chosen.clear();
-        errors.clear();
-        details.clear();
-        questions = 0;
-        window->chooseFile = [this](const QString &, const QString &, bool) {
-            return chosen.isEmpty() ? QString() : chosen.takeFirst();
-        };
+        user.files.clear();
+        user.errors.clear();
+        user.details.clear();
+        user.saveQuestions = 0;
         // Cancel: the window stays, so the test can see that it asked.
-        window->saveQuestion = [this] {
-            ++questions;
-            return 2;
-        };
-        window->showError = [this](const QString &, const QString &text, const QString &more) {
-            errors << text;
-            details << more;
-        };
+        user.saveAnswer = 2;
+        window->setQuestions(&user);
         window->newFile();
         Variables::instance()->clear();
         QTest::qWait(10);
@@ -231,8 +220,7 @@ private slots:
 
     void cleanup()
     {
-        if (window)
-            window->saveQuestion = [] { return 1; };
+        user.saveAnswer = 1;
         window.reset();
         CommonHelper::instance()->setControllerType(4, false);
         Variables::instance()->clear();
@@ -317,7 +305,7 @@ private slots:
         QTRY_VERIFY(window->isProjectModified());
         QVERIFY(window->isWindowModified());
         QVERIFY(!window->close());
-        QCOMPARE(questions, 1);
+        QCOMPARE(user.saveQuestions, 1);
         QVERIFY(window->isVisible());
     }
 
@@ -328,10 +316,7 @@ private slots:
         window.reset();
         CommonHelper::instance()->setControllerType(2, false);
         window.reset(new MainWindow);
-        window->saveQuestion = [this] {
-            ++questions;
-            return 2;
-        };
+        window->setQuestions(&user);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         AppNameEdit *field = window->toolBar()->appNameEdit;
@@ -345,7 +330,7 @@ private slots:
         QCOMPARE(window->scriptModel()->programName(), field->text());
         QVERIFY(window->isProjectModified());
         QVERIFY(!window->close());
-        QCOMPARE(questions, 1);
+        QCOMPARE(user.saveQuestions, 1);
     }
 
     // The action document goes through the action editor: its pages open in the editor, and
@@ -357,14 +342,14 @@ private slots:
             "with-action.kvj", R"({"Version": "3", "Scripts": [[40, 40, [["controlWait", "", "2"]]]]})", action);
         QVERIFY(!path.isEmpty());
         window->openScript(path, false);
-        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('|')));
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|')));
         QCOMPARE(window->currentFilePath(), path);
         actions::ActionModel *actionModel = window->actionEditorWidget()->model();
         QCOMPARE(actionModel->pages.size(), 1);
         QCOMPARE(actionModel->pages.first().name, QStringLiteral("wave"));
 
         // Saved under another name, and again after an edit and save to the same file.
-        chosen << dir.filePath("copy.kvj");
+        user.files << dir.filePath("copy.kvj");
         QCOMPARE(window->onSaveAsScriptView(), 0);
         QByteArray saved;
         window->actionEditorWidget()->saveActions(saved);
@@ -375,7 +360,7 @@ private slots:
 
         // A new project starts with the editor's one fresh page.
         window->newFile();
-        chosen << dir.filePath("fresh.kvj");
+        user.files << dir.filePath("fresh.kvj");
         QCOMPARE(window->saveScriptView(), 0);
         const QByteArray fresh = readEntry(dir.filePath("fresh.kvj"), "action.json");
         actions::ActionModel reread;
@@ -428,9 +413,9 @@ private slots:
         }
         window->openScript(bad, false);
 
-        QCOMPARE(errors, QStringList{message});
-        QVERIFY2(details.first().contains(bad), qPrintable(details.first()));
-        QVERIFY2(details.first().contains(reason, Qt::CaseInsensitive), qPrintable(details.first()));
+        QCOMPARE(user.errors, QStringList{message});
+        QVERIFY2(user.details.first().contains(bad), qPrintable(user.details.first()));
+        QVERIFY2(user.details.first().contains(reason, Qt::CaseInsensitive), qPrintable(user.details.first()));
         QCOMPARE(window->currentFilePath(), good);
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(stackCount(), stacks);

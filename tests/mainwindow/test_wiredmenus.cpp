@@ -19,6 +19,7 @@
 #include "workspace/BrikkaComment.h"
 #include "workspace/ScriptsPane.h"
 #include "workspace/SharedWidgets.h"
+#include "tests/window/ScriptedQuestions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,6 +48,7 @@ class TestWiredMenus : public QObject
 {
     Q_OBJECT
 private:
+    ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
 
     ScriptsPane *canvas() const { return window->canvas(); }
@@ -113,7 +115,7 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // The edits of the test before are not worth keeping.
-        window->saveQuestion = [] { return 1; };
+        window->setQuestions(&user);
         window->newFile();
         canvas()->mainHat()->setPos(canvas()->mapToScene(QPoint(80, 40)));
         window->showCodeView(1);

@@ -1,5 +1,6 @@
 // The variable dialog: creating with undo, renaming, and the messages of refused names.
 #include "workspace/MakeVariable.h"
+#include "PlayDialog.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QLabel>
@@ -56,13 +57,14 @@ private slots:
     {
         Canvas canvas;
         QVERIFY(Variables::instance()->addVariable("a"));
-        MakeVariable::execHook() = [](MakeVariable &dialog) {
-            dialog.edit()->setText("b");
-            dialog.onButtonClicked();
-            return dialog.result();
-        };
-        QVERIFY(MakeVariable::runRename(canvas->model(), nullptr, "a"));
-        MakeVariable::execHook() = [](MakeVariable &dialog) { return dialog.exec(); };
+        {
+            PlayDialog<MakeVariable> user([](MakeVariable &dialog) {
+                dialog.edit()->setText("b");
+                dialog.onButtonClicked();
+                return dialog.result();
+            });
+            QVERIFY(MakeVariable::runRename(canvas->model(), nullptr, "a"));
+        }
         QCOMPARE(Variables::instance()->names(), QStringList{"b"});
         QCOMPARE(Variables::instance()->codeNameOf("b"), QString("var_a"));
         QVERIFY(!Variables::instance()->addVariable("a"));  // the kept code name still holds it
@@ -71,13 +73,14 @@ private slots:
     void cancelChangesNothing()
     {
         Canvas canvas;
-        MakeVariable::execHook() = [](MakeVariable &dialog) {
-            dialog.edit()->setText("x");
-            dialog.findChild<QPushButton *>("MV_cancelBtn")->click();
-            return dialog.result();
-        };
-        QVERIFY(!MakeVariable::runCreate(canvas->model(), nullptr));
-        MakeVariable::execHook() = [](MakeVariable &dialog) { return dialog.exec(); };
+        {
+            PlayDialog<MakeVariable> user([](MakeVariable &dialog) {
+                dialog.edit()->setText("x");
+                dialog.findChild<QPushButton *>("MV_cancelBtn")->click();
+                return dialog.result();
+            });
+            QVERIFY(!MakeVariable::runCreate(canvas->model(), nullptr));
+        }
         QVERIFY(Variables::instance()->names().isEmpty());
         QCOMPARE(canvas->undoStack()->count(), 0);
     }

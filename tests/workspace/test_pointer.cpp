@@ -63,8 +63,8 @@ struct Rig {
         pane->setProgramName(name);
         pane->setZoom(0.75);
         pane->paletteWidget = palette;
-        pane->showTrash = [this](bool open) { trash = open ? 2 : 1; };
-        pane->hideTrash = [this] { trash = 0; };
+        QObject::connect(pane, &ScriptsPane::trashShown, pane, [this](bool open) { trash = open ? 2 : 1; });
+        QObject::connect(pane, &ScriptsPane::trashHidden, pane, [this] { trash = 0; });
         Variables::instance()->clear();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -8,6 +8,7 @@
 #include "workspace/ProcedureSpecEditor.h"
 #include "blocks/QGraphicsTextField.h"
 #include "workspace/ScriptsPane.h"
+#include "PlayDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -238,15 +239,16 @@ private slots:
         QVERIFY(palette.blocks().isEmpty());
 
         // New: the palette's button runs the editor; the test plays the user.
+        PlayDialog<ProcedureSpecEditor> user;
         QString title;
-        ProcedureSpecEditor::execHook = [&title](ProcedureSpecEditor *e) {
-            title = e->windowTitle();
-            typeName(*e, 0, QStringLiteral("jump"));
-            e->addOption(1);
-            e->addOption(4);
-            typeName(*e, 2, QStringLiteral("times"));
-            e->onComfirmBtnClicked();
-            return e->result();
+        user.play = [&title](ProcedureSpecEditor &e) {
+            title = e.windowTitle();
+            typeName(e, 0, QStringLiteral("jump"));
+            e.addOption(1);
+            e.addOption(4);
+            typeName(e, 2, QStringLiteral("times"));
+            e.onComfirmBtnClicked();
+            return e.result();
         };
         palette.onNewBlockBtnClicked();
         QTRY_COMPARE(canvas->procedureDefinitions().size(), 1);
@@ -262,10 +264,10 @@ private slots:
 
         // A second definition with the same name is refused.
         QString message;
-        ProcedureSpecEditor::execHook = [&message](ProcedureSpecEditor *e) {
-            typeName(*e, 0, QStringLiteral("jump"));
-            message = pressOk(*e);
-            return e->result();
+        user.play = [&message](ProcedureSpecEditor &e) {
+            typeName(e, 0, QStringLiteral("jump"));
+            message = pressOk(e);
+            return e.result();
         };
         palette.onNewBlockBtnClicked();
         QTRY_COMPARE(message, QStringLiteral("函数名以存在,不能重复定义"));
@@ -278,14 +280,14 @@ private slots:
                                              def->argValues);
         canvas->addToCanvas(call1);
         canvas->addToCanvas(call2);
-        ProcedureSpecEditor::execHook = [&title](ProcedureSpecEditor *e) {
-            title = e->windowTitle();
+        user.play = [&title](ProcedureSpecEditor &e) {
+            title = e.windowTitle();
             // Its own name is not taken in edit mode.
-            [&] { QVERIFY(!e->takenNames.contains(QStringLiteral("jump"))); }();
-            typeName(*e, 0, QStringLiteral("leap"));
-            e->addOption(3);
-            e->onComfirmBtnClicked();
-            return e->result();
+            [&] { QVERIFY(!e.takenNames.contains(QStringLiteral("jump"))); }();
+            typeName(e, 0, QStringLiteral("leap"));
+            e.addOption(3);
+            e.onComfirmBtnClicked();
+            return e.result();
         };
         ProcedureSpecEditor::editProcedure(call1);
         QCOMPARE(title, QStringLiteral("编辑函数"));
@@ -297,14 +299,13 @@ private slots:
         QCOMPARE(canvas->procedureCalls(QStringLiteral("leap %n times %b"), false).size(), 2);
 
         // Cancel changes nothing.
-        ProcedureSpecEditor::execHook = [](ProcedureSpecEditor *e) {
-            typeName(*e, 0, QStringLiteral("other"));
-            e->reject();
-            return e->result();
+        user.play = [](ProcedureSpecEditor &e) {
+            typeName(e, 0, QStringLiteral("other"));
+            e.reject();
+            return e.result();
         };
         ProcedureSpecEditor::editProcedure(def);
         QCOMPARE(def->spec, QStringLiteral("leap %n times %b"));
-        ProcedureSpecEditor::execHook = nullptr;
     }
 };
 

@@ -5,6 +5,18 @@
 
 #include <QTest>
 
+namespace {
+// Keeps the limit notices instead of showing the information box, while it lives.
+struct RecordedNotices : SubtaskLimitNotice {
+    RecordedNotices() : previous(SubtaskMgr::instance()->setLimitNotice(this)) {}
+    ~RecordedNotices() override { SubtaskMgr::instance()->setLimitNotice(previous); }
+    void show(const QString &, const QString &text) override { messages << text; }
+
+    SubtaskLimitNotice *previous;
+    QStringList messages;
+};
+} // namespace
+
 class SubtasksTest : public QObject
 {
     Q_OBJECT
@@ -12,9 +24,8 @@ private slots:
     void createUpToTheLimit()
     {
         Canvas c;
-        QStringList messages;
+        RecordedNotices notices;
         SubtaskMgr *mgr = SubtaskMgr::instance();
-        mgr->limitReached = [&messages](const QString &, const QString &text) { messages << text; };
         for (int n = 2; n <= 8; ++n) {
             QCOMPARE(mgr->nextFreeSubtaskName(c->model()), QStringLiteral("sub_task_%1").arg(n));
             QVERIFY(mgr->createSubtask(c->model()));
@@ -25,7 +36,7 @@ private slots:
         }
         QVERIFY(mgr->nextFreeSubtaskName(c->model()).isEmpty());
         QVERIFY(!mgr->createSubtask(c->model()));
-        QCOMPARE(messages, QStringList{"该事件最多只能创建7个"});
+        QCOMPARE(notices.messages, QStringList{"该事件最多只能创建7个"});
         QCOMPARE(mgr->taskCount(c->model()), 8);
 
         delete mgr->subtaskHats(c->model()).value("sub_task_3");

@@ -1,0 +1,19 @@
+#pragma once
+#include "app/window/ProjectQuestions.h"
+
+class QWidget;
+
+// The project questions as the program asks them, each modal over the window: a file dialog
+// in the folder last used, the save question and a critical message box.
+class ProjectDialogs : public ProjectQuestions
+{
+public:
+    explicit ProjectDialogs(QWidget *window) : m_window(window) {}
+
+    QString chooseFile(const QString &caption, const QString &filter, bool save) override;
+    int saveQuestion() override;
+    void showError(const QString &title, const QString &text, const QString &details) override;
+
+private:
+    QWidget *m_window;
+};
