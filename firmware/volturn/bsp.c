@@ -1,7 +1,7 @@
 /* Board bring-up and software I2C of the Volturn controller. */
 #include "firmware/volturn/bsp.h"
 
-#include "firmware/zelrig/co_cpu.h"
+#include "firmware/colink/co_cpu.h"
 #include "firmware/volturn/control.h"
 #include "firmware/volturn/lcd.h"
 #include "firmware/volturn/spi_flash.h"
