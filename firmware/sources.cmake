@@ -3,6 +3,18 @@ set(KV_FW_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 set(KV_FW_RTOS_SOURCES ${KV_FW_DIR}/rtos/kv_rtos.c)
 
+# The co-processor link, below both board libraries; each library carries its objects, so a
+# program links one board archive.
+set(KV_FW_COLINK_SOURCES
+  ${KV_FW_DIR}/colink/co_cpu_spi.c
+  ${KV_FW_DIR}/colink/co_cpu_trans.c
+  ${KV_FW_DIR}/colink/co_cpu_app.c
+  ${KV_FW_DIR}/colink/co_cpu_proto.c
+  ${KV_FW_DIR}/colink/co_cpu_hal.c
+  ${KV_FW_DIR}/colink/co_per_spi2.c
+  ${KV_FW_DIR}/colink/user_queue.c
+)
+
 # The Volturn board library, the same sources on both sides.
 set(KV_FW_VOLTURN_SOURCES
   ${KV_FW_DIR}/volturn/bsp.c
@@ -25,22 +37,11 @@ set(KV_FW_VOLTURN_SOURCES
   ${KV_FW_DIR}/volturn/goline.c
   ${KV_FW_DIR}/volturn/korvanite.c
   ${KV_FW_DIR}/volturn/korvanite_sdk.c
+  ${KV_FW_COLINK_SOURCES}
 )
 
-# The co-processor link, used by the Volturn board library and part of the zelrig runtime.
-set(KV_FW_COLINK_SOURCES
-  ${KV_FW_DIR}/zelrig/co_cpu_spi.c
-  ${KV_FW_DIR}/zelrig/co_cpu_trans.c
-  ${KV_FW_DIR}/zelrig/co_cpu_app.c
-  ${KV_FW_DIR}/zelrig/co_cpu_proto.c
-  ${KV_FW_DIR}/zelrig/co_cpu_hal.c
-  ${KV_FW_DIR}/zelrig/co_per_spi2.c
-  ${KV_FW_DIR}/zelrig/user_queue.c
-)
-list(APPEND KV_FW_VOLTURN_SOURCES ${KV_FW_COLINK_SOURCES})
-
-# The zelrig runtime: its objects, the program skeleton they run under, and the eye
-# animations of the board library.
+# The zelrig runtime: its objects, the program skeleton they run under, the eye animations
+# of the Volturn board library and the co-processor link.
 set(KV_FW_ZELRIG_SOURCES
   ${KV_FW_DIR}/zelrig/korvan_bsp.c
   ${KV_FW_DIR}/zelrig/korvan_sensor.c

@@ -1,7 +1,7 @@
 /* Board bring-up and software I2C of the Volturn controller. */
 #include "firmware/volturn/bsp.h"
 
-#include "firmware/zelrig/co_cpu.h"
+#include "firmware/colink/co_cpu.h"
 #include "firmware/volturn/control.h"
 #include "firmware/volturn/lcd.h"
 #include "firmware/volturn/spi_flash.h"
@@ -133,17 +133,9 @@ static int i2c_address_register(hal_pin sda, hal_pin scl, uint8_t address, uint8
     return i2c_send_checked(sda, scl, (uint8_t)reg);
 }
 
-uint8_t i2c_write(uint8_t entry, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
-                  const uint8_t *data)
+static uint8_t software_write(uint8_t entry, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
+                              const uint8_t *data)
 {
-    if (entry >= I2C_CHANNEL_COUNT || length == 0 || !data)
-        return 0;
-#ifdef VOLTURN_BASIC
-    wait(0.008f);
-#endif
-    uint8_t co = i2c_coprocessor_channel(entry);
-    if (co)
-        return (uint8_t)co_app_i2c_write(co, address, reg16, reg, length, data);
     hal_pin sda = sda_of(entry), scl = scl_of(entry);
     if (!i2c_address_register(sda, scl, address, reg16, reg))
         return 0;
@@ -154,14 +146,9 @@ uint8_t i2c_write(uint8_t entry, uint8_t address, uint8_t reg16, uint16_t reg, u
     return 1;
 }
 
-uint8_t i2c_read(uint8_t entry, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
-                 uint8_t *buffer)
+static uint8_t software_read(uint8_t entry, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
+                             uint8_t *buffer)
 {
-    if (entry >= I2C_CHANNEL_COUNT || length == 0 || !buffer)
-        return 0;
-    uint8_t co = i2c_coprocessor_channel(entry);
-    if (co)
-        return (uint8_t)co_app_i2c_read(co, address, reg16, reg, length, buffer);
     hal_pin sda = sda_of(entry), scl = scl_of(entry);
     if (!i2c_address_register(sda, scl, address, reg16, reg))
         return 0;
@@ -172,6 +159,68 @@ uint8_t i2c_read(uint8_t entry, uint8_t address, uint8_t reg16, uint16_t reg, ui
         buffer[i] = i2c_receive_byte(sda, scl, i + 1 == length);
     i2c_stop(sda, scl);
     return 1;
+}
+
+/* ---- The co-processor's buses ---- */
+
+static uint8_t coprocessor_write(uint8_t channel, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
+                                 const uint8_t *data)
+{
+    return (uint8_t)co_app_i2c_write(channel, address, reg16, reg, length, data);
+}
+
+static uint8_t coprocessor_read(uint8_t channel, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
+                                uint8_t *buffer)
+{
+    return (uint8_t)co_app_i2c_read(channel, address, reg16, reg, length, buffer);
+}
+
+/* ---- Bus operations, one row per kind of bus ---- */
+
+/* The transfers of one kind of bus; `bus` is the entry of a local bus or the co-processor's
+ * channel. */
+typedef struct {
+    uint8_t (*write)(uint8_t bus, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
+                     const uint8_t *data);
+    uint8_t (*read)(uint8_t bus, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
+                    uint8_t *buffer);
+} i2c_bus_ops_t;
+
+enum { I2C_BUS_SOFTWARE, I2C_BUS_COPROCESSOR };
+static const i2c_bus_ops_t s_i2c_buses[] = {
+    [I2C_BUS_SOFTWARE] = {software_write, software_read},
+    [I2C_BUS_COPROCESSOR] = {coprocessor_write, coprocessor_read},
+};
+
+/* The operations of an entry's bus, and in *bus the number they take. */
+static const i2c_bus_ops_t *bus_of(uint8_t entry, uint8_t *bus)
+{
+    uint8_t channel = i2c_coprocessor_channel(entry);
+    *bus = channel ? channel : entry;
+    return &s_i2c_buses[channel ? I2C_BUS_COPROCESSOR : I2C_BUS_SOFTWARE];
+}
+
+uint8_t i2c_write(uint8_t entry, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
+                  const uint8_t *data)
+{
+    if (entry >= I2C_CHANNEL_COUNT || length == 0 || !data)
+        return 0;
+#ifdef VOLTURN_BASIC
+    wait(0.008f);
+#endif
+    uint8_t bus;
+    const i2c_bus_ops_t *ops = bus_of(entry, &bus);
+    return ops->write(bus, address, reg16, reg, length, data);
+}
+
+uint8_t i2c_read(uint8_t entry, uint8_t address, uint8_t reg16, uint16_t reg, uint16_t length,
+                 uint8_t *buffer)
+{
+    if (entry >= I2C_CHANNEL_COUNT || length == 0 || !buffer)
+        return 0;
+    uint8_t bus;
+    const i2c_bus_ops_t *ops = bus_of(entry, &bus);
+    return ops->read(bus, address, reg16, reg, length, buffer);
 }
 
 void i2c_inteface_init(const i2c_resource_t *table)

@@ -6,7 +6,7 @@
 #include "firmware/platform/hal.h"
 #include "firmware/rtos/kv_rtos.h"
 #include "firmware/volturn/bsp.h"
-#include "firmware/zelrig/co_cpu.h"
+#include "firmware/colink/co_cpu.h"
 #include "firmware/volturn/lcd.h"
 #include "firmware/volturn/motion.h"
 #include "firmware/volturn/servo.h"

@@ -8,6 +8,7 @@
 #include <QTest>
 
 extern "C" {
+#include "firmware/colink/co_cpu.h"
 #include "firmware/volturn/lcd.h"
 }
 
@@ -21,6 +22,26 @@ QString runTool(const QString &tool, const QStringList &args)
 }
 
 QString image(const char *name) { return QStringLiteral(KV_FIRMWARE_ARM_DIR "/%1.elf").arg(name); }
+
+QByteArray spi1Sent()
+{
+    const uint8_t *p = nullptr;
+    size_t n = hal_host_spi1_tx(&p);
+    return QByteArray(reinterpret_cast<const char *>(p), int(n));
+}
+
+// A co-processor reply carrying the data of an I2C read on a channel.
+QByteArray coReadReply(int channel, const QByteArray &data)
+{
+    QByteArray r(CO_PACK, '\0');
+    r[0] = char(CO_HEADER0);
+    r[1] = char(CO_HEADER1);
+    r[2] = char(CO_REQ_I2C_READ);
+    r[3] = char(channel);
+    r[4] = char(data.size());
+    r.replace(5, data.size(), data);
+    return r.left(CO_PACK);
+}
 
 // The LCD cell of text line `line` at column x as 6 bytes.
 QByteArray lcdCell(int line, int x)
@@ -224,6 +245,56 @@ private slots:
         QCOMPARE(t->bus, 3); // entry 9 is the fourth local bus
         QVERIFY(t->acked);
         QCOMPARE(fw::i2cWritten(t), written);
+    }
+
+    // Each entry's transfer goes over its kind of bus: a co-processor entry as one request
+    // packet naming the co-processor's channel with no local bus moving, a local entry on
+    // its pins with nothing sent to the co-processor.
+    void i2cWriteGoesOverTheEntrysBus_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("channel"); // 0: a local bus
+        QTest::newRow("first entry, co-processor channel 5") << 0 << 5;
+        QTest::newRow("entry 8, co-processor channel 1") << 8 << 1;
+        QTest::newRow("entry 5, local bus") << 5 << 0;
+        QTest::newRow("last entry, local bus") << 9 << 0;
+    }
+    void i2cWriteGoesOverTheEntrysBus()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, channel);
+        hal_host_i2c_device(0x40, nullptr, 0);
+        hal_host_spi1_clear();
+        const uint8_t data[2] = {0xA1, 0xA2};
+        QCOMPARE(int(i2c_write(uint8_t(entry), 0x40, 0, 0x07, 2, data)), 1);
+        const QByteArray sent = spi1Sent();
+        if (channel) {
+            QCOMPARE(sent.size(), CO_PACK);
+            QCOMPARE(sent.left(10), fw::bytes({CO_HEADER0, CO_HEADER1, CO_REQ_I2C_WRITE, channel, 0x40, 0, 0x07, 2, 0xA1, 0xA2}));
+            QCOMPARE(hal_host_i2c_count(), size_t(0));
+        } else {
+            QVERIFY(sent.isEmpty());
+            QCOMPARE(hal_host_i2c_count(), size_t(1));
+            QCOMPARE(fw::i2cWritten(hal_host_i2c_get(0)), fw::bytes({0x07, 0xA1, 0xA2}));
+        }
+    }
+
+    // A read on a co-processor entry asks the co-processor and hands back what its reply
+    // carried (a reply answers the exchange before it, so the second read sees the data).
+    void i2cReadOverTheCoprocessor()
+    {
+        hal_host_spi1_clear();
+        uint8_t buffer[2] = {0, 0};
+        hal_host_spi1_answer(reinterpret_cast<const uint8_t *>(coReadReply(6, {}).constData()), CO_PACK);
+        QCOMPARE(int(i2c_read(1, 0x55, 0, 0x03, 2, buffer)), 1);
+        const QByteArray reply = coReadReply(6, fw::bytes({0x34, 0x12}));
+        hal_host_spi1_answer(reinterpret_cast<const uint8_t *>(reply.constData()), CO_PACK);
+        QCOMPARE(int(i2c_read(1, 0x55, 0, 0x03, 2, buffer)), 1);
+        QCOMPARE(fw::bytes({buffer[0], buffer[1]}), fw::bytes({0x34, 0x12}));
+        const QByteArray sent = spi1Sent();
+        QCOMPARE(sent.size(), 2 * CO_PACK);
+        QCOMPARE(sent.left(8), fw::bytes({CO_HEADER0, CO_HEADER1, CO_REQ_I2C_READ, 6, 0x55, 0, 0x03, 2}));
+        QCOMPARE(hal_host_i2c_count(), size_t(0));
     }
 
     void i2cReadsRegisterBytes()

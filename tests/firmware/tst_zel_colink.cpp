@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 extern "C" {
-#include "firmware/zelrig/co_cpu.h"
-#include "firmware/zelrig/user_queue.h"
+#include "firmware/colink/co_cpu.h"
+#include "firmware/colink/user_queue.h"
 }
 
 namespace {

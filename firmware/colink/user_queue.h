@@ -1,5 +1,5 @@
-#ifndef ZELRIG_USER_QUEUE_H
-#define ZELRIG_USER_QUEUE_H
+#ifndef COLINK_USER_QUEUE_H
+#define COLINK_USER_QUEUE_H
 /* Byte queue with look-ahead: bytes can be peeked one by one and then consumed together. */
 #include <stdint.h>
 
@@ -29,4 +29,4 @@ int is_byte_queue_empty(const user_queue_t *q);
 }
 #endif
 
-#endif /* ZELRIG_USER_QUEUE_H */
+#endif /* COLINK_USER_QUEUE_H */

@@ -1,6 +1,6 @@
 /* Packet exchange with the co-processor and decoding of its replies, run in the EXTI
  * line 2 interrupt. */
-#include "firmware/zelrig/co_cpu.h"
+#include "firmware/colink/co_cpu.h"
 
 #include <string.h>
 

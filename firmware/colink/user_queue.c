@@ -1,5 +1,5 @@
 /* Byte queue with look-ahead. */
-#include "firmware/zelrig/user_queue.h"
+#include "firmware/colink/user_queue.h"
 
 int init_byte_queue(user_queue_t *q, uint8_t *buffer, uint16_t size)
 {

@@ -1,7 +1,7 @@
 /* Co-processor calls of the board library: I2C write and read, ADC read, GPIO write.
  * Each fills the request packet and triggers one exchange; results come from replies to
  * earlier exchanges. */
-#include "firmware/zelrig/co_cpu.h"
+#include "firmware/colink/co_cpu.h"
 
 #include <string.h>
 

@@ -1,6 +1,6 @@
 /* Parser of length-framed packets ('q', 'z', ..., length at bytes 5 to 8, type at byte
  * 9, 8-bit sum last) on a 42-byte ring. */
-#include "firmware/zelrig/co_cpu.h"
+#include "firmware/colink/co_cpu.h"
 
 #include <string.h>
 

@@ -1,6 +1,6 @@
 /* Earlier polled exchange with the co-processor, kept beside the interrupt-driven one:
  * every third tick it sends the waiting records and prints the reply. */
-#include "firmware/zelrig/co_cpu.h"
+#include "firmware/colink/co_cpu.h"
 
 #include <stdio.h>
 #include <string.h>

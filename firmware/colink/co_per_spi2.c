@@ -1,5 +1,5 @@
 /* I2S output stream on SPI2: 16-bit Philips frames at 8000 samples per second. */
-#include "firmware/zelrig/co_cpu.h"
+#include "firmware/colink/co_cpu.h"
 
 #include "firmware/platform/hal.h"
 

@@ -1,5 +1,5 @@
-#ifndef ZELRIG_CO_CPU_H
-#define ZELRIG_CO_CPU_H
+#ifndef COLINK_CO_CPU_H
+#define COLINK_CO_CPU_H
 /*
  * Link to the I/O co-processor over SPI1: 42-byte packets, one exchange per request in
  * the EXTI line 2 interrupt. Layers: bus (co_cpu_spi), exchange (co_cpu_trans), calls of
@@ -108,4 +108,4 @@ void SPI2_IRQHandler(void);
 }
 #endif
 
-#endif /* ZELRIG_CO_CPU_H */
+#endif /* COLINK_CO_CPU_H */

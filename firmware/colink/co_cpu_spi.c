@@ -1,5 +1,5 @@
 /* Co-processor bus: SPI1, chip select PE4, reset line PE0, trigger on EXTI line 2. */
-#include "firmware/zelrig/co_cpu.h"
+#include "firmware/colink/co_cpu.h"
 
 #include "firmware/platform/hal.h"
 
