@@ -1,11 +1,12 @@
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/ControllerTables.h"
-#include "app/core/Logging.h"
-#include "app/core/WindowRequests.h"
+#include "common/ControllerModel.h"
+#include "common/ControllerTables.h"
+#include "common/Logging.h"
+#include "common/WindowRequests.h"
 #include "app/core/TRText.h"
+#include "common/VersionCompare.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -151,7 +152,7 @@ void CommonHelper::setupLogging(const QString &level)
 {
     const QString path = logFilePath();
     QFile::remove(path);  // every run starts a new log
-    logging::installFileLogger(path, logging::levelFromText(level));
+    logging::installFileLogger(path, logging::levelFromText(level), logging::formatLine);
 }
 
 void CommonHelper::loadStyleSheet(const QString &path)
@@ -209,26 +210,7 @@ void CommonHelper::switchMainView(int view)
 
 int CommonHelper::compareVersion(const QString &a, const QString &b)
 {
-    // Numeric, part by part: a leading "V" is skipped, a missing part counts as 0.
-    auto parts = [](QString text) {
-        text = text.trimmed();
-        if (text.startsWith(QLatin1Char('V'), Qt::CaseInsensitive))
-            text.remove(0, 1);
-        QList<qint64> numbers;
-        for (const QString &part : text.split(QLatin1Char('.')))
-            numbers.append(part.trimmed().toLongLong());
-        return numbers;
-    };
-    const QList<qint64> pa = parts(a);
-    const QList<qint64> pb = parts(b);
-    const int count = qMax(pa.size(), pb.size());
-    for (int i = 0; i < count; ++i) {
-        const qint64 x = pa.value(i, 0);
-        const qint64 y = pb.value(i, 0);
-        if (x != y)
-            return x > y ? 1 : -1;
-    }
-    return 0;
+    return compareVersions(a, b);
 }
 
 int CommonHelper::clampPercent(int value)

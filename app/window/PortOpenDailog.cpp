@@ -1,6 +1,6 @@
 #include "app/window/PortOpenDailog.h"
 #include "device/DeviceServices.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 
 #include <QComboBox>
 #include <QDebug>

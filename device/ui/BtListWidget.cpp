@@ -1,7 +1,7 @@
 #include "device/ui/BtListWidget.h"
 
 #include "app/core/CommonHelper.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvButton.h"
 
 #include <QDebug>
 #include <QEvent>

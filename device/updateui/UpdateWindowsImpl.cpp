@@ -1,5 +1,5 @@
 #include "device/updateui/UpdateWindowsImpl.h"
-#include "app/core/WindowRequests.h"
+#include "common/WindowRequests.h"
 #include "device/updateui/FWUpgradeDialog.h"
 #include "device/updateui/KFlashDialog.h"
 #include "device/updateui/UpgradeDialog.h"

@@ -9,7 +9,7 @@
 #include "actions/ActionChannel.h"
 #include "actions/ActionWriter.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Setting.h"
+#include "common/Setting.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"

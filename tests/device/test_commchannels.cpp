@@ -5,7 +5,7 @@
 #include "PtyPair.h"
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Setting.h"
+#include "common/Setting.h"
 #include "device/BluetoothBase.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"

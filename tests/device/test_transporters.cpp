@@ -3,7 +3,7 @@
 #include "LogCapture.h"
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Setting.h"
+#include "common/Setting.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
