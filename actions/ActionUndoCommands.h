@@ -5,9 +5,9 @@
 // applies it.
 
 #include "actions/ActionModel.h"
-#include "workspace/BaseUndoCommand.h"
 
 #include <QString>
+#include <QUndoCommand>
 #include <QVariant>
 
 namespace actions {
@@ -19,16 +19,19 @@ constexpr int kMergePage = 21;
 constexpr int kMergeServe = 27;
 constexpr int kMergeServeList = 28;
 
-// The action editor's commands edit no script: they carry a type text instead of a model.
-class ActionUndoCommand : public BaseUndoCommand
+// The action editor's commands edit no script: they carry a type text and a merge id.
+class ActionUndoCommand : public QUndoCommand
 {
 public:
     ActionUndoCommand(const QString &typeText, int mergeId, QUndoCommand *parent)
-        : BaseUndoCommand(nullptr, parent, mergeId), m_typeText(typeText) {}
+        : QUndoCommand(parent), m_typeText(typeText), m_mergeId(mergeId) {}
     QString typeText() const { return m_typeText; }
+    int id() const override { return m_mergeId; }
+    bool mergeWith(const QUndoCommand *) override { return false; }
 
 private:
     QString m_typeText;
+    int m_mergeId;
 };
 
 // What an edit changes, with the values it carries before and after (a QVariant of the type

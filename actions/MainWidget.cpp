@@ -2,7 +2,7 @@
 
 #include "actions/ActionChannel.h"
 #include "actions/ActionEditor.h"
-#include "app/core/WindowRequests.h"
+#include "common/WindowRequests.h"
 #include "actions/ActionList.h"
 #include "actions/ActionModel.h"
 #include "actions/ActionPlayer.h"

@@ -1,6 +1,6 @@
 #include "actions/ServeEdit.h"
 
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/ButtonStyle.h"
 
 #include <QBoxLayout>
 #include <QCursor>

@@ -1,12 +1,13 @@
 #include "actions/ServeEnableWidget.h"
 
 #include "app/core/TRText.h"
-#include "workspace/DragWidget.h"
+#include "common/widgets/FlowLayout.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QVariant>
 #include <QVBoxLayout>
 
 namespace {

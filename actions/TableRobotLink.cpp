@@ -2,7 +2,7 @@
 
 #include "actions/ActionWriter.h"
 #include "actions/PositionConversion.h"
-#include "app/core/TEvent.h"
+#include "common/TEvent.h"
 #include "device/DeviceFrames.h"
 #include "device/hidCommuncation.h"
 

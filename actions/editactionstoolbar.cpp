@@ -1,6 +1,6 @@
 #include "actions/editactionstoolbar.h"
 
-#include "app/core/WindowRequests.h"
+#include "common/WindowRequests.h"
 #include "app/core/TRText.h"
 #include "device/hidCommuncation.h"
 

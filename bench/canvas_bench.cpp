@@ -13,7 +13,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/canvas_bench [--repeats N] [--sizes 1000,3000,10000]
 
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "app/core/TRText.h"

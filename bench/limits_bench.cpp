@@ -5,7 +5,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/limits_bench [--repeats N]
 
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/window/Startup.h"
 #include "blocks/BlockJson.h"
 #include "workspace/ProjectIO.h"

@@ -10,7 +10,7 @@
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShape.h"
 #include "blocks/QGraphicsTextField.h"
-#include "app/core/TEvent.h"
+#include "common/TEvent.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

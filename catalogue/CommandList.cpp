@@ -1,7 +1,7 @@
 #include "catalogue/CommandList.h"
 
 #include "app/core/CommonHelper.h"
-#include "app/core/ControllerModel.h"
+#include "common/ControllerModel.h"
 #include "app/core/Language.h"
 #include "app/core/OpcodeMap.h"
 #include "app/core/TRText.h"

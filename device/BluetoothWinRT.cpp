@@ -1,6 +1,6 @@
 #include "device/BluetoothWinRT.h"
 
-#include "app/core/TEvent.h"
+#include "common/TEvent.h"
 #include "blebridge/AirbridgeApi.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "device/CommChannelInstance.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/Setting.h"
+#include "common/ControllerModel.h"
+#include "common/Setting.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceHost.h"
 

@@ -1,5 +1,5 @@
 #include "device/DownloadJobs.h"
-#include "app/core/TEvent.h"
+#include "common/TEvent.h"
 #include "device/HidJobs.h"
 #include "device/hidCommuncation.h"
 

@@ -1,5 +1,5 @@
 #include "device/FwInfoReader.h"
-#include "app/core/ControllerModel.h"
+#include "common/ControllerModel.h"
 
 #include <QDebug>
 #include <QFile>

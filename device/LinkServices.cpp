@@ -1,7 +1,8 @@
 #include "device/LinkServices.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/NotAvailable.h"
-#include "app/core/TRText.h"
+#include "common/ControllerModel.h"
+#include "common/InterfaceLanguage.h"
+#include "common/widgets/NotAvailable.h"
+#include "common/WindowRequests.h"
 #include "device/BluetoothBase.h"
 #include "device/BluetoothUi.h"
 #include "device/CommChannelInstance.h"
@@ -180,7 +181,7 @@ void LinkServices::startFirmwareUpgrade(int mode, const QString &model)
     if (UpdateWindows *windows = updateWindows())
         windows->startFirmwareUpgrade(mode, model);
     else
-        showFeatureNotAvailable(TRText::instance()->text(QStringLiteral("k_firmware_update")));
+        showFeatureNotAvailable(interfaceLanguage().text(QStringLiteral("k_firmware_update")));
 }
 
 void LinkServices::showAppUpgrade()

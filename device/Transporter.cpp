@@ -1,6 +1,6 @@
 #include "device/Transporter.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/Setting.h"
+#include "common/ControllerModel.h"
+#include "common/Setting.h"
 #include "device/BluetoothBase.h"
 #include "device/CommChannelInstance.h"
 #include "device/DeviceFrames.h"

@@ -1,11 +1,12 @@
 #include "device/buildDialog.h"
 #include "actionimage/ActionImage.h"
-#include "app/core/Config.h"
-#include "app/core/Constants.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/ControllerTables.h"
-#include "app/core/TEvent.h"
-#include "app/core/TRText.h"
+#include "common/Config.h"
+#include "common/ConfigKeys.h"
+#include "common/ControllerModel.h"
+#include "common/ControllerTables.h"
+#include "common/InterfaceLanguage.h"
+#include "common/TEvent.h"
+#include "common/WindowRequests.h"
 #include "device/BuildDialogHost.h"
 #include "device/DeviceHost.h"
 #include "device/DeviceFrames.h"
@@ -52,7 +53,7 @@ QSet<int> sFirmwareLookedAt;
 
 QString key(const char *k)
 {
-    return TRText::instance()->text(QLatin1String(k));
+    return interfaceLanguage().text(QLatin1String(k));
 }
 
 // The controllers checked over USB HID before a build may stand in for each other.

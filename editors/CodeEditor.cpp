@@ -1,6 +1,6 @@
 #include "editors/CodeEditor.h"
-#include "app/core/Config.h"
-#include "workspace/FocusManager.h"
+#include "common/Config.h"
+#include "common/widgets/ZoomButtons.h"
 
 #include <QResizeEvent>
 

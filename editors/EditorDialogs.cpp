@@ -1,6 +1,6 @@
 #include "editors/EditorDialogs.h"
 #include "app/core/TRText.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/WidgetMover.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -5,9 +5,9 @@
 #include "editors/CodeEditor.h"
 #include "editors/EditorDialogs.h"
 #include "editors/EditorHost.h"
+#include "editors/TaskCounter.h"
 #include "editors/FunctionTree.h"
 #include "editors/codeedittoolbar.h"
-#include "workspace/SubtaskMgr.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -198,7 +198,7 @@ QString codeEditView::codeToInsert(QString code)
 QStringList codeEditView::buildProgram(const QString &name, const QString &code)
 {
     device::DownloadService &build = device::downloadService();
-    build.startDownload(name, code, SubtaskMgr::taskCountInSource(code), QByteArray());
+    build.startDownload(name, code, editors::taskCounter().taskCountInSource(code), QByteArray());
     return build.compileErrors();
 }
 

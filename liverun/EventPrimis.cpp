@@ -1,6 +1,6 @@
 #include "liverun/EventPrimis.h"
 
-#include "app/core/NotificationCenter.h"
+#include "common/NotificationCenter.h"
 #include "app/core/OpcodeIds.h"
 #include "liverun/bleCommThread.h"
 

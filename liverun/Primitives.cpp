@@ -1,10 +1,10 @@
 #include "liverun/Primitives.h"
 
 #include "app/core/OpcodeIds.h"
-#include "app/core/TEvent.h"
+#include "common/TEvent.h"
 #include "app/core/TRText.h"
 #include "device/DeviceFrames.h"
-#include "app/core/ControllerModel.h"
+#include "common/ControllerModel.h"
 #include "app/core/OpcodeMap.h"
 #include "catalogue/CommandList.h"
 #include "liverun/ActionPrimis.h"

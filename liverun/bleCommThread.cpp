@@ -1,7 +1,7 @@
 #include "liverun/bleCommThread.h"
 
 #include "app/core/CommonHelper.h"
-#include "app/core/ControllerModel.h"
+#include "common/ControllerModel.h"
 #include "app/core/OpcodeIds.h"
 #include "args/MenuTable.h"
 #include "blocks/KVBlockBase.h"

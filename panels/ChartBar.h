@@ -5,7 +5,7 @@
 
 #include "panels/PanelList.h"
 #include "workspace/LiveRun.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
 
 #include <QMap>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // horizontal axis counts tenths of a second, x = 200 being now and x = 0 twenty seconds back;
 // the vertical range only widens until the next run restarts the chart.
 
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,6 +1,6 @@
 #include "panels/PanelList.h"
 
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
 
 #include <QDebug>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "panels/ProjectRollback.h"
-#include "app/core/JsonHelpers.h"
+#include "common/JsonHelpers.h"
 #include "workspace/ProjectIO.h"
 
 #include <QDebug>

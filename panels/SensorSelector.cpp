@@ -1,6 +1,7 @@
 #include "panels/SensorSelector.h"
 #include "panels/SensorTypes.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/WidgetMover.h"
+#include "common/widgets/ButtonStyle.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

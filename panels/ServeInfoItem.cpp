@@ -1,7 +1,7 @@
 #include "panels/ServeInfoItem.h"
 
 #include "app/core/TRText.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

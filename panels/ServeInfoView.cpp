@@ -2,7 +2,7 @@
 
 #include "actions/ActionChannel.h"
 #include "app/core/Constants.h"
-#include "app/core/NotificationCenter.h"
+#include "common/NotificationCenter.h"
 #include "device/DeviceFrames.h"
 #include "device/TransporterAsync.h"
 #include "panels/ServeInfoItem.h"

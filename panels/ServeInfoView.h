@@ -5,7 +5,7 @@
 
 #include "panels/PanelList.h"
 #include "panels/ServeInfoItem.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
 
 #include <QByteArray>
 #include <QMap>

@@ -1,7 +1,9 @@
 #include "panels/SettingsDialog.h"
 #include "device/HidJobs.h"
 #include "panels/HidRequest.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/WidgetMover.h"
+#include "common/widgets/ButtonStyle.h"
+#include "common/widgets/TipsBar.h"
 
 #include <QButtonGroup>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "panels/SimulatorDialog.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/ControllerTables.h"
+#include "common/ControllerTables.h"
 #include "app/core/TRText.h"
 #include "device/HidJobs.h"
 #include "device/hidCommuncation.h"
@@ -9,7 +9,9 @@
 #include "panels/PortFetch.h"
 #include "panels/PortWidget.h"
 #include "panels/SensorTypes.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/WidgetMover.h"
+#include "common/widgets/ButtonStyle.h"
+#include "common/widgets/TipsBar.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

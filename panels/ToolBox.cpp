@@ -2,11 +2,12 @@
 
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
-#include "app/core/NotificationCenter.h"
+#include "common/NotificationCenter.h"
 #include "panels/ChartBar.h"
 #include "panels/ChartView.h"
+#include "common/widgets/ZoomButtons.h"
 #include "workspace/FocusManager.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "panels/ToolsDialog.h"
 #include "app/core/Constants.h"
-#include "app/core/ControllerTables.h"
+#include "common/ControllerTables.h"
 #include "blocks/KVBlock.h"
 #include "catalogue/BlockCatalogue.h"
 #include "catalogue/CommandList.h"
@@ -12,7 +12,7 @@
 #include "panels/ProjectRollback.h"
 #include "panels/ToolBatteryDialog.h"
 #include "workspace/DragWidget.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

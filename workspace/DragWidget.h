@@ -1,13 +1,11 @@
 #pragma once
 // The floating picture that follows the pointer while a stack or a comment is dragged on the
-// canvas, the item pictures it is made of, and a wrapping left-to-right layout.
+// canvas and the item pictures it is made of.
 
-#include <QLayout>
 #include <QGraphicsObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QRectF>
-#include <QStyle>
 #include <QWidget>
 
 class BrikkaComment;
@@ -58,32 +56,4 @@ class ItemUtil
 public:
     // The item with all its children as the scene draws them.
     static QPixmap grabPixmapFromItem(QGraphicsItem *item);
-};
-
-class FlowLayout : public QLayout
-{
-public:
-    explicit FlowLayout(QWidget *parent, int margin = -1, int hSpacing = -1, int vSpacing = -1);
-    ~FlowLayout() override;
-
-    void addItem(QLayoutItem *item) override;
-    int horizontalSpacing() const;
-    int verticalSpacing() const;
-    Qt::Orientations expandingDirections() const override;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
-    int count() const override;
-    QLayoutItem *itemAt(int index) const override;
-    QSize minimumSize() const override;
-    void setGeometry(const QRect &rect) override;
-    QSize sizeHint() const override;
-    QLayoutItem *takeAt(int index) override;
-
-private:
-    int doLayout(const QRect &rect, bool testOnly) const;
-    int smartSpacing(QStyle::PixelMetric pm) const;
-
-    QList<QLayoutItem *> m_items;
-    int m_hSpace;
-    int m_vSpace;
 };

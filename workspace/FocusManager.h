@@ -1,10 +1,8 @@
 #pragma once
-// Tab and Shift+Tab between the editable number and text slots of all scripts on the canvas,
-// and the zoom button column laid over the canvas and the code editors.
+// Tab and Shift+Tab between the editable number and text slots of all scripts on the canvas.
 
 #include <QList>
 #include <QObject>
-#include <QWidget>
 
 class BlockArgBase;
 class KVBlockBase;
@@ -36,19 +34,4 @@ private:
     static void focusArg(BlockArgBase *arg);
 
     QList<BlockArgBase *> m_ring;
-};
-
-class ZoomButtons : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit ZoomButtons(QWidget *parent = nullptr);
-    static QString zoomButtonStyleSheet(const QString &normal, const QString &hover, const QString &pressed);
-
-signals:
-    // 1 zoom in, 2 zoom out, 3 reset.
-    void zoomButtonClicked(int p_zoomType);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };

@@ -3,7 +3,7 @@
 #include "workspace/BaseUndoCommand.h"
 #include "blocks/KVBlockBase.h"
 #include "workspace/ScriptModel.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/MessageLabel.h"
 #include "workspace/VariableCommands.h"
 #include "workspace/Variables.h"
 

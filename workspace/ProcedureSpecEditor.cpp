@@ -6,7 +6,7 @@
 #include "blocks/KVBlockShape.h"
 #include "blocks/QGraphicsTextField.h"
 #include "workspace/ScriptModel.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/ButtonStyle.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -4,7 +4,7 @@
 #include "blocks/BlockJson.h"
 #include "workspace/BrikkaComment.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/ControllerModel.h"
+#include "common/ControllerModel.h"
 #include "app/core/Constants.h"
 #include "blocks/KVBlockBase.h"
 #include "workspace/ScriptModel.h"

@@ -5,12 +5,12 @@
 
 #include "blocks/BlockArgBase.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/ControllerModel.h"
+#include "common/ControllerModel.h"
 #include "blocks/KVBlockBase.h"
 #include "app/core/OpcodeMap.h"
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
-#include "app/core/TEvent.h"
+#include "common/TEvent.h"
 #include "args/UniqueNameCheck.h"
 
 #include <QDebug>

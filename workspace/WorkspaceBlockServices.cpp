@@ -5,7 +5,7 @@
 #include "workspace/MakeVariable.h"
 #include "workspace/ProcedureSpecEditor.h"
 #include "workspace/ScriptModel.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 #include "workspace/SubtaskMgr.h"
 #include "workspace/Variables.h"
 

@@ -1,6 +1,6 @@
 #include "app/core/Application.h"
-#include "app/core/WindowRequests.h"
-#include "app/core/TEvent.h"
+#include "common/WindowRequests.h"
+#include "common/TEvent.h"
 
 #include <QFileOpenEvent>
 #include <QTimer>

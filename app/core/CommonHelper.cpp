@@ -1,12 +1,12 @@
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/ControllerTables.h"
-#include "app/core/Logging.h"
-#include "app/core/WindowRequests.h"
+#include "common/ControllerModel.h"
+#include "common/ControllerTables.h"
+#include "common/Logging.h"
+#include "common/WindowRequests.h"
 #include "app/core/TRText.h"
-#include "app/core/VersionCompare.h"
+#include "common/VersionCompare.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -152,7 +152,7 @@ void CommonHelper::setupLogging(const QString &level)
 {
     const QString path = logFilePath();
     QFile::remove(path);  // every run starts a new log
-    logging::installFileLogger(path, logging::levelFromText(level));
+    logging::installFileLogger(path, logging::levelFromText(level), logging::formatLine);
 }
 
 void CommonHelper::loadStyleSheet(const QString &path)

@@ -46,6 +46,7 @@ public:
     static void switchMainView(int view);
 
     // Stateless utilities
+    // Forwards to compareVersions (common/VersionCompare.h).
     static int compareVersion(const QString &a, const QString &b);
     static int clampPercent(int value);
     static int clampSpeed(int value);

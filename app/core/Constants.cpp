@@ -1,6 +1,4 @@
 #include "app/core/Constants.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/ControllerTables.h"
 
 #include <QRegularExpression>
 
@@ -14,17 +12,14 @@ const QString sDeviceShakeEventId = QStringLiteral("com.DeviceEvent.DeviceShake"
 const QString sDeviceVolumeEventId = QStringLiteral("com.DeviceEvent.DeviceVolume");
 const QString sServeInfoViewHideEventId = QStringLiteral("com.ServeInfoView.Hide");
 const QString sPlayButtonStateEventId = QStringLiteral("com.PlayButtonState");
-const QString sTakeHidePointEventId = QStringLiteral("com.HidePoint");
 
 const QString CONFIG_ID_CONTROLLER_TYPE = QStringLiteral("controller_type");
 const QString CONFIG_ID_LANG = QStringLiteral("lang.current");
-const QString CONFIG_ID_SERIAL_AUTO_LINK = QStringLiteral("serial.auto_link");
 const QString CONFIG_ID_FILE_OPEN_PATH = QStringLiteral("file.open_path");
 const QString CONFIG_ID_SCRIPTSPANE_ZOOM = QStringLiteral("scriptspane.zoom");
 const QString CONFIG_ID_FONTSIZE_CODE_EDITOR = QStringLiteral("fontsize.code_editor");
 const QString CONFIG_ID_FONTSIZE_CODE_PREVIEW = QStringLiteral("fontsize.code_preview");
 const QString CONFIG_ID_FW_UPDATE_TIME = QStringLiteral("fw.update_time");
-const QString CONFIG_ID_FW_IGNORE_VERSION = QStringLiteral("fw.ignore_version");
 const QString CONFIG_ID_APP_UPGRADE_IGNORE_VERSION = QStringLiteral("app_upgrade.ignore_version");
 const QString CONFIG_ID_APP_UPGRADE_INSTALLER_DELETED = QStringLiteral("app_upgrade.installer_deleted");
 const QString CONFIG_ID_HOTFIX_IGNORE_VERSION = QStringLiteral("hotfix.ignore_version");
@@ -44,13 +39,6 @@ const QString kOpReadVariable = QStringLiteral("readVariable");
 const QString kOpSetVar = QStringLiteral("setVar:to:");
 const QString kOpChangeVar = QStringLiteral("changeVar:by:");
 const QString kOpContentsOfList = QStringLiteral("contentsOfList:");
-
-QString firmwareIgnoreVersionKey(int controllerType)
-{
-    if (ControllerModel::of(controllerType).has(ControllerModel::PlainFirmwareSkipKey))
-        return CONFIG_ID_FW_IGNORE_VERSION;
-    return CONFIG_ID_FW_IGNORE_VERSION + QLatin1Char('.') + kControllerModelNames.value(controllerType);
-}
 
 QString zoomConfigText(double zoom)
 {

@@ -2,6 +2,8 @@
 // Names and values shared by every part of the block IDE: file suffixes, event names,
 // configuration keys, the application version and the opcodes handled by name.
 
+#include "common/ConfigKeys.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,18 +20,15 @@ extern const QString sDeviceShakeEventId;
 extern const QString sDeviceVolumeEventId;
 extern const QString sServeInfoViewHideEventId;
 extern const QString sPlayButtonStateEventId;
-extern const QString sTakeHidePointEventId;
 
 // Configuration keys.
 extern const QString CONFIG_ID_CONTROLLER_TYPE;
 extern const QString CONFIG_ID_LANG;
-extern const QString CONFIG_ID_SERIAL_AUTO_LINK;
 extern const QString CONFIG_ID_FILE_OPEN_PATH;
 extern const QString CONFIG_ID_SCRIPTSPANE_ZOOM;
 extern const QString CONFIG_ID_FONTSIZE_CODE_EDITOR;
 extern const QString CONFIG_ID_FONTSIZE_CODE_PREVIEW;
 extern const QString CONFIG_ID_FW_UPDATE_TIME;
-extern const QString CONFIG_ID_FW_IGNORE_VERSION;
 extern const QString CONFIG_ID_APP_UPGRADE_IGNORE_VERSION;
 extern const QString CONFIG_ID_APP_UPGRADE_INSTALLER_DELETED;
 extern const QString CONFIG_ID_HOTFIX_IGNORE_VERSION;
@@ -38,7 +37,6 @@ extern const QString CONFIG_ID_HOTFIX_IGNORE_VERSION;
 extern const QString kAppVersion;           // "2.5.7"
 extern const QString kAppName;              // "Nerivo brikka"
 extern const QString kAppDisplayName;       // "柯梵积木编程"
-constexpr int kRestartExitCode = 100;
 constexpr int kDefaultControllerType = 4;
 
 // The program name becomes the build's make target and part of the output path, so the
@@ -61,7 +59,5 @@ extern const QString kOpSetVar;
 extern const QString kOpChangeVar;
 extern const QString kOpContentsOfList;
 
-// The configuration key under which a skipped firmware version is kept for a controller type.
-QString firmwareIgnoreVersionKey(int controllerType);
 // The text stored under CONFIG_ID_SCRIPTSPANE_ZOOM for a zoom factor ("%f").
 QString zoomConfigText(double zoom);

@@ -1,8 +1,9 @@
 #include "app/core/Language.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "app/core/TRText.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
-#include "app/core/WindowRequests.h"
+#include "common/WindowRequests.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -156,3 +157,8 @@ void Language::onChineseT() { changeLanguage(ChineseTraditional); }
 void Language::onEnglish() { changeLanguage(English); }
 void Language::onFrench() { changeLanguage(French); }
 void Language::onKorean() { changeLanguage(Korean); }
+
+QString Language::text(const QString &key) const
+{
+    return TRText::instance()->text(key);
+}

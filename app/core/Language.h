@@ -2,6 +2,8 @@
 // The user-interface language: chosen at start-up, installed as a Qt translator, offered as a
 // menu, and changed by storing the choice and restarting.
 
+#include "common/InterfaceLanguage.h"
+
 #include <QLocale>
 #include <QMap>
 #include <QObject>
@@ -10,17 +12,18 @@ class QAction;
 class QMenu;
 class QTranslator;
 
-class Language : public QObject
+// The block IDE's language; its ids are InterfaceLanguage::Id and its key texts those of TRText.
+class Language : public QObject, public InterfaceLanguage
 {
     Q_OBJECT
 public:
-    enum Id { ChineseSimplified = 1, English = 2, ChineseTraditional = 3, French = 4, Korean = 5 };
 
     static Language *instance();
 
     void init();
     void loadTranslator(int lang);
-    int current() const { return m_current; }
+    int current() const override { return m_current; }
+    QString text(const QString &key) const override;
     void buildMenu(QMenu *parent);
     void changeLanguage(int lang);
     void updateMenuChecks(int lang);

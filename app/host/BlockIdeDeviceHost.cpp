@@ -1,6 +1,6 @@
 #include "app/host/BlockIdeDeviceHost.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/WindowRequests.h"
+#include "common/WindowRequests.h"
 
 void BlockIdeDeviceHost::install()
 {

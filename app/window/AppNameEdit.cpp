@@ -1,7 +1,7 @@
 #include "app/window/AppNameEdit.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
-#include "app/core/ControllerTables.h"
+#include "common/ControllerTables.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "app/window/BuildHost.h"
 #include "app/window/PortOpenDailog.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 
 void BuildHost::install()
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/core/WindowRequests.h"
+#include "common/WindowRequests.h"
 #include <QMainWindow>
 
 // A main window that serves the core's requests.

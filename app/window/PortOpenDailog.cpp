@@ -1,6 +1,6 @@
 #include "app/window/PortOpenDailog.h"
+#include "common/widgets/NotificationWidget.h"
 #include "device/SerialLinkService.h"
-#include "workspace/SharedWidgets.h"
 
 #include <QComboBox>
 #include <QDebug>

@@ -10,13 +10,13 @@
 #include "blocks/led/LedEmotion.h"
 #include "blocks/led/LedSymbol.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/EnvironmentLog.h"
 #include "app/core/Language.h"
 #include "app/window/MainWindow.h"
-#include "app/core/Restart.h"
-#include "app/core/Setting.h"
+#include "common/Restart.h"
+#include "common/Setting.h"
 #include "app/core/TRText.h"
 #include "app/host/BlockIdeDeviceHost.h"
 #include "device/BluetoothInstance.h"
@@ -29,6 +29,8 @@
 #include "device/python/PythonScript.h"
 #include "device/updateui/UpdateWindowsImpl.h"
 #include "device/hidCommuncation.h"
+#include "editors/TaskCounter.h"
+#include "workspace/SubtaskMgr.h"
 #include "app/window/BuildHost.h"
 #include "app/window/PortOpenDailog.h"
 #include "liverun/LiveRunSetup.h"
@@ -50,6 +52,13 @@ class DialogPortOpener : public actions::PortOpener
 {
 public:
     bool openSerialPort(bool showTip) override { return PortOpenDailog::openSerialPort(showTip); }
+};
+
+// The C editor's programs start one task per sub-task function of the block language.
+class SubtaskCounter : public editors::TaskCounter
+{
+public:
+    int taskCountInSource(const QString &source) const override { return SubtaskMgr::taskCountInSource(source); }
 };
 
 // A device service the block IDE runs on: installed from the device link, and checked before
@@ -119,6 +128,9 @@ void startBlockMode()
 
 void startBlockModel()
 {
+    installInterfaceLanguage(Language::instance());
+    static SubtaskCounter taskCounter;
+    editors::installTaskCounter(&taskCounter);
     ArgValidator::initRegistry();
     ArgLinkage::init();
     BlockCatalogue::init();

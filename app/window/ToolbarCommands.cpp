@@ -1,7 +1,7 @@
 #include "app/window/ToolbarCommands.h"
 #include "app/window/MainWindowBase.h"
 #include "app/window/TQToolBar.h"
-#include "app/core/NotAvailable.h"
+#include "common/widgets/NotAvailable.h"
 #include "device/ChannelService.h"
 #include "device/DownloadService.h"
 #include "device/SerialLinkService.h"

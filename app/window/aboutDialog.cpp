@@ -2,7 +2,7 @@
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "app/window/FramelessMover.h"
-#include "app/core/JsonHelpers.h"
+#include "common/JsonHelpers.h"
 #include "app/core/TRText.h"
 #include "app/window/ToolbarCommands.h"
 

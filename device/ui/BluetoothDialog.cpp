@@ -1,8 +1,7 @@
 #include "device/ui/BluetoothDialog.h"
 
-#include "app/core/Application.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/TEvent.h"
+#include "common/ControllerModel.h"
+#include "common/TEvent.h"
 #include "device/BluetoothBase.h"
 #include "device/DeviceHost.h"
 #include "device/DeviceFrames.h"
@@ -10,7 +9,7 @@
 #include "device/ui/AnimateWidget.h"
 #include "device/ui/BtListWidget.h"
 #include "device/ui/ConnectPanes.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvButton.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -155,11 +154,7 @@ void BluetoothDialog::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     layoutPanel();
     m_manual->list()->clear();
-    QPointer<BluetoothDialog> self(this);
-    Application::runLater(kScanDelayMs, [self] {
-        if (self)
-            self->startScan();
-    });
+    QTimer::singleShot(kScanDelayMs, this, [this] { startScan(); });
 }
 
 void BluetoothDialog::hideEvent(QHideEvent *event)
@@ -187,7 +182,7 @@ void BluetoothDialog::OnConnectBle(bool p_state)
         return;
     if (BluetoothBase *facade = bluetoothFacade())
         facade->stopScan();
-    Application::runLater(kGreetingDelayMs, greetRobot);
+    QTimer::singleShot(kGreetingDelayMs, QCoreApplication::instance(), greetRobot);
     close();
 }
 

@@ -1,8 +1,7 @@
 #include "device/ui/BtListWidget.h"
 
-#include "app/core/ControllerModel.h"
+#include "common/widgets/kvButton.h"
 #include "device/DeviceHost.h"
-#include "workspace/SharedWidgets.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "device/ui/ConnectPanes.h"
 
-#include "app/core/TRText.h"
+#include "common/InterfaceLanguage.h"
 #include "device/ui/AnimateWidget.h"
 #include "device/ui/BtListWidget.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +12,7 @@
 namespace {
 QLabel *makeTitle(const QString &key, QWidget *parent)
 {
-    auto *label = new QLabel(TRText::instance()->text(key), parent);
+    auto *label = new QLabel(interfaceLanguage().text(key), parent);
     QFont font = label->font();
     font.setPixelSize(24);
     label->setFont(font);
@@ -29,7 +29,7 @@ kvButton *makeSwitch(const QString &objectName, const QString &key, QWidget *par
     QFont font = button->font();
     font.setPointSize(14);
     button->setFont(font);
-    button->setText(TRText::instance()->text(key));
+    button->setText(interfaceLanguage().text(key));
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return button;
 }

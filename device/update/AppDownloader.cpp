@@ -1,6 +1,6 @@
 #include "device/update/AppDownloader.h"
-#include "app/core/StaticTables.h"
-#include "app/core/VersionCompare.h"
+#include "common/VersionCompare.h"
+#include "device/update/UpdateTables.h"
 #include "device/update/DownloadCheck.h"
 #include "device/update/FirmwareStore.h"
 #include "device/update/HttpDownload.h"

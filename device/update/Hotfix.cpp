@@ -1,7 +1,7 @@
 #include "device/update/Hotfix.h"
-#include "app/core/Config.h"
-#include "app/core/JsonHelpers.h"
-#include "app/core/StaticTables.h"
+#include "common/Config.h"
+#include "common/JsonHelpers.h"
+#include "device/update/UpdateTables.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

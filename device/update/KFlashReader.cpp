@@ -1,6 +1,6 @@
 #include "device/update/KFlashReader.h"
-#include "app/core/JsonHelpers.h"
-#include "app/core/StaticTables.h"
+#include "common/JsonHelpers.h"
+#include "device/update/UpdateTables.h"
 
 #include <QJsonValue>
 #include <QtGui/private/qzipreader_p.h>

@@ -1,5 +1,5 @@
 #include "device/update/VersionReply.h"
-#include "app/core/JsonHelpers.h"
+#include "common/JsonHelpers.h"
 
 namespace update {
 

@@ -1,9 +1,8 @@
 #include "device/updateui/FWUpgradeDialog.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/ControllerTables.h"
-#include "app/core/StaticTables.h"
-#include "app/core/TRText.h"
-#include "app/core/VersionCompare.h"
+#include "common/VersionCompare.h"
+#include "common/ControllerTables.h"
+#include "common/InterfaceLanguage.h"
+#include "device/update/UpdateTables.h"
 #include "device/BluetoothBase.h"
 #include "device/BluetoothService.h"
 #include "device/DeviceHost.h"
@@ -11,7 +10,8 @@
 #include "device/update/FirmwareStore.h"
 #include "device/update/HttpDownload.h"
 #include "device/update/HttpRequest.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/WidgetMover.h"
+#include "common/widgets/NotificationWidget.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -258,7 +258,7 @@ void FWUpgradeDialog::onDownloadFinished()
 {
     const QString downloaded = m_download->localFile;
     if (m_download->errorCode != 0) {
-        toast(TRText::instance()->text(QStringLiteral("k_upgrade_download_error")));
+        toast(interfaceLanguage().text(QStringLiteral("k_upgrade_download_error")));
         m_progress->hide();
         qInfo() << "下载安装包失败 " << networkErrorName(m_download->errorCode);
         return;
@@ -273,7 +273,7 @@ void FWUpgradeDialog::onDownloadFinished()
         return;
     }
     if (!update::replaceWithCopy(downloaded, target, &reason)) {
-        toast(TRText::instance()->text(QStringLiteral("拷贝固件失败")));
+        toast(interfaceLanguage().text(QStringLiteral("拷贝固件失败")));
         qDebug() << "FWUpgradeDialog::onDownloadFinished QFile::copy " << reason;
     }
     QFile::remove(downloaded);

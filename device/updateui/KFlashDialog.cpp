@@ -1,13 +1,13 @@
 #include "device/python/PythonScript.h"
 
 #include "device/updateui/KFlashDialog.h"
-#include "app/core/ControllerTables.h"
-#include "app/core/TRText.h"
-#include "app/core/USBListener.h"
+#include "common/ControllerTables.h"
+#include "common/InterfaceLanguage.h"
+#include "common/USBListener.h"
 #include "device/DeviceHost.h"
 #include "device/SerialLinkService.h"
 #include "device/update/KFlashReader.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -173,7 +173,7 @@ void KFlashDialog::onKFlashProgress(int p_value)
 
 void KFlashDialog::onKFlashFinished(bool ret)
 {
-    const QString result = ret ? tr("下载完成") : TRText::instance()->text(QStringLiteral("k_download_fail"));
+    const QString result = ret ? tr("下载完成") : interfaceLanguage().text(QStringLiteral("k_download_fail"));
     m_text->setHtml(QStringLiteral("<h6 align=\"center\">%1</h6><h5 align=\"center\" style=\"color:%2;\">%3</h5>")
                         .arg(lastHeadingValue().toHtmlEscaped(), ret ? QStringLiteral("blue") : QStringLiteral("red"),
                              result));

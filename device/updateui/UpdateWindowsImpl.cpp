@@ -1,4 +1,5 @@
 #include "device/updateui/UpdateWindowsImpl.h"
+#include "common/WindowRequests.h"
 #include "device/DeviceHost.h"
 #include "device/updateui/FWUpgradeDialog.h"
 #include "device/updateui/KFlashDialog.h"

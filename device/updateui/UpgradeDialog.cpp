@@ -1,19 +1,18 @@
 #include "device/updateui/UpgradeDialog.h"
-#include "app/core/Config.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/ControllerTables.h"
-#include "app/core/JsonHelpers.h"
-#include "app/core/Language.h"
-#include "app/core/StaticTables.h"
-#include "app/core/TRText.h"
-#include "app/core/VersionCompare.h"
+#include "common/VersionCompare.h"
+#include "common/Config.h"
+#include "common/ControllerTables.h"
+#include "common/InterfaceLanguage.h"
+#include "common/JsonHelpers.h"
+#include "common/WindowRequests.h"
 #include "device/DeviceHost.h"
+#include "device/update/UpdateTables.h"
 #include "device/update/AppDownloader.h"
 #include "device/update/FirmwareChecks.h"
 #include "device/update/HttpRequest.h"
 #include "device/update/KFlashReader.h"
 #include "device/update/VersionReply.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/WidgetMover.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,7 +64,7 @@ bool &firmwarePromptShown()
 
 QString text(const char *key)
 {
-    return TRText::instance()->text(QString::fromLatin1(key));
+    return interfaceLanguage().text(QString::fromLatin1(key));
 }
 
 QString flowchartProgram()
@@ -281,9 +280,9 @@ void UpgradeDialog::onVersionCheckfinished(update::HttpResponse *response)
     if (compareVersions(reply.appVersion, QCoreApplication::applicationVersion()) == 1) {
         setFoundMode(true);
         m_version->setText(QStringLiteral("version:") + reply.appVersion);
-        switch (Language::instance()->current()) {
-        case Language::English: m_notes->setText(reply.enContent); break;
-        case Language::ChineseTraditional: m_notes->setText(reply.ftzwContent); break;
+        switch (interfaceLanguage().current()) {
+        case InterfaceLanguage::English: m_notes->setText(reply.enContent); break;
+        case InterfaceLanguage::ChineseTraditional: m_notes->setText(reply.ftzwContent); break;
         default: m_notes->setText(reply.content); break;
         }
         m_installerUrl = reply.appUrl;
@@ -333,9 +332,9 @@ void UpgradeDialog::onHotfix_checkResult(update::Hotfix::UpdateInfo oldVersion, 
     setFoundMode(true);
     m_newResourceVersion = QString::number(newVersion.Version);
     m_mode = 2;
-    m_title->setText(TRText::instance()->text(QStringLiteral("发现新资源")));
+    m_title->setText(interfaceLanguage().text(QStringLiteral("发现新资源")));
     m_version->setText(QStringLiteral("version:%1").arg(newVersion.Version));
-    const QString code = updateNotesLanguage(Language::instance()->current());
+    const QString code = updateNotesLanguage(interfaceLanguage().current());
     if (newVersion.Description.contains(code))
         m_notes->setText(newVersion.Description.value(code));
     if (Config::getString(QString::fromLatin1(kHotfixIgnoreKey)).toInt() < newVersion.Version)
@@ -361,7 +360,7 @@ void UpgradeDialog::onHotfix_downloadCompletion()
 void UpgradeDialog::onHotfix_error(int errorId, QString errorMsg)
 {
     qWarning() << "hot fix error" << errorId << errorMsg;
-    m_notes->setText(TRText::instance()->text(QStringLiteral("热更新检测失败！")));
+    m_notes->setText(interfaceLanguage().text(QStringLiteral("热更新检测失败！")));
 }
 
 void UpgradeDialog::onOkButtonReleased()

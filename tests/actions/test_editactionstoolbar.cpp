@@ -7,7 +7,7 @@
 #include "actions/ServeEnableWidget.h"
 #include "actions/ServeGroupWidget.h"
 #include "actions/editactionstoolbar.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "app/window/MainWindow.h"

@@ -7,7 +7,7 @@
 #include "actions/ServeEnableWidget.h"
 #include "actions/editactionstoolbar.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/TRText.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"

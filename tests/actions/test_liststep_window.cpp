@@ -11,7 +11,7 @@
 #include "actions/MainWidget.h"
 #include "actions/StepView.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Language.h"
 #include "app/core/TRText.h"
 #include "app/window/MainWindow.h"

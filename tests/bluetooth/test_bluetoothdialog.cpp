@@ -5,7 +5,7 @@
 #include "FakeBridge.h"
 #include "app/core/Application.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "app/window/MainWindow.h"
@@ -14,7 +14,7 @@
 #include "device/ui/BluetoothDialog.h"
 #include "device/ui/BtListWidget.h"
 #include "device/ui/ConnectPanes.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>

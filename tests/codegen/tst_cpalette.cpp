@@ -2,7 +2,7 @@
 // controller with the runtime's headers and build through the SDK folder of their type
 // (Volturn runtime for 4 and 14, zelrig runtime for 16) into an image without undefined
 // symbols; every SDK folder of the build step builds a generated program with `make`.
-#include "app/core/ControllerModel.h"
+#include "common/ControllerModel.h"
 #include "catalogue/BlockCatalogue.h"
 #include "catalogue/CommandList.h"
 #include "codegen/blockCode.h"

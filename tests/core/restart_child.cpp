@@ -1,6 +1,6 @@
 // A stand-in program for the restart test: the first run asks for a restart through the
 // same code path as the IDE, the restarted run records its arguments.
-#include "app/core/Restart.h"
+#include "common/Restart.h"
 
 #include <QCoreApplication>
 #include <QFile>

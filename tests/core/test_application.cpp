@@ -1,6 +1,6 @@
 // Calls posted to the GUI thread, delayed calls and file-open events.
 #include "app/core/Application.h"
-#include "app/core/WindowRequests.h"
+#include "common/WindowRequests.h"
 
 #include <QFileOpenEvent>
 #include <QThread>

@@ -1,8 +1,8 @@
 // Controller state, paths, logging set-up and the stateless helpers.
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
-#include "app/core/Logging.h"
+#include "common/Logging.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 // Configuration store and JSON helpers.
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
-#include "app/core/JsonHelpers.h"
+#include "common/JsonHelpers.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The controller model rows: the names and per-model facts each type carries, and what a
 // type without a row reads.
 #include "app/core/CommonHelper.h"
-#include "app/core/ControllerModel.h"
-#include "app/core/ControllerTables.h"
+#include "common/ControllerModel.h"
+#include "common/ControllerTables.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // Language choice at start-up, the language menu and a change of language.
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Language.h"
 
 #include <QAction>

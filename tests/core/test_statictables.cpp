@@ -1,7 +1,8 @@
 // The small static tables: menu kinds, operator and category lists, the Python-to-C token
 // pairs, colours and metrics, update-service values, download paths and the style sheet.
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/StaticTables.h"
+#include "device/update/UpdateTables.h"
 
 #include <QColor>
 #include <QScrollBar>

@@ -8,9 +8,9 @@
 #include "PtyPair.h"
 #include "SdkTree.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Language.h"
-#include "app/core/ControllerModel.h"
+#include "common/ControllerModel.h"
 #include "app/core/TRText.h"
 #include "app/host/BlockIdeDeviceHost.h"
 #include "device/SerialPort.h"
@@ -117,6 +117,8 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         Config::load();
         TRText::instance()->init();
+        // The device dialogs read their key texts through the language the program installs.
+        installInterfaceLanguage(Language::instance());
         arm = SdkTree::armToolchainReady(&armWhy);
         hid = std::make_shared<FakeHidState>();
         hid->present = false;

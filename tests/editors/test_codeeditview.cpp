@@ -5,7 +5,7 @@
 #include "../window/ModalDriver.h"
 
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "app/core/TRText.h"
@@ -20,7 +20,7 @@
 #include "editors/codeEditView.h"
 #include "editors/codeedittoolbar.h"
 #include "editors/pythonEditView.h"
-#include "workspace/FocusManager.h"
+#include "common/widgets/ZoomButtons.h"
 
 #include <QAction>
 #include <QCheckBox>

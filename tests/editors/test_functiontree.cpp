@@ -2,7 +2,7 @@
 // entry counts, the whole tree against its golden dump (category, name, tool tip, C and
 // Python example), the composed tool tips, and what a double-click hands to the editor.
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "app/window/Startup.h"

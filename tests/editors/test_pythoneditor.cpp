@@ -6,7 +6,7 @@
 #include "../window/ModalDriver.h"
 
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "app/core/TRText.h"

@@ -1,7 +1,7 @@
 // Fuzz target of the clipboard reader: the bytes as the block format's clipboard data, decoded
 // (with the older code pages) and read as a pasted project is, then written back.
 #include "FuzzApp.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/window/Startup.h"
 #include "blocks/BlockClipboard.h"
 #include "blocks/BlockJson.h"

@@ -1,9 +1,10 @@
 // Fuzz target of the configuration reader: the bytes as the configuration file, and every
 // value the program reads from it at start-up.
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/StaticTables.h"
+#include "device/update/UpdateTables.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
 // Fuzz target of the project reader: the bytes as a project file opened as the main window
 // opens one (archive or plain JSON, document checks), then put onto a canvas and saved again.
 #include "FuzzApp.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/window/Startup.h"
 #include "workspace/ProjectIO.h"
 #include "workspace/ScriptModel.h"

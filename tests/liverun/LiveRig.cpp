@@ -1,10 +1,10 @@
 #include "LiveRig.h"
 
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
-#include "app/core/Setting.h"
+#include "common/Config.h"
+#include "common/Setting.h"
 #include "app/core/TRText.h"
-#include "app/core/USBListener.h"
+#include "common/USBListener.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "blocks/BlockJson.h"

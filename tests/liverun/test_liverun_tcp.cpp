@@ -4,7 +4,7 @@
 #include "LiveRig.h"
 
 #include "app/core/CommonHelper.h"
-#include "app/core/NotificationCenter.h"
+#include "common/NotificationCenter.h"
 #include "app/core/OpcodeIds.h"
 #include "app/core/TRText.h"
 #include "app/window/MainWindow.h"

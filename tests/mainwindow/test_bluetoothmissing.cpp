@@ -2,7 +2,7 @@
 // still makes the facade, which reports the link down, and the window's Bluetooth commands do
 // nothing but log.
 #include "LogCapture.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "device/BluetoothBase.h"

@@ -5,7 +5,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "blocks/BlockArgBase.h"
 #include "blocks/BlockJson.h"
 #include "blocks/KVBlock.h"

@@ -2,8 +2,8 @@
 // never installs one stops at the first use with a message that says so, and the block IDE's
 // start-up installs one that answers with the program's own state.
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
-#include "app/core/WindowRequests.h"
+#include "common/Config.h"
+#include "common/WindowRequests.h"
 #include "app/window/MainWindowBase.h"
 #include "app/window/Startup.h"
 #include "device/DeviceHost.h"

@@ -5,11 +5,11 @@
 #include "PtyPair.h"
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Language.h"
-#include "app/core/Setting.h"
+#include "common/Setting.h"
 #include "app/core/TRText.h"
-#include "app/core/USBListener.h"
+#include "common/USBListener.h"
 #include "app/window/MainWindow.h"
 #include "panels/ToolsDialog.h"
 #include "app/window/PortOpenDailog.h"
@@ -19,7 +19,7 @@
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
 #include "device/SerialPort.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 #include "tests/window/ScriptedQuestions.h"
 
 #include <QApplication>

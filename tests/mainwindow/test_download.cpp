@@ -8,7 +8,7 @@
 #include "PtyPair.h"
 #include "SdkTree.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Language.h"
 #include "app/core/TRText.h"
 #include "app/window/MainWindow.h"

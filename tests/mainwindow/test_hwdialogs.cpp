@@ -2,7 +2,7 @@
 // start-up helper, the real main window and its toolbar's More menu, and the fake HID device
 // behind the link's backend (installed before start-up builds the link).
 #include "FakeHid.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Language.h"
 #include "app/core/TRText.h"
 #include "app/window/MainWindow.h"

@@ -4,7 +4,7 @@
 // dialog on the way is saved there as a picture; KT_UI_LANG picks another interface language
 // for those pictures (the check for Chinese text runs in English only).
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "app/core/TRText.h"

@@ -7,7 +7,7 @@
 #include "editors/CodeEditor.h"
 #include "catalogue/CommandList.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "workspace/DragWidget.h"
 #include "blocks/KVBlock.h"
 #include "workspace/BlockPalette.h"

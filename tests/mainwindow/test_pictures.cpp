@@ -2,7 +2,7 @@
 // block spec asks for, the run button of the controllers that run live, and the custom-block
 // editor's delete button. With KT_SHOT_DIR set, the icons are saved there as one sheet.
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "catalogue/SpecIconMap.h"

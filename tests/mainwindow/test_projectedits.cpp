@@ -12,7 +12,7 @@
 #include "blocks/MenuItem.h"
 #include "blocks/QGraphicsTextField.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "catalogue/BlockCatalogue.h"
 #include "catalogue/CommandList.h"
 #include "tests/window/ModalDriver.h"

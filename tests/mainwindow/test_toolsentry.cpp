@@ -3,8 +3,8 @@
 // reaches the HID link that start-up made (a fake HID device behind the link's seam).
 // KT_KEEP_TEST_PICTURES=<folder> keeps a picture of the dialog there.
 #include "FakeHid.h"
-#include "app/core/Config.h"
-#include "app/core/USBListener.h"
+#include "common/Config.h"
+#include "common/USBListener.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"

@@ -1,8 +1,8 @@
 // The block IDE as a user drives it: the program's own services and window, real dialogs,
 // synthetic mouse and key events.
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
-#include "app/core/Setting.h"
+#include "common/Config.h"
+#include "common/Setting.h"
 #include "app/core/TRText.h"
 #include "app/window/ControllerDialog.h"
 #include "app/window/ControllerSelector.h"

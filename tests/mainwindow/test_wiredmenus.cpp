@@ -3,7 +3,7 @@
 // the services that the menus reach.
 #include "app/core/ClipBoard.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "blocks/BlockArgBase.h"
@@ -18,7 +18,7 @@
 #include "editors/CodeEditor.h"
 #include "workspace/BrikkaComment.h"
 #include "workspace/ScriptsPane.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 #include "tests/window/ScriptedQuestions.h"
 
 #include <QApplication>

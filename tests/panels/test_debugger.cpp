@@ -11,7 +11,7 @@
 #include "panels/SensorSelector.h"
 #include "panels/SensorTypes.h"
 #include "panels/SimulatorDialog.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
 
 #include <QApplication>
 #include <QLabel>

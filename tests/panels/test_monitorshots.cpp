@@ -3,11 +3,11 @@
 // with a chart and the servo panel, with their texts whole and, in English, no Chinese. With
 // KT_SHOT_DIR set, the canvas is saved there as a picture.
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "app/core/OpcodeMap.h"
-#include "app/core/TEvent.h"
+#include "common/TEvent.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "blocks/KVBlock.h"

@@ -3,9 +3,9 @@
 // buttons, registers chart and debug blocks with the panels, and the name checks of those
 // blocks ask the panels.
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/OpcodeMap.h"
-#include "app/core/TEvent.h"
+#include "common/TEvent.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "args/UniqueNameCheck.h"
@@ -17,6 +17,7 @@
 #include "panels/DebugView.h"
 #include "panels/ServeInfoView.h"
 #include "panels/ToolBox.h"
+#include "common/widgets/ZoomButtons.h"
 #include "workspace/FocusManager.h"
 #include "workspace/LiveRun.h"
 #include "workspace/ScriptModel.h"

@@ -4,7 +4,7 @@
 #include "device/hidCommuncation.h"
 #include "panels/SettingsDialog.h"
 #include "panels/ToolBatteryDialog.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

@@ -6,8 +6,9 @@
 #include "panels/DebugView.h"
 #include "panels/ServeInfoView.h"
 #include "panels/ToolBox.h"
+#include "common/widgets/ZoomButtons.h"
 #include "workspace/FocusManager.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
 
 #include <QSignalSpy>
 #include <QTest>

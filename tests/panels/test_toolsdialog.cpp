@@ -6,10 +6,10 @@
 #include "FakeHid.h"
 #include "UpdateServer.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
-#include "app/core/ControllerTables.h"
+#include "common/Config.h"
+#include "common/ControllerTables.h"
 #include "app/core/TRText.h"
-#include "app/core/WindowRequests.h"
+#include "common/WindowRequests.h"
 #include "app/window/Startup.h"
 #include "catalogue/BlockCatalogue.h"
 #include "catalogue/CommandList.h"
@@ -18,7 +18,7 @@
 #include "panels/PictureFiles.h"
 #include "panels/ToolBatteryDialog.h"
 #include "panels/ToolsDialog.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 #include "../window/ModalDriver.h"
 
 #include <QComboBox>

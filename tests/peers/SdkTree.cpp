@@ -1,5 +1,5 @@
 #include "SdkTree.h"
-#include "app/core/ControllerModel.h"
+#include "common/ControllerModel.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The updater driver: its command lines, the framed messages of the updater's standard
 // output read through a real child process, UpdateInfo.json and the staged updater files.
 #include "UpdateServer.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "device/update/Hotfix.h"
 
 #include <QCryptographicHash>

@@ -6,15 +6,16 @@
 
 #include "PtyPair.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/ControllerTables.h"
+#include "common/ControllerTables.h"
+#include "app/core/Language.h"
 #include "app/core/TRText.h"
-#include "app/core/WindowRequests.h"
 #include "app/host/BlockIdeDeviceHost.h"
+#include "common/WindowRequests.h"
 #include "device/LinkServices.h"
 #include "device/SerialPort.h"
 #include "device/update/KFlashReader.h"
 #include "device/updateui/KFlashDialog.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -105,6 +106,8 @@ private slots:
     {
         BlockIdeDeviceHost::install();
         TRText::instance()->init();
+        // The device dialogs read their key texts through the language the program installs.
+        installInterfaceLanguage(Language::instance());
         device::LinkServices::install();
         host.resize(800, 600);
         host.show();

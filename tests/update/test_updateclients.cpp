@@ -2,8 +2,9 @@
 // reply, the release download and how it takes the place of the old file, and the HTTP
 // request and download objects underneath.
 #include "UpdateServer.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/StaticTables.h"
+#include "device/update/UpdateTables.h"
 #include "device/update/AppDownloader.h"
 #include "device/update/DownloadCheck.h"
 #include "device/update/FirmwareStore.h"

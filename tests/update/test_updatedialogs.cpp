@@ -2,18 +2,19 @@
 // what each shows for each answer, what is stored where, and what the user's choices keep.
 #include "UpdateServer.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/core/Language.h"
 #include "app/core/StaticTables.h"
+#include "device/update/UpdateTables.h"
 #include "app/core/TRText.h"
-#include "app/core/WindowRequests.h"
 #include "app/host/BlockIdeDeviceHost.h"
+#include "common/WindowRequests.h"
 #include "device/LinkServices.h"
 #include "device/update/FirmwareStore.h"
 #include "device/update/Hotfix.h"
 #include "device/updateui/FWUpgradeDialog.h"
 #include "device/updateui/UpgradeDialog.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/NotificationWidget.h"
 #include "../window/ModalDriver.h"
 
 #include <QCheckBox>
@@ -139,6 +140,8 @@ private slots:
     {
         BlockIdeDeviceHost::install();
         TRText::instance()->init();
+        // The device dialogs read their key texts through the language the program installs.
+        installInterfaceLanguage(Language::instance());
         device::LinkServices::install();
         host.resize(900, 700);
         host.show();
@@ -522,7 +525,7 @@ private:
     static QString controllerCodeOf(int type);
 };
 
-#include "app/core/ControllerTables.h"
+#include "common/ControllerTables.h"
 QString TestUpdateDialogs::controllerCodeOf(int type)
 {
     return controllerCode(type);

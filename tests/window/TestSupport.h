@@ -1,6 +1,6 @@
 #pragma once
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/window/MainWindowBase.h"
 #include "app/core/TRText.h"
 

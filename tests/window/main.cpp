@@ -1,4 +1,5 @@
 // Runs the test classes of the main window's widgets in one program.
+#include "app/core/Language.h"
 #include "app/core/TRText.h"
 #include "app/host/BlockIdeDeviceHost.h"
 #include "device/LinkServices.h"
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("test_toolbar"));
     TRText::instance()->init();
     BlockIdeDeviceHost::install();
+    // The device dialogs read their key texts through the language the program installs.
+    installInterfaceLanguage(Language::instance());
     device::LinkServices::install();
     QFile sheet(QStringLiteral(":/style.qss"));
     if (sheet.open(QIODevice::ReadOnly))

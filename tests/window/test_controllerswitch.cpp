@@ -2,7 +2,7 @@
 #include "app/window/ControllerDialog.h"
 #include "app/window/ControllerSelector.h"
 #include "app/window/ControllerSwitch.h"
-#include "app/core/JsonHelpers.h"
+#include "common/JsonHelpers.h"
 #include "ModalDriver.h"
 #include "TestSupport.h"
 

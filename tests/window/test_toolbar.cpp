@@ -1,6 +1,6 @@
 #include "app/window/AppNameEdit.h"
 #include "app/core/Constants.h"
-#include "app/core/ControllerTables.h"
+#include "common/ControllerTables.h"
 #include "app/core/Language.h"
 #include "ModalDriver.h"
 #include "app/window/TQToolBar.h"

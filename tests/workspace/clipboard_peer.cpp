@@ -19,7 +19,7 @@
 #include "blocks/BlockMenus.h"
 #include "blocks/BlockNotices.h"
 #include "workspace/BrikkaComment.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QApplication>

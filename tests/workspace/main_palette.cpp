@@ -2,7 +2,7 @@
 #include "blocks/ArgLinkage.h"
 #include "app/window/Startup.h"
 #include "catalogue/BlockCatalogue.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 
 #include <QApplication>
 #include <QStandardPaths>

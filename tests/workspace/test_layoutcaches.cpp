@@ -1,9 +1,10 @@
 // What the canvas keeps between changes (outline bounds, stacks laid out once per read, the
 // comment list) must show the same layout, the same comments and the same program text as
 // building the same scripts from scratch, after edits, undo, paste and load.
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "app/window/BlockWiring.h"
 #include "workspace/CanvasCode.h"
+#include "common/widgets/ZoomButtons.h"
 #include "workspace/FocusManager.h"
 #include "args/ArgValidator.h"
 #include "blocks/ArgLinkage.h"

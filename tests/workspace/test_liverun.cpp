@@ -6,7 +6,7 @@
 #include "workspace/LiveRun.h"
 #include "app/core/OpcodeMap.h"
 #include "workspace/ScriptsPane.h"
-#include "app/core/TEvent.h"
+#include "common/TEvent.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "workspace/BlockPalette.h"
 #include "catalogue/CommandList.h"
 #include "app/core/CommonHelper.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShapeBase.h"
 #include "workspace/ScriptModel.h"

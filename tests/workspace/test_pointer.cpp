@@ -10,7 +10,7 @@
 #include "blocks/BlockJson.h"
 #include "blocks/BlockCanvas.h"
 #include "workspace/BrikkaComment.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "workspace/DragWidget.h"
 #include "workspace/EventHandle.h"
 #include "blocks/KVBlock.h"

@@ -1,11 +1,16 @@
 // Tab focus between slots, the zoom buttons, the panel frame, toasts and the flow layout.
 #include "blocks/BlockArgBase.h"
 #include "catalogue/BlockCatalogue.h"
+#include "common/widgets/FlowLayout.h"
 #include "workspace/DragWidget.h"
+#include "common/widgets/ZoomButtons.h"
 #include "workspace/FocusManager.h"
 #include "blocks/KVBlock.h"
 #include "workspace/ScriptsPane.h"
-#include "workspace/SharedWidgets.h"
+#include "common/widgets/kvDialog.h"
+#include "common/widgets/ButtonStyle.h"
+#include "common/widgets/NotificationWidget.h"
+#include "common/widgets/TipsBar.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

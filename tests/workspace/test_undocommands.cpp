@@ -5,7 +5,7 @@
 #include "workspace/CommentCommands.h"
 #include "blocks/KVBlock.h"
 #include "blocks/QGraphicsTextField.h"
-#include "app/core/Config.h"
+#include "common/Config.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QGraphicsScene>

@@ -1,4 +1,0 @@
-#include "app/core/WindowRequests.h"
-
-WindowRequests *sMainWindow = nullptr;
-QWidget *sPopupParent = nullptr;

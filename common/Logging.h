@@ -1,0 +1,30 @@
+#pragma once
+// The program's log file: a Qt message handler that writes every message at or above the
+// chosen level to one file, and passes every message on to Qt's default output as well.
+// Each program names its own file and line format.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace logging {
+
+enum class Level { Trace = 0, Debug, Info, Warning, Error, Fatal };
+
+// Level names are matched trimmed and without regard to case; an empty text gives Info and
+// any other unknown text gives Debug.
+Level levelFromText(const QString &text);
+
+// One log line: message type, the function's signature (may be null or empty), the text.
+using LineFormat = QString (*)(QtMsgType type, const char *function, const QString &message);
+
+// Starts writing lines of the given format to path (the file is opened on the first line).
+// Replaces an earlier file and format.
+void installFileLogger(const QString &path, Level level, LineFormat format);
+// Stops writing to the file and restores Qt's default handler.
+void uninstallFileLogger();
+QString currentLogFile();
+
+// The bracketed line format: "[%{type:-7}] <%{function}> %{message}\n".
+QString formatLine(QtMsgType type, const char *function, const QString &message);
+
+} // namespace logging

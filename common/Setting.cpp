@@ -1,0 +1,53 @@
+#include "common/Setting.h"
+#include "common/Config.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDebug>
+
+const QString CONFIG_ID_SERIAL_AUTO_LINK = QStringLiteral("serial.auto_link");
+
+Setting::Setting(QObject *parent) : QObject(parent) {}
+
+Setting *Setting::instance()
+{
+    static Setting *sInstance = nullptr;
+    if (!sInstance)
+        sInstance = new Setting(QCoreApplication::instance());
+    return sInstance;
+}
+
+void Setting::parse(const QStringList &arguments)
+{
+    parseCommandLine(arguments);
+
+    const QString autoLink = Config::getString(CONFIG_ID_SERIAL_AUTO_LINK);
+    autoLinkSerial = true;
+    if (!autoLink.isEmpty())
+        autoLinkSerial = autoLink.toInt() != 0;
+}
+
+void Setting::parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption levelOption(QStringLiteral("loglevel"),
+                                         QStringLiteral("log level [trace,debug,info,warning,error,fatal]"),
+                                         QStringLiteral("loglevel"));
+    const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("use tcp channel communication"),
+                                       QStringLiteral("tcp"));
+    parser.addOption(levelOption);
+    parser.addOption(tcpOption);
+    parser.process(arguments);
+
+    loglevel = parser.value(levelOption).toLower();
+    commTcp = parser.isSet(tcpOption);
+}
+
+void Setting::dump() const
+{
+    qInfo() << "Setting::commTcp" << int(commTcp);
+    qInfo() << "Setting::loglevel" << loglevel;
+    qInfo() << "Setting::autoLinkSerial" << int(autoLinkSerial);
+}

@@ -1,0 +1,4 @@
+#include "common/WindowRequests.h"
+
+WindowRequests *sMainWindow = nullptr;
+QWidget *sPopupParent = nullptr;
