@@ -1,5 +1,6 @@
 #include "device/ui/BtListWidget.h"
 
+#include "common/ControllerModel.h"
 #include "common/widgets/kvButton.h"
 #include "device/DeviceHost.h"
 

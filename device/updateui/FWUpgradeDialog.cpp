@@ -1,4 +1,5 @@
 #include "device/updateui/FWUpgradeDialog.h"
+#include "common/ControllerModel.h"
 #include "common/VersionCompare.h"
 #include "common/ControllerTables.h"
 #include "common/InterfaceLanguage.h"

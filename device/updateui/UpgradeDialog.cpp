@@ -1,4 +1,5 @@
 #include "device/updateui/UpgradeDialog.h"
+#include "common/ControllerModel.h"
 #include "common/VersionCompare.h"
 #include "common/Config.h"
 #include "common/ControllerTables.h"

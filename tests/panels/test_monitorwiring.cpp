@@ -23,6 +23,7 @@
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 
+#include <QLabel>
 #include <QStandardPaths>
 #include <QUndoStack>
 #include <QTest>

@@ -4,9 +4,11 @@
 #include "device/hidCommuncation.h"
 #include "panels/SettingsDialog.h"
 #include "panels/ToolBatteryDialog.h"
+#include "common/widgets/TipsBar.h"
 #include "common/widgets/kvDialog.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
