@@ -10,7 +10,7 @@
 #include "workspace/ScriptModel.h"
 #include "app/core/StaticTables.h"
 #include "workspace/Variables.h"
-#include "workspace/ZipEntryReader.h"
+#include "common/ZipEntryReader.h"
 
 #include <QBuffer>
 #include <QCborArray>

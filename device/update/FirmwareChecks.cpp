@@ -29,7 +29,7 @@ bool KFlashPackageCheck::accepts(const QString &path, QString *reason) const
     KFlashReader reader;
     if (reader.readVersion(path))
         return true;
-    *reason = QStringLiteral("no K210 package with a manifest");
+    *reason = QStringLiteral("no K210 package with a manifest: ") + reader.problem();
     return false;
 }
 

@@ -18,11 +18,14 @@ public:
     bool readVersion(const QString &packagePath);
 
     QString version() const { return m_version; }
+    // Why the last package was refused (empty after a success), for the log and the user.
+    QString problem() const { return m_problem; }
     QString packagePath() const { return m_packagePath; }
 
 private:
     QString m_version;
     QString m_packagePath;
+    QString m_problem;
 };
 
 } // namespace update

@@ -28,6 +28,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QtEndian>
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -257,6 +263,41 @@ private slots:
 
         writeFile(dir.filePath("not-a-zip.kfpkg"), "PK but not really");
         QVERIFY(!reader.readVersion(dir.filePath("not-a-zip.kfpkg")));
+    }
+
+    // A package whose central directory states a corrupt compressed size for its manifest is
+    // refused with the reader's message at once; Qt's own zip reader loops for ever on it.
+    void damagedPackageIsRefusedAtOnce()
+    {
+        const QString path = dir.filePath("damaged.kfpkg");
+        QFile::remove(path);
+        QVERIFY(makePackage(path, R"({"version": "1.2", "files": []})", {}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const int central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+        QVERIFY(central > 0);
+        qToLittleEndian<quint32>(0xFFFFFF00u, bytes.data() + central + 20);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+
+        // On a thread of its own, so that a reader that hangs fails the test instead of
+        // stopping the run; the thread is left behind then.
+        auto result = std::make_shared<std::promise<std::pair<bool, QString>>>();
+        std::future<std::pair<bool, QString>> answer = result->get_future();
+        QElapsedTimer timer;
+        timer.start();
+        std::thread([path, result] {
+            update::KFlashReader reader;
+            const bool ok = reader.readVersion(path);
+            result->set_value({ok, reader.problem()});
+        }).detach();
+        QVERIFY2(answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready, "the reader hangs");
+        QVERIFY(timer.elapsed() < 1000);
+        const std::pair<bool, QString> got = answer.get();
+        QVERIFY(!got.first);
+        QVERIFY2(!got.second.isEmpty(), "no message for the refusal");
     }
 
     void dialogFlashesOverTheSerialPort()

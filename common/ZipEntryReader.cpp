@@ -1,4 +1,4 @@
-#include "workspace/ZipEntryReader.h"
+#include "common/ZipEntryReader.h"
 
 #include <QFile>
 
