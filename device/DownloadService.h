@@ -29,6 +29,10 @@ public:
     // the text after the first ':' of the line, so that a message with a place begins with its
     // 1-based line number and a ':'. Empty when the compiler said nothing about it.
     virtual QStringList compileErrors() = 0;
+    // Whether the last startDownload ran the build and the build made the program image (the
+    // delivery after it may still have failed): false when the user cancelled before, or the
+    // build was refused, never started or failed.
+    virtual bool lastBuildSucceeded() = 0;
 
     static DownloadService *installed() { return ServiceSlot<DownloadService>::installed(); }
     static DownloadService *install(DownloadService *service) { return ServiceSlot<DownloadService>::install(service); }

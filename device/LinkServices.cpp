@@ -45,6 +45,7 @@ void LinkServices::startDownload(const QString &programName, const QString &code
     dialog.setActionImage(actionImage);
     dialog.startDownload(programName, code, taskCount);
     m_compileErrors = dialog.compileErrors();
+    m_buildSucceeded = dialog.buildSucceeded();
 }
 
 QStringList LinkServices::compileErrors()

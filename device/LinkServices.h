@@ -26,6 +26,7 @@ public:
                        const QByteArray &actionImage) override;
     void showBuildFirmwareUpgrade() override;
     QStringList compileErrors() override;
+    bool lastBuildSucceeded() override { return m_buildSucceeded; }
 
     bool serialServiceAlive() override;
     bool isSerialOpen() override;
@@ -57,6 +58,7 @@ public:
 private:
     // The compiler's messages of the last download's build, for the code editors.
     QStringList m_compileErrors;
+    bool m_buildSucceeded = false;
 };
 
 } // namespace device

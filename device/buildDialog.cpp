@@ -311,6 +311,7 @@ void buildDialog::on_pushButton_clicked()
 
 int buildDialog::startDownload(const QString &programName, const QString &code, int taskCount)
 {
+    m_buildSucceeded = false;
     m_pendingName = programName;
     m_pendingCode = code;
     m_pendingTasks = taskCount;
@@ -520,6 +521,7 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
         finishButtons();
         return;
     }
+    m_buildSucceeded = true;
     setText(key("k_connect_controller"));
     if (!m_actionImage.isNull()) {
         const QString problem = placeActionImage();

@@ -40,6 +40,9 @@ public:
     int startDownload(const QString &programName, const QString &code, int taskCount);
     // The compiler messages about user_main.c of the last failed build ("line:col: text").
     QStringList compileErrors() const;
+    // Whether the last startDownload ran make and make built the program image; false after a
+    // download cancelled, refused or failed before or during the build.
+    bool buildSucceeded() const { return m_buildSucceeded; }
     // The action image and its trailer, placed into the program image after the build at the
     // offset the controller reads them from (controller type 20).
     void setActionImage(const QByteArray &image) { m_actionImage = image; }
@@ -133,6 +136,7 @@ private:
     QString m_buildOutput;
     QString m_drive;
     QString m_imagePath;
+    bool m_buildSucceeded = false;
     int m_slot = 0;
     QByteArray m_actionImage;
 

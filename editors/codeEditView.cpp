@@ -208,7 +208,9 @@ void codeEditView::buildAndDownload(QString name)
     const QStringList lines = buildProgram(name, m_editor->text());
     if (!lines.isEmpty())
         setCompileWidget(lines);
-    else
+    else if (device::downloadService().lastBuildSucceeded())
+        // Only a build that ran and made its image is a success; a download cancelled before
+        // anything was built, or refused, says nothing of the kind.
         setCompileWidget({keyText("k_compile_success")});
 }
 

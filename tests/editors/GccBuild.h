@@ -43,6 +43,7 @@ public:
                 m_errors << line.section(QLatin1Char(':'), 1);
     }
     QStringList compileErrors() override { return m_errors; }
+    bool lastBuildSucceeded() override { return exitCode == 0; }
 
     static bool available() { return !QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")).isEmpty(); }
 

@@ -14,6 +14,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
+#include "device/LinkServices.h"
 #include "editors/CodeEditor.h"
 #include "editors/EditorDialogs.h"
 #include "editors/FunctionTree.h"
@@ -23,7 +24,10 @@
 #include "common/widgets/ZoomButtons.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -493,6 +497,30 @@ private slots:
         emit pane()->itemDoubleClicked(pane()->item(0, 0));
         view->editor()->getSelection(&fromLine, &fromIndex, &toLine, &toIndex);
         QCOMPARE(QList<int>({fromLine, fromIndex, toLine, toIndex}), QList<int>({-1, -1, -1, -1}));
+    }
+
+    // Through the real build dialog: a download that the user closes while it still waits for
+    // the controller, before anything was built, shows no success in the output pane.
+    void cancelledDownloadShowsNoSuccess()
+    {
+        device::DownloadService::install(&device::LinkServices::instance());
+        CommonHelper::instance()->type = 1; // waits for the controller's HID link first
+        view->setCode(QString::fromLatin1(kGoodProgram));
+        bool closed = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                closed = true;
+                dialog->reject();
+            }
+        });
+        closer.start(100);
+        view->OnDownload(QStringLiteral("Cancelled"));
+        closer.stop();
+        device::DownloadService::install(&build);
+        QVERIFY(closed);
+        QVERIFY(!device::LinkServices::instance().lastBuildSucceeded());
+        QVERIFY2(!paneRows().contains(keyText("k_compile_success")), qPrintable(paneRows().join('\n')));
     }
 
     // --- Find, replace, go to --------------------------------------------------------------------

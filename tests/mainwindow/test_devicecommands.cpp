@@ -92,6 +92,7 @@ struct FakeDevice : device::DownloadService,
     }
     void showBuildFirmwareUpgrade() override {}
     QStringList compileErrors() override { return QStringList(); }
+    bool lastBuildSucceeded() override { return false; }
     bool serialServiceAlive() override { ++serviceCalls; return true; }
     bool isSerialOpen() override { ++serviceCalls; return open; }
     QString openedPortName() override { ++serviceCalls; return openedName; }
