@@ -135,12 +135,15 @@ void CommChannelTCP::onConnected()
 {
     m_connected = true;
     qDebug() << "void __thiscall CommChannelTCP::onConnected(void)" << " socket connected";
+    emit connectStateChanged(true);
 }
 
 void CommChannelTCP::onDisconnected()
 {
     m_connected = false;
     qDebug() << "void __thiscall CommChannelTCP::onDisconnected(void)" << " socket disconnected";
+    // The link shows as down and a running script stops: the robot went away.
+    emit connectStateChanged(false);
 }
 
 void CommChannelTCP::onReadyRead()

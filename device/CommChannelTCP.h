@@ -1,7 +1,7 @@
 #pragma once
 // TCP client link to the robot on port 20224. The channel and its socket live in the
 // application's worker thread; the first link runs in the constructing thread, before the
-// move. It never reports connectStateChanged: callers ask isLinked.
+// move. It reports connectStateChanged when the socket connects and when it goes down.
 
 #include "device/CommChannel.h"
 

@@ -176,6 +176,10 @@ void bleCommThread::runBody(const LiveBlock *first, bool breakCheck, bool *broke
 
 double bleCommThread::execute(const LiveBlock *block)
 {
+    if (!m_linkLost.load(std::memory_order_relaxed) && !CommChannelInstance::instance()->isLinked()) {
+        qWarning() << "bleCommThread: the device link went down; the script stops";
+        m_linkLost.store(true, std::memory_order_relaxed);
+    }
     if (isStopped() || !block)
         return 0;
     auto cond = [this, block] { return evaluate(block->arg(0)); };

@@ -45,7 +45,12 @@ public:
     // and starts the thread; does nothing for a null hat.
     void runScript(KVBlockBase *top, const QList<KVBlockBase *> &procedures) override;
     void requestStop() override { m_stop.store(1, std::memory_order_relaxed); }
-    bool isStopped() const { return m_stop.load(std::memory_order_relaxed) == 1; }
+    // Stopped by request, or because the device link went down: a run on a vanished robot
+    // would only loop on readings of 0.
+    bool isStopped() const
+    {
+        return m_stop.load(std::memory_order_relaxed) == 1 || m_linkLost.load(std::memory_order_relaxed);
+    }
 
     // Runs or evaluates one block; 0 when stopped or for a null block.
     double execute(const LiveBlock *block);
@@ -122,6 +127,7 @@ private:
     QVector<Frame *> m_frames;
     QList<const LiveBlock *> m_procedures;
     std::atomic<int> m_stop{0};
+    std::atomic<bool> m_linkLost{false};
     QElapsedTimer m_time;
 
     // The run's own copy of its script, owned here.

@@ -4,17 +4,17 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/core/Language.cpp" line="126"/>
+        <location filename="../../app/core/Language.cpp" line="127"/>
         <source>选择语言</source>
         <translation>언어 선택</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="148"/>
+        <location filename="../../app/core/Language.cpp" line="149"/>
         <source>提示</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="148"/>
+        <location filename="../../app/core/Language.cpp" line="149"/>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>언어를 바꾸려면 소프트웨어를 다시 시작해야 합니다. 지금 다시 시작할까요?</translation>
     </message>
@@ -1213,6 +1213,10 @@
     <message>
         <source>提示</source>
         <translation>알림</translation>
+    </message>
+    <message>
+        <source>与机器人的连接已断开，程序已停止</source>
+        <translation>로봇과의 연결이 끊어져 프로그램이 멈췄습니다.</translation>
     </message>
     <message>
         <source>动作数据超出控制器的容量，下载时以下内容会被截去：</source>

@@ -4,17 +4,17 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/core/Language.cpp" line="126"/>
+        <location filename="../../app/core/Language.cpp" line="127"/>
         <source>选择语言</source>
         <translation>選擇語言</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="148"/>
+        <location filename="../../app/core/Language.cpp" line="149"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="148"/>
+        <location filename="../../app/core/Language.cpp" line="149"/>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>切換語言需要重新啟動軟體,現在重新啟動？</translation>
     </message>
@@ -1213,6 +1213,10 @@
     <message>
         <source>提示</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>与机器人的连接已断开，程序已停止</source>
+        <translation>與機器人的連接已斷開，程式已停止</translation>
     </message>
     <message>
         <source>动作数据超出控制器的容量，下载时以下内容会被截去：</source>

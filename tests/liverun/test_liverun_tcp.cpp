@@ -15,7 +15,10 @@
 #include "workspace/LiveRun.h"
 #include "workspace/ScriptsPane.h"
 
+#include "common/widgets/NotificationWidget.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -553,6 +556,30 @@ private slots:
         QCOMPARE(primitives::Primitives::levelDurationMs(0), 1000u);
         QCOMPARE(primitives::Primitives::levelDurationMs(3), 500u);
         QCOMPARE(primitives::Primitives::levelDurationMs(5), 1000u);
+    }
+
+    // Last, as the robot does not come back: it goes away mid-run. The script stops instead of
+    // looping on readings of 0, the link shows as down, and the user is told why.
+    void robotVanishesMidRun()
+    {
+        rig.robot().setRule(0x16, 4, LiveRig::reading(4, 1001));
+        rig.putScripts({mainStack(R"(["controlForever","f",[["setVar:to:","s","v",["sensor_touch_vanta","t","A"]]]])")}, 4);
+        ScriptsPane *canvas = rig.canvas();
+        canvas->runScripts();
+        QVERIFY(rig.robot().waitForFrames(3));
+        rig.robot().vanish();
+        QTRY_VERIFY_WITH_TIMEOUT(canvas->runner()->threads.isEmpty(), 5000);
+        QVERIFY(!CommChannelInstance::instance()->isLinked());
+        const auto shown = [] {
+            QStringList texts;
+            if (NotificationWidget *note = NotificationWidget::current())
+                for (QLabel *label : note->findChildren<QLabel *>())
+                    texts << label->text();
+            return texts.join(QLatin1Char(' '));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(shown().contains(QLatin1String("与机器人的连接已断开"))
+                                      || shown().contains(QLatin1String("link to the robot was lost")),
+                                  qPrintable(shown()), 3000);
     }
 };
 

@@ -110,6 +110,19 @@ bool RobotPeer::openPty(const QString &path, int baudRate)
     });
 }
 
+void RobotPeer::vanish()
+{
+    runOnPeer([this] {
+        if (auto *socket = qobject_cast<QAbstractSocket *>(m_link))
+            socket->abort();
+        delete m_link;
+        m_link = nullptr;
+        delete m_server;
+        m_server = nullptr;
+        return true;
+    });
+}
+
 bool RobotPeer::hasClient() const
 {
     return const_cast<RobotPeer *>(this)->runOnPeer([this] { return m_link != nullptr; });

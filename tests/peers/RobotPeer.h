@@ -72,6 +72,8 @@ public:
     bool waitForFrames(int n, int ms = 3000) const;
     bool waitForReplies(int n, int ms = 3000) const;
     bool hasClient() const;
+    // The robot goes away: the client link closes and the peer listens no more.
+    void vanish();
 
     // The reply the peer gives to a request under a rule (without the timing).
     static QByteArray replyTo(const PeerFrame &request, const PeerRule &rule);
