@@ -520,6 +520,8 @@ void BlockPalette::mousePressEvent(QMouseEvent *event)
     m_released = false;
     m_pressHandled = false;
     m_rightButton = event->buttons() & Qt::RightButton;
+    m_pressGlobal = event->globalPos();
+    m_pressBlock = event->button() == Qt::LeftButton ? blockAt(event->pos()) : nullptr;
     m_longPress->start(1000);
     m_longPressFired = false;
     QGraphicsView::mousePressEvent(event);
@@ -529,7 +531,7 @@ void BlockPalette::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() & Qt::LeftButton) {
         if (!m_pressHandled)
-            mousePress(event);
+            startDrag();
         m_pressHandled = true;
     }
     if (!m_dragging) {
@@ -540,9 +542,9 @@ void BlockPalette::mouseMoveEvent(QMouseEvent *event)
         dragMoveTo(event);
 }
 
-void BlockPalette::mousePress(QMouseEvent *event)
+void BlockPalette::startDrag()
 {
-    KVBlockBase *b = blockAt(event->pos());
+    KVBlockBase *b = m_pressBlock;
     if (!b || !m_canvas)
         return;
     KVBlockBase *copy = nullptr;
@@ -567,11 +569,11 @@ void BlockPalette::mousePress(QMouseEvent *event)
     copy->setMovable(true);
     m_dragging = true;
     m_dragged = copy;
-    // Keep the grab offset: the copy lands where the palette block was under the pointer.
-    const QPointF offset = b->pos() - mapToScene(event->pos());
-    const QPointF scene =
-        m_canvas->mapToScene(m_canvas->viewport()->mapFromGlobal(event->globalPos())) + offset;
-    m_canvas->startPaletteDrag(copy, scene);
+    // Keep the grab offset of the press: the copy is held at the point of the block that was
+    // pressed. The first move may come from far away after a quick flick of the mouse.
+    const QPointF offset = b->scenePos() - mapToScene(viewport()->mapFromGlobal(m_pressGlobal));
+    const QPointF scene = m_canvas->mapToScene(m_canvas->viewport()->mapFromGlobal(m_pressGlobal)) + offset;
+    m_canvas->startPaletteDrag(copy, scene, m_pressGlobal);
     qDebug() << "BlockPalette::mousePress";
     // Once the palette hides, the rest of the gesture reaches whatever lies under the
     // pointer; follow it application-wide until the release.
@@ -601,7 +603,8 @@ void BlockPalette::dragMoveTo(QMouseEvent *event)
 
 void BlockPalette::dropAt(QMouseEvent *event)
 {
-    KVBlockBase *block = m_dragged;
+    // Weak: a drop back on the palette deletes the copy.
+    QPointer<KVBlockBase> block = m_dragged;
     m_dragged = nullptr;
     m_dragging = false;
     if (!m_canvas)
@@ -609,9 +612,13 @@ void BlockPalette::dropAt(QMouseEvent *event)
     QMouseEvent released = translatedFor(m_canvas, event);
     QList<QGraphicsItem *> items;
     if (block)
-        items << block;
+        items << block.data();
     eventhandle::MouseEvent e(&released, items, false);
     m_canvas->forwardRelease(e);
+    // A copy that the drop did not put on the canvas with its undo step (the canvas never
+    // took up the drag) must not stay behind, unseen under the palette.
+    if (block && block->isNewDrag)
+        delete block;
 }
 
 void BlockPalette::endDragTracking()

@@ -101,7 +101,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void mousePress(QMouseEvent *event);
+    // Starts the drag of a copy of the block pressed at the start of the gesture.
+    void startDrag();
     void addOpcodeBlocks(const QStringList &opcodes, int x, int &y, int spacing);
     void addPageBlock(KVBlockBase *block, int x, int &y, int spacing);
     void dragMoveTo(QMouseEvent *event);
@@ -111,6 +112,10 @@ private:
     QGraphicsScene *m_scene;
     QPointer<ScriptsPane> m_canvas;
     QPointer<KVBlockBase> m_dragged;
+    // The page block under the press and where the press was: a drag takes that block, held
+    // at that point, whichever place the first move reports.
+    QPointer<KVBlockBase> m_pressBlock;
+    QPoint m_pressGlobal;
     QTimer *m_longPress;
     bool m_longPressFired = false;
     int m_pageWidth = 400;

@@ -177,17 +177,24 @@ void EventHandleBase::mouseMove(MouseEvent *event)
         raw->resizeTo(scenePoint(event));
         return;
     }
+    dragTo(event, true);
+}
+
+void EventHandleBase::dragTo(MouseEvent *event, bool moving)
+{
     KVBlockBase *block = KVBlockBase::asBlock(m_draggedItem.data());
     BrikkaComment *comment = BrikkaComment::asComment(m_draggedItem.data());
     if (!m_pressPoint.isNull()) {
-        moveDragPicture(event);
+        if (moving)
+            moveDragPicture(event);
         const QPointF at = scenePoint(event) + m_dragOffset;
         QGraphicsItem *parent = m_draggedItem->parentItem();
         m_draggedItem->setPos(parent ? parent->mapFromScene(at) : at);
         // After the move, so the trash tells what a release here would do.
-        if (block != m_view->mainHat())
+        if (moving && block != m_view->mainHat())
             emit m_view->trashShown(isOverPalette(block));
-        m_view->updateAutoScroll();
+        if (moving)
+            m_view->updateAutoScroll();
         const QSizeF size = m_draggedItem->boundingRect().size();
         const QPointF pointer = scenePoint(event);
         m_view->ensureSceneSize(int(pointer.x() + size.width()), int(pointer.y() + size.height()));
@@ -301,6 +308,11 @@ void EventHandleBase::updateDrag(KVBlockBase *block)
 void EventHandleBase::mouseRelease(MouseEvent *event)
 {
     m_longPressTimer->stop();
+    // The drop goes where the button was let go, which after a quick flick is not where the
+    // last move left the item (moves are merged when they come faster than they are handled).
+    if (m_state == Dragging && m_draggedItem && event && event->event && !asRawCode(m_draggedItem.data()) &&
+        (KVBlockBase::asBlock(m_draggedItem.data()) || BrikkaComment::asComment(m_draggedItem.data())))
+        dragTo(event, false);
     if (sDragWidget)
         sDragWidget->hideDrag();
     if (m_view)

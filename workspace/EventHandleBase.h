@@ -119,6 +119,10 @@ protected:
 private:
     void startDrag(QGraphicsItem *item, MouseEvent *event);
     void updateDrag(KVBlockBase *block);
+    // Puts the dragged block or comment at the pointer of the event, keeping the grab offset,
+    // and updates its drop target. moving: a move, with the drag picture, trash and edge
+    // scrolling; otherwise the release.
+    void dragTo(MouseEvent *event, bool moving);
     // The floating drag picture, when the window has one.
     void moveDragPicture(MouseEvent *event);
     void hideDragPicture();

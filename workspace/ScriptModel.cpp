@@ -546,7 +546,8 @@ void ScriptModel::markModified()
 
 void ScriptModel::markSaved()
 {
-    m_undoStack.clear();
+    // The history stays: what was done before the save can still be undone, and undoing it
+    // makes the project differ from its file again.
     m_undoStack.setClean();
     setChangedOutsideUndo(false);
 }

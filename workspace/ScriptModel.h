@@ -111,7 +111,7 @@ public:
     // undo command since the last save.
     bool isModified() const;
     void markModified();
-    // The project is safely written: the history ends and the project is clean.
+    // The project is safely written: the current step of the history is the saved one.
     void markSaved();
 
     // Asks the views to regenerate the code and to refresh the palette.

@@ -229,6 +229,7 @@ void ScriptsPane::onZoomButtonClicked(int t)
     } else if (t == 3) {
         m_zoom = 1.0;
         setZoom(1.0);
+        showScripts();
     }
 }
 
@@ -287,6 +288,27 @@ void ScriptsPane::centerMainBlock()
     const int x = int(width() * 0.5 - hat->boundingRect().width() * 0.5);
     hat->setPos(m_model->root()->mapFromScene(mapToScene(QPoint(x, 30))));
     ensureVisible(hat);
+}
+
+void ScriptsPane::showScripts()
+{
+    QRectF box;
+    for (KVBlockBase *top : m_model->scripts())
+        if (top->isVisible())
+            box |= top->sceneBoundingRect() | top->stackSceneRect();
+    for (QGraphicsItem *comment : m_model->comments())
+        if (comment->isVisible())
+            box |= comment->sceneBoundingRect();
+    if (box.isNull())
+        return;
+    // The top-left corner is what stays put when the view grows later (the window reaching
+    // its maximised size), so it is placed and the rest follows.
+    constexpr int kMargin = 30;
+    const QRectF shown = transform().mapRect(box);
+    const int width = viewport()->width();
+    const int left = shown.width() + 2 * kMargin <= width ? int((width - shown.width()) / 2) : kMargin;
+    horizontalScrollBar()->setValue(int(shown.left()) - left);
+    verticalScrollBar()->setValue(int(shown.top()) - kMargin);
 }
 
 void ScriptsPane::goToNextBlock(bool)
@@ -405,16 +427,17 @@ void ScriptsPane::mouseReleaseEvent(QMouseEvent *event)
     m_eventHandle->mouseRelease(&e);
 }
 
-void ScriptsPane::startPaletteDrag(KVBlockBase *newBlock, const QPointF &scenePos)
+void ScriptsPane::startPaletteDrag(KVBlockBase *newBlock, const QPointF &scenePos, const QPoint &pressGlobal)
 {
     if (!newBlock || !m_model->root())
         return;
     addToCanvas(newBlock);
     newBlock->setPos(m_model->root()->mapFromScene(scenePos));
     newBlock->isNewDrag = true;
-    const QPoint global = QCursor::pos();
-    QMouseEvent press(QEvent::MouseButtonPress, viewport()->mapFromGlobal(global), global, Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
+    // The press point, not the cursor: by now the pointer may be far along, and the grab
+    // offset taken from it would leave the block behind the pointer.
+    QMouseEvent press(QEvent::MouseButtonPress, viewport()->mapFromGlobal(pressGlobal), pressGlobal,
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     eventhandle::MouseEvent e(&press, {newBlock}, true);
     forwardPress(e);
 }

@@ -86,13 +86,15 @@ public:
     KVBlockBase *feedbackBlock() const;
     // Entry of the block palette. newBlock is a fresh stack made from a palette row (not yet on
     // the canvas, or already added to it); scenePos is the canvas scene point for its top-left
-    // corner (keep the grab offset: pointer scene point + block pos - palette point). The block
-    // goes on the canvas there, marked new, and the canvas's pointer handling takes over as if
-    // the block had been pressed. Then hand the palette's moves and its release to forwardMove
-    // and forwardRelease (QMouseEvents with the left button; only their global position is
-    // read). The drop records one undo group (create, move, insert); a new block dropped
-    // back on the palette is discarded without an undo step, since the canvas never had it.
-    void startPaletteDrag(KVBlockBase *newBlock, const QPointF &scenePos);
+    // corner (keep the grab offset: press scene point + block pos - palette press point);
+    // pressGlobal is the screen point of the press. The block goes on the canvas there, marked
+    // new, and the canvas's pointer handling takes over as if the block had been pressed there.
+    // Then hand the palette's moves and its release to forwardMove and forwardRelease
+    // (QMouseEvents with the left button; only their global position is read). The drop puts
+    // the block at the release point and records one undo group (create, move, insert); a new
+    // block dropped back on the palette is discarded without an undo step, since the canvas
+    // never had it.
+    void startPaletteDrag(KVBlockBase *newBlock, const QPointF &scenePos, const QPoint &pressGlobal);
     void forwardPress(eventhandle::MouseEvent &event);
     void forwardMove(eventhandle::MouseEvent &event);
     void forwardRelease(eventhandle::MouseEvent &event);
@@ -125,6 +127,10 @@ public:
 
     // View -------------------------------------------------------------------------------
     void centerMainBlock();
+    // Scrolls to the scripts and comments: their bounding box from its top-left corner,
+    // centred across the view when it is narrower. An opened project and the zoom reset
+    // show the work instead of wherever the view stood.
+    void showScripts();
     void showToolTip(const QPoint &pos, const QString &text);
     double zoom() const { return m_zoom; }
     void setZoom(double value);

@@ -538,6 +538,8 @@ bool MainWindow::loadProjectFile(const QString &path)
     }
     scriptsPane->resetCanvas();
     scriptModel()->applyProject(file.project);
+    // The scripts may lie anywhere on the large scene; the reset left the view at its corner.
+    scriptsPane->showScripts();
     loadActionDocument(file.action);
     return true;
 }

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkInterface>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -58,6 +59,12 @@ void sendMove(QWidget *target, const QPoint &global)
     QMouseEvent move(QEvent::MouseMove, target->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(target, &move);
+}
+
+// The block's own rectangle in the canvas's viewport coordinates.
+QRect viewRect(ScriptsPane *canvas, KVBlockBase *block)
+{
+    return canvas->mapFromScene(block->sceneBoundingRect()).boundingRect();
 }
 
 // Types a file name into the file dialog and confirms it with Enter.
@@ -148,6 +155,52 @@ private:
         QMouseEvent release(QEvent::MouseButtonRelease, vp->mapFromGlobal(target), target, Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(vp, &release);
+    }
+
+    // A quick flick from a palette block to the canvas point, as the window system delivers
+    // it: the pointer is already at the end when the first move arrives 40 pixels from the
+    // press, a handful of moves are merged on the way, and the button is let go beyond the
+    // last one. Returns the point of the block that was grabbed (its top-left corner + 6, 6).
+    QPoint flickFromPalette(KVBlockBase *block, const QPoint &canvasPoint)
+    {
+        BlockPalette *palette = window->palette();
+        QWidget *vp = palette->viewport();
+        const QPoint grab(6, 6);
+        const QPoint start = palette->mapFromScene(block->sceneBoundingRect().topLeft()) + grab;
+        const QPoint from = vp->mapToGlobal(start);
+        const QPoint to = window->canvas()->viewport()->mapToGlobal(canvasPoint);
+        QCursor::setPos(from);
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, start);
+        QCursor::setPos(to);
+        const QPoint steps[] = {from + QPoint(40, 12), from + (to - from) / 3, from + (to - from) * 2 / 3,
+                                to - QPoint(25, 10)};
+        for (const QPoint &at : steps) {
+            QMouseEvent move(QEvent::MouseMove, vp->mapFromGlobal(at), at, Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(vp, &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, vp->mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(vp, &release);
+        return grab;
+    }
+
+    // A project whose main hat, with a block under it, lies far from the scene's corner, saved
+    // by the window; then a new project.
+    QString saveFarAwayProject(const QString &name)
+    {
+        ScriptsPane *canvas = window->canvas();
+        KVBlockBase *hat = canvas->mainHat();
+        KVBlockBase *wait = makeBlock(QStringLiteral("controlWait"));
+        if (!hat || !wait)
+            return QString();
+        hat->setPos(3000, 2400);
+        hat->setNextBlock(wait);
+        const QString path = dir.filePath(name);
+        if (!window->writeProjectFile(path))
+            return QString();
+        window->newFile();
+        return path;
     }
 
     // A block dragged from the first category onto the canvas: the project is modified.
@@ -444,6 +497,108 @@ private slots:
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
         device::LinkServices::install();
         QCOMPARE(recorder.built, c);
+    }
+
+    // An opened project shows its scripts, whichever way it was opened: the file menu, or the
+    // file-open request that the command line and the restart after a controller switch
+    // send. After scrolling away, the reset-zoom button brings them back.
+    void openedProjectIsInView_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("file menu") << true;
+        QTest::newRow("command line") << false;
+    }
+    void openedProjectIsInView()
+    {
+        QFETCH(bool, fromMenu);
+        const QString path = saveFarAwayProject(QStringLiteral("far.kvj"));
+        QVERIFY(!path.isEmpty());
+        if (fromMenu) {
+            ModalDriver driver;
+            driver.add(typeFileName(path));
+            window->toolBar()->fileMenu.actions().at(1)->trigger();  // Open
+            QVERIFY(driver.done());
+            QCOMPARE(driver.unexpected(), 0);
+        } else {
+            window->openFileByKind(path);
+        }
+        QCOMPARE(window->currentFilePath(), path);
+        ScriptsPane *canvas = window->canvas();
+        KVBlockBase *hat = canvas->mainHat();
+        QVERIFY(hat && hat->next);
+        QCOMPARE(hat->scenePos(), QPointF(3000, 2400));
+        QApplication::processEvents();
+        const QRect shown = canvas->viewport()->rect();
+        QVERIFY2(shown.contains(viewRect(canvas, hat)), qPrintable(QStringLiteral("hat at %1,%2")
+                                                                         .arg(viewRect(canvas, hat).x())
+                                                                         .arg(viewRect(canvas, hat).y())));
+        QVERIFY(shown.contains(viewRect(canvas, hat->next)));
+
+        canvas->horizontalScrollBar()->setValue(0);
+        canvas->verticalScrollBar()->setValue(0);
+        QVERIFY(!shown.intersects(viewRect(canvas, hat)));
+        QTest::mouseClick(canvas->findChild<QWidget *>(QStringLiteral("ZoomButton_3")), Qt::LeftButton);
+        QCOMPARE(canvas->transform().m11(), 1.25);
+        QVERIFY(shown.contains(viewRect(canvas, hat)));
+    }
+
+    // A quick drag from the palette puts one block exactly where it was let go, held at the
+    // point where it was grabbed; nothing stays behind under the palette, and one undo takes
+    // the block away again.
+    void quickPaletteDragDropsOneBlock()
+    {
+        ScriptsPane *canvas = window->canvas();
+        canvas->setZoom(1.0);
+        QVERIFY(openFirstCategory());
+        const QList<KVBlockBase *> page = window->palette()->blocks();
+        QVERIFY(!page.isEmpty());
+        const QString opcode = page.first()->opcode;
+        const QList<KVBlockBase *> before = canvas->scripts();
+        const int steps = canvas->undoStack()->count();
+        const QPoint release(700, 320);
+        const QPoint grab = flickFromPalette(page.first(), release);
+
+        QList<KVBlockBase *> added;
+        for (KVBlockBase *b : canvas->scripts())
+            if (!before.contains(b))
+                added << b;
+        QCOMPARE(added.size(), 1);
+        KVBlockBase *dropped = added.first();
+        QCOMPARE(dropped->opcode, opcode);
+        QVERIFY(dropped->isVisible());
+        const QPoint at = canvas->mapFromScene(dropped->scenePos());
+        QVERIFY2((at - (release - grab)).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("dropped at %1,%2").arg(at.x()).arg(at.y())));
+        QCOMPARE(canvas->undoStack()->count(), steps + 1);
+        QVERIFY(window->isProjectModified());
+
+        QPushButton *undo = window->toolBar()->undoButton;
+        QTRY_VERIFY(undo->isEnabled());
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QCOMPARE(canvas->scripts(), before);
+        QCOMPARE(canvas->undoStack()->index(), steps);
+    }
+
+    // A save marks the project saved and keeps what can be undone: the Undo button stays on,
+    // and an undo after the save takes the last edit back and makes the project differ from
+    // its file again.
+    void saveKeepsTheUndoHistory()
+    {
+        const int before = window->canvas()->scripts().size();
+        dropOneBlock();
+        QCOMPARE(window->canvas()->scripts().size(), before + 1);
+        ModalDriver driver;
+        driver.add(typeFileName(QStringLiteral("kept")));
+        QTest::mouseClick(window->toolBar()->saveButton, Qt::LeftButton);
+        QVERIFY(driver.done());
+        QVERIFY(QFile::exists(dir.filePath("kept.kvj")));
+        QVERIFY(!window->isProjectModified());
+        QApplication::processEvents();
+        QPushButton *undo = window->toolBar()->undoButton;
+        QVERIFY(undo->isEnabled());
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QCOMPARE(window->canvas()->scripts().size(), before);
+        QVERIFY(window->isProjectModified());
     }
 
     // The TCP host prompt first proposes the machine's own address.

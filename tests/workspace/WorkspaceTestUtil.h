@@ -56,7 +56,7 @@ struct Canvas {
             errors << e.message();
         return e.ok();
     }
-    // Writes the project file as saving does: on success the history ends.
+    // Writes the project file as saving does: on success the project is clean.
     bool saveFile(const QString &path, const QByteArray &action, QString *reason = nullptr)
     {
         const ProjectError e = ProjectIO::save(path, ProjectFile{pane->model()->snapshot(), action});

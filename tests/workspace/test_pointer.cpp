@@ -542,8 +542,9 @@ private slots:
         KVBlockBase *fresh = makeWait();
         const QString id = fresh->id;
         const QPointF start(200, 400);
-        QCursor::setPos(r.vp()->mapToGlobal(r.at(start + QPointF(3, 3))));
-        r.pane->startPaletteDrag(fresh, start);
+        const QPoint pressGlobal = r.vp()->mapToGlobal(r.at(start + QPointF(3, 3)));
+        QCursor::setPos(pressGlobal);
+        r.pane->startPaletteDrag(fresh, start, pressGlobal);
         QCOMPARE(fresh->scenePos(), start);
         const QPointF point = backOnPalette ? QPointF(-80, 300) : target->mapToScene(QPointF(0, target->outline->nextBlockY() - 3));
         r.move(r.at(start + QPointF(10, 10)));

@@ -292,10 +292,10 @@ private slots:
         QVERIFY(!c->undoStack()->isClean());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"p.kvj"});
 
-        // The same save into a writable place succeeds and ends the history.
+        // The same save into a writable place succeeds and marks the history clean, keeping it.
         QVERIFY(c.saveFile(path, QByteArray()));
         QVERIFY(c->undoStack()->isClean());
-        QCOMPARE(c->undoStack()->count(), 0);
+        QCOMPARE(c->undoStack()->count(), 1);
         QVERIFY(isZipFile(path));
     }
     // The snapshot is the project document a save writes, as a copy: later edits of the canvas
