@@ -880,11 +880,10 @@ void MainWindow::onRunStatusChanged(bool p_isRunning)
 {
     if (p_isRunning && playButton)
         setPlayChecked(true);
-    // A run that ends on a dead link ended because the robot went away: say so, and leave
-    // Play ready to connect again.
+    // A run that ends on a dead link ended because the robot went away: say so.
     const device::ChannelService *channel = device::ChannelService::installed();
     if (!p_isRunning && channel && !device::channelService().isChannelLinked()) {
-        setPlayChecked(false);
+        qWarning() << "MainWindow: the run ended on a dead link";
         NotificationWidget::notify(tr("提示"), tr("与机器人的连接已断开，程序已停止"), 1, this);
     }
 }

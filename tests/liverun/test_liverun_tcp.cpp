@@ -570,14 +570,16 @@ private slots:
         rig.robot().vanish();
         QTRY_VERIFY_WITH_TIMEOUT(canvas->runner()->threads.isEmpty(), 5000);
         QVERIFY(!CommChannelInstance::instance()->isLinked());
+        // Every toast still on screen (a later one may slide in over it).
         const auto shown = [] {
             QStringList texts;
-            if (NotificationWidget *note = NotificationWidget::current())
-                for (QLabel *label : note->findChildren<QLabel *>())
-                    texts << label->text();
+            for (QWidget *w : QApplication::allWidgets())
+                if (auto *note = qobject_cast<NotificationWidget *>(w))
+                    for (QLabel *label : note->findChildren<QLabel *>())
+                        texts << label->text();
             return texts.join(QLatin1Char(' '));
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(shown().contains(QLatin1String("与机器人的连接已断开"))
+        QTRY_VERIFY2_WITH_TIMEOUT(shown().contains(QStringLiteral("与机器人的连接已断开"))
                                       || shown().contains(QLatin1String("link to the robot was lost")),
                                   qPrintable(shown()), 3000);
     }
