@@ -48,6 +48,9 @@ DENIED = (
     rule(('',), ('flow/',),
          'the flowchart IDE is a program: only its own folders and the tests include it',
          source_exempt=('flow/', 'tests/')),
+    rule(('device/',), BLOCK_IDE,
+         'the device link is shared by both programs and stands on common/ (and the action image '
+         'library); each program gives it what it needs through the host it installs'),
     rule(('common/',), ('',),
          'common/ is the floor under both programs and includes no other library',
          denied_exempt=('common/',)),
