@@ -146,6 +146,13 @@ ServeEdit::ServeEdit(QWidget *parent) : QFrame(parent)
     setButtonsOrientation(Vertical);
 }
 
+// Closing a focused editor takes the focus from the field, which finishes its editing; by
+// then this object is only a QWidget, so the field must not reach it any more.
+ServeEdit::~ServeEdit()
+{
+    m_lineEdit->disconnect(this);
+}
+
 double ServeEdit::value() const
 {
     return m_lineEdit->text().toDouble();

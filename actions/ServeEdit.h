@@ -21,6 +21,7 @@ public:
     enum Orientation { Horizontal = 1, Vertical = 2 };
 
     explicit ServeEdit(QWidget *parent = nullptr);
+    ~ServeEdit() override;
 
     void setMotorId(int id);
     int motorId() const { return m_motorId; }
