@@ -3,6 +3,8 @@
 // installed by the window that owns it (the device link never includes an editor). Until
 // one is installed there is no image, and a download that needs one is refused.
 
+#include "device/ServiceSlot.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -11,13 +13,21 @@ namespace device {
 class ActionImageSource
 {
 public:
+    static constexpr const char *kName = "action image";
     virtual ~ActionImageSource() = default;
     virtual QByteArray buildActionImage() = 0;
     // What the last buildActionImage cut or dropped to fit the controller, one line each.
     virtual QStringList actionImageReport() const = 0;
 };
-ActionImageSource *actionImageSource();
+// Null until a window installs one: a missing image is refused, not a fault.
+inline ActionImageSource *actionImageSource()
+{
+    return ServiceSlot<ActionImageSource>::installed();
+}
 // Not owned; null uninstalls.
-void installActionImageSource(ActionImageSource *source);
+inline void installActionImageSource(ActionImageSource *source)
+{
+    ServiceSlot<ActionImageSource>::install(source);
+}
 
 } // namespace device
