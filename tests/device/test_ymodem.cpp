@@ -90,6 +90,17 @@ bool ended(QProcess &process, int ms)
     return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
 }
 
+// Starts ymodem_peer.py with rb on the far end of a line, and waits until rb listens.
+bool startRbPeer(QProcess &peer, const QString &far, const QTemporaryDir &inbox)
+{
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(QStringLiteral(KT_PYTHON),
+               {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), far, inbox.path(), QStringLiteral("0.2")});
+    if (!peer.waitForStarted())
+        return false;
+    return QTest::qWaitFor([&] { return QFileInfo::exists(inbox.filePath(QStringLiteral("ready"))); }, 10000);
+}
+
 // Ends the peer of ymodem_peer.py, killing its rb if it still waits for more.
 bool endPeer(QProcess &peer, const QTemporaryDir &inbox, int graceMs)
 {
@@ -495,11 +506,7 @@ private slots:
             const QString path = writeFile(temp, QStringLiteral("line%1.bin").arg(run), content);
             QTemporaryDir inbox;
             QProcess peer;
-            peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            peer.start(QStringLiteral(KT_PYTHON),
-                       {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), line.far(), inbox.path(), QStringLiteral("0.2")});
-            QVERIFY(peer.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(inbox.filePath(QStringLiteral("ready"))), 10000);
+            QVERIFY(startRbPeer(peer, line.far(), inbox));
             YModemSender sender;
             QSignalSpy completed(&sender, &BaseFileSender::completed);
             sender.start(path, 1, 0);
@@ -541,11 +548,7 @@ private slots:
         const QString path = writeFile(temp, QStringLiteral("gone.bin"), pattern(40000));
         QTemporaryDir inbox;
         QProcess peer;
-        peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        peer.start(QStringLiteral(KT_PYTHON),
-                   {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), line.far(), inbox.path(), QStringLiteral("0.2")});
-        QVERIFY(peer.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(inbox.filePath(QStringLiteral("ready"))), 10000);
+        QVERIFY(startRbPeer(peer, line.far(), inbox));
         YModemSender sender;
         QSignalSpy completed(&sender, &BaseFileSender::completed);
         QSignalSpy progress(&sender, &BaseFileSender::progress);
