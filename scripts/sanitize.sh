@@ -46,15 +46,28 @@ fi
 if [ "$seconds" -gt 0 ]; then
   seeds="$build/fuzz/seeds"
   python3 "$here/scripts/fuzz-seeds.py" "$seeds"
+  # The targets run side by side, each for the same wall time, so fuzzing costs one slot of
+  # $seconds whatever the number of targets; each keeps its own log, printed when it ends.
+  pids=()
   for target in "${fuzzers[@]}"; do
     kind="${target#fuzz_}"
     corpus="$build/fuzz/corpus/$kind"
     artifacts="$build/fuzz/findings/$kind/"
     mkdir -p "$corpus" "$artifacts"
-    echo "== $target for ${seconds}s"
     # A slow input is a finding too: a file that keeps the program busy for seconds.
     "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 -artifact_prefix="$artifacts" -detect_leaks=0 \
-      "$corpus" "$seeds/$kind"
+      "$corpus" "$seeds/$kind" >"$build/fuzz/$kind.log" 2>&1 &
+    pids+=("$!")
   done
+  failed=0
+  for i in "${!fuzzers[@]}"; do
+    kind="${fuzzers[$i]#fuzz_}"
+    status=0
+    wait "${pids[$i]}" || status=$?
+    echo "== ${fuzzers[$i]} for ${seconds}s: exit status $status"
+    tail -n 40 "$build/fuzz/$kind.log"
+    [ "$status" -eq 0 ] || failed=1
+  done
+  exit "$failed"
 fi

@@ -311,8 +311,12 @@ private slots:
         driver.add(ModalDriver::clickBoxButton(keyText("k_yes"), &restartText));
         driver.add(ModalDriver::clickBoxButton(keyText("k_No"), &saveText));
         QTimer::singleShot(0, window.get(), [this] { window->toolBar()->controllerAction->trigger(); });
-        // A second question would be answered by the driver's fallback; never hang on it.
-        QTimer::singleShot(15000, [] { QCoreApplication::exit(-1); });
+        // A second question would be answered by the driver's fallback; never hang on it. The
+        // guard dies with this test: a late exit() would end every later dialog's exec() at once.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(15000);
         const int code = QCoreApplication::exec();
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected(), 0);
