@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-dejavu-core xvfb xauth libxml2-utils
   gcc-arm-none-eabi libnewlib-arm-none-eabi qemu-system-arm gdb-multiarch
   socat openssl lrzsz imagemagick e2fsprogs mount
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   dbus-daemon python3-dbusmock
 )
 

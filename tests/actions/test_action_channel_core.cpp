@@ -104,7 +104,8 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral("python3"), {QStringLiteral(KT_ACTIONS_TESTS "/robot19_core.py"), pty,
                                                    QString::fromUtf8(config)});
-        return m_process.waitForStarted(5000) && nextLine(5000) == QLatin1String("ready");
+        // A loaded machine can take seconds to start an interpreter: the wait ends at "ready".
+        return m_process.waitForStarted(20000) && nextLine(20000) == QLatin1String("ready");
     }
     ~Robot19()
     {

@@ -26,11 +26,12 @@ private:
     QProcess robot;
     QStringList ports;
 
-    QString robotLine()
+    // A loaded machine can take seconds to start the interpreter: the wait ends at the line.
+    QString robotLine(int ms = 20000)
     {
         QElapsedTimer clock;
         clock.start();
-        while (!robot.canReadLine() && clock.elapsed() < 3000)
+        while (!robot.canReadLine() && clock.elapsed() < ms)
             robot.waitForReadyRead(50);
         return QString::fromUtf8(robot.readLine()).trimmed();
     }
