@@ -1,7 +1,11 @@
 #include "common/Logging.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
+#include <QStandardPaths>
 #include <QTextStream>
 
 #include <cstdio>
@@ -128,6 +132,19 @@ QString currentLogFile()
     FileLogger &log = logger();
     QMutexLocker lock(&log.mutex);
     return log.path;
+}
+
+QString logFolder()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1String("/log");
+    QDir().mkpath(beside);
+    const QFileInfo info(beside);
+    if (info.isDir() && info.isWritable())
+        return beside;
+    const QString data =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/log");
+    QDir().mkpath(data);
+    return data;
 }
 
 } // namespace logging

@@ -24,6 +24,11 @@ void installFileLogger(const QString &path, Level level, LineFormat format);
 void uninstallFileLogger();
 QString currentLogFile();
 
+// The folder a program's log file goes to: "log" beside the program, or "log" under the
+// writable application data location when the program's folder cannot be written (an
+// installed copy). Made when missing; start-up goes on whatever happens.
+QString logFolder();
+
 // The bracketed line format: "[%{type:-7}] <%{function}> %{message}\n".
 QString formatLine(QtMsgType type, const char *function, const QString &message);
 

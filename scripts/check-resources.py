@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Fails when the program asks for a compiled-in resource that the resource files do not hold.
 
-Every ":/name" in the program's sources and style sheet (string literals and url(...) in style
-sheets) must be a file or alias of resources/*.qrc, or one of the files the build adds (the
-compiled translations and the application font). A name built at run time ("%1") is checked
+Every ":/name" in the programs' sources and style sheets (string literals and url(...) in style
+sheets) must be a file or alias of a .qrc file of the tree (resources/ for the block IDE,
+flow/resources/ for the flowchart IDE), or one of the files the build adds (the compiled
+translations and the application font); a name without suffix may stand for a picture with one. A name built at run time ("%1") is checked
 for each value the source fills in, when the values stand in the same file as a list of
 quoted words; otherwise it is skipped. Prints every missing name with the files that ask for it.
 """
@@ -17,7 +18,10 @@ SKIP = ('tests/', 'bench/', 'firmware/', 'build', 'scripts/')
 REF = re.compile(r'":(/[^"\s]+)"|url\(:(/[^)\s]+)\)')
 QRC_FILE = re.compile(r'<file(?:\s+alias="([^"]+)")?\s*>([^<]+)</file>')
 PREFIX = re.compile(r'<qresource(?:\s+prefix="([^"]*)")?')
-BUILT = {'/GameFont.TTF'} | {'/languages/brikka_%s.qm' % l for l in ('zh_cn', 'en', 'zh_tw', 'fr', 'ko')}
+BUILT = ({'/GameFont.TTF'} | {'/languages/brikka_%s.qm' % l for l in ('zh_cn', 'en', 'zh_tw', 'fr', 'ko')}
+         | {'/volturn_%s.qm' % l for l in ('en', 'zh_cn')})
+# A name without suffix is found as Qt's image reader finds it: with one of these appended.
+IMAGE_SUFFIXES = ('.png', '.svg', '.jpg')
 
 
 def tracked_files():
@@ -68,7 +72,8 @@ def main():
                             wanted.setdefault(o.replace('%1', w), set()).add(path)
                 continue
             wanted.setdefault(ref, set()).add(path)
-    missing = sorted(r for r in wanted if r not in names)
+    missing = sorted(r for r in wanted if r not in names
+                     and not (os.path.splitext(r)[1] == '' and any(r + x in names for x in IMAGE_SUFFIXES)))
     if not missing:
         print('resources: %d names asked for, all present' % len(wanted))
         return 0

@@ -4,6 +4,7 @@
 #include "common/ControllerModel.h"
 #include "common/ControllerTables.h"
 #include "common/Logging.h"
+#include "common/widgets/AppFont.h"
 #include "common/WindowRequests.h"
 #include "app/core/TRText.h"
 #include "common/VersionCompare.h"
@@ -14,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QStyleOption>
@@ -31,12 +31,6 @@ struct ModelAlias {
 };
 constexpr ModelAlias kModelAliases[] = {{"Nerivo2", 19}};
 
-bool folderWritable(const QString &folder)
-{
-    QDir().mkpath(folder);
-    const QFileInfo info(folder);
-    return info.isDir() && info.isWritable();
-}
 } // namespace
 
 CommonHelper::CommonHelper()
@@ -135,12 +129,7 @@ QString CommonHelper::firmwareSuffix() const
 
 QString CommonHelper::logFolder()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + "/log";
-    if (folderWritable(beside))
-        return beside;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/log";
-    QDir().mkpath(data);
-    return data;
+    return logging::logFolder();
 }
 
 QString CommonHelper::logFilePath()
@@ -166,26 +155,7 @@ void CommonHelper::loadStyleSheet(const QString &path)
 
 QFont CommonHelper::appFont()
 {
-    QFont font;
-    QStringList candidates = {QString::fromUtf8("微软雅黑"), QStringLiteral("Microsoft YaHei")};
-#ifndef Q_OS_WIN
-    // The same kind of CJK interface face on systems without the Windows one.
-    candidates += {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
-#endif
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/GameFont.TTF"));
-    if (id >= 0)
-        candidates += QFontDatabase::applicationFontFamilies(id);
-    candidates += font.family();
-
-    const QStringList available = QFontDatabase().families();
-    for (const QString &family : qAsConst(candidates)) {
-        if (available.contains(family, Qt::CaseInsensitive)) {
-            font = QFont(family);
-            break;
-        }
-    }
-    qDebug() << "current font " << font;
-    return font;
+    return applicationFont();
 }
 
 void CommonHelper::drawStyledBackground(QWidget *widget)

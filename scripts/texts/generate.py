@@ -305,11 +305,12 @@ def outputs():
 
 # Sources ---------------------------------------------------------------------------------------
 
-SKIP_DIRS = ('tests/', 'bench/', 'firmware/', 'build', 'resources/', 'scripts/')
+# The flowchart IDE (flow/) keeps its own catalogues, flow/resources/volturn_*.ts.
+SKIP_DIRS = ('tests/', 'bench/', 'firmware/', 'build', 'resources/', 'scripts/', 'flow/')
 
 
 def source_files():
-    """The program's C++ sources (tests, benchmarks and the firmware are not interface code)."""
+    """The block IDE's C++ sources (tests, benchmarks and the firmware are not interface code)."""
     try:
         out = subprocess.run(['git', 'ls-files', '--cached', '--others', '--exclude-standard'],
                              cwd=ROOT, capture_output=True, text=True, check=True).stdout.split()

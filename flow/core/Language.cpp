@@ -1,0 +1,38 @@
+#include "flow/core/Language.h"
+
+namespace flow {
+
+Language *Language::instance()
+{
+    static Language language;
+    return &language;
+}
+
+int Language::systemLanguage()
+{
+    return languageOf(QLocale::system());
+}
+
+int Language::languageOf(const QLocale &locale)
+{
+    if (locale.language() != QLocale::Chinese)
+        return English;
+    switch (locale.country()) {
+    case QLocale::Taiwan:
+    case QLocale::HongKong:
+    case QLocale::Singapore:
+    case QLocale::Macau:
+        return TraditionalChinese;
+    default:
+        return SimplifiedChinese;
+    }
+}
+
+LanguageSetup Language::setupFor(int language)
+{
+    if (language == English)
+        return {8, QStringLiteral(":/volturn_en.qm")};
+    return {10, QStringLiteral(":/volturn_zh_cn.qm")};
+}
+
+} // namespace flow

@@ -1,0 +1,41 @@
+#pragma once
+// The flowchart IDE's interface language: chosen once at start-up from the system locale.
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+namespace flow {
+
+enum LanguageId { SimplifiedChinese = 1, English = 2, TraditionalChinese = 3 };
+
+// What start-up sets for a language: the font size and the compiled-in translation.
+struct LanguageSetup
+{
+    int pointSize;
+    QString translation;
+};
+
+class Language : public QObject
+{
+    Q_OBJECT
+public:
+    static Language *instance();
+    // Nothing in the flowchart IDE switches the language while it runs.
+    int current() const { return m_current; }
+
+    // The language of the system locale.
+    static int systemLanguage();
+    // Not Chinese: English; Chinese of Taiwan, Hong Kong, Singapore or Macau: traditional;
+    // any other Chinese: simplified.
+    static int languageOf(const QLocale &locale);
+    // English has 8-point text and the English translation; both Chinese languages 10-point
+    // text and the simplified-Chinese one (there is no traditional translation).
+    static LanguageSetup setupFor(int language);
+
+private:
+    Language() = default;
+    int m_current = English;
+};
+
+} // namespace flow

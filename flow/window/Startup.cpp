@@ -1,0 +1,134 @@
+#include "device/python/PythonScript.h"
+#include "flow/window/Startup.h"
+#include "flow/core/CommonHelper.h"
+#include "flow/core/Constants.h"
+#include "flow/core/Language.h"
+#include "flow/core/ModulesId.h"
+#include "flow/window/MainWindow.h"
+#include "common/Config.h"
+#include "common/widgets/AppFont.h"
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDebug>
+#include <QLocale>
+#include <QSysInfo>
+#include <QTextStream>
+#include <QThread>
+#include <QTime>
+#include <QTranslator>
+
+#include <memory>
+
+namespace flow {
+
+namespace {
+struct CommandLine
+{
+    QCommandLineParser parser;
+    QCommandLineOption logLevel{QStringLiteral("loglevel"),
+                                QStringLiteral("log level [trace,debug,info,warning,error,fatal]"),
+                                QStringLiteral("loglevel")};
+    QCommandLineOption version{QStringLiteral("version"), QStringLiteral("app version")};
+
+    CommandLine()
+    {
+        parser.addHelpOption();
+        parser.addOption(logLevel);
+        parser.addOption(version);
+    }
+};
+
+// Whether the command line asks only for the help or the version text: those need no
+// window, so they run without the GUI application, which would refuse to start without a
+// display.
+bool asksForTextOnly(int argc, char **argv)
+{
+    static const char *const kTextOptions[] = {"-h", "--help", "-?", "--help-all", "--version"};
+    for (int i = 1; i < argc; ++i)
+        for (const char *option : kTextOptions)
+            if (qstrcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
+// Help and the parser's errors end the program inside the parser; the version is printed here.
+int answerOnConsole(int argc, char **argv)
+{
+    QCoreApplication console(argc, argv);
+    CommandLine commandLine;
+    // The version is answered whatever else the line holds.
+    commandLine.parser.parse(QCoreApplication::arguments());
+    if (commandLine.parser.isSet(commandLine.version)) {
+        QTextStream(stdout) << kAppVersion << '\n';
+        return 0;
+    }
+    commandLine.parser.process(console);
+    commandLine.parser.showHelp(0);
+    return 0;
+}
+} // namespace
+
+void logStartupFacts()
+{
+    qInfo() << "Starting Brikka version" << kAppVersion;
+    qInfo() << "Windows version" << QSysInfo::prettyProductName();
+    qInfo() << "number of logical cores =" << QThread::idealThreadCount();
+    qInfo() << "locale =" << QLocale::system();
+    qInfo() << "install dir =" << QCoreApplication::applicationDirPath();
+    qInfo() << "device pixel ratio =" << qApp->devicePixelRatio();
+}
+
+void applyLanguage(int language, QTranslator &translator)
+{
+    const LanguageSetup setup = Language::setupFor(language);
+    QFont font = applicationFont();
+    font.setPointSize(setup.pointSize);
+    QApplication::setFont(font);
+    // Without the translation the texts stay in their source form, simplified Chinese.
+    if (!translator.load(setup.translation))
+        qWarning() << "translation not loaded" << setup.translation;
+    QCoreApplication::installTranslator(&translator);
+}
+
+void openCommandLineFile(MainWindow &window, const QStringList &arguments)
+{
+    if (arguments.size() >= 2)
+        window.openFile(arguments.at(1));
+}
+
+int runNerivo(int argc, char **argv)
+{
+    qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));
+    if (asksForTextOnly(argc, argv))
+        return answerOnConsole(argc, argv);
+
+    QApplication app(argc, argv);
+    CommandLine commandLine;
+    commandLine.parser.process(app);
+
+    CommonHelper::initLogging(commandLine.parser.value(commandLine.logLevel).toLower());
+    logStartupFacts();
+    Config::load();
+    qRegisterMetaType<modulesId>("modulesId");
+
+    auto translator = std::make_unique<QTranslator>();
+    applyLanguage(Language::systemLanguage(), *translator);
+    PythonScript::create();
+
+    auto window = std::make_unique<MainWindow>();
+    window->showMaximized();
+    openCommandLineFile(*window, QCoreApplication::arguments());
+
+    const int exitCode = QApplication::exec();
+
+    PythonScript::release();
+    window.reset();
+    QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+    CommonHelper::release();
+    return exitCode;
+}
+
+} // namespace flow

@@ -1,0 +1,26 @@
+#pragma once
+// The flowchart IDE's entry and the steps of its start-up, shared with the test programs so
+// that they run the program's own wiring.
+
+#include <QString>
+#include <QStringList>
+
+class QTranslator;
+
+namespace flow {
+
+class MainWindow;
+
+// Parses the command line (help and version answered on the console), starts the log, the
+// configuration, the language, the Python runtime and the main window, opens the file the
+// first argument names, runs the event loop and shuts down in reverse order.
+int runNerivo(int argc, char **argv);
+
+// The six facts about the machine that every log starts with.
+void logStartupFacts();
+// Sets the application font for the language and installs its translation.
+void applyLanguage(int language, QTranslator &translator);
+// Hands the first argument after the program name to the window.
+void openCommandLineFile(MainWindow &window, const QStringList &arguments);
+
+} // namespace flow

@@ -1,0 +1,6 @@
+#include "flow/window/Startup.h"
+
+int main(int argc, char **argv)
+{
+    return flow::runNerivo(argc, argv);
+}

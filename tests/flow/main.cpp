@@ -1,0 +1,24 @@
+// Runs the flowchart IDE's in-process test classes in one program.
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTest>
+
+QObject *makeFlowTablesTest();
+QObject *makeFlowHelpersTest();
+QObject *makeVariableDatabaseTest();
+QObject *makeVarDialogTest();
+QObject *makeNerivoWindowTest();
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+
+    int failed = 0;
+    for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
+                          makeVarDialogTest(), makeNerivoWindowTest()}) {
+        failed += QTest::qExec(test, argc, argv);
+        delete test;
+    }
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,229 @@
+// The built program nerivo, started as a pupil starts it: with a fresh home and configuration
+// folder, in English and Chinese, with its command-line options, and from a program folder
+// where no log folder can be made. This program also links the flowchart IDE's libraries
+// together with the block IDE's whole, so a global name both define fails its link.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+QString binDir() { return qEnvironmentVariable("KT_TEST_BIN_DIR"); }
+QString program() { return binDir() + "/nerivo"; }
+QString logBeside(const QString &folder) { return folder + "/log/Nerivo-log.txt"; }
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QString log;
+};
+} // namespace
+
+class TestNerivo : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir home;
+
+    QProcessEnvironment environment(const QString &locale) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LANG", locale);
+        env.insert("LC_ALL", locale);
+        return env;
+    }
+
+    // Runs the program to its end (text options and errors).
+    Run runToEnd(const QStringList &args)
+    {
+        Run run;
+        QProcess process;
+        process.setProcessEnvironment(environment("en_US.UTF-8"));
+        process.start(program(), args);
+        if (!process.waitForFinished(20000))
+            return run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    // Starts the program with a project named on the command line (before the options) and
+    // ends it once the window has taken the file (the stderr copy of the log says so);
+    // returns the log.
+    Run runUntilOpened(const QString &executable, const QString &locale, const QStringList &options,
+                       const QString &logPath)
+    {
+        Run run;
+        QProcess process;
+        process.setProcessEnvironment(environment(locale));
+        // The file is the first argument: start-up opens only that one.
+        process.start(executable, QStringList{home.path() + "/chart.kqf"} + options);
+        if (!process.waitForStarted(10000))
+            return run;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000 && !run.err.contains("open project")) {
+            process.waitForReadyRead(200);
+            run.err += QString::fromUtf8(process.readAllStandardError());
+        }
+        process.kill();
+        process.waitForFinished(5000);
+        run.log = readFile(logPath);
+        return run;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        QVERIFY2(QFile::exists(program()), qPrintable(program()));
+    }
+
+    void help()
+    {
+        const Run run = runToEnd({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("log level [trace,debug,info,warning,error,fatal]"), qPrintable(run.out));
+        QVERIFY(run.out.contains("--loglevel <loglevel>"));
+        QVERIFY(run.out.contains("app version"));
+    }
+
+    void versionPrintsOnlyTheVersion_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("alone") << QStringList{"--version"};
+        QTest::newRow("with a level") << QStringList{"--loglevel", "debug", "--version"};
+    }
+    void versionPrintsOnlyTheVersion()
+    {
+        QFETCH(QStringList, args);
+        QFile::remove(logBeside(binDir()));
+        const Run run = runToEnd(args);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QStringLiteral("1.5.19\n"));
+        QVERIFY(!QFile::exists(logBeside(binDir())));
+    }
+
+    void parserErrorsEndTheProgram_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown option") << QStringList{"--fly"} << "Unknown option 'fly'.";
+        QTest::newRow("bare loglevel") << QStringList{"--loglevel"} << "Missing value after '--loglevel'.";
+    }
+    void parserErrorsEndTheProgram()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        QFile::remove(logBeside(binDir()));
+        const Run run = runToEnd(args);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!QFile::exists(logBeside(binDir())));
+    }
+
+    // A fresh home in each language: a new log whose first lines are the six start-up facts.
+    void startsWithAFreshLog_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("localeLine");
+        QTest::newRow("English") << "en_US.UTF-8" << "locale = QLocale(English, Latin, United States)";
+        QTest::newRow("Chinese") << "zh_CN.UTF-8" << "locale = QLocale(Chinese, Simplified Han, China)";
+    }
+    void startsWithAFreshLog()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, localeLine);
+        QDir(home.path()).removeRecursively();
+        QDir().mkpath(home.path());
+        const QString logPath = logBeside(binDir());
+        QDir().mkpath(QFileInfo(logPath).path());
+        QFile old(logPath);
+        QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("[Info   ] <> line of the previous run\n");
+        old.close();
+
+        const Run run = runUntilOpened(program(), locale, {}, logPath);
+        QVERIFY2(run.err.contains("open project"), qPrintable(run.err.right(600)));
+        QVERIFY(!run.log.contains("line of the previous run"));
+        const QStringList lines = run.log.split('\n', Qt::SkipEmptyParts);
+        const QStringList facts = {"Starting Brikka version \"1.5.19\"", "Windows version ",
+                                   "number of logical cores = ", localeLine,
+                                   "install dir = \"" + binDir() + "\"", "device pixel ratio = "};
+        QVERIFY2(lines.size() >= facts.size(), qPrintable(run.log));
+        for (int i = 0; i < facts.size(); ++i)
+            QVERIFY2(lines.at(i).startsWith("[Info   ] <> " + facts.at(i)), qPrintable(lines.at(i)));
+        QVERIFY(run.log.contains("open project"));
+        QVERIFY(!run.log.contains("[Debug  ]"));
+        // The configuration folder is made in the fresh home.
+        QVERIFY(QDir(home.path() + "/config/nerivo/configs").exists());
+    }
+
+    void logLevel_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("facts");
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("DEBUG") << QStringList{"--loglevel", "DEBUG"} << true << true;
+        QTest::newRow("warning") << QStringList{"--loglevel=warning"} << false << false;
+    }
+    void logLevel()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, facts);
+        QFETCH(bool, debug);
+        const Run run = runUntilOpened(program(), "en_US.UTF-8", options, logBeside(binDir()));
+        QVERIFY2(run.err.contains("open project"), qPrintable(run.err.right(600)));
+        // Qt's own output keeps the debug lines whatever the level.
+        QVERIFY(run.err.contains("current font"));
+        QCOMPARE(run.log.contains("Starting Brikka version"), facts);
+        QCOMPARE(run.log.contains("device pixel ratio ="), facts);
+        QCOMPARE(run.log.contains("[Debug  ] <> current font"), debug);
+    }
+
+    // An installed copy whose folder cannot take a log folder logs into the data folder, and
+    // the window still opens.
+    void logFallsBackToTheDataFolder()
+    {
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        const QString copy = installed.path() + "/nerivo";
+        QVERIFY(QFile::copy(program(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        if (geteuid() == 0) {
+            // Root writes into a read-only folder anyway: a file named "log" takes the place.
+            QFile blocker(installed.path() + "/log");
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::setPermissions(installed.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const QString dataLog = home.path() + "/data/nerivo/log/Nerivo-log.txt";
+        QFile::remove(dataLog);
+
+        const Run run = runUntilOpened(copy, "en_US.UTF-8", {}, dataLog);
+        QFile::setPermissions(installed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(run.err.contains("open project"), qPrintable(run.err.right(600)));
+        QVERIFY2(run.log.startsWith("[Info   ] <> Starting Brikka version \"1.5.19\""), qPrintable(run.log.left(300)));
+        QVERIFY(!QFileInfo(installed.path() + "/log").isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNerivo)
+#include "test_nerivo.moc"

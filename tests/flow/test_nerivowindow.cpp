@@ -1,0 +1,121 @@
+// The main window as start-up builds it: form, title, the command-line file and Close; and
+// the language that start-up applies.
+#include "flow/core/Language.h"
+#include "flow/window/MainWindow.h"
+#include "flow/window/Startup.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+
+using namespace flow;
+
+class TestNerivoWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void formAndTitle()
+    {
+        MainWindow window;
+        QCOMPARE(mainWindowInstance, &window);
+        QCOMPARE(window.objectName(), QStringLiteral("MainWindow"));
+        QCOMPARE(window.size(), QSize(1309, 669));
+        QVERIFY(window.centralWidget());
+        QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("centralWidget"));
+        QCOMPARE(window.statusBar()->objectName(), QStringLiteral("statusBar"));
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The modified mark's placeholder is not shown while nothing is modified.
+        QCOMPARE(window.windowHandle()->title(),
+                 QString::fromUtf8("柯梵流程图编程 v1.5.19 2022-11-25:  untitled"));
+    }
+
+    void commandLineFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("requested");
+        QTest::newRow("project") << QStringList{"nerivo", "/tmp/车.kqf", "more"} << QStringList{"/tmp/车.kqf"};
+        QTest::newRow("upper case ending") << QStringList{"nerivo", "/tmp/a.KQF"} << QStringList{};
+        QTest::newRow("text file") << QStringList{"nerivo", "/tmp/notes.txt"} << QStringList{};
+        QTest::newRow("option word") << QStringList{"nerivo", "--loglevel"} << QStringList{};
+        QTest::newRow("none") << QStringList{"nerivo"} << QStringList{};
+    }
+    void commandLineFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, requested);
+        MainWindow window;
+        QSignalSpy spy(&window, &MainWindow::projectFileRequested);
+        openCommandLineFile(window, arguments);
+        QStringList got;
+        for (const QList<QVariant> &call : qAsConst(spy))
+            got << call.at(0).toString();
+        QCOMPARE(got, requested);
+        QCOMPARE(window.fileName(), QString());
+        QCOMPARE(window.windowTitle(), QString::fromUtf8("柯梵流程图编程 v1.5.19 2022-11-25:  untitled[*]"));
+    }
+
+    void fileKinds_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("kqf") << "a.kqf" << int(MainWindow::FileKind::Project);
+        QTest::newRow("no dot") << "akqf" << int(MainWindow::FileKind::Project);
+        QTest::newRow("kqc") << "a.kqc" << int(MainWindow::FileKind::CSource);
+        QTest::newRow("kqpy") << "a.kqpy" << int(MainWindow::FileKind::PythonSource);
+        QTest::newRow("txt") << "a.txt" << int(MainWindow::FileKind::None);
+        QTest::newRow("kqf.bak") << "a.kqf.bak" << int(MainWindow::FileKind::None);
+    }
+    void fileKinds()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, kind);
+        QCOMPARE(int(MainWindow::fileKind(path)), kind);
+    }
+
+    // The font size and translation start-up installs for each language.
+    void applyLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<QString>("integerName");
+        QTest::newRow("simplified") << int(SimplifiedChinese) << 10 << QString::fromUtf8("整型变量");
+        QTest::newRow("traditional") << int(TraditionalChinese) << 10 << QString::fromUtf8("整型变量");
+        QTest::newRow("English") << int(English) << 8 << "Integer";
+    }
+    void applyLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, pointSize);
+        QFETCH(QString, integerName);
+        const QFont before = QApplication::font();
+        QTranslator translator;
+        flow::applyLanguage(language, translator);
+        QCOMPARE(QApplication::font().pointSize(), pointSize);
+        QCOMPARE(QCoreApplication::translate("Nerivo", "整型变量"), integerName);
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::setFont(before);
+    }
+
+    // Closing the window asks nothing and ends the event loop with 0.
+    void closeEndsTheProgram()
+    {
+        MainWindow window;
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTimer::singleShot(0, &window, &QWidget::close);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window.isVisible());
+    }
+};
+
+QObject *makeNerivoWindowTest()
+{
+    return new TestNerivoWindow;
+}
+
+#include "test_nerivowindow.moc"
