@@ -21,12 +21,12 @@ std::mutex sHostLock;
 QString sHost;
 std::atomic<quint16> sPort{CommChannelTCP::kPort};
 
-// Polls a flag in 10 ms steps until it has the wanted value or the time is up.
-void waitForFlag(const std::atomic<bool> &flag, bool wanted, int ms)
+// Polls in 10 ms steps until done() holds or the time is up.
+template <typename Done> void waitUntil(Done done, int ms)
 {
     QElapsedTimer clock;
     clock.start();
-    while (flag.load() != wanted && clock.elapsed() < ms)
+    while (!done() && clock.elapsed() < ms)
         QThread::msleep(kPollMs);
 }
 } // namespace
@@ -93,8 +93,10 @@ void CommChannelTCP::link()
         return;
     }
     m_linked = false;
+    m_attemptOver = false;
     QMetaObject::invokeMethod(this, "threadLink", Qt::QueuedConnection);
-    waitForFlag(m_linked, true, kLinkWaitMs);
+    // A refused or failed connect ends the wait at once; only a silent peer takes the time.
+    waitUntil([this] { return m_linked.load() || m_attemptOver.load(); }, kLinkWaitMs);
 }
 
 void CommChannelTCP::threadLink()
@@ -102,8 +104,10 @@ void CommChannelTCP::threadLink()
     QString host = hostAddress();
     if (host.isEmpty()) {
         const QHostAddress local = localAddress();
-        if (local.isNull())
+        if (local.isNull()) {
+            m_attemptOver = true;
             return;
+        }
         host = local.toString();
     }
     // A new link replaces the old one (the host may have changed).
@@ -111,6 +115,7 @@ void CommChannelTCP::threadLink()
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
     m_linked = false;
+    m_attemptOver = false;
     m_answer.clear();
     m_connectTimer->start(kConnectWaitMs);
     m_socket->connectToHost(host, port(), QIODevice::ReadWrite);
@@ -132,7 +137,7 @@ void CommChannelTCP::unlink()
         return;
     }
     QMetaObject::invokeMethod(m_socket, down, Qt::QueuedConnection);
-    waitForFlag(m_linked, false, kUnlinkWaitMs);
+    waitUntil([this] { return !m_linked.load(); }, kUnlinkWaitMs);
 }
 
 bool CommChannelTCP::isLinked()
@@ -161,6 +166,7 @@ void CommChannelTCP::onConnected()
 void CommChannelTCP::onDisconnected()
 {
     m_linked = false;
+    m_attemptOver = true;
     m_answer.clear();
     qDebug() << "void __thiscall CommChannelTCP::onDisconnected(void)" << " socket disconnected";
     // The link shows as down and a running script stops: the robot went away.
@@ -170,6 +176,7 @@ void CommChannelTCP::onDisconnected()
 void CommChannelTCP::onSocketError()
 {
     m_connectTimer->stop();
+    m_attemptOver = true;
     qWarning() << "CommChannelTCP: no link to" << m_socket->peerName() << port() << m_socket->errorString();
 }
 
@@ -179,6 +186,7 @@ void CommChannelTCP::onConnectTimeout()
         return;
     qWarning() << "CommChannelTCP: connect timed out" << m_socket->peerName() << port();
     m_socket->abort();
+    m_attemptOver = true;
 }
 
 void CommChannelTCP::onReadyRead()

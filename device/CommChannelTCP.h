@@ -32,7 +32,7 @@ public:
     static void setPort(quint16 port);
     static quint16 port();
 
-    // From another thread: waits up to 3 s for the robot's answer.
+    // From another thread: waits up to 3 s for the robot's answer, less when the connect fails.
     void link() override;
     void unlink() override;
     // The socket is connected and the robot answered the probe.
@@ -54,4 +54,6 @@ private:
     // What came before the robot's answer was complete.
     QByteArray m_answer;
     std::atomic<bool> m_linked{false};
+    // The last link attempt failed for good (refused, timed out, closed by the peer).
+    std::atomic<bool> m_attemptOver{false};
 };

@@ -961,6 +961,8 @@ void MainWindow::onSerialPort(bool checked)
 
 bool MainWindow::connectSerialPort()
 {
+    // The button toggled itself when it was clicked; while the user chooses nothing is linked.
+    toolbar->setSerialPortConnected(false, QString());
     if (PortOpenDailog::openSerialPort(true))
         return true;
     setPlayChecked(false);
@@ -978,6 +980,8 @@ bool MainWindow::connectTcpChannel()
         lastTcpHost = channel.tcpLocalAddress();
         hostKnown = true;
     }
+    // The button toggled itself when it was clicked; while the user types nothing is linked.
+    toolbar->setSerialPortConnected(false, QString());
     QInputDialog dialog(this);
     dialog.setWindowTitle(tr("连接机器人"));
     dialog.setLabelText(tr("机器人的IP地址："));
@@ -990,7 +994,6 @@ bool MainWindow::connectTcpChannel()
         channel.linkChannel();
     }
     const bool linked = accepted && channel.isChannelLinked();
-    // The button toggled itself when it was clicked; it shows what the link is.
     toolbar->setSerialPortConnected(linked, QString());
     if (accepted && !linked)
         NotificationWidget::notify(tr("提示"),
