@@ -4,8 +4,10 @@
 // include. The window installs its implementation at start-up; without one the dialog falls
 // back to plain Qt dialogs.
 
+#include "device/SerialPortDetails.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace device {
 
@@ -14,7 +16,7 @@ class BuildDialogHost
 public:
     virtual ~BuildDialogHost() = default;
     // The chosen port, or an empty text when the user cancels.
-    virtual QString selectPort(const QStringList &ports) = 0;
+    virtual QString selectPort(const QList<SerialPortDetails> &ports) = 0;
     virtual void notify(const QString &title, const QString &text) = 0;
 };
 

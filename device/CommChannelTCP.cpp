@@ -1,11 +1,14 @@
 #include "device/CommChannelTCP.h"
+#include "device/DeviceFrames.h"
 #include "device/DeviceHost.h"
+#include "device/LinkServices.h"
 
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 #include <mutex>
 
 namespace {
@@ -18,12 +21,12 @@ std::mutex sHostLock;
 QString sHost;
 std::atomic<quint16> sPort{CommChannelTCP::kPort};
 
-// Polls a flag in 10 ms steps until it has the wanted value or the time is up.
-void waitForFlag(const std::atomic<bool> &flag, bool wanted, int ms)
+// Polls in 10 ms steps until done() holds or the time is up.
+template <typename Done> void waitUntil(Done done, int ms)
 {
     QElapsedTimer clock;
     clock.start();
-    while (flag.load() != wanted && clock.elapsed() < ms)
+    while (!done() && clock.elapsed() < ms)
         QThread::msleep(kPollMs);
 }
 } // namespace
@@ -32,11 +35,17 @@ CommChannelTCP::CommChannelTCP(QObject *parent) : CommChannel(parent)
 {
     qDebug() << "__thiscall CommChannelTCP::CommChannelTCP(class QObject *)" << QThread::currentThread();
     m_socket = new QTcpSocket(this);
+    m_connectTimer = new QTimer(this);
+    m_connectTimer->setSingleShot(true);
     connect(m_socket, &QTcpSocket::readyRead, this, &CommChannelTCP::onReadyRead);
     connect(m_socket, &QTcpSocket::connected, this, &CommChannelTCP::onConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &CommChannelTCP::onDisconnected);
-    link();
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &CommChannelTCP::onSocketError);
+    connect(m_connectTimer, &QTimer::timeout, this, &CommChannelTCP::onConnectTimeout);
     moveToThread(device::host().ioThread());
+    // The first link goes out from the worker thread and nobody waits for it: a host that
+    // does not answer must not hold up the window's start.
+    QMetaObject::invokeMethod(this, "threadLink", Qt::QueuedConnection);
 }
 
 CommChannelTCP::~CommChannelTCP()
@@ -83,9 +92,11 @@ void CommChannelTCP::link()
         threadLink();
         return;
     }
-    m_connected = false;
+    m_linked = false;
+    m_attemptOver = false;
     QMetaObject::invokeMethod(this, "threadLink", Qt::QueuedConnection);
-    waitForFlag(m_connected, true, kLinkWaitMs);
+    // A refused or failed connect ends the wait at once; only a silent peer takes the time.
+    waitUntil([this] { return m_linked.load() || m_attemptOver.load(); }, kLinkWaitMs);
 }
 
 void CommChannelTCP::threadLink()
@@ -93,32 +104,45 @@ void CommChannelTCP::threadLink()
     QString host = hostAddress();
     if (host.isEmpty()) {
         const QHostAddress local = localAddress();
-        if (local.isNull())
+        if (local.isNull()) {
+            m_attemptOver = true;
             return;
+        }
         host = local.toString();
     }
     // A new link replaces the old one (the host may have changed).
+    m_connectTimer->stop();
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
-    m_connected = false;
+    m_linked = false;
+    m_attemptOver = false;
+    m_answer.clear();
+    m_connectTimer->start(kConnectWaitMs);
     m_socket->connectToHost(host, port(), QIODevice::ReadWrite);
-    m_socket->waitForConnected(kConnectWaitMs);
     qDebug() << "void __thiscall CommChannelTCP::threadLink(void)" << "TCP:" << host << port();
 }
 
 void CommChannelTCP::unlink()
 {
+    const auto down = [this] {
+        m_connectTimer->stop();
+        if (m_socket->state() == QAbstractSocket::ConnectedState)
+            m_socket->disconnectFromHost();
+        else
+            m_socket->abort();
+        m_linked = false;
+    };
     if (thread() == QThread::currentThread()) {
-        m_socket->disconnectFromHost();
+        down();
         return;
     }
-    QMetaObject::invokeMethod(m_socket, [this] { m_socket->disconnectFromHost(); }, Qt::QueuedConnection);
-    waitForFlag(m_connected, false, kUnlinkWaitMs);
+    QMetaObject::invokeMethod(m_socket, down, Qt::QueuedConnection);
+    waitUntil([this] { return !m_linked.load(); }, kUnlinkWaitMs);
 }
 
 bool CommChannelTCP::isLinked()
 {
-    return m_connected.load();
+    return m_linked.load();
 }
 
 void CommChannelTCP::send(QByteArray data)
@@ -133,22 +157,59 @@ void CommChannelTCP::send(QByteArray data)
 
 void CommChannelTCP::onConnected()
 {
-    m_connected = true;
+    m_connectTimer->stop();
     qDebug() << "void __thiscall CommChannelTCP::onConnected(void)" << " socket connected";
-    emit connectStateChanged(true);
+    // Anything may listen on the port; only a robot answers its probe.
+    m_socket->write(device::LinkServices::probeFrame(device::host().controllerType()));
 }
 
 void CommChannelTCP::onDisconnected()
 {
-    m_connected = false;
+    m_linked = false;
+    m_attemptOver = true;
+    m_answer.clear();
     qDebug() << "void __thiscall CommChannelTCP::onDisconnected(void)" << " socket disconnected";
     // The link shows as down and a running script stops: the robot went away.
     emit connectStateChanged(false);
 }
 
+void CommChannelTCP::onSocketError()
+{
+    m_connectTimer->stop();
+    m_attemptOver = true;
+    qWarning() << "CommChannelTCP: no link to" << m_socket->peerName() << port() << m_socket->errorString();
+}
+
+void CommChannelTCP::onConnectTimeout()
+{
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        return;
+    qWarning() << "CommChannelTCP: connect timed out" << m_socket->peerName() << port();
+    m_socket->abort();
+    m_attemptOver = true;
+}
+
 void CommChannelTCP::onReadyRead()
 {
     const QByteArray data = m_socket->readAll();
-    if (!data.isEmpty())
+    if (data.isEmpty())
+        return;
+    if (m_linked.load()) {
         emit received(data);
+        return;
+    }
+    // The answer to the link's own probe goes to nobody else. Every robot frame starts with
+    // the header; bytes that do not are no robot's.
+    m_answer += data;
+    if (m_answer.size() < 2)
+        return;
+    if (m_answer.at(0) != kFrameHeader0 || m_answer.at(1) != kFrameHeader1) {
+        qWarning() << "CommChannelTCP: the peer's answer is no robot frame" << m_answer.left(32).toHex();
+        m_answer.clear();
+        return;
+    }
+    m_answer.clear();
+    m_linked = true;
+    qDebug() << "CommChannelTCP: the robot answered";
+    emit connectStateChanged(true);
 }

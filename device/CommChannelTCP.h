@@ -1,7 +1,9 @@
 #pragma once
 // TCP client link to the robot on port 20224. The channel and its socket live in the
-// application's worker thread; the first link runs in the constructing thread, before the
-// move. It reports connectStateChanged when the socket connects and when it goes down.
+// application's worker thread, which also serves the serial port, so nothing there waits on
+// the network. An open socket is no robot: the link is up only once the robot has answered
+// the probe sent on connect. It reports connectStateChanged when the robot answers and when
+// the socket goes down.
 
 #include "device/CommChannel.h"
 
@@ -10,6 +12,7 @@
 #include <atomic>
 
 class QTcpSocket;
+class QTimer;
 
 class CommChannelTCP : public CommChannel
 {
@@ -29,8 +32,10 @@ public:
     static void setPort(quint16 port);
     static quint16 port();
 
+    // From another thread: waits up to 3 s for the robot's answer, less when the connect fails.
     void link() override;
     void unlink() override;
+    // The socket is connected and the robot answered the probe.
     bool isLinked() override;
     void send(QByteArray data) override;
 
@@ -41,6 +46,14 @@ public slots:
     void onReadyRead();
 
 private:
+    void onSocketError();
+    void onConnectTimeout();
+
     QTcpSocket *m_socket = nullptr;
-    std::atomic<bool> m_connected{false};
+    QTimer *m_connectTimer = nullptr;
+    // What came before the robot's answer was complete.
+    QByteArray m_answer;
+    std::atomic<bool> m_linked{false};
+    // The last link attempt failed for good (refused, timed out, closed by the peer).
+    std::atomic<bool> m_attemptOver{false};
 };

@@ -84,6 +84,11 @@ QStringList LinkServices::availablePorts()
     return SerialPort::availablePorts();
 }
 
+QList<SerialPortDetails> LinkServices::portDetails()
+{
+    return SerialPort::portDetails();
+}
+
 bool LinkServices::openSerialPort(const QString &name, int baudRate, int timeoutMs)
 {
     return SerialPort::instance()->openPort(name, baudRate, timeoutMs);

@@ -33,6 +33,7 @@ public:
     QString openedPortName() override;
     int openedBaudRate() override;
     QStringList availablePorts() override;
+    QList<SerialPortDetails> portDetails() override;
     bool openSerialPort(const QString &name, int baudRate, int timeoutMs) override;
     void closeSerialPort() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The serial port: open, close and list the ports the controllers are plugged into.
 
+#include "device/SerialPortDetails.h"
 #include "device/ServiceSlot.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ public:
     virtual QString openedPortName() = 0;
     virtual int openedBaudRate() = 0;
     virtual QStringList availablePorts() = 0;
+    // The same ports with what the system says about each (description, USB ids).
+    virtual QList<SerialPortDetails> portDetails() = 0;
     virtual bool openSerialPort(const QString &name, int baudRate, int timeoutMs) = 0;
     virtual void closeSerialPort() = 0;
 

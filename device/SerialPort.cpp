@@ -19,10 +19,27 @@ SerialPort *sInstance = nullptr;
 std::atomic<bool> sWorkerGone{false};
 std::mutex sInstanceMutex;
 
-SerialPort::PortLister &portLister()
+SerialPort::PortDetailLister &portLister()
 {
-    static SerialPort::PortLister lister;
+    static SerialPort::PortDetailLister lister;
     return lister;
+}
+
+QList<SerialPortDetails> systemPorts()
+{
+    QList<SerialPortDetails> ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        SerialPortDetails port = SerialPortDetails::named(info.portName());
+        port.description = info.description();
+        port.manufacturer = info.manufacturer();
+        port.usb = info.hasVendorIdentifier() && info.hasProductIdentifier();
+        if (port.usb) {
+            port.vendorId = info.vendorIdentifier();
+            port.productId = info.productIdentifier();
+        }
+        ports << port;
+    }
+    return ports;
 }
 
 template <typename E> const char *enumName(E value)
@@ -59,17 +76,39 @@ bool SerialPort::alive()
 
 QStringList SerialPort::availablePorts()
 {
-    if (portLister())
-        return portLister()();
     QStringList names;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        names << info.portName();
+    for (const SerialPortDetails &port : portDetails())
+        names << port.name;
     return names;
+}
+
+QList<SerialPortDetails> SerialPort::portDetails()
+{
+    return portLister() ? portLister()() : systemPorts();
 }
 
 void SerialPort::setPortLister(PortLister lister)
 {
+    if (!lister) {
+        portLister() = nullptr;
+        return;
+    }
+    portLister() = [lister] {
+        QList<SerialPortDetails> ports;
+        for (const QString &name : lister())
+            ports << SerialPortDetails::named(name);
+        return ports;
+    };
+}
+
+void SerialPort::setPortLister(PortDetailLister lister)
+{
     portLister() = std::move(lister);
+}
+
+void SerialPort::setPortLister(std::nullptr_t)
+{
+    portLister() = nullptr;
 }
 
 bool SerialPort::isOpen() const

@@ -4,6 +4,8 @@
 // blocking openPort/write/closePort, which queue the work there and wait with a time-out.
 // Must not be called from the worker thread itself.
 
+#include "device/SerialPortDetails.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -20,6 +22,7 @@ class SerialPort : public QObject
     Q_OBJECT
 public:
     using PortLister = std::function<QStringList()>;
+    using PortDetailLister = std::function<QList<SerialPortDetails>()>;
 
     static SerialPort *instance();
     // Whether the instance exists and its worker thread still runs (shut-down stops it
@@ -29,7 +32,13 @@ public:
     // Names of the serial ports the system reports, in its order; tests give their own
     // list, since pseudo-terminals are not reported.
     static QStringList availablePorts();
+    // The same ports with what the system says about each.
+    static QList<SerialPortDetails> portDetails();
+    // A list of names gives ports without USB ids (what a pseudo-terminal is); a list of
+    // details can give a pseudo-terminal the ids of the USB device it stands in for.
     static void setPortLister(PortLister lister);
+    static void setPortLister(PortDetailLister lister);
+    static void setPortLister(std::nullptr_t);
 
     bool openPort(const QString &name, int baudrate, int timeout);
     bool write(const QByteArray &frame, int timeout);

@@ -81,9 +81,12 @@ bool resolveSlot(int type, QString &name, int &slot)
 class FallbackHost : public BuildDialogHost
 {
 public:
-    QString selectPort(const QStringList &ports) override
+    // Without the window's chooser nobody can be asked, and a port must not be taken for the
+    // user: the download waits as if the choice had been cancelled.
+    QString selectPort(const QList<SerialPortDetails> &ports) override
     {
-        return ports.isEmpty() ? QString() : ports.first();
+        qWarning() << "buildDialog: no port chooser installed; not choosing among" << ports.size() << "ports";
+        return QString();
     }
     void notify(const QString &title, const QString &text) override
     {
@@ -336,10 +339,19 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
             m_progress->hide();
         }
     } else if (model.download == DownloadWay::SerialYmodem) {
-        if (ensureSerialPort(false) == 0)
+        switch (ensureSerialPort(false)) {
+        case 0:
             startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
-        else
+            break;
+        case 1:
             waitForController();
+            break;
+        default:
+            // The user turned the chooser down: asking again at every poll would trap them.
+            showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
+            finishButtons();
+            break;
+        }
     } else {
         bool refused = false;
         if (takeFirstDrive(&refused))
@@ -375,6 +387,7 @@ void buildDialog::onBuildTimeout()
             break;
         default:
             showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
+            finishButtons();
             break;
         }
         return;
@@ -433,14 +446,18 @@ int buildDialog::chooseSerialPort(bool showMessages)
 {
     SerialPort *port = SerialPort::instance();
     port->closePort();
-    const QStringList ports = SerialPort::availablePorts();
+    const QList<SerialPortDetails> ports = SerialPort::portDetails();
     if (ports.isEmpty()) {
         if (showMessages)
             buildDialogHost()->notify(tr("提示"), tr("请插入设备"));
         return 1;
     }
-    const bool several = ports.size() > 1;
-    const QString name = several ? buildDialogHost()->selectPort(ports) : ports.first();
+    // Only the one USB serial device may be taken without asking: a built-in port opens
+    // fine, answers nothing and the download fails long after.
+    QString name = soleUsbPort(ports);
+    const bool chosen = name.isEmpty();
+    if (chosen)
+        name = buildDialogHost()->selectPort(ports);
     if (name.isEmpty())
         return 2;
     if (port->openPort(name, kPortBaud, kPortOpenMs))
@@ -448,7 +465,7 @@ int buildDialog::chooseSerialPort(bool showMessages)
     qWarning() << "打开串口失败" << name;
     if (showMessages)
         buildDialogHost()->notify(QString(), tr("打开串口失败") + QStringLiteral(" (%1)").arg(name));
-    return several ? 2 : 1;
+    return chosen ? 2 : 1;
 }
 
 void buildDialog::startBuild(QString name, const QString &code, int taskCount)

@@ -101,7 +101,8 @@ private:
     void finishButtons();
 
     void waitForController();
-    // 0 when the serial port is open and usable, 1 or 2 otherwise.
+    // 0 when the serial port is open and usable; 1 when no port can be taken yet (wait for
+    // one); 2 when the user turned the chooser down or the chosen port failed to open.
     int ensureSerialPort(bool showMessages);
     int chooseSerialPort(bool showMessages);
     // The first removable drive becomes the target; false when there is none or the user

@@ -8,7 +8,7 @@ void BuildHost::install()
     device::installBuildDialogHost(&host);
 }
 
-QString BuildHost::selectPort(const QStringList &ports)
+QString BuildHost::selectPort(const QList<SerialPortDetails> &ports)
 {
     return PortOpenDailog::selectPort(ports);
 }

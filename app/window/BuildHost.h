@@ -8,6 +8,6 @@ class BuildHost : public device::BuildDialogHost
 public:
     static void install();
 
-    QString selectPort(const QStringList &ports) override;
+    QString selectPort(const QList<SerialPortDetails> &ports) override;
     void notify(const QString &title, const QString &text) override;
 };

@@ -961,6 +961,8 @@ void MainWindow::onSerialPort(bool checked)
 
 bool MainWindow::connectSerialPort()
 {
+    // The button toggled itself when it was clicked; while the user chooses nothing is linked.
+    toolbar->setSerialPortConnected(false, QString());
     if (PortOpenDailog::openSerialPort(true))
         return true;
     setPlayChecked(false);
@@ -978,14 +980,27 @@ bool MainWindow::connectTcpChannel()
         lastTcpHost = channel.tcpLocalAddress();
         hostKnown = true;
     }
-    QInputDialog dialog;
+    // The button toggled itself when it was clicked; while the user types nothing is linked.
+    toolbar->setSerialPortConnected(false, QString());
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(tr("连接机器人"));
+    dialog.setLabelText(tr("机器人的IP地址："));
     dialog.setTextValue(lastTcpHost);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    lastTcpHost = dialog.textValue();
-    channel.setTcpHost(lastTcpHost);
-    channel.linkChannel();
-    return true;
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.textValue().trimmed().isEmpty();
+    if (accepted) {
+        lastTcpHost = dialog.textValue().trimmed();
+        channel.setTcpHost(lastTcpHost);
+        // Waits for the robot's answer: an open socket alone is no robot.
+        channel.linkChannel();
+    }
+    const bool linked = accepted && channel.isChannelLinked();
+    toolbar->setSerialPortConnected(linked, QString());
+    if (accepted && !linked)
+        NotificationWidget::notify(tr("提示"),
+                                   tr("%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。")
+                                       .arg(lastTcpHost),
+                                   1, this);
+    return linked;
 }
 
 void MainWindow::onPortAdded(const QString &name)

@@ -2,9 +2,11 @@
 #include "common/widgets/NotificationWidget.h"
 #include "device/SerialLinkService.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,12 +14,16 @@
 PortOpenDailog::PortOpenDailog(QWidget *parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint);
-    setMinimumWidth(200);
     setWindowTitle(tr("选择串口"));
-    setFixedSize(200, 120);
+    // At least 200 x 120, and wide enough for what each port is: a cut description would
+    // hide the one thing the chooser is there to show.
+    setMinimumSize(200, 120);
 
     auto *column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
     m_ports = new QComboBox(this);
+    m_ports->setObjectName(QStringLiteral("PortOpenDailog_ports"));
+    m_ports->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_ports->setView(new QListView(m_ports));
     column->addWidget(m_ports);
 
@@ -37,12 +43,35 @@ PortOpenDailog::PortOpenDailog(QWidget *parent) : QDialog(parent)
     connect(cancel, &QPushButton::released, this, &QDialog::reject);
 }
 
-QString PortOpenDailog::selectPort(const QStringList &ports)
+QString PortOpenDailog::portLabel(const SerialPortDetails &port)
 {
-    PortOpenDailog dialog;
-    dialog.m_ports->addItems(ports);
+    QString what = port.description.isEmpty() ? port.manufacturer : port.description;
+    if (port.usb) {
+        const QString ids = QStringLiteral("USB %1:%2")
+                                .arg(port.vendorId, 4, 16, QLatin1Char('0'))
+                                .arg(port.productId, 4, 16, QLatin1Char('0'));
+        what = what.isEmpty() ? ids : what + QStringLiteral(" (") + ids + QLatin1Char(')');
+    } else if (what.isEmpty()) {
+        what = tr("不是USB设备");
+    }
+    return port.name + QStringLiteral(" — ") + what;
+}
+
+QString PortOpenDailog::selectPort(const QList<SerialPortDetails> &ports)
+{
+    // Over the window the user works in, not pinned to a corner of the screen.
+    PortOpenDailog dialog(QApplication::activeWindow());
+    int usb = -1;
+    for (const SerialPortDetails &port : ports) {
+        if (usb < 0 && port.usb)
+            usb = dialog.m_ports->count();
+        dialog.m_ports->addItem(portLabel(port), port.name);
+    }
+    // A USB serial device is the likely controller: it comes up chosen.
+    if (usb >= 0)
+        dialog.m_ports->setCurrentIndex(usb);
     if (dialog.exec() == QDialog::Accepted)
-        return dialog.m_ports->currentText();
+        return dialog.m_ports->currentData().toString();
     return QString();
 }
 
@@ -55,14 +84,16 @@ bool PortOpenDailog::openSerialPort(bool showTips)
 {
     device::SerialLinkService &port = device::serialLinkService();
     port.closeSerialPort();
-    const QStringList ports = port.availablePorts();
+    const QList<SerialPortDetails> ports = port.portDetails();
     if (ports.isEmpty()) {
         if (showTips)
             NotificationWidget::notify(tr("提示"), tr("请插入设备"), 1, nullptr);
         return false;
     }
-    QString name = ports.first();
-    if (ports.size() > 1) {
+    // A built-in port answers nothing and a wrong open looks like a link: unless exactly one
+    // port can be the controller, the user chooses.
+    QString name = soleUsbPort(ports);
+    if (name.isEmpty()) {
         name = selectPort(ports);
         if (name.isEmpty())
             return false;

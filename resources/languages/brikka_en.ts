@@ -1254,6 +1254,18 @@
         <source>升级</source>
         <translation>Upgrade</translation>
     </message>
+    <message>
+        <source>连接机器人</source>
+        <translation>Connect to the robot</translation>
+    </message>
+    <message>
+        <source>机器人的IP地址：</source>
+        <translation>The robot&apos;s IP address:</translation>
+    </message>
+    <message>
+        <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
+        <translation>No robot answered at %1. Check the robot&apos;s address, and that the robot is switched on and on the same network as this computer.</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>
@@ -1361,6 +1373,10 @@
     <message>
         <source>请插入设备</source>
         <translation>Please plug in the device</translation>
+    </message>
+    <message>
+        <source>不是USB设备</source>
+        <translation>not a USB device</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,18 @@
         <source>升级</source>
         <translation>Mise à jour</translation>
     </message>
+    <message>
+        <source>连接机器人</source>
+        <translation>Connexion au robot</translation>
+    </message>
+    <message>
+        <source>机器人的IP地址：</source>
+        <translation>Adresse IP du robot :</translation>
+    </message>
+    <message>
+        <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
+        <translation>Aucun robot n&apos;a répondu à %1. Vérifiez l&apos;adresse du robot, qu&apos;il est allumé et sur le même réseau que cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>
@@ -1361,6 +1373,10 @@
     <message>
         <source>请插入设备</source>
         <translation>Veuillez brancher l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>不是USB设备</source>
+        <translation>pas un périphérique USB</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,18 @@
         <source>升级</source>
         <translation>업그레이드</translation>
     </message>
+    <message>
+        <source>连接机器人</source>
+        <translation>로봇에 연결</translation>
+    </message>
+    <message>
+        <source>机器人的IP地址：</source>
+        <translation>로봇의 IP 주소:</translation>
+    </message>
+    <message>
+        <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
+        <translation>%1에서 응답하는 로봇이 없습니다. 로봇의 주소를 확인하고, 로봇이 켜져 있으며 이 컴퓨터와 같은 네트워크에 있는지 확인하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>
@@ -1361,6 +1373,10 @@
     <message>
         <source>请插入设备</source>
         <translation>장치를 연결하세요</translation>
+    </message>
+    <message>
+        <source>不是USB设备</source>
+        <translation>USB 장치가 아님</translation>
     </message>
 </context>
 <context>

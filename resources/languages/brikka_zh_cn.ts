@@ -1254,6 +1254,18 @@
         <source>升级</source>
         <translation>升级</translation>
     </message>
+    <message>
+        <source>连接机器人</source>
+        <translation>连接机器人</translation>
+    </message>
+    <message>
+        <source>机器人的IP地址：</source>
+        <translation>机器人的IP地址：</translation>
+    </message>
+    <message>
+        <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
+        <translation>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>
@@ -1361,6 +1373,10 @@
     <message>
         <source>请插入设备</source>
         <translation>请插入设备</translation>
+    </message>
+    <message>
+        <source>不是USB设备</source>
+        <translation>不是USB设备</translation>
     </message>
 </context>
 <context>

@@ -1254,6 +1254,18 @@
         <source>升级</source>
         <translation>升級</translation>
     </message>
+    <message>
+        <source>连接机器人</source>
+        <translation>連接機器人</translation>
+    </message>
+    <message>
+        <source>机器人的IP地址：</source>
+        <translation>機器人的IP位址：</translation>
+    </message>
+    <message>
+        <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
+        <translation>%1 沒有機器人應答。請檢查機器人的位址，並確認機器人已開機、與電腦在同一網路中。</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>
@@ -1361,6 +1373,10 @@
     <message>
         <source>请插入设备</source>
         <translation>請插入裝置</translation>
+    </message>
+    <message>
+        <source>不是USB设备</source>
+        <translation>不是USB裝置</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,8 @@ void TestActionChannelCore::tcpCommandsAndSilentRead()
     CommonHelper::instance()->type = 19;
     QTRY_VERIFY(channel()->isConnected());
     QTRY_VERIFY(peer.hasClient());
+    // The link is up once the robot answered the link's own probe; the commands follow it.
+    peer.clear();
     const auto stream = [&peer] {
         QByteArray all;
         for (const PeerFrame &f : peer.frames())

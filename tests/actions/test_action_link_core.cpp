@@ -24,7 +24,7 @@ class TestActionLinkCore : public QObject
 private:
     std::unique_ptr<PtyPair> pty;
     QProcess robot;
-    QStringList ports;
+    QList<SerialPortDetails> ports;
 
     // A loaded machine can take seconds to start the interpreter: the wait ends at the line.
     QString robotLine(int ms = 20000)
@@ -52,7 +52,8 @@ private slots:
                                                 QStringLiteral(R"({"angles": {"3": 20.5}})")});
         QVERIFY(robot.waitForStarted());
         QCOMPARE(robotLine(), QStringLiteral("ready"));
-        // Pseudo-terminals are not listed by the system: the program's list gets the one end.
+        // Pseudo-terminals are not listed by the system: the program's list gets the one end,
+        // as the USB serial device of the controller it stands in for.
         SerialPort::setPortLister([this] { return ports; });
         Setting::instance()->commTcp = false;
     }
@@ -68,7 +69,7 @@ private slots:
     void serialLinkThroughThePortDialog()
     {
         CommonHelper::instance()->type = 19;
-        ports = QStringList{pty->endA()};
+        ports = {PtyPair::asUsbDevice(pty->endA())};
         ActionChannel *channel = ActionChannel::instance();
         QVERIFY(!channel->isConnected());
         channel->link();

@@ -164,9 +164,10 @@ private slots:
         robot.reset(new Robot19);
         QVERIFY(robot->start(pty->endB(), R"({"angles": {"1": 10.7, "2": -20.2, "3": 0, "4": 45, "8": 33.5},
             "foreign": [5], "silent": [6, 7, 9, 10, 11, 12, 13, 14, 15, 16]})"));
-        // The port dialog finds the one port and opens it at once.
-        const QString port = pty->endA();
-        SerialPort::setPortLister([port] { return QStringList{port}; });
+        // The port dialog finds the one USB serial device (the pty stands in for the
+        // controller's) and opens it at once.
+        const SerialPortDetails port = PtyPair::asUsbDevice(pty->endA());
+        SerialPort::setPortLister([port] { return QList<SerialPortDetails>{port}; });
 
         window.reset(new MainWindow);
         window->resize(1600, 900);

@@ -411,7 +411,8 @@ private slots:
         QVERIFY(sdk->addArmMakefile(16));
         PtyPair pair;
         QVERIFY2(pair.isReady(), qPrintable(pair.error()));
-        SerialPort::setPortLister([&] { return QStringList{pair.endA()}; });
+        // The pty stands in for the controller's USB serial device, the one port to take.
+        SerialPort::setPortLister([&] { return QList<SerialPortDetails>{PtyPair::asUsbDevice(pair.endA())}; });
         QTemporaryDir inbox;
         QProcess peer;
         peer.setProcessChannelMode(QProcess::ForwardedChannels);

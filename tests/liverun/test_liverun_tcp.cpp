@@ -506,7 +506,9 @@ private slots:
         QTRY_VERIFY(CommChannelInstance::instance()->isLinked());
         QTRY_VERIFY(rig.robot().hasClient());
         rig.settle();
-        QCOMPARE(rig.frameLog(), QStringList());
+        // Only the link's own probe, which the robot had to answer for the link to come up.
+        QCOMPARE(rig.robot().frames().size(), 1);
+        QCOMPARE(rig.robot().frames().first().command, quint8(0xF9));
     }
 
     // The play button over TCP: the probe, then the script's frames reach the robot; the

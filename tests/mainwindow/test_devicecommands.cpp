@@ -62,6 +62,8 @@ struct FakeDevice : device::DownloadService,
                     device::BluetoothService,
                     device::UpdateService {
     QStringList ports;
+    // Ports without USB ids (ttyS0, COM1); every other port is a USB serial device.
+    QStringList builtIn;
     bool open = false;
     QString openedName;
     int openedBaud = 0;
@@ -98,6 +100,22 @@ struct FakeDevice : device::DownloadService,
     QString openedPortName() override { ++serviceCalls; return openedName; }
     int openedBaudRate() override { ++serviceCalls; return openedBaud; }
     QStringList availablePorts() override { ++serviceCalls; return ports; }
+    QList<SerialPortDetails> portDetails() override
+    {
+        ++serviceCalls;
+        QList<SerialPortDetails> details;
+        for (const QString &name : ports) {
+            SerialPortDetails port = SerialPortDetails::named(name);
+            if (!builtIn.contains(name)) {
+                port.description = QStringLiteral("CP2102 USB to UART Bridge Controller");
+                port.usb = true;
+                port.vendorId = 0x10c4;
+                port.productId = 0xea60;
+            }
+            details << port;
+        }
+        return details;
+    }
     bool openSerialPort(const QString &n, int b, int t) override
     {
         ++serviceCalls;
@@ -161,7 +179,7 @@ private:
         } else if (auto *chooser = qobject_cast<PortOpenDailog *>(modal)) {
             ++chooserShown;
             for (int i = 0; i < chooser->portBox()->count(); ++i)
-                chooserItems << chooser->portBox()->itemText(i);
+                chooserItems << chooser->portBox()->itemData(i).toString();
             const char *button = "PortOpenDailog_cancel";
             if (choose >= 0) {
                 chooser->portBox()->setCurrentIndex(choose);
@@ -496,6 +514,7 @@ private slots:
     void chooser_data()
     {
         QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QStringList>("builtIn");
         QTest::addColumn<bool>("tips");
         QTest::addColumn<int>("choose");
         QTest::addColumn<bool>("openSucceeds");
@@ -504,22 +523,32 @@ private slots:
         QTest::addColumn<bool>("chooserShown");
         QTest::addColumn<QString>("toast");
         const QStringList three{"ttyC", "ttyA", "ttyB"};
+        const QStringList none;
         const QString insert = QString::fromUtf8("提示|请插入设备");
-        QTest::newRow("no port, tips") << QStringList() << true << -1 << true << false << "" << false << insert;
-        QTest::newRow("no port, no tips") << QStringList() << false << -1 << true << false << "" << false << "";
-        QTest::newRow("one port opens without chooser")
-            << QStringList{"ttyA"} << true << -1 << true << true << "ttyA" << false << "";
-        QTest::newRow("one port, open fails")
-            << QStringList{"ttyA"} << true << -1 << false << false << "ttyA" << false
+        QTest::newRow("no port, tips") << QStringList() << none << true << -1 << true << false << "" << false << insert;
+        QTest::newRow("no port, no tips") << QStringList() << none << false << -1 << true << false << "" << false << "";
+        QTest::newRow("one USB port opens without chooser")
+            << QStringList{"ttyA"} << none << true << -1 << true << true << "ttyA" << false << "";
+        QTest::newRow("one USB port, open fails")
+            << QStringList{"ttyA"} << none << true << -1 << false << false << "ttyA" << false
             << QString::fromUtf8("提示|打开串口失败 (ttyA)");
-        QTest::newRow("one port, open fails, no tips")
-            << QStringList{"ttyA"} << false << -1 << false << false << "ttyA" << false << "";
-        QTest::newRow("several, second chosen") << three << true << 1 << true << true << "ttyA" << true << "";
-        QTest::newRow("several, cancelled") << three << true << -1 << true << false << "" << true << "";
+        QTest::newRow("one USB port, open fails, no tips")
+            << QStringList{"ttyA"} << none << false << -1 << false << false << "ttyA" << false << "";
+        // A built-in port is never taken for the user, not even when it is the only one.
+        QTest::newRow("only a built-in port, cancelled")
+            << QStringList{"ttyS0"} << QStringList{"ttyS0"} << true << -1 << true << false << "" << true << "";
+        QTest::newRow("only a built-in port, chosen")
+            << QStringList{"ttyS0"} << QStringList{"ttyS0"} << true << 0 << true << true << "ttyS0" << true << "";
+        QTest::newRow("one USB port among built-in ones opens without chooser")
+            << QStringList{"ttyS0", "ttyUSB0", "ttyS1"} << QStringList{"ttyS0", "ttyS1"} << true << -1 << true << true
+            << "ttyUSB0" << false << "";
+        QTest::newRow("several USB ports, second chosen") << three << none << true << 1 << true << true << "ttyA" << true << "";
+        QTest::newRow("several USB ports, cancelled") << three << none << true << -1 << true << false << "" << true << "";
     }
     void chooser()
     {
         QFETCH(QStringList, ports);
+        QFETCH(QStringList, builtIn);
         QFETCH(bool, tips);
         QFETCH(int, choose);
         QFETCH(bool, openSucceeds);
@@ -528,6 +557,7 @@ private slots:
         QFETCH(bool, chooserShown);
         QFETCH(QString, toast);
         fake.ports = ports;
+        fake.builtIn = builtIn;
         fake.open = true;  // a port left open before is closed first, whatever follows
         fake.openedName = QStringLiteral("ttyOld");
         fake.openSucceeds = openSucceeds;
@@ -548,10 +578,40 @@ private slots:
     {
         PortOpenDailog dialog;
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("选择串口"));
-        QCOMPARE(dialog.size(), QSize(200, 120));
         QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(dialog.findChild<QPushButton *>("PortOpenDailog_ok")->text(), QString::fromUtf8("确定"));
         QCOMPARE(dialog.findChild<QPushButton *>("PortOpenDailog_cancel")->text(), QString::fromUtf8("取消"));
+    }
+
+    // Each port says what it is: its description and USB ids, or that it is no USB device.
+    void chooserSaysWhatEachPortIs_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("manufacturer");
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("USB, described") << "CP2102 USB to UART Bridge Controller" << "Silicon Labs" << true
+                                        << QString::fromUtf8("ttyX — CP2102 USB to UART Bridge Controller (USB 10c4:ea60)");
+        QTest::newRow("USB, only the maker") << "" << "Silicon Labs" << true
+                                             << QString::fromUtf8("ttyX — Silicon Labs (USB 10c4:ea60)");
+        QTest::newRow("USB, nothing but ids") << "" << "" << true << QString::fromUtf8("ttyX — USB 10c4:ea60");
+        QTest::newRow("built-in, described") << "Communications Port" << "" << false
+                                             << QString::fromUtf8("ttyX — Communications Port");
+        QTest::newRow("built-in, nothing known") << "" << "" << false << QString::fromUtf8("ttyX — 不是USB设备");
+    }
+    void chooserSaysWhatEachPortIs()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, manufacturer);
+        QFETCH(bool, usb);
+        QFETCH(QString, label);
+        SerialPortDetails port = SerialPortDetails::named(QStringLiteral("ttyX"));
+        port.description = description;
+        port.manufacturer = manufacturer;
+        port.usb = usb;
+        port.vendorId = usb ? 0x10c4 : 0;
+        port.productId = usb ? 0xea60 : 0;
+        QCOMPARE(PortOpenDailog::portLabel(port), label);
     }
 
     void openPortByName_data()

@@ -1,6 +1,7 @@
 // The main window's serial-port button, port chooser and play button through the program's
 // own wiring: the real serial port worker on pty pairs with the robot peer at the far end,
-// and the TCP channel (the tcp setting) to the robot peer on loopback.
+// and the TCP channel (the tcp setting) to the robot peer on loopback or to a listener that
+// never answers.
 // With KT_KEEP_TEST_PICTURES set the chooser pictures stay in /tmp/device-shots/.
 #include "PtyPair.h"
 #include "RobotPeer.h"
@@ -15,6 +16,10 @@
 #include "app/window/PortOpenDailog.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
+#include "blocks/BlockJson.h"
+#include "blocks/KVBlockBase.h"
+#include "liverun/bleCommThread.h"
+#include "workspace/ScriptsPane.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
@@ -31,6 +36,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
@@ -40,10 +46,13 @@ namespace {
 class ModalDriver : public QObject
 {
 public:
-    QStringList chooserItems;
+    QStringList chooserItems;  // the port names
+    QStringList chooserLabels; // what the user reads for each
+    int choosers = 0;
     QString chooserShot; // where to save a picture of the chooser
     QString choose;      // the port to choose; empty cancels
     QString tcpHost;     // the host typed into the address prompt; empty cancels
+    QStringList prompts; // title and label of each address prompt
     QStringList boxes;
 
     ModalDriver() { arm(); }
@@ -71,11 +80,20 @@ private:
     {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *chooser = qobject_cast<PortOpenDailog *>(modal)) {
+            ++choosers;
             chooserItems.clear();
-            for (int i = 0; i < chooser->portBox()->count(); ++i)
-                chooserItems << chooser->portBox()->itemText(i);
+            chooserLabels.clear();
+            for (int i = 0; i < chooser->portBox()->count(); ++i) {
+                chooserItems << chooser->portBox()->itemData(i).toString();
+                chooserLabels << chooser->portBox()->itemText(i);
+            }
             if (!chooserShot.isEmpty())
                 savePicture(chooser);
+            // The whole text of every port is in sight, not cut at the box's edge.
+            const QFontMetrics metrics(chooser->portBox()->font());
+            for (const QString &label : chooserLabels)
+                if (metrics.horizontalAdvance(label) > chooser->portBox()->width())
+                    boxes << QStringLiteral("cut in the chooser: ") + label;
             const int index = chooserItems.indexOf(choose);
             const char *button = "PortOpenDailog_cancel";
             if (index >= 0) {
@@ -84,6 +102,7 @@ private:
             }
             QTest::mouseClick(chooser->findChild<QPushButton *>(button), Qt::LeftButton);
         } else if (auto *prompt = qobject_cast<QInputDialog *>(modal)) {
+            prompts << prompt->windowTitle() + QLatin1Char('|') + prompt->labelText();
             if (tcpHost.isEmpty()) {
                 prompt->reject();
             } else {
@@ -129,6 +148,21 @@ private:
     }
     QPushButton *playButton() const { return qobject_cast<QPushButton *>(window->playButtonWidget()); }
     QPushButton *portButton() const { return window->toolBar()->serialPortButton; }
+    void useTcp()
+    {
+        Setting::instance()->parse({QStringLiteral("korvanite-tessera"), QStringLiteral("--tcp"), QStringLiteral("1")});
+        QVERIFY(Setting::instance()->commTcp);
+    }
+    // A main hat over one block that leaves a mark once it has run.
+    void putMarkingScript(const QString &mark)
+    {
+        ScriptsPane *canvas = window->canvas();
+        KVBlockBase *top = BlockJson::fromText(
+            QStringLiteral(R"([["main","m"],["setVar:to:","s","%1","1"]])").arg(mark));
+        QVERIFY(top);
+        canvas->addToCanvas(top);
+        canvas->refreshScripts();
+    }
 
 private slots:
     void initTestCase()
@@ -195,6 +229,12 @@ private slots:
 
         QTest::mouseClick(portButton(), Qt::LeftButton);
         QCOMPARE(driver.chooserItems, (QStringList{first->endA(), second->endA()}));
+        // A pty has no USB ids: the chooser says so in the interface language.
+        const QString noUsb = language == int(Language::English) ? QStringLiteral("not a USB device")
+                                                                  : QString::fromUtf8("不是USB设备");
+        QCOMPARE(driver.chooserLabels, (QStringList{first->endA() + QString::fromUtf8(" — ") + noUsb,
+                                                    second->endA() + QString::fromUtf8(" — ") + noUsb}));
+        QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
         QVERIFY(SerialPort::instance()->isOpen());
         QCOMPARE(SerialPort::s_portName, first->endA());
         QCOMPARE(SerialPort::s_baudRate, 380400);
@@ -219,6 +259,46 @@ private slots:
         QCOMPARE(driver.chooserItems.size(), 2);
         QVERIFY(!SerialPort::instance()->isOpen());
         QVERIFY(!portButton()->isChecked());
+    }
+
+    // One port alone is opened without asking only when it is a USB serial device, as every
+    // controller is: a pty listed by its name (no USB ids, as the built-in ttyS0) goes to the
+    // chooser, and turning that down leaves the port shut, the link and Play off and the robot
+    // unasked; the same pty listed as the USB device it stands for opens at once.
+    void lonePortIsOpenedOnlyWhenItIsUsb_data()
+    {
+        QTest::addColumn<bool>("play");
+        QTest::addColumn<bool>("usb");
+        QTest::newRow("port button, no USB ids") << false << false;
+        QTest::newRow("play, no USB ids") << true << false;
+        QTest::newRow("port button, USB device") << false << true;
+        QTest::newRow("play, USB device") << true << true;
+    }
+    void lonePortIsOpenedOnlyWhenItIsUsb()
+    {
+        QFETCH(bool, play);
+        QFETCH(bool, usb);
+        const QString end = first->endA();
+        if (usb)
+            SerialPort::setPortLister([end] { return QList<SerialPortDetails>{PtyPair::asUsbDevice(end)}; });
+        else
+            SerialPort::setPortLister([end] { return QStringList{end}; });
+        makeWindow(16);
+        ModalDriver driver;
+        QTest::mouseClick(play ? playButton() : portButton(), Qt::LeftButton);
+
+        QCOMPARE(driver.choosers, usb ? 0 : 1);
+        QCOMPARE(SerialPort::instance()->isOpen(), usb);
+        QTRY_COMPARE(portButton()->isChecked(), usb);
+        if (usb && play) {
+            QVERIFY(robot->waitForFrames(1));
+            QVERIFY(playButton()->isChecked());
+        } else {
+            QVERIFY(!playButton()->isChecked());
+            QTest::qWait(100);
+            QCOMPARE(robot->frames().size(), 0);
+        }
+        SerialPort::setPortLister([this] { return QStringList{first->endA(), second->endA()}; });
     }
 
     // Play probes the controller over the real port: the robot's answer starts the run, its
@@ -288,29 +368,111 @@ private slots:
         QVERIFY(driver.boxes.isEmpty());
     }
 
-    // With the tcp setting the play button asks for the host, links to the robot on
-    // loopback, probes it and starts the run; the port button then takes the link down.
-    void playLinksOverTcp()
+    // With the tcp setting the window links at start-up to the machine's own address. Something
+    // listens there but never answers, as a robot would: the socket connects, and still the link
+    // does not show connected.
+    void tcpStartUpLinkWaitsForARobot()
+    {
+        if (CommChannelTCP::localAddress().isNull())
+            QSKIP("this machine has no IPv4 address besides the loopback one");
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::Any));
+        CommChannelTCP::setPort(silent.serverPort());
+        CommChannelTCP::setHostAddress(QString());
+        useTcp();
+        makeWindow(19);
+        QVERIFY(silent.waitForNewConnection(3000));
+        QTest::qWait(300);
+        QVERIFY(!CommChannelInstance::instance()->isLinked());
+        QVERIFY(!portButton()->isChecked());
+    }
+
+    // The link button asks for the robot's address, in the interface language. At an address
+    // that listens and never answers, or answers with bytes that are no robot frame, the link
+    // does not come up: the button stays off and the toast says what to check.
+    void tcpButtonAsksForTheRobotsAddress_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("garbage");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("toast");
+        const QString english = QStringLiteral("Tips|No robot answered at 127.0.0.1. Check the robot's address, and "
+                                               "that the robot is switched on and on the same network as this computer.");
+        QTest::newRow("Chinese, silent") << int(Language::ChineseSimplified) << false
+                                 << QString::fromUtf8("连接机器人|机器人的IP地址：")
+                                 << QString::fromUtf8("提示|127.0.0.1 没有机器人应答。请检查机器人的地址，"
+                                                      "并确认机器人已开机、与电脑在同一网络中。");
+        QTest::newRow("English, silent") << int(Language::English) << false
+                                         << "Connect to the robot|The robot's IP address:" << english;
+        QTest::newRow("English, no robot frames") << int(Language::English) << true
+                                                  << "Connect to the robot|The robot's IP address:" << english;
+    }
+    void tcpButtonAsksForTheRobotsAddress()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, garbage);
+        QFETCH(QString, prompt);
+        QFETCH(QString, toast);
+        Language::instance()->loadTranslator(Language::Id(language));
+        QTcpServer silent;
+        RobotPeer babbler;
+        PeerRule noFrame;
+        noFrame.kind = PeerRule::Garbage;
+        babbler.setDefaultRule(noFrame);
+        if (garbage) {
+            QVERIFY(babbler.listenTcp(0));
+            CommChannelTCP::setPort(babbler.tcpPort());
+        } else {
+            QVERIFY(silent.listen(QHostAddress::LocalHost));
+            CommChannelTCP::setPort(silent.serverPort());
+        }
+        useTcp();
+        makeWindow(19);
+        ModalDriver driver;
+        driver.tcpHost = QStringLiteral("127.0.0.1");
+        NotificationWidget *before = NotificationWidget::current();
+
+        QTest::mouseClick(portButton(), Qt::LeftButton);
+        QCOMPARE(driver.prompts, QStringList{prompt});
+        if (garbage)
+            QCOMPARE(babbler.repliesSent(), 1);
+        else
+            QVERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(1000));
+        QVERIFY(!CommChannelInstance::instance()->isLinked());
+        QVERIFY(!portButton()->isChecked());
+        QCOMPARE(toastNow(before), toast);
+        Language::instance()->loadTranslator(Language::ChineseSimplified);
+    }
+
+    // One Play against the robot on loopback asks for the host, links once the robot has
+    // answered, probes it and runs the script; the port button then takes the link down.
+    void onePlayLinksAndRunsOverTcp()
     {
         RobotPeer tcpRobot;
         QVERIFY(tcpRobot.listenTcp(0));
         CommChannelTCP::setPort(tcpRobot.tcpPort());
-        Setting::instance()->parse({QStringLiteral("korvanite-tessera"), QStringLiteral("--tcp"), QStringLiteral("1")});
-        QVERIFY(Setting::instance()->commTcp);
+        useTcp();
         makeWindow(19);
+        putMarkingScript(QStringLiteral("playedOverTcp"));
+        QVERIFY(!bleCommThread::hasVariable(QStringLiteral("playedOverTcp")));
         ModalDriver driver;
         driver.tcpHost = QStringLiteral("127.0.0.1");
 
         QTest::mouseClick(playButton(), Qt::LeftButton);
+        QCOMPARE(driver.prompts.size(), 1);
         QVERIFY(CommChannelInstance::instance()->isLinked());
         QCOMPARE(CommChannelTCP::hostAddress(), QStringLiteral("127.0.0.1"));
-        QVERIFY(tcpRobot.waitForFrames(1));
-        QCOMPARE(tcpRobot.frames().first().command, quint8(0xF9));
-        QVERIFY(playButton()->isChecked());
+        QTRY_VERIFY(portButton()->isChecked());
+        // The link's own probe, then Play's: both the firmware information request.
+        QVERIFY(tcpRobot.waitForFrames(2));
+        QCOMPARE(tcpRobot.frames().at(0).command, quint8(0xF9));
+        QCOMPARE(tcpRobot.frames().at(1).command, quint8(0xF9));
+        QTRY_VERIFY(bleCommThread::hasVariable(QStringLiteral("playedOverTcp")));
         QVERIFY(driver.boxes.isEmpty());
 
         window->onSerialPort(true);
         QVERIFY(!CommChannelInstance::instance()->isLinked());
+        QTRY_VERIFY(!portButton()->isChecked());
     }
 };
 

@@ -12,6 +12,7 @@
 #include "app/core/Language.h"
 #include "app/core/TRText.h"
 #include "app/window/MainWindow.h"
+#include "app/window/PortOpenDailog.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
 #include "blocks/KVBlockBase.h"
@@ -22,6 +23,7 @@
 #include "tests/window/ScriptedQuestions.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 #include <QTest>
@@ -80,7 +83,14 @@ private:
     void poll()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (auto *chooser = qobject_cast<PortOpenDailog *>(modal)) {
+            // The port chooser is turned down.
+            QStringList items;
+            for (int i = 0; i < chooser->portBox()->count(); ++i)
+                items << chooser->portBox()->itemText(i);
+            texts << QStringLiteral("chooser: ") + items.join(QLatin1Char(','));
+            chooser->reject();
+        } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             texts << QStringLiteral("box: ") + box->text();
             if (QAbstractButton *no = box->button(QMessageBox::No))
                 no->click();
@@ -253,7 +263,8 @@ private slots:
         QVERIFY(sdk->addArmMakefile(16));
         PtyPair pair;
         QVERIFY2(pair.isReady(), qPrintable(pair.error()));
-        SerialPort::setPortLister([&] { return QStringList{pair.endA()}; });
+        // The pty stands in for the controller's USB serial device, the one port to take.
+        SerialPort::setPortLister([&] { return QList<SerialPortDetails>{PtyPair::asUsbDevice(pair.endA())}; });
         makeWindow(16);
         makeSavedProgram();
         QTemporaryDir inbox;
@@ -285,6 +296,28 @@ private slots:
         QCOMPARE(watcher.texts.last(), buildDialog::tr("下载成功！"));
         QVERIFY(watcher.texts.contains(buildDialog::tr("开始下载....")));
         QCOMPARE(watcher.taken.size(), 3);
+    }
+
+    // Type 16 with one port that is no USB serial device (a pty listed by name, as the
+    // built-in ttyS0): Download does not take it for the user but asks once; turned down, the
+    // dialog says the controller was not reached, and the port was never opened.
+    void lonePortWithoutUsbIdsIsNotTaken()
+    {
+        PtyPair pair;
+        QVERIFY2(pair.isReady(), qPrintable(pair.error()));
+        SerialPort::setPortLister([&] { return QStringList{pair.endA()}; });
+        QSignalSpy opened(SerialPort::instance(), &SerialPort::connectStateChanged);
+        makeWindow(16);
+        DialogWatcher watcher;
+        const QString failed = key("k_connect_controller_fail") + key("k_please_check_device");
+        watcher.done = [failed](buildDialog *d) { return d->statusText() == failed; };
+        QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
+        QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QCOMPARE(watcher.texts.filter(QStringLiteral("chooser: ")),
+                 QStringList{QStringLiteral("chooser: ") + PortOpenDailog::portLabel(SerialPortDetails::named(pair.endA()))});
+        for (const QList<QVariant> &state : opened)
+            QVERIFY(!state.first().toBool());
+        QVERIFY(!SerialPort::instance()->isOpen());
     }
 
     // The toolbar's firmware command opens the build dialog in its upgrade mode: the carried

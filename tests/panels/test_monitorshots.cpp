@@ -20,6 +20,7 @@
 #include "panels/ToolBox.h"
 #include "workspace/LiveRun.h"
 #include "workspace/ScriptsPane.h"
+#include "../window/ModalDriver.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -111,6 +112,9 @@ private slots:
         QCOMPARE(servos->ids(), (QList<int>{1, 3, 7}));
         servos->onAnimationShowFinished();
         servos->move(debug->x(), debug->y() + debug->height() + 20);
+        // Shown, the panel links; none of this machine's own ports (a built-in ttyS0) is a
+        // controller, so the port chooser asks, and is turned down: the picture has no link.
+        ModalDriver declines;
         servos->show();
         chart->move(canvas->width() - 560 - charts->width() - debug->width(), canvas->height() - 430);
         QTest::qWait(400);

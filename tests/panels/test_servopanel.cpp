@@ -294,6 +294,8 @@ private slots:
         CommChannelTCP::setHostAddress(QStringLiteral("127.0.0.1"));
         Setting::instance()->commTcp = true;
         QTRY_VERIFY(actions::ActionChannel::instance()->isConnected());
+        // The link is up once the robot answered the link's own probe; the panel's reads follow.
+        peer.clear();
         view->show();
         QTRY_COMPARE_WITH_TIMEOUT(shownIds(view), (QList<int>{1, 3, 7}), 4000);
         QCOMPARE(valueOf(view, 7), QStringLiteral("900"));

@@ -26,6 +26,16 @@ PtyPair::PtyPair()
     m_error = QStringLiteral("socat links did not appear");
 }
 
+SerialPortDetails PtyPair::asUsbDevice(const QString &end)
+{
+    SerialPortDetails port = SerialPortDetails::named(end);
+    port.description = QStringLiteral("USB Serial Device");
+    port.usb = true;
+    port.vendorId = 0x0483; // the controller's STM32 virtual COM port
+    port.productId = 0x5740;
+    return port;
+}
+
 void PtyPair::cut()
 {
     if (m_socat.state() != QProcess::NotRunning)

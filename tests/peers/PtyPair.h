@@ -2,6 +2,8 @@
 // A connected pair of pseudo-terminals made by socat, for serial tests: what one end
 // writes the other reads. The links live in a temporary folder and vanish with the pair.
 
+#include "device/SerialPortDetails.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -19,6 +21,10 @@ public:
     QString error() const { return m_error; }
     // Ends socat at once, as an unplugged adapter: both ends hang up.
     void cut();
+
+    // The end listed as what a controller is to the system: a USB serial device with its
+    // ids. Listed by name alone, an end has no USB ids, as a built-in port.
+    static SerialPortDetails asUsbDevice(const QString &end);
 
 private:
     QTemporaryDir m_dir;
