@@ -1,23 +1,36 @@
-// Linked into a program for the start-up benchmark: when the first widget of a main window
-// has been painted, it writes "first-paint" on the standard output and ends the process at
-// once, so the time from the program's start to its first frame can be read from outside.
+// Linked into a program for the start-up benchmark: once the first frame of a main window has
+// been painted and control is back in the event loop, it writes "first-paint" on the standard
+// output and ends the process at once, so the time from the program's start to its first
+// frame can be read from outside.
 // Nothing of the program is changed; the probe only watches its events.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QObject>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+// Posted when the first frame is being painted; delivered as soon as the painting has
+// returned to the event loop, ahead of whatever else is waiting there.
+const QEvent::Type kPainted = QEvent::Type(QEvent::User + 717);
+
 class FirstPaintProbe : public QObject
 {
 public:
     using QObject::QObject;
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != kPainted)
+            return QObject::event(event);
+        std::fputs("first-paint\n", stdout);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -26,12 +39,7 @@ protected:
             auto *widget = static_cast<QWidget *>(watched);
             if (qobject_cast<QMainWindow *>(widget->window())) {
                 m_seen = true;
-                // Ends once the painting of this frame has returned to the event loop.
-                QTimer::singleShot(0, [] {
-                    std::fputs("first-paint\n", stdout);
-                    std::fflush(stdout);
-                    std::_Exit(0);
-                });
+                QCoreApplication::postEvent(this, new QEvent(kPainted), Qt::HighEventPriority);
             }
         }
         return false;
