@@ -4,10 +4,14 @@
 // block IDE runs with its own code and resources from the program folder, with a home folder
 // of its own that the first, unmeasured, run fills.
 //
-//   build/bench/startup_bench [--repeats N]         (under X, or QT_QPA_PLATFORM=offscreen)
+//   build/bench/startup_bench [--repeats N] [--compare PROGRAM]...
+//
+// under X, or with QT_QPA_PLATFORM=offscreen. Each --compare names another build of the
+// program with the probe (an earlier one, say), measured in the same interleaved runs.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -64,8 +68,11 @@ int main(int argc, char **argv)
         repeats = qMax(1, args.at(at + 1).toInt());
 
     const QString here = QCoreApplication::applicationDirPath();
-    const QString ide = here + QStringLiteral("/../bin/korvanite-tessera-firstpaint");
     const QString bare = here + QStringLiteral("/bare_window");
+    QStringList programs{here + QStringLiteral("/../bin/korvanite-tessera-firstpaint")};
+    for (int i = 0; i + 1 < args.size(); ++i)
+        if (args.at(i) == QLatin1String("--compare"))
+            programs << args.at(i + 1);
 
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -78,27 +85,39 @@ int main(int argc, char **argv)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
     // First runs fill the home folder and the file caches; they are not counted.
-    if (runOnce(ide, env) < 0 || runOnce(bare, env) < 0) {
-        std::fprintf(stderr, "a program did not paint its window: %s, %s\n", qPrintable(ide), qPrintable(bare));
-        return 1;
+    const QStringList everyProgram = QStringList(programs) << bare;
+    for (const QString &program : everyProgram) {
+        if (runOnce(program, env) < 0) {
+            std::fprintf(stderr, "the program did not paint its window: %s\n", qPrintable(program));
+            return 1;
+        }
     }
-    std::vector<double> ideTimes, bareTimes, ratios;
+    std::vector<double> bareTimes;
+    std::vector<std::vector<double>> times(size_t(programs.size())), ratios(size_t(programs.size()));
     for (int i = 0; i < repeats; ++i) {
         const double b = runOnce(bare, env);
-        const double p = runOnce(ide, env);
-        if (b <= 0 || p <= 0) {
-            std::fprintf(stderr, "run %d did not reach the first paint\n", i + 1);
+        if (b <= 0) {
+            std::fprintf(stderr, "run %d of the bare window did not reach the first paint\n", i + 1);
             return 1;
         }
         bareTimes.push_back(b);
-        ideTimes.push_back(p);
-        ratios.push_back(p / b);
+        for (int k = 0; k < programs.size(); ++k) {
+            const double p = runOnce(programs.at(k), env);
+            if (p <= 0) {
+                std::fprintf(stderr, "run %d of %s did not reach the first paint\n", i + 1, qPrintable(programs.at(k)));
+                return 1;
+            }
+            times[size_t(k)].push_back(p);
+            ratios[size_t(k)].push_back(p / b);
+        }
     }
     std::printf("platform %s, %d interleaved runs\n",
                 qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"))), repeats);
-    std::printf("bare QMainWindow   median %8.1f ms\n", median(bareTimes));
-    std::printf("block IDE          median %8.1f ms\n", median(ideTimes));
-    std::printf("ratio of medians   %8.2f\n", median(ideTimes) / median(bareTimes));
-    std::printf("median of ratios   %8.2f\n", median(ratios));
+    std::printf("%-40s median %8.1f ms\n", "bare QMainWindow", median(bareTimes));
+    for (int k = 0; k < programs.size(); ++k) {
+        const QString name = k == 0 ? QStringLiteral("block IDE") : QFileInfo(programs.at(k)).fileName();
+        std::printf("%-40s median %8.1f ms   ratio of medians %5.2f   median of ratios %5.2f\n", qPrintable(name),
+                    median(times[size_t(k)]), median(times[size_t(k)]) / median(bareTimes), median(ratios[size_t(k)]));
+    }
     return 0;
 }
