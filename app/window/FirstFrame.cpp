@@ -1,6 +1,7 @@
 #include "app/window/FirstFrame.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -16,6 +17,14 @@ void FirstFrame::whenPainted(QWidget *window, QObject *context, std::function<vo
         return;
     }
     handle->installEventFilter(watch);
+    // A window that is never exposed (started minimised, hidden at once) still gets its
+    // put-off work, a little later.
+    QPointer<QWindow> watched(handle);
+    QTimer::singleShot(kLatestMs, watch, [watch, watched] {
+        if (watched)
+            watched->removeEventFilter(watch);
+        watch->finish();
+    });
 }
 
 bool FirstFrame::eventFilter(QObject *watched, QEvent *event)
@@ -29,6 +38,9 @@ bool FirstFrame::eventFilter(QObject *watched, QEvent *event)
 
 void FirstFrame::finish()
 {
+    if (m_finishing)
+        return;
+    m_finishing = true;
     // Queued: the expose that is being delivered paints the window first.
     QTimer::singleShot(0, this, [this] {
         const std::function<void()> fn = std::move(m_fn);

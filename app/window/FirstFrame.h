@@ -24,5 +24,8 @@ private:
     FirstFrame(QObject *context, std::function<void()> fn);
     void finish();
 
+    static constexpr int kLatestMs = 3000;
+
     std::function<void()> m_fn;
+    bool m_finishing = false;
 };
