@@ -58,9 +58,11 @@ const char *typeName(QtMsgType type)
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     FileLogger &log = logger();
+    bool shown = false;
     {
         QMutexLocker lock(&log.mutex);
-        if (levelOf(type) >= log.level && !log.path.isEmpty()) {
+        shown = levelOf(type) >= log.level;
+        if (shown && !log.path.isEmpty()) {
             if (!log.file.isOpen() && !log.openFailed) {
                 log.file.setFileName(log.path);
                 if (!log.file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
@@ -75,7 +77,8 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
             }
         }
     }
-    if (log.previous)
+    // The console shows what the log keeps: below the chosen level, not even there.
+    if (shown && log.previous)
         log.previous(type, context, message);
 }
 } // namespace

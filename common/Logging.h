@@ -1,6 +1,6 @@
 #pragma once
 // The program's log file: a Qt message handler that writes every message at or above the
-// chosen level to one file, and passes every message on to Qt's default output as well.
+// chosen level to one file, and passes the same messages on to Qt's default output.
 // Each program names its own file and line format.
 
 #include <QString>

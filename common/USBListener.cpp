@@ -33,8 +33,13 @@ QSet<QString> currentPorts()
 }
 } // namespace
 
-USBListener::USBListener(QObject *parent) : USBListenerBase(parent)
+USBListener::USBListener(QObject *parent) : USBListenerBase(parent) {}
+
+void USBListener::start()
 {
+    if (m_started)
+        return;
+    m_started = true;
 #ifndef Q_OS_WIN
     m_known = currentPorts();
     m_timer = new QTimer(this);
@@ -52,9 +57,11 @@ USBListener::~USBListener()
         sListener = nullptr;
 }
 
-USBListener *USBListener::create(QObject *parent)
+USBListener *USBListener::create(QObject *parent, Start start)
 {
     auto *listener = new USBListener(parent);
+    if (start == Start::Now)
+        listener->start();
     QCoreApplication::instance()->installNativeEventFilter(listener);
     sListener = listener;
     return listener;
@@ -72,6 +79,9 @@ void USBListener::setPortLister(PortLister lister)
 
 void USBListener::poll()
 {
+    // Before its start the listener knows no ports to compare with.
+    if (!m_started)
+        return;
     const QSet<QString> now = currentPorts();
     QStringList gone = (m_known - now).values();
     QStringList arrived = (now - m_known).values();

@@ -27,7 +27,11 @@ class USBListener : public USBListenerBase, public QAbstractNativeEventFilter
 public:
     using PortLister = std::function<QStringList()>;
 
-    static USBListener *create(QObject *parent);
+    // With Start::Now the ports present are taken as known at once and the poll runs; with
+    // Start::Later nothing is read until start(), so that a window can show before the scan.
+    enum class Start { Now, Later };
+    static USBListener *create(QObject *parent, Start start = Start::Now);
+    void start();
     static USBListener *instance();
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
@@ -44,5 +48,6 @@ public:
 private:
     explicit USBListener(QObject *parent);
     QSet<QString> m_known;
+    bool m_started = false;
     QTimer *m_timer = nullptr;
 };

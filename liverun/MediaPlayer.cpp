@@ -10,12 +10,17 @@ MediaPlayer *s_instance = nullptr;
 constexpr int kPollMs = 10;
 } // namespace
 
-MediaPlayer::MediaPlayer()
+MediaPlayer::MediaPlayer() = default;
+
+QMediaPlayer *MediaPlayer::player()
 {
+    if (m_player)
+        return m_player;
     m_player = new QMediaPlayer(this);
     connect(m_player, &QMediaPlayer::stateChanged, this, &MediaPlayer::onStateChanged);
     connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
             [this](QMediaPlayer::Error e) { m_error = e != QMediaPlayer::NoError; });
+    return m_player;
 }
 
 void MediaPlayer::create()
@@ -88,17 +93,19 @@ void MediaPlayer::waitFinished(int timeoutMs, const std::function<bool()> &stop)
 void MediaPlayer::playInternal(QUrl url)
 {
     m_error = false;
-    m_player->setMedia(url);
-    m_player->play();
+    QMediaPlayer *sound = player();
+    sound->setMedia(url);
+    sound->play();
     // Setting the medium stops the previous sound, whose end must not count for this one;
     // a medium that fails at once never leaves the stopped state.
-    m_finished = m_player->state() == QMediaPlayer::StoppedState;
+    m_finished = sound->state() == QMediaPlayer::StoppedState;
     m_pending = false;
 }
 
 void MediaPlayer::stopInternal()
 {
-    m_player->stop();
+    if (m_player)
+        m_player->stop();
 }
 
 void MediaPlayer::onStateChanged(QMediaPlayer::State newState)

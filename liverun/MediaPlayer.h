@@ -31,7 +31,9 @@ public:
     void waitFinished(int timeoutMs, const std::function<bool()> &stop);
 
     bool isFinished() const { return m_finished.load(); }
-    QMediaPlayer *player() const { return m_player; }
+    // The Qt player, made on the GUI thread at its first use (loading the media back end
+    // takes long): the first sound, or start-up once the window is on screen.
+    QMediaPlayer *player();
 
 private slots:
     void playInternal(QUrl url);

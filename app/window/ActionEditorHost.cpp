@@ -3,7 +3,7 @@
 #include "actions/ActionWriter.h"
 #include "actions/EditorBase.h"
 
-ActionEditorHost::ActionEditorHost(actions::EditorBase *editor) : m_editor(editor)
+ActionEditorHost::ActionEditorHost(std::function<actions::EditorBase *()> editor) : m_editor(std::move(editor))
 {
     device::installActionImageSource(this);
 }
@@ -17,9 +17,10 @@ ActionEditorHost::~ActionEditorHost()
 QByteArray ActionEditorHost::buildActionImage()
 {
     m_report.clear();
-    if (!m_editor)
+    actions::EditorBase *editor = m_editor ? m_editor() : nullptr;
+    if (!editor)
         return QByteArray();
-    actions::ActionWriter writer(m_editor->model());
+    actions::ActionWriter writer(editor->model());
     const QByteArray image = writer.build();
     m_report = writer.report();
     return image;

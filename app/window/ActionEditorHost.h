@@ -4,7 +4,7 @@
 
 #include "device/ActionImageSource.h"
 
-#include <QPointer>
+#include <functional>
 
 namespace actions {
 class EditorBase;
@@ -13,14 +13,15 @@ class EditorBase;
 class ActionEditorHost : public device::ActionImageSource
 {
 public:
-    // Installs itself for the editor; uninstalls when it goes.
-    explicit ActionEditorHost(actions::EditorBase *editor);
+    // Installs itself for the editor that `editor` gives (the window builds it on first
+    // need); uninstalls when it goes.
+    explicit ActionEditorHost(std::function<actions::EditorBase *()> editor);
     ~ActionEditorHost() override;
 
     QByteArray buildActionImage() override;
     QStringList actionImageReport() const override { return m_report; }
 
 private:
-    QPointer<actions::EditorBase> m_editor;
+    std::function<actions::EditorBase *()> m_editor;
     QStringList m_report;
 };

@@ -14,6 +14,7 @@
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "app/window/AppNameEdit.h"
+#include "app/window/FirstFrame.h"
 #include "app/window/CodeWindows.h"
 #include "app/core/TRText.h"
 #include "app/window/ToolbarCommands.h"
@@ -100,7 +101,9 @@ MainWindow::MainWindow(QWidget *parent)
     backdrop->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
     backdrop->lower();
 
-    USBListener *listener = USBListener::create(this);
+    // The port list is first read once the window is on screen.
+    USBListener *listener = USBListener::create(this, USBListener::Start::Later);
+    connect(this, &MainWindow::firstFrameShown, listener, &USBListener::start);
     if (kSerialControllerTypes.contains(CommonHelper::instance()->type) && Setting::instance()->autoLinkSerial) {
         connect(listener, &USBListenerBase::added, this, &MainWindow::onPortAdded);
         connect(listener, &USBListenerBase::removed, this, &MainWindow::onPortRemoved);
@@ -206,11 +209,9 @@ void MainWindow::buildLayout()
     sDragWidget = new DragWidget(mainWidget);
     sDragWidget->hide();
 
-    // The action editor page; it replaces the block editor in the central area on request.
-    actionEditor = actions::createActionEditor(CommonHelper::instance()->type, this);
-    actionEditor->setObjectName(QStringLiteral("actionEditor"));
-    actionEditor->hide();
-    actionHost = new ActionEditorHost(actionEditor);
+    // The action editor page replaces the block editor in the central area on request; it is
+    // built then, or when a save or a download first needs its actions.
+    actionHost = new ActionEditorHost([this] { return actionEditorWidget(); });
 
     connectCommands();
 
@@ -307,14 +308,18 @@ void MainWindow::connectCommands()
             &MainWindow::onControllerTypeChanged);
     connect(scriptChangeTimerOwner(), &QTimer::timeout, this, &MainWindow::onAfterScriptChange);
     connect(scriptModel(), &ScriptModel::modifiedChanged, this, [this](bool) { updateModifiedState(); });
+    connectProgramName();
+    updateUndoButtons();
+}
+
+void MainWindow::connectActionEditor()
+{
     connect(actionEditor, &actions::EditorBase::fileNew, this, &MainWindow::newFile);
     connect(actionEditor, &actions::EditorBase::fileOpen, this, &MainWindow::openScriptFile);
     connect(actionEditor, &actions::EditorBase::fileSave, this, [this] { saveScriptView(); });
     connect(actionEditor, &actions::EditorBase::fileSaveAs, this, [this] { onSaveAsScriptView(); });
     connect(actionEditor, &actions::EditorBase::download, toolbar, &TQToolBar::OnDownload);
     connect(actionEditor, &actions::EditorBase::dataChanged, this, &MainWindow::onActionDataChanged);
-    connectProgramName();
-    updateUndoButtons();
 }
 
 void MainWindow::connectProgramName()
@@ -336,9 +341,33 @@ void MainWindow::connectProgramName()
             [this] { scriptModel()->setProgramName(toolbar->appName()); });
 }
 
-QWidget *MainWindow::actionEditorPage() const
+QWidget *MainWindow::actionEditorPage()
 {
+    return actionEditorWidget();
+}
+
+actions::EditorBase *MainWindow::actionEditorWidget()
+{
+    if (actionEditor)
+        return actionEditor;
+    actionEditor = actions::createActionEditor(CommonHelper::instance()->type, this);
+    actionEditor->setObjectName(QStringLiteral("actionEditor"));
+    actionEditor->hide();
+    connectActionEditor();
+    // A project opened before holds its action document aside until now.
+    const QByteArray kept = scriptModel()->actionData();
+    if (!kept.isEmpty())
+        loadActionDocument(kept);
     return actionEditor;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    MainWindowBase::showEvent(event);
+    if (firstFrameWatched)
+        return;
+    firstFrameWatched = true;
+    FirstFrame::whenPainted(this, this, [this] { emit firstFrameShown(); });
 }
 
 ScriptModel *MainWindow::scriptModel() const
@@ -448,13 +477,15 @@ void MainWindow::switchMainView(int view)
     QWidget *current = takeCentralWidget();
     Q_UNUSED(current)
     if (view == 2) {
+        actionEditorWidget();
         setCentralWidget(actionEditor);
         actionEditor->show();
         mainWidget->hide();
     } else {
         setCentralWidget(mainWidget);
         mainWidget->show();
-        actionEditor->hide();
+        if (actionEditor)
+            actionEditor->hide();
     }
 }
 
@@ -487,7 +518,8 @@ void MainWindow::newFile()
         return;
     scriptsPane->resetCanvas();
     Variables::instance()->clear();
-    actionEditor->clearActions();
+    if (actionEditor)
+        actionEditor->clearActions();
     currentFile.clear();
     setTitleFor(QString(), false);
     refreshBlockPalette();
@@ -562,8 +594,15 @@ void MainWindow::loadActionDocument(const QByteArray &document)
 {
     // A project without actions (an empty entry) starts with the editor's fresh page.
     if (document.isEmpty()) {
-        actionEditor->clearActions();
+        if (actionEditor)
+            actionEditor->clearActions();
         scriptModel()->setActionData(QByteArray());
+        return;
+    }
+    // Not built yet: the document waits in the project, as one the editor could not read
+    // does, and goes into the editor when it is built.
+    if (!actionEditor) {
+        scriptModel()->setActionData(document);
         return;
     }
     actionEditor->loadActions(document);
@@ -575,11 +614,14 @@ void MainWindow::loadActionDocument(const QByteArray &document)
 
 QByteArray MainWindow::actionDocument()
 {
+    // The file holds the document as the editor writes it: a save builds the editor (which
+    // takes up a document that waited for it).
+    actions::EditorBase *editor = actionEditorWidget();
     const QByteArray kept = scriptModel()->actionData();
     if (!kept.isEmpty())
         return kept;
     QByteArray document;
-    actionEditor->saveActions(document);
+    editor->saveActions(document);
     return document;
 }
 

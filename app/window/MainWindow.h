@@ -81,8 +81,10 @@ public:
     TQToolBar *toolBar() const { return toolbar; }
     CodeEditor *preview() const { return codePreview; }
     QWidget *blockEditorPage() const { return mainWidget; }
-    QWidget *actionEditorPage() const;
-    actions::EditorBase *actionEditorWidget() const { return actionEditor; }
+    // The action editor, built when it is first needed (shown, saved, downloaded).
+    QWidget *actionEditorPage();
+    actions::EditorBase *actionEditorWidget();
+    bool actionEditorBuilt() const { return actionEditor != nullptr; }
     QWidget *playButtonWidget() const { return playButton; }
 
     // Controller types without the floating run button.
@@ -127,12 +129,18 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+signals:
+    // The window's first frame is on screen: what start-up put off may start now.
+    void firstFrameShown();
 
 private:
     void buildLayout();
     void createCodePreview();
     void createPlayButton();
     void connectCommands();
+    void connectActionEditor();
     // 0: go on (saved, nothing to save, or the user chose not to save); 1: cancelled; any
     // other value: the save failed, and the discarding action must stop as well.
     int maybeSave();
@@ -176,4 +184,5 @@ private:
     bool deviceLinkReleased = false;
     // Set when the helper, and with it the worker thread the serial port lives on, is gone.
     bool helperReleased = false;
+    bool firstFrameWatched = false;
 };

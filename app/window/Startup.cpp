@@ -34,6 +34,7 @@
 #include "app/window/BuildHost.h"
 #include "app/window/PortOpenDailog.h"
 #include "liverun/LiveRunSetup.h"
+#include "liverun/MediaPlayer.h"
 #include "panels/MonitorPanelSet.h"
 
 #include <QDebug>
@@ -174,7 +175,7 @@ void startBlockIdeServices()
     qRegisterMetaType<modulesId>("modulesId");
 
     // The media player and the HID worker are made here, beside the Python runtime, as their
-    // subsystems arrive.
+    // subsystems arrive. The interpreter itself starts once the window is on screen.
     PythonScript::create();
     startBlockModel();
 }
@@ -228,6 +229,13 @@ int runBlockIde(int argc, char **argv)
     QStringList arguments;
     {
         MainWindow window;
+        // What the first view does not need starts after its first frame.
+        QObject::connect(&window, &MainWindow::firstFrameShown, &window, [] {
+            if (PythonScript *python = PythonScript::instance())
+                python->init();
+            if (MediaPlayer *sound = MediaPlayer::instance())
+                sound->player();
+        });
         window.showMaximized();
 
         arguments = QCoreApplication::arguments();

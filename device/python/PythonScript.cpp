@@ -55,8 +55,11 @@ PYBIND11_EMBEDDED_MODULE(PythonQt, m)
     py::class_<OutputSink>(m, "_OutputSink").def("write", &OutputSink::write).def("flush", &OutputSink::flush);
 }
 
+// The runtime this object started, or none when another part of the program had started it
+// first (then it is that part's to end). Every call takes the interpreter lock, which the
+// GUI thread holds anyway when the runtime is this object's.
 struct PythonScript::Interpreter {
-    py::scoped_interpreter guard{false};
+    std::unique_ptr<py::scoped_interpreter> own;
 };
 
 PythonScript::PythonScript() = default;
@@ -71,10 +74,8 @@ PythonScript::~PythonScript()
 
 PythonScript *PythonScript::create()
 {
-    if (!sInstance) {
+    if (!sInstance)
         sInstance = new PythonScript();
-        sInstance->init();
-    }
     return sInstance;
 }
 
@@ -102,6 +103,7 @@ void PythonScript::setScriptFolder(const QString &folder)
 
 QString PythonScript::pythonVersion()
 {
+    py::gil_scoped_acquire gil;
     return QString::fromStdString(py::module_::import("sys").attr("version").cast<std::string>());
 }
 
@@ -111,6 +113,9 @@ void PythonScript::init()
         return;
     // The system's interpreter and its standard library; the scripts come from scriptFolder().
     m_interpreter = std::make_unique<Interpreter>();
+    if (!Py_IsInitialized())
+        m_interpreter->own = std::make_unique<py::scoped_interpreter>(false);
+    py::gil_scoped_acquire gil;
     try {
         py::module_ qt = py::module_::import("PythonQt");
         py::module_ sys = py::module_::import("sys");
@@ -130,6 +135,8 @@ void PythonScript::init()
 
 void PythonScript::clearOutputs()
 {
+    init();
+    py::gil_scoped_acquire gil;
     m_errorOutput.clear();
     m_output.clear();
     PyErr_Clear();
@@ -187,6 +194,7 @@ void reportError(py::error_already_set &e)
 bool PythonScript::compileSource(QString pyFile)
 {
     clearOutputs();
+    py::gil_scoped_acquire gil;
     QFile file(pyFile);
     if (!file.open(QIODevice::ReadOnly)) {
         onPythonStdErr(QStringLiteral("cannot open %1: %2\n").arg(pyFile, file.errorString()));
@@ -206,6 +214,7 @@ bool PythonScript::compileSource(QString pyFile)
 void PythonScript::kFlashDownload(QString portName, int baudrate, QString fileName)
 {
     clearOutputs();
+    py::gil_scoped_acquire gil;
     bool ok = false;
     const QString script = scriptFolder() + QStringLiteral("/kflashwrapper.py");
     try {
@@ -230,6 +239,7 @@ void PythonScript::kFlashDownload(QString portName, int baudrate, QString fileNa
 bool PythonScript::convertToC(const QString &pyFile, QString &errorText)
 {
     clearOutputs();
+    py::gil_scoped_acquire gil;
     py::object result;
     try {
         py::object module = loadModule(QStringLiteral("pytoc.convert"), scriptFolder() + QStringLiteral("/pytoc.py"));

@@ -25,6 +25,8 @@ class PythonScript : public QObject, public KFlashProgressListener
 {
     Q_OBJECT
 public:
+    // Makes the one instance; the interpreter starts at init(), which start-up calls once the
+    // window is on screen and every script call makes first when it has not run yet.
     static PythonScript *create();
     static void release();
     static PythonScript *instance();

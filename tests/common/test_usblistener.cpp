@@ -50,6 +50,32 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 3 * USBListener::kPollIntervalMs);
     }
 
+    // A listener made to start later reads no port list until its start, which takes the
+    // ports present then as known.
+    void startsLater()
+    {
+        int reads = 0;
+        QStringList ports{"ttyUSB0"};
+        USBListener::setPortLister([&] {
+            ++reads;
+            return ports;
+        });
+        QObject owner;
+        USBListener *listener = USBListener::create(&owner, USBListener::Start::Later);
+        QSignalSpy added(listener, &USBListenerBase::added);
+        listener->poll();
+        QTest::qWait(2 * USBListener::kPollIntervalMs);
+        QCOMPARE(reads, 0);
+        ports << "ttyACM1";
+        listener->start();
+        QCOMPARE(reads, 1);
+        listener->poll();
+        QCOMPARE(added.count(), 0);
+        ports << "ttyACM2";
+        QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 3 * USBListener::kPollIntervalMs);
+        QCOMPARE(added.at(0).at(0).toString(), QString("ttyACM2"));
+    }
+
     void neverSwallowsNativeMessages()
     {
         QObject owner;

@@ -193,6 +193,46 @@ private slots:
         QVERIFY(debugLog.contains("[Debug  ]"));
     }
 
+    // The console carries what the log keeps: at the default level no debug line (the
+    // start-up's own, the text fields' key and focus lines), at "debug" the debug lines too.
+    void consoleFollowsLogLevel_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("debugShown");
+        QTest::newRow("default level") << QStringList() << false;
+        QTest::newRow("debug") << QStringList{"--loglevel", "debug"} << true;
+    }
+    void consoleFollowsLogLevel()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, debugShown);
+        QFile::remove(configFile());
+        QFile::remove(logPath());
+        QProcess process;
+        QProcessEnvironment env = environment();
+        // Qt's own output names each line's type.
+        env.insert("QT_MESSAGE_PATTERN", "%{type}|%{message}");
+        process.setProcessEnvironment(env);
+        process.start(program(), args);
+        QVERIFY(process.waitForStarted(10000));
+        // The Python runtime starts once the window's first frame is on screen: then the
+        // window is up and has handled its first events, and the program is ended.
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(logPath()).contains("Python Version"), 20000);
+        QTest::qWait(500);
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains("info|"), qPrintable(err.left(600)));
+        QStringList debugLines;
+        for (const QString &line : err.split('\n'))
+            if (line.startsWith("debug|"))
+                debugLines << line;
+        QVERIFY2(debugLines.isEmpty() != debugShown, qPrintable(debugLines.mid(0, 5).join('\n')));
+    }
+
     // A device service left out of the program's wiring stops the start before the window
     // is made: the service is named on the error output and in the log, and the exit code says
     // the start failed.

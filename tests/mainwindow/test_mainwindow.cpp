@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -289,6 +290,30 @@ private slots:
         QVERIFY(!MainWindow::hasPlayButton(14));
         QVERIFY(MainWindow::hasPlayButton(16));
         QVERIFY(MainWindow::hasPlayButton(20));
+    }
+
+    // What start-up puts off waits for the window's first frame: the action editor until
+    // it is shown, the rest until the first frame, which is announced once.
+    void firstFrameComesOnceAfterTheShow()
+    {
+        MainWindow second;
+        QSignalSpy frames(&second, &MainWindow::firstFrameShown);
+        QVERIFY(!second.actionEditorBuilt());
+        QTest::qWait(50);
+        QCOMPARE(frames.count(), 0);
+        second.resize(1000, 700);
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QTRY_COMPARE(frames.count(), 1);
+        second.hide();
+        second.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&second));
+        QTest::qWait(50);
+        QCOMPARE(frames.count(), 1);
+        QVERIFY(!second.actionEditorBuilt());
+        second.switchMainView(2);
+        QVERIFY(second.actionEditorBuilt());
+        QCOMPARE(second.centralWidget(), second.actionEditorPage());
     }
 
     void switchMainView()

@@ -341,9 +341,16 @@ private slots:
         const QString path = writeArchive(
             "with-action.kvj", R"({"Version": "3", "Scripts": [[40, 40, [["controlWait", "", "2"]]]]})", action);
         QVERIFY(!path.isEmpty());
+        // Start-up leaves the editor unbuilt; the opened document waits for it.
+        QVERIFY(!window->actionEditorBuilt());
         window->openScript(path, false);
         QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|')));
         QCOMPARE(window->currentFilePath(), path);
+        QVERIFY(!window->actionEditorBuilt());
+        // A save before the editor was ever shown writes what the editor writes.
+        user.files << dir.filePath("early.kvj");
+        QCOMPARE(window->onSaveAsScriptView(), 0);
+        const QByteArray early = readEntry(dir.filePath("early.kvj"), "action.json");
         actions::ActionModel *actionModel = window->actionEditorWidget()->model();
         QCOMPARE(actionModel->pages.size(), 1);
         QCOMPARE(actionModel->pages.first().name, QStringLiteral("wave"));
@@ -354,6 +361,7 @@ private slots:
         QByteArray saved;
         window->actionEditorWidget()->saveActions(saved);
         QCOMPARE(readEntry(dir.filePath("copy.kvj"), "action.json"), saved);
+        QCOMPARE(early, saved);
         window->canvas()->addStackWithUndo(makeWait(), QPoint(300, 300));
         QCOMPARE(window->saveScriptView(), 0);
         QCOMPARE(readEntry(dir.filePath("copy.kvj"), "action.json"), saved);

@@ -18,12 +18,15 @@
 #include "blocks/QGraphicsTextField.h"
 #include "catalogue/BlockCatalogue.h"
 #include "workspace/BlockPalette.h"
+#include "workspace/MakeVariable.h"
+#include "catalogue/CommandList.h"
 #include "workspace/LiveRun.h"
 #include "tests/peers/InterpreterSwap.h"
 #include "workspace/ScriptsPane.h"
 #include "../window/ModalDriver.h"
 
 #include <QFileDialog>
+#include <QGraphicsProxyWidget>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -631,6 +634,64 @@ private slots:
         Setting::instance()->commTcp = false;
         QVERIFY(driver.done());
         QCOMPARE(proposed, expected);
+    }
+
+    // One click on "New variable" opens the variable dialog, on the variable page opened
+    // first and on one opened after a long page, and the page stays where it was.
+    void newVariableOpensAtTheFirstClick_data()
+    {
+        QTest::addColumn<bool>("longPageFirst");
+        QTest::newRow("first page") << false;
+        QTest::newRow("after a long page") << true;
+    }
+    void newVariableOpensAtTheFirstClick()
+    {
+        QFETCH(bool, longPageFirst);
+        const QList<PaletteCategory> &categories = CommandList::instance()->categories;
+        int variables = -1;
+        int longest = -1;
+        for (int i = 0; i < categories.size(); ++i) {
+            if (categories.at(i).category == 7)
+                variables = i;
+            else if (longest < 0 || categories.at(i).opcodes.size() > categories.at(longest).opcodes.size())
+                longest = i;
+        }
+        QVERIFY(variables >= 0 && longest >= 0);
+        BlockPalette *palette = window->palette();
+        if (longPageFirst) {
+            QTest::mouseClick(window->categories()->buttons().at(longest), Qt::LeftButton);
+            QVERIFY(palette->isVisible());
+            palette->verticalScrollBar()->setValue(palette->verticalScrollBar()->maximum());
+        }
+        QTest::mouseClick(window->categories()->buttons().at(variables), Qt::LeftButton);
+        QVERIFY(palette->isVisible());
+        QCOMPARE(palette->pageKind(), 7);
+
+        QGraphicsProxyWidget *proxy = nullptr;
+        for (QGraphicsItem *item : palette->scene()->items())
+            if (auto *p = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
+                if (p->widget() && p->widget()->objectName() == QLatin1String("BlockPalette_newVariableButton"))
+                    proxy = p;
+        QVERIFY(proxy);
+        const QPoint at = palette->mapFromScene(proxy->sceneBoundingRect().center());
+        QVERIFY(palette->viewport()->rect().contains(at));
+        const int scrolled = palette->verticalScrollBar()->value();
+
+        ModalDriver driver;
+        QString title;
+        driver.add([&](QWidget *modal) {
+            if (!qobject_cast<MakeVariable *>(modal))
+                return false;
+            title = modal->windowTitle();
+            modal->close();
+            return true;
+        });
+        QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QVERIFY(title.contains(MakeVariable::tr("新建变量")));
+        QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
+        QCOMPARE(palette->pageKind(), 7);
     }
 };
 
