@@ -474,13 +474,13 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("Chinese") << int(Language::ChineseSimplified) << "live_run_zh.png";
-        QTest::newRow("English") << int(Language::English) << "live_run_en.png";
+        QTest::newRow("Chinese") << int(Language::ChineseSimplified) << "live_run_zh";
+        QTest::newRow("English") << int(Language::English) << "live_run_en";
     }
     // A lesson with a debug and a chart block, opened and played over TCP against the robot on
     // loopback: the panels, under their titles, show the blocks' names and values; the block
     // that runs is outlined; the run ends by itself, and then Play is Play again and nothing is
-    // outlined. With KT_KEEP_TEST_PICTURES set the window during the run is kept in
+    // outlined. With KT_KEEP_TEST_PICTURES set the window during and after the run is kept in
     // /tmp/live-shots/.
     void liveRunShowsItsValuesAndEnds()
     {
@@ -570,14 +570,17 @@ private slots:
         QCOMPARE(plot->samples().first().value, 21.5f);
         RunMarker *marker = RunMarker::of(canvas);
         QTRY_COMPARE(marker->markedBlocks(), QList<KVBlockBase *>{wait});
-        if (qEnvironmentVariableIsSet("KT_KEEP_TEST_PICTURES")) {
+        const auto keepPicture = [this](const QString &name) {
+            if (!qEnvironmentVariableIsSet("KT_KEEP_TEST_PICTURES"))
+                return true;
             const QString shots = QStringLiteral("/tmp/live-shots");
-            QVERIFY(QDir().mkpath(shots));
-            QVERIFY(window->grab().save(QDir(shots).filePath(picture)));
-        }
+            return QDir().mkpath(shots) && window->grab().save(QDir(shots).filePath(name));
+        };
+        QVERIFY(keepPicture(picture + QStringLiteral(".png")));
         QVERIFY(play->isChecked());
 
         QTRY_VERIFY_WITH_TIMEOUT(!play->isChecked(), 5000);
+        QVERIFY(keepPicture(picture + QStringLiteral("_end.png")));
         QCOMPARE(status.count(), 2);
         QCOMPARE(status.last().at(0).toBool(), false);
         QVERIFY(marker->markedBlocks().isEmpty());
