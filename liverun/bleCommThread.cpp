@@ -146,7 +146,9 @@ void bleCommThread::run()
     if (!CommChannelInstance::instance()->isLinked())
         return;
     m_loopFlag = 1;
+    markRunning(m_topBlock->source);
     execute(m_topBlock);
+    markRunning(nullptr);
 }
 
 bleCommThread::Stop bleCommThread::stopPredicate() const
@@ -158,14 +160,19 @@ bleCommThread::Stop bleCommThread::stopPredicate() const
 
 void bleCommThread::runStack(const LiveBlock *first)
 {
-    for (const LiveBlock *b = first; b && !isStopped() && m_loopFlag != 0; b = b->next.get())
+    for (const LiveBlock *b = first; b && !isStopped() && m_loopFlag != 0; b = b->next.get()) {
+        KVBlockBase *outer = markRunning(b->source);
         execute(b);
+        markRunning(outer);
+    }
 }
 
 void bleCommThread::runBody(const LiveBlock *first, bool breakCheck, bool *broke)
 {
     for (const LiveBlock *b = first; b && !isStopped(); b = b->next.get()) {
+        KVBlockBase *outer = markRunning(b->source);
         execute(b);
+        markRunning(outer);
         if (breakCheck && m_loopFlag == 0) {
             m_loopFlag = 1;
             *broke = true;

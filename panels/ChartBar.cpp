@@ -32,6 +32,7 @@ ChartBar::ChartBar(QWidget *parent) : kvDialog(parent)
     setWindowFlags(Qt::Widget);
     sInstance = this;
     setMinimumWidth(kMinWidth);
+    setTitle(TRText::instance()->text(QStringLiteral("k_chart")));
     m_list = new panels::PanelList(this, kMargin, kSpacing, "ChartBar");
     connect(m_list, &panels::PanelList::clicked, this, &ChartBar::onListClicked);
     if (auto *canvas = qobject_cast<ScriptsPane *>(parent))

@@ -54,6 +54,8 @@ ChartView::ChartView(QWidget *parent) : kvDialog(parent)
 void ChartView::setTitle(const QString &title)
 {
     m_chart->setTitle(title);
+    // The window's title bar names the chart as well as the plot does.
+    kvDialog::setTitle(title);
 }
 
 QString ChartView::title() const

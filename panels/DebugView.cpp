@@ -66,6 +66,7 @@ DebugView::DebugView(QWidget *parent) : kvDialog(parent), m_rowHeight(panels::sc
     // A panel over the canvas, placed in its frame, not a window of its own.
     setWindowFlags(Qt::Widget);
     sInstance = this;
+    setTitle(TRText::instance()->text(QStringLiteral("k_debug")));
     m_list = new panels::PanelList(this, kMargin, kSpacing);
     QTimer::singleShot(0, this, [this] { onAnimationShowFinished(); });
 }

@@ -2,6 +2,7 @@
 
 #include "actions/ActionChannel.h"
 #include "app/core/Constants.h"
+#include "app/core/TRText.h"
 #include "common/NotificationCenter.h"
 #include "device/DeviceFrames.h"
 #include "device/TransporterAsync.h"
@@ -22,6 +23,7 @@ ServeInfoView::ServeInfoView(QWidget *parent) : kvDialog(parent), m_rowHeight(pa
 {
     // A panel over the canvas, placed in its frame, not a window of its own.
     setWindowFlags(Qt::Widget);
+    setTitle(TRText::instance()->text(QStringLiteral("k_serve")));
     m_list = new panels::PanelList(this, kMargin, kSpacing);
     QTimer::singleShot(0, this, [this] { onAnimationShowFinished(); });
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QThread>
 #include <QVector>
+#include <atomic>
 
 class KVBlockBase;
 class ScriptModel;
@@ -26,6 +27,17 @@ public:
     virtual void runScript(KVBlockBase *top, const QList<KVBlockBase *> &procedures) = 0;
     // Sets the stop flag that the thread polls.
     virtual void requestStop() = 0;
+
+    // The canvas block whose statement the thread carries out now (null: none yet). It is a
+    // key only: the canvas looks it up among its own blocks before it marks one.
+    KVBlockBase *runningBlock() const { return m_running.load(std::memory_order_relaxed); }
+
+protected:
+    // Called on the thread as it enters a statement; gives back the one it leaves for it.
+    KVBlockBase *markRunning(KVBlockBase *block) { return m_running.exchange(block, std::memory_order_relaxed); }
+
+private:
+    std::atomic<KVBlockBase *> m_running{nullptr};
 };
 
 using LiveRunText = QPair<KVBlockBase *, QString>;

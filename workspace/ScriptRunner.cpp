@@ -8,6 +8,7 @@
 #include "common/ControllerModel.h"
 #include "blocks/KVBlockBase.h"
 #include "app/core/OpcodeMap.h"
+#include "workspace/RunMarker.h"
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "common/TEvent.h"
@@ -87,8 +88,10 @@ void ScriptsPane::runScripts()
         r->threads.append(thread);
         connect(thread, &QThread::finished, this, &ScriptsPane::OnThreadEnd, Qt::QueuedConnection);
         thread->runScript(top, procs);
-        if (wasIdle)
+        if (wasIdle) {
+            RunMarker::of(this)->start();
             emit runStatusChanged(true);
+        }
     }
 }
 

@@ -920,8 +920,10 @@ void MainWindow::serialPortPlay(bool checked)
 
 void MainWindow::onRunStatusChanged(bool p_isRunning)
 {
-    if (p_isRunning && playButton)
-        setPlayChecked(true);
+    // The button shows the run's state both ways: a script that ran to its end has finished,
+    // and Play starts it again.
+    if (playButton)
+        setPlayChecked(p_isRunning);
     // A run that ends on a dead link ended because the robot went away: say so.
     const device::ChannelService *channel = device::ChannelService::installed();
     if (!p_isRunning && channel && !device::channelService().isChannelLinked()) {

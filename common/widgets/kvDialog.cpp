@@ -4,6 +4,7 @@
 #include "common/NotificationCenter.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
@@ -41,6 +42,13 @@ kvDialog::kvDialog(QWidget *parent) : QWidget(parent)
                                              "border-top-left-radius:10px; border-top-right-radius: 10px;}"));
     auto *titleLayout = new QHBoxLayout(m_titleBar);
     titleLayout->setContentsMargins(5, 5, 5, 5);
+    m_title = new QLabel(m_titleBar);
+    m_title->setObjectName(QStringLiteral("kvDialog_title"));
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_title->setStyleSheet(QStringLiteral("QLabel#kvDialog_title{color: rgb(120, 60, 20); font-size: 14pt;"
+                                          " background-color: rgba(0, 0, 0, 0%); padding-left: 5px;}"));
+    m_title->hide();
+    titleLayout->addWidget(m_title);
     titleLayout->addStretch(10);
     m_closeButton = new kvButton(m_titleBar);
     m_closeButton->setFixedSize(30, 30);
@@ -57,6 +65,17 @@ kvDialog::kvDialog(QWidget *parent) : QWidget(parent)
 
     layout->addWidget(m_titleBar);
     layout->addWidget(m_content);
+}
+
+void kvDialog::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_title->setVisible(!title.isEmpty());
+}
+
+QString kvDialog::title() const
+{
+    return m_title->text();
 }
 
 int kvDialog::animationDuration(int dx, int dy)

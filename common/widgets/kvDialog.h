@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <climits>
 
+class QLabel;
 class QParallelAnimationGroup;
 
 // Event bus name posted by a panel's close button, so the tool column can name the point the
@@ -28,6 +29,10 @@ public:
     void showAnimated(const QPoint &globalStart = QPoint(INT_MIN, INT_MIN));
     // The animation time for a travel of (dx, dy) pixels.
     static int animationDuration(int dx, int dy);
+
+    // The name of the panel in its title bar, left of the close button (none when empty).
+    void setTitle(const QString &title);
+    QString title() const;
 
     bool isAnimating() const { return m_showing || m_hiding; }
     bool wasShown() const { return m_shown; }
@@ -59,6 +64,7 @@ private:
 
     QWidget *m_background;
     QWidget *m_titleBar;
+    QLabel *m_title;
     kvButton *m_closeButton;
     QWidget *m_content;
     bool m_showing = false;

@@ -13,6 +13,7 @@
 #include "liverun/SensorPrimis.h"
 #include "liverun/bleCommThread.h"
 #include "workspace/LiveRun.h"
+#include "workspace/RunMarker.h"
 #include "workspace/ScriptsPane.h"
 
 #include "common/widgets/NotificationWidget.h"
@@ -331,6 +332,31 @@ private slots:
         const QByteArray stopAll = QByteArray::fromHex("717a1a") + QByteArray(16, '\0');
         QCOMPARE(rig.robot().frames().size(), 1);
         QCOMPARE(rig.robot().frames().first().bytes.left(19).toHex(), stopAll.toHex());
+    }
+
+    // While the scripts run, each thread's block is outlined: the block inside a loop's body,
+    // not the loop, and a hat that waits for its event; a stop takes the outlines away.
+    void runMarksTheBlocksThatRun()
+    {
+        rig.putScripts({mainStack(R"(["controlForever","f",[["controlWait","w","5"]]])"),
+                        R"([["event_device_shake","s"],["controlWait","w","60"]])"},
+                       10);
+        ScriptsPane *canvas = rig.canvas();
+        KVBlockBase *inner = nullptr;
+        KVBlockBase *shakeHat = nullptr;
+        for (KVBlockBase *top : canvas->scripts()) {
+            if (top->opcode == QLatin1String("event_device_shake"))
+                shakeHat = top;
+            else if (top->next && top->next->subStack1)
+                inner = top->next->subStack1;
+        }
+        QVERIFY(inner && shakeHat);
+        canvas->runScripts();
+        RunMarker *marker = RunMarker::of(canvas);
+        QTRY_COMPARE(QSet<KVBlockBase *>(marker->markedBlocks().cbegin(), marker->markedBlocks().cend()),
+                     (QSet<KVBlockBase *>{inner, shakeHat}));
+        canvas->stopScripts();
+        QVERIFY(marker->markedBlocks().isEmpty());
     }
 
     // The stop-all frame of each controller form.

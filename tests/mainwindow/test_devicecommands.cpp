@@ -436,13 +436,14 @@ private slots:
         QCOMPARE(playButton()->isChecked(), checked);
     }
 
-    void runStatusChecksButOnlyOnStart()
+    // The play button follows the run both ways: a run that ended leaves Play to start it again.
+    void runStatusSetsThePlayButton()
     {
         makeWindow(16);
         window->onRunStatusChanged(true);
         QVERIFY(playButton()->isChecked());
         window->onRunStatusChanged(false);
-        QVERIFY(playButton()->isChecked());
+        QVERIFY(!playButton()->isChecked());
         // Without a play button nothing happens.
         makeWindow(4);
         window->onRunStatusChanged(true);

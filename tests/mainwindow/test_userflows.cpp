@@ -1,6 +1,8 @@
 // The block IDE as a user drives it: the program's own services and window, real dialogs,
 // synthetic mouse and key events.
+#include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
+#include "app/core/Language.h"
 #include "common/Config.h"
 #include "common/Setting.h"
 #include "app/core/TRText.h"
@@ -17,14 +19,21 @@
 #include "blocks/KVBlockShapeBase.h"
 #include "blocks/QGraphicsTextField.h"
 #include "catalogue/BlockCatalogue.h"
+#include "device/CommChannelInstance.h"
+#include "device/CommChannelTCP.h"
+#include "panels/ChartBar.h"
+#include "panels/ChartView.h"
+#include "panels/DebugView.h"
 #include "workspace/BlockPalette.h"
 #include "workspace/MakeVariable.h"
 #include "catalogue/CommandList.h"
 #include "workspace/LiveRun.h"
+#include "workspace/RunMarker.h"
 #include "tests/peers/InterpreterSwap.h"
 #include "workspace/ScriptsPane.h"
 #include "../window/ModalDriver.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QGraphicsProxyWidget>
 #include <QInputDialog>
@@ -33,6 +42,7 @@
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -465,6 +475,123 @@ private slots:
         QCOMPARE(status.count(), 2);
         QCOMPARE(status.last().at(0).toBool(), false);
         QCOMPARE(canvas->scripts().size(), 1);
+    }
+
+    void liveRunShowsItsValuesAndEnds_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("Chinese") << int(Language::ChineseSimplified) << "live_run_zh";
+        QTest::newRow("English") << int(Language::English) << "live_run_en";
+    }
+    // A lesson with a debug and a chart block, opened and played over TCP against the robot on
+    // loopback: the panels, under their titles, show the blocks' names and values; the block
+    // that runs is outlined; the run ends by itself, and then Play is Play again and nothing is
+    // outlined. With KT_KEEP_TEST_PICTURES set the window during and after the run is kept in
+    // /tmp/live-shots/.
+    void liveRunShowsItsValuesAndEnds()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, picture);
+        const int typeBefore = CommonHelper::instance()->type;
+        const int languageBefore = Language::instance()->current();
+        const QString hostBefore = CommChannelTCP::hostAddress();
+        const quint16 portBefore = CommChannelTCP::port();
+        RobotPeer robot;
+        QVERIFY(robot.listenTcp(0));
+        const auto restore = qScopeGuard([&] {
+            window.reset();
+            CommChannelInstance::instance()->unlink();
+            CommChannelTCP::setHostAddress(hostBefore);
+            CommChannelTCP::setPort(portBefore);
+            Setting::instance()->commTcp = false;
+            CommonHelper::instance()->type = typeBefore;
+            Language::instance()->loadTranslator(languageBefore);
+            TRText::instance()->init();
+        });
+        Language::instance()->loadTranslator(language);
+        TRText::instance()->init();
+        CommonHelper::instance()->type = 16;
+        CommChannelTCP::setPort(robot.tcpPort());
+        Setting::instance()->commTcp = true;
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+        ScriptsPane *canvas = window->canvas();
+        KVBlockBase *debug = makeBlock(QStringLiteral("debugger"));
+        KVBlockBase *chart = makeBlock(QStringLiteral("chart"));
+        KVBlockBase *wait = makeBlock(QStringLiteral("controlWait"));
+        QVERIFY(debug && chart && wait && canvas->mainHat());
+        debug->setArgValue(0, QStringLiteral("speed"));
+        debug->setArgValue(1, QStringLiteral("42"));
+        chart->setArgValue(0, QStringLiteral("light"));
+        chart->setArgValue(1, QStringLiteral("21.5"));
+        wait->setArgValue(0, QStringLiteral("1"));
+        canvas->mainHat()->setNextBlock(debug);
+        debug->setNextBlock(chart);
+        chart->setNextBlock(wait);
+        const QString path = dir.filePath(QStringLiteral("lesson-%1.kvj").arg(language));
+        QVERIFY(window->writeProjectFile(path));
+        window->newFile();
+        window->openFileByKind(path);
+        KVBlockBase *hat = canvas->mainHat();
+        QVERIFY(hat && hat->next && hat->next->next && hat->next->next->next);
+        debug = hat->next;
+        chart = debug->next;
+        wait = chart->next;
+
+        DebugView *panel = DebugView::instance();
+        QVERIFY(panel && panel->parentWidget() == canvas);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->title(), keyText("k_debug"));
+        QVERIFY(panel->findChild<QLabel *>(QStringLiteral("kvDialog_title"))->isVisible());
+        DebugView::ItemView *row = panel->itemOf(debug);
+        QVERIFY(row && row->isVisible());
+        QCOMPARE(row->keyLabel->text(), keyText("k_data") + QStringLiteral("speed:"));
+        ChartBar *charts = ChartBar::instance();
+        QVERIFY(charts && charts->isVisible());
+        QCOMPARE(charts->title(), keyText("k_chart"));
+        QCOMPARE(charts->buttonOf(chart)->text(), keyText("k_chart") + QStringLiteral("light"));
+        ChartView *plot = charts->chartOf(chart);
+        QVERIFY(plot && plot->isVisible());
+        QCOMPARE(plot->title(), keyText("k_chart") + QStringLiteral("light"));
+        QCOMPARE(plot->kvDialog::title(), plot->title());
+
+        // The robot is linked already (the address prompt has its own test).
+        CommChannelTCP::setHostAddress(QStringLiteral("127.0.0.1"));
+        CommChannelInstance::instance()->link();
+        QTRY_VERIFY(CommChannelInstance::instance()->isLinked() && robot.hasClient());
+        auto *play = qobject_cast<QPushButton *>(window->playButtonWidget());
+        QVERIFY(play && !play->isChecked());
+        QSignalSpy status(canvas, &ScriptsPane::runStatusChanged);
+        ModalDriver driver;
+        QTest::mouseClick(play, Qt::LeftButton);
+        QCOMPARE(driver.unexpected(), 0);
+        QVERIFY(play->isChecked());
+        QCOMPARE(status.count(), 1);
+
+        QTRY_COMPARE(row->valueLabel->text(), QStringLiteral("42.00"));
+        QTRY_COMPARE(plot->samples().size(), 1);
+        QCOMPARE(plot->samples().first().value, 21.5f);
+        RunMarker *marker = RunMarker::of(canvas);
+        QTRY_COMPARE(marker->markedBlocks(), QList<KVBlockBase *>{wait});
+        const auto keepPicture = [this](const QString &name) {
+            if (!qEnvironmentVariableIsSet("KT_KEEP_TEST_PICTURES"))
+                return true;
+            const QString shots = QStringLiteral("/tmp/live-shots");
+            return QDir().mkpath(shots) && window->grab().save(QDir(shots).filePath(name));
+        };
+        QVERIFY(keepPicture(picture + QStringLiteral(".png")));
+        QVERIFY(play->isChecked());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!play->isChecked(), 5000);
+        QVERIFY(keepPicture(picture + QStringLiteral("_end.png")));
+        QCOMPARE(status.count(), 2);
+        QCOMPARE(status.last().at(0).toBool(), false);
+        QVERIFY(marker->markedBlocks().isEmpty());
+        QCOMPARE(row->valueLabel->text(), QStringLiteral("42.00"));
     }
 
     // The zoom column sits at the canvas's right edge; its buttons zoom the canvas.
