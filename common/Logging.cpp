@@ -20,6 +20,7 @@ struct FileLogger
     QFile file;
     Level level = Level::Info;
     LineFormat format = formatLine;
+    Console console = Console::FollowsLevel;
     bool installed = false;
     bool openFailed = false;
     QtMessageHandler previous = nullptr;
@@ -59,9 +60,11 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
 {
     FileLogger &log = logger();
     bool shown = false;
+    bool toConsole = false;
     {
         QMutexLocker lock(&log.mutex);
         shown = levelOf(type) >= log.level;
+        toConsole = shown || log.console == Console::Everything;
         if (shown && !log.path.isEmpty()) {
             if (!log.file.isOpen() && !log.openFailed) {
                 log.file.setFileName(log.path);
@@ -77,8 +80,7 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &m
             }
         }
     }
-    // The console shows what the log keeps: below the chosen level, not even there.
-    if (shown && log.previous)
+    if (toConsole && log.previous)
         log.previous(type, context, message);
 }
 } // namespace
@@ -102,7 +104,7 @@ QString formatLine(QtMsgType type, const char *function, const QString &message)
              message);
 }
 
-void installFileLogger(const QString &path, Level level, LineFormat format)
+void installFileLogger(const QString &path, Level level, LineFormat format, Console console)
 {
     FileLogger &log = logger();
     QMutexLocker lock(&log.mutex);
@@ -110,6 +112,7 @@ void installFileLogger(const QString &path, Level level, LineFormat format)
     log.path = path;
     log.level = level;
     log.format = format ? format : formatLine;
+    log.console = console;
     log.openFailed = false;
     if (!log.installed) {
         log.previous = qInstallMessageHandler(handler);

@@ -124,7 +124,9 @@ void CommonHelper::initLogging(const QString &level)
 {
     const QString path = logFilePath();
     QFile::remove(path);  // every run starts a new log
-    logging::installFileLogger(path, logging::levelFromText(level), logging::formatLine);
+    // The console keeps a copy of everything from debug up, whatever the log's level.
+    logging::installFileLogger(path, logging::levelFromText(level), logging::formatLine,
+                               logging::Console::Everything);
 }
 
 } // namespace flow
