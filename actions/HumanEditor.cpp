@@ -1352,8 +1352,9 @@ void HumanEditor::onReadServeResponse(const QByteArray &data, int p_page, int p_
             continue;
         s.Value = double(positionToDegree(positions.at(s.Id - 1)).degrees);
     }
-    if (!(read == old))
-        pushEdit(ActionEdit::StepServes, {p_page, p_step}, QVariant::fromValue(old), QVariant::fromValue(read));
+    // Every capture is an undo entry, also one that finds the pose already there: otherwise the
+    // next Undo would take back the step the capture was made for.
+    pushEdit(ActionEdit::StepServes, {p_page, p_step}, QVariant::fromValue(old), QVariant::fromValue(read));
 }
 
 void HumanEditor::onSolveFaultButtonClicked()

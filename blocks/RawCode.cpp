@@ -4,6 +4,7 @@
 #include "blocks/BlockMetrics.h"
 #include "blocks/BlockCanvas.h"
 #include "app/core/Constants.h"
+#include "app/core/ProcedureHead.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShapeBase.h"
 #include "blocks/QGraphicsTextField.h"
@@ -14,7 +15,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSet>
 
 #include <cmath>
 
@@ -35,22 +35,6 @@ int storedSide(const QJsonValue &v)
     return int(qBound(0.0, std::trunc(d), kMostSide));
 }
 const char kDefaultHead[] = "void _fn(int _number1) {";
-
-// User text (procedure and parameter names) as a C identifier: ASCII letters, digits and
-// "_" stay, any other character becomes "_x" and its code in hexadecimal, so that distinct
-// names stay distinct.
-QString cName(const QString &name)
-{
-    QString out;
-    for (const QChar c : name) {
-        const ushort u = c.unicode();
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_')
-            out.append(c);
-        else
-            out.append(QStringLiteral("_x%1").arg(u, 4, 16, QLatin1Char('0')));
-    }
-    return out;
-}
 } // namespace
 
 RawCode::RawCode(const QString &text, KVBlockBase *owner) : QGraphicsObject(owner), block(owner)
@@ -189,34 +173,8 @@ void RawCode::refreshHeader()
 
 QString RawCode::procedureHead(const KVBlockBase *o)
 {
-    const QStringList tokens = o->spec.split(QLatin1Char(' '));
-    QString result = QStringLiteral("void _") + cName(tokens.value(0)) + QStringLiteral("(");
-    QSet<QString> used;
-    int j = 0;
-    for (int i = 1; i < tokens.size(); ++i) {
-        const QString &t = tokens.at(i);
-        if (!t.startsWith(QLatin1Char('%')) || t.size() < 2 || j >= o->argNames.size())
-            continue;
-        // Every parameter slot uses up its name, so later parameters keep their own.
-        const QString name = o->argNames.at(j++);
-        QString type;
-        if (t.at(1) == QLatin1Char('n'))
-            type = QStringLiteral("float _%1,");
-        else if (t.at(1) == QLatin1Char('b'))
-            type = QStringLiteral("bool _%1,");
-        else
-            continue;
-        QString ident = cName(name);
-        // Two parameters of one name would not compile; the later one gets a suffix.
-        for (int n = 2; used.contains(ident); ++n)
-            ident = cName(name) + QStringLiteral("_%1").arg(n);
-        used.insert(ident);
-        result += type.arg(ident);
-    }
-    if (result.endsWith(QLatin1Char(',')))
-        result.chop(1);
-    result += QStringLiteral(") {");
-    return result;
+    // The head the generated program gives the function, so typed code builds against it.
+    return procedureCHead(o->spec, o->argNames) + QStringLiteral(" {");
 }
 
 QJsonArray RawCode::toJson() const

@@ -34,8 +34,7 @@ public:
     QJsonArray toJson() const;
     void fromJson(const QJsonArray &array);
 
-    // The C head of a procedure hat: its name and its number and boolean parameters, each
-    // made a valid C identifier.
+    // The C head of a procedure hat followed by " {", as the generated program writes it.
     static QString procedureHead(const KVBlockBase *procDef);
 
     KVBlockBase *block;

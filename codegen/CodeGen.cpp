@@ -1,6 +1,7 @@
 #include "codegen/CodeGen.h"
 #include "app/core/OpcodeIds.h"
 #include "app/core/OpcodeMap.h"
+#include "app/core/ProcedureHead.h"
 
 #include "codegen/ModuleCodeAiPatrol.h"
 #include "codegen/ModuleCodeF7.h"
@@ -266,24 +267,12 @@ QString CodeGen::stackBody(const QJsonValue &stack)
     return text;
 }
 
-QList<QChar> CodeGen::procedureSlotKinds(const QString &spec)
-{
-    QList<QChar> kinds;
-    const QStringList words = spec.split(QLatin1Char(' '));
-    for (int i = 1; i < words.size(); ++i) {
-        const QString &word = words.at(i);
-        if (word.startsWith(QLatin1Char('%')) && word.size() >= 2)
-            kinds << word.at(1);
-    }
-    return kinds;
-}
-
 QString CodeGen::procedureCall(const QJsonArray &args)
 {
     if (args.isEmpty())
         return QString();
     const QString spec = plainText(args.at(0));
-    const QString name = QLatin1Char('_') + spec.split(QLatin1Char(' ')).value(0);
+    const QString name = QLatin1Char('_') + m_dialect.identifier(spec.split(QLatin1Char(' ')).value(0));
     const QList<QChar> kinds = procedureSlotKinds(spec);
     QJsonArray values;
     for (int i = 1; i < args.size(); ++i) {
@@ -755,7 +744,7 @@ QString CodeGen::namedStatement(const QString &opcode, const QJsonArray &args, b
     if (opcode == QLatin1String("call"))
         return procedureCall(args);
     if (opcode == QLatin1String("getParam"))
-        return QLatin1Char('_') + plainText(args.at(0));
+        return QLatin1Char('_') + m_dialect.identifier(plainText(args.at(0)));
     *handled = false;
     return QString();
 }

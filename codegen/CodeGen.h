@@ -33,6 +33,9 @@ struct Dialect {
     bool zeroForEmptyOperand;     // an operand whose text is empty reads "0"
     bool tidyReporterConditions;  // a reporter's condition drops its line breaks and, when
                                   // that leaves it empty, falls back like a typed one
+    // A custom block's or parameter's name as the language's identifier, the same in the
+    // function's head, its calls and its parameter reads.
+    QString (*identifier)(const QString &name);
 };
 
 }  // namespace code_gen
@@ -134,9 +137,6 @@ protected:
     virtual QString namedStatement(const QString &opcode, const QJsonArray &args, bool *handled);
 
 public:
-    // Custom-block parameter kinds of the spec word of a slot ('n', 'b', 's').
-    static QList<QChar> procedureSlotKinds(const QString &spec);
-
     static QString portName(const QString &key);
     static QString servoName(const QString &key);
     static QString colorName(const QString &key);

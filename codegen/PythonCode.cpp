@@ -2,12 +2,16 @@
 
 #include "app/core/OpcodeIds.h"
 #include "app/core/OpcodeMap.h"
+#include "app/core/ProcedureHead.h"
 #include "app/core/StaticTables.h"
 #include "codegen/TextLines.h"
 
 namespace {
 
-const code_gen::Dialect kPython = {CodeGen::LanguagePython, "\n", "pass\n", true, true};
+// Python programs keep the names as the user gave them.
+QString sameName(const QString &name) { return name; }
+
+const code_gen::Dialect kPython = {CodeGen::LanguagePython, "\n", "pass\n", true, true, sameName};
 
 bool isMarker(const QStringRef &trimmed)
 {

@@ -1,10 +1,11 @@
 #include "codegen/blockCode.h"
 
+#include "app/core/ProcedureHead.h"
 #include "app/core/StaticTables.h"
 
 namespace {
 
-const code_gen::Dialect kC = {CodeGen::LanguageC, ";\n", "", false, false};
+const code_gen::Dialect kC = {CodeGen::LanguageC, ";\n", "", false, false, cIdentifier};
 
 }  // namespace
 
@@ -50,22 +51,13 @@ QString blockCode::eventTaskCode(const code_gen::TopScriptList &eventScripts)
 
 QString blockCode::procedureHeader(const QJsonArray &args)
 {
-    const QString spec = plainText(args.at(0));
-    const QJsonArray names = args.at(1).toArray();
-    const QStringList words = spec.split(QLatin1Char(' '));
-    // One parameter per slot word, so that the header matches the calls, which pass one
-    // value per slot; a slot without a name gets a numbered one.
-    QStringList params;
-    const QList<QChar> kinds = procedureSlotKinds(spec);
-    for (int i = 0; i < kinds.size(); ++i) {
-        const QString name = i < names.size() ? names.at(i).toString() : QStringLiteral("p%1").arg(i + 1);
-        const QChar kind = kinds.at(i);
-        const char *type = kind == QLatin1Char('b') ? "bool" : kind == QLatin1Char('s') ? "const char*" : "float";
-        params << QString::fromLatin1(type) + QStringLiteral(" _") + name;
-    }
-    const QString head = QStringLiteral("void _") + words.value(0) + QLatin1Char('(') + params.join(QLatin1Char(','));
-    prototypes() << head + QStringLiteral(");\n");
-    return head + QStringLiteral(")\n{\n");
+    QStringList names;
+    for (const QJsonValue &name : args.at(1).toArray())
+        names << name.toString();
+    // The raw-code block under the hat shows this same head.
+    const QString head = procedureCHead(plainText(args.at(0)), names);
+    prototypes() << head + QStringLiteral(";\n");
+    return head + QStringLiteral("\n{\n");
 }
 
 QString blockCode::namedStatement(const QString &opcode, const QJsonArray &args, bool *handled)

@@ -5,6 +5,7 @@
 #include "common/ControllerModel.h"
 #include "common/ControllerTables.h"
 #include "common/InterfaceLanguage.h"
+#include "common/ProgramName.h"
 #include "common/TEvent.h"
 #include "common/WindowRequests.h"
 #include "device/BuildDialogHost.h"
@@ -222,15 +223,6 @@ void buildDialog::setApplicationFolder(const QString &folder)
     sApplicationFolder = folder;
 }
 
-bool buildDialog::isValidTargetName(const QString &name)
-{
-    // The name becomes a make variable, a file name in the image folder and one on the
-    // controller's disk: letters, digits and underscores only, so it cannot leave the
-    // folder or make make run anything.
-    static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9_]{1,32}$"));
-    return rule.match(name).hasMatch();
-}
-
 // What the dialog shows ------------------------------------------------------------------------
 
 QString buildDialog::statusText() const
@@ -320,9 +312,11 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
     m_pendingTasks = taskCount;
     m_requestType = host().controllerType();
 
-    if (!isValidTargetName(programName)) {
+    // The name becomes a make variable, a file name in the image folder and one on the
+    // controller's disk; the program-name rule keeps it a plain name.
+    if (!isValidProgramName(programName)) {
         qWarning() << "buildDialog: program name refused" << programName;
-        showFailure(tr("程序名称无效：只能使用 1 到 32 个字母、数字或下划线"));
+        showFailure(programNameRuleText());
         finishButtons();
         return exec();
     }
@@ -471,15 +465,16 @@ int buildDialog::chooseSerialPort(bool showMessages)
 void buildDialog::startBuild(QString name, const QString &code, int taskCount)
 {
     m_slot = 0;
-    const int type = host().controllerType();
-    const ControllerModel &model = ControllerModel::of(type);
-    if (model.linkKind == LinkKind::Serial)
-        resolveSlot(type, name, m_slot);
-    if (!isValidTargetName(name)) {
-        showFailure(tr("程序名称无效：只能使用 1 到 32 个字母、数字或下划线"));
+    if (!isValidProgramName(name)) {
+        showFailure(programNameRuleText());
         finishButtons();
         return;
     }
+    const int type = host().controllerType();
+    const ControllerModel &model = ControllerModel::of(type);
+    // A slot key becomes the slot's target name from the controller's table.
+    if (model.linkKind == LinkKind::Serial)
+        resolveSlot(type, name, m_slot);
 
     const QString folder = applicationFolder() + model.sdkExampleDir();
     m_imagePath = folder + QStringLiteral("/build/gcc/objects/") + name + QLatin1Char('.')

@@ -51,8 +51,6 @@ public:
     bool canOfferFirmware();
     QString get_firmware_version();
 
-    // Names that make, the image folder and the controller's disk take as they stand.
-    static bool isValidTargetName(const QString &name);
     // The folder that holds Nerivo_GCC and the firmware folder: the program's own folder
     // unless set (tests give a temporary one).
     static QString applicationFolder();

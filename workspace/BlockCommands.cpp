@@ -393,6 +393,7 @@ BlockArgEditCommand::BlockArgEditCommand(ScriptModel *model, const QString &bloc
                                          const QString &originValue, QUndoCommand *parent)
     : BaseUndoCommand(model, parent), m_blockId(blockId), m_argPos(argPos), m_new(newValue), m_origin(originValue)
 {
+    setText(QStringLiteral("blockarg_edit"));
 }
 
 void BlockArgEditCommand::apply(const QString &value)

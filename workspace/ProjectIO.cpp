@@ -6,6 +6,7 @@
 #include "app/core/CommonHelper.h"
 #include "common/ControllerModel.h"
 #include "app/core/Constants.h"
+#include "common/ProgramName.h"
 #include "blocks/KVBlockBase.h"
 #include "workspace/ScriptModel.h"
 #include "app/core/StaticTables.h"

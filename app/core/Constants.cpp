@@ -1,7 +1,5 @@
 #include "app/core/Constants.h"
 
-#include <QRegularExpression>
-
 const QString kProjectFileSuffix = QStringLiteral("kvj");
 const QString kCSourceSuffix = QStringLiteral("kqc");
 const QString kPythonSourceSuffix = QStringLiteral("kqpy");
@@ -45,11 +43,4 @@ QString zoomConfigText(double zoom)
     return QString::asprintf("%f", zoom);
 }
 
-const QString kProgramNamePattern = QStringLiteral("[a-zA-Z0-9]{0,6}");
 const QString kDefaultProgramName = QStringLiteral("RizI");
-
-bool isValidProgramName(const QString &name)
-{
-    static const QRegularExpression rule(QRegularExpression::anchoredPattern(kProgramNamePattern));
-    return rule.match(name).hasMatch();
-}

@@ -39,12 +39,8 @@ extern const QString kAppName;              // "Nerivo brikka"
 extern const QString kAppDisplayName;       // "柯梵积木编程"
 constexpr int kDefaultControllerType = 4;
 
-// The program name becomes the build's make target and part of the output path, so the
-// name field and every reader of a stored name accept only zero to six ASCII letters and
-// digits; anything else falls back to the default name.
-extern const QString kProgramNamePattern;   // "[a-zA-Z0-9]{0,6}"
+// The name of a new program; the rule for names is common/ProgramName.h.
 extern const QString kDefaultProgramName;   // "RizI"
-bool isValidProgramName(const QString &name);
 
 // Opcodes that are handled by name outside the general catalogue rules.
 extern const QString kOpMain;

@@ -1,6 +1,7 @@
 #include "app/window/AppNameEdit.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
+#include "common/ProgramName.h"
 #include "common/ControllerTables.h"
 
 #include <QComboBox>
@@ -50,6 +51,7 @@ AppNameEdit::AppNameEdit(QWidget *parent) : QWidget(parent)
 
     nameEdit = new QLineEdit(this);
     nameEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The rule of the build: typing gives no name the build would refuse, but may empty the field.
     nameEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(kProgramNamePattern), nameEdit));
     nameEdit->setObjectName(QStringLiteral("TQToolBar_Run_Edit"));

@@ -22,6 +22,7 @@
 #include "codegen/blockCode.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
+#include "common/ProgramName.h"
 #include "common/ControllerModel.h"
 #include "common/ControllerTables.h"
 #include "common/NotificationCenter.h"
@@ -945,10 +946,10 @@ void MainWindow::OnDownload(QString name)
                              QMessageBox::Ok);
         return;
     }
-    // The name becomes file names and the controller's program slot: only what the program-name
-    // field accepts goes on.
+    // The name becomes file names and the controller's program slot: only a name the rule of
+    // the program-name field allows goes on.
     if (!isValidProgramName(name)) {
-        QMessageBox::warning(this, tr("提示"), tr("程序名称只能由最多6个字母或数字组成"), QMessageBox::Ok);
+        QMessageBox::warning(this, tr("提示"), programNameRuleText(), QMessageBox::Ok);
         return;
     }
 

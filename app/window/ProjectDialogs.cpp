@@ -1,15 +1,15 @@
 #include "app/window/ProjectDialogs.h"
+#include "app/window/ProjectFileDialog.h"
 
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "app/core/TRText.h"
 
-#include <QFileDialog>
 #include <QMessageBox>
 
 QString ProjectDialogs::chooseFile(const QString &caption, const QString &filter, bool save)
 {
-    QFileDialog dialog(m_window, caption, CommonHelper::lastOpenPath(), filter);
+    ProjectFileDialog dialog(m_window, caption, CommonHelper::lastOpenPath(), filter);
     dialog.setObjectName(QStringLiteral("MainWindow_fileDialog"));
     if (save) {
         // A name typed without suffix still gets one: Open lists project files only.

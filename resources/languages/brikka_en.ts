@@ -1243,10 +1243,6 @@
         <translation>A loop break block is outside a loop, please edit or delete the faulty block</translation>
     </message>
     <message>
-        <source>程序名称只能由最多6个字母或数字组成</source>
-        <translation>The program name may only hold up to 6 letters or digits</translation>
-    </message>
-    <message>
         <source>控制器处于升级状态,需要进行固件升级</source>
         <translation>The controller is in upgrade mode, a firmware upgrade is required</translation>
     </message>
@@ -1442,6 +1438,17 @@
     <message>
         <source>文件没有完整写入</source>
         <translation>the file was not written completely</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>文件名太长，请改短后再保存</source>
+        <translation>The file name is too long: shorten it and save again</translation>
     </message>
 </context>
 <context>
@@ -1889,10 +1896,6 @@
         <translation>Unknown disk</translation>
     </message>
     <message>
-        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
-        <translation>Invalid program name: use 1 to 32 letters, digits or underscores only</translation>
-    </message>
-    <message>
         <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
         <translation>Program too large: the image exceeds %1 bytes and leaves no room for the action data</translation>
     </message>
@@ -1907,6 +1910,13 @@
     <message>
         <source>无法启动 make：</source>
         <translation>Cannot start make: </translation>
+    </message>
+</context>
+<context>
+    <name>ProgramName</name>
+    <message>
+        <source>程序名称只能由 1 到 %1 个字母或数字组成</source>
+        <translation>The program name must be 1 to %1 letters or digits</translation>
     </message>
 </context>
 <context>

@@ -1243,10 +1243,6 @@
         <translation>Un bloc d&apos;interruption de boucle est hors d&apos;une boucle, veuillez modifier ou supprimer le bloc fautif</translation>
     </message>
     <message>
-        <source>程序名称只能由最多6个字母或数字组成</source>
-        <translation>Le nom du programme ne peut contenir que 6 lettres ou chiffres au plus</translation>
-    </message>
-    <message>
         <source>控制器处于升级状态,需要进行固件升级</source>
         <translation>Le contrôleur est en mode mise à jour, une mise à jour du micrologiciel est nécessaire</translation>
     </message>
@@ -1442,6 +1438,17 @@
     <message>
         <source>文件没有完整写入</source>
         <translation>le fichier n&apos;a pas été écrit entièrement</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>文件名太长，请改短后再保存</source>
+        <translation>Le nom du fichier est trop long : raccourcissez-le et enregistrez à nouveau</translation>
     </message>
 </context>
 <context>
@@ -1889,10 +1896,6 @@
         <translation>Disque inconnu</translation>
     </message>
     <message>
-        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
-        <translation>Nom de programme invalide : de 1 à 32 lettres, chiffres ou traits bas uniquement</translation>
-    </message>
-    <message>
         <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
         <translation>Programme trop grand : l&apos;image dépasse %1 octets, les données d&apos;action n&apos;ont plus de place</translation>
     </message>
@@ -1907,6 +1910,13 @@
     <message>
         <source>无法启动 make：</source>
         <translation>Impossible de lancer make : </translation>
+    </message>
+</context>
+<context>
+    <name>ProgramName</name>
+    <message>
+        <source>程序名称只能由 1 到 %1 个字母或数字组成</source>
+        <translation>Le nom du programme doit compter de 1 à %1 lettres ou chiffres</translation>
     </message>
 </context>
 <context>

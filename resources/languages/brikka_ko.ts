@@ -1243,10 +1243,6 @@
         <translation>반복 중단 블록 참조에 오류가 있습니다. 잘못된 블록을 수정하거나 삭제하세요</translation>
     </message>
     <message>
-        <source>程序名称只能由最多6个字母或数字组成</source>
-        <translation>프로그램 이름은 최대 6자의 영문자나 숫자만 사용할 수 있습니다</translation>
-    </message>
-    <message>
         <source>控制器处于升级状态,需要进行固件升级</source>
         <translation>컨트롤러가 업그레이드 상태입니다. 펌웨어 업그레이드가 필요합니다</translation>
     </message>
@@ -1442,6 +1438,17 @@
     <message>
         <source>文件没有完整写入</source>
         <translation>파일이 완전히 기록되지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>文件名太长，请改短后再保存</source>
+        <translation>파일 이름이 너무 깁니다. 줄인 뒤 다시 저장하세요</translation>
     </message>
 </context>
 <context>
@@ -1889,10 +1896,6 @@
         <translation>알 수 없는 디스크</translation>
     </message>
     <message>
-        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
-        <translation>프로그램 이름이 잘못되었습니다: 영문자, 숫자, 밑줄만 1~32자 사용할 수 있습니다</translation>
-    </message>
-    <message>
         <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
         <translation>프로그램이 너무 큽니다: 이미지가 %1바이트를 넘어 동작 데이터를 넣을 수 없습니다</translation>
     </message>
@@ -1907,6 +1910,13 @@
     <message>
         <source>无法启动 make：</source>
         <translation>make를 시작할 수 없습니다: </translation>
+    </message>
+</context>
+<context>
+    <name>ProgramName</name>
+    <message>
+        <source>程序名称只能由 1 到 %1 个字母或数字组成</source>
+        <translation>프로그램 이름은 1~%1자의 영문자나 숫자여야 합니다</translation>
     </message>
 </context>
 <context>

@@ -1243,10 +1243,6 @@
         <translation>循环中断模块 引用异常,请重新编辑或删除异常模块</translation>
     </message>
     <message>
-        <source>程序名称只能由最多6个字母或数字组成</source>
-        <translation>程序名称只能由最多6个字母或数字组成</translation>
-    </message>
-    <message>
         <source>控制器处于升级状态,需要进行固件升级</source>
         <translation>控制器处于升级状态,需要进行固件升级</translation>
     </message>
@@ -1442,6 +1438,17 @@
     <message>
         <source>文件没有完整写入</source>
         <translation>文件没有完整写入</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>文件名太长，请改短后再保存</source>
+        <translation>文件名太长，请改短后再保存</translation>
     </message>
 </context>
 <context>
@@ -1889,10 +1896,6 @@
         <translation>未知磁盘</translation>
     </message>
     <message>
-        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
-        <translation>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</translation>
-    </message>
-    <message>
         <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
         <translation>程序太大：程序映像超过 %1 字节，放不下动作数据</translation>
     </message>
@@ -1907,6 +1910,13 @@
     <message>
         <source>无法启动 make：</source>
         <translation>无法启动 make：</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramName</name>
+    <message>
+        <source>程序名称只能由 1 到 %1 个字母或数字组成</source>
+        <translation>程序名称只能由 1 到 %1 个字母或数字组成</translation>
     </message>
 </context>
 <context>

@@ -1243,10 +1243,6 @@
         <translation>迴圈中斷模組引用異常，請重新編輯或刪除異常模組</translation>
     </message>
     <message>
-        <source>程序名称只能由最多6个字母或数字组成</source>
-        <translation>程式名稱只能由最多6個字母或數字組成</translation>
-    </message>
-    <message>
         <source>控制器处于升级状态,需要进行固件升级</source>
         <translation>控制器處於升級狀態，需要進行韌體升級</translation>
     </message>
@@ -1442,6 +1438,17 @@
     <message>
         <source>文件没有完整写入</source>
         <translation>檔案沒有完整寫入</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>文件名太长，请改短后再保存</source>
+        <translation>檔案名稱太長，請改短後再儲存</translation>
     </message>
 </context>
 <context>
@@ -1889,10 +1896,6 @@
         <translation>未知磁碟</translation>
     </message>
     <message>
-        <source>程序名称无效：只能使用 1 到 32 个字母、数字或下划线</source>
-        <translation>程式名稱無效：只能使用 1 到 32 個字母、數字或底線</translation>
-    </message>
-    <message>
         <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
         <translation>程式太大：程式映像超過 %1 位元組，放不下動作資料</translation>
     </message>
@@ -1907,6 +1910,13 @@
     <message>
         <source>无法启动 make：</source>
         <translation>無法啟動 make：</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramName</name>
+    <message>
+        <source>程序名称只能由 1 到 %1 个字母或数字组成</source>
+        <translation>程式名稱只能由 1 到 %1 個字母或數字組成</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,7 @@ private slots:
     void init();
     void cleanup();
     void firstTickReadsThenHolds();
+    void firstReadOfTheSamePoseIsItsOwnUndoEntry();
     void handOversAreSpaced();
     void poseOnStepSelection();
     void playingDisablesTablesAndSendsNoPose();
@@ -203,6 +204,31 @@ void TestTableRobotLink::firstTickReadsThenHolds()
     QCOMPARE(QString::number(e->model()->pages.at(0).steps.at(0).serves.at(4).Value, 'f', 4).toLatin1(),
              python("('%.4f' % deg(600)).encode()"));
     QCOMPARE(e->undoStack()->count(), entries);
+}
+
+// A robot that already stands in the new step's pose still gives the capture its own undo
+// entry: the first Undo takes back the capture and leaves the step, the second removes it.
+void TestTableRobotLink::firstReadOfTheSamePoseIsItsOwnUndoEntry()
+{
+    auto e = makeEditor(4);
+    QTest::mouseClick(e->findChild<QPushButton *>("btn_add"), Qt::LeftButton);   // link down: its read times out
+    QTRY_VERIFY(!e->robotLink()->inFlight() && e->robotLink()->pendingCount() == 0);
+    QCOMPARE(e->undoStack()->count(), 1);
+    const actions::ActionStep_t added = e->model()->pages.at(0).steps.at(0);
+
+    // Every servo of the new step is at 0 degrees, which is position 512.
+    g_hid->replies[FakeHidState::kAny] = python("readback([pos(0)] * 20)");
+    connectLink(e.get());
+    QTRY_VERIFY_WITH_TIMEOUT(e->model()->pages.at(0).pageFlag == 1, 5000);
+    e->robotLink()->stopSync();
+    QTRY_VERIFY(!e->robotLink()->inFlight());
+    QVERIFY(e->model()->pages.at(0).steps.at(0) == added);
+    QCOMPARE(e->undoStack()->count(), 2);
+
+    e->undoStack()->undo();
+    QCOMPARE(e->model()->pages.at(0).steps.size(), 1);
+    e->undoStack()->undo();
+    QCOMPARE(e->model()->pages.at(0).steps.size(), 0);
 }
 
 void TestTableRobotLink::handOversAreSpaced()

@@ -142,8 +142,7 @@ private slots:
         QTest::addColumn<QString>("head");
         QTest::newRow("no parameters") << "go" << QStringList() << "void _go() {";
         QTest::newRow("number and boolean") << "go %n %b" << QStringList({"a", "b"}) << "void _go(float _a,bool _b) {";
-        QTest::newRow("text parameter keeps names in step")
-            << "go %s %n" << QStringList({"t", "n"}) << "void _go(float _n) {";
+        QTest::newRow("text parameter") << "go %s %n" << QStringList({"t", "n"}) << "void _go(const char* _t,float _n) {";
         QTest::newRow("names that are no identifiers")
             << "go %n %n" << QStringList({"my speed", "x-1"}) << "void _go(float _my_x0020speed,float _x_x002d1) {";
         QTest::newRow("same name twice") << "go %n %n" << QStringList({"a", "a"}) << "void _go(float _a,float _a_2) {";
@@ -164,6 +163,7 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::newRow("default head") << "" << QStringList();
         QTest::newRow("plain") << "walk %n %b" << QStringList({"steps", "fast"});
+        QTest::newRow("text parameter") << "say %s %n" << QStringList({"t", "n"});
         QTest::newRow("odd names") << "走 %n %n %b" << QStringList({"速度", "my speed", "1st"});
         QTest::newRow("duplicates") << "p %n %n" << QStringList({"a", "a"});
     }

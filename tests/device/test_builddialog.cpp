@@ -7,8 +7,10 @@
 #include "FakeHid.h"
 #include "PtyPair.h"
 #include "SdkTree.h"
+#include "tests/window/ProgramNameCases.h"
 #include "app/core/CommonHelper.h"
 #include "common/Config.h"
+#include "common/ProgramName.h"
 #include "app/core/Language.h"
 #include "common/ControllerModel.h"
 #include "app/core/TRText.h"
@@ -216,33 +218,32 @@ private slots:
         TRText::instance()->init();
     }
 
-    void refusedNames_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("leaves the folder") << "../x";
-        QTest::newRow("blank") << "a b";
-        QTest::newRow("make function") << "$(shell id)";
-        QTest::newRow("33 letters") << QString(33, QLatin1Char('a'));
-        QTest::newRow("empty") << "";
-        QTest::newRow("slash") << "a/b";
-    }
-    // Names that make or the file system would read as more than a name reach neither.
-    void refusedNames()
+    void programNameRule_data() { addProgramNameRows(); }
+    // A name the rule allows is built under that name and lands on the disk; any other reaches
+    // neither make nor the disk, and the dialog says what a name may be.
+    void programNameRule()
     {
         QFETCH(QString, name);
+        QFETCH(bool, valid);
         setType(4);
         const QString disk = disks->addDisk("sdc", "Korvan", "Flash Robot Disk");
         QVERIFY(sdk->addSizedMakefile(4, 100));
         buildDialog dialog;
-        Driver driver([](buildDialog *d) { return !d->statusText().isEmpty(); });
+        Driver driver([](buildDialog *d) {
+            return d->statusText() == buildDialog::tr("下载成功！") || d->statusText() == programNameRuleText();
+        });
         dialog.startDownload(name, QString::fromLatin1(kEmptyProgram), 1);
-        QVERIFY(driver.finished);
-        QCOMPARE(dialog.statusText(), buildDialog::tr("程序名称无效：只能使用 1 到 32 个字母、数字或下划线"));
-        QVERIFY(!QFile::exists(sdk->exampleFolder(4) + "/user_main.c"));
-        QCOMPARE(sdk->lastArguments(4), QString());
-        QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList());
-        QVERIFY(buildDialog::isValidTargetName(QString(32, QLatin1Char('a'))));
-        QVERIFY(buildDialog::isValidTargetName(QStringLiteral("APP_1")));
+        QVERIFY2(driver.finished, qPrintable(driver.texts.join(" | ")));
+        if (valid) {
+            QCOMPARE(dialog.statusText(), buildDialog::tr("下载成功！"));
+            QCOMPARE(sdk->lastArguments(4), name + QStringLiteral("\n1\n"));
+            QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList{name + QStringLiteral(".bin")});
+        } else {
+            QCOMPARE(dialog.statusText(), programNameRuleText());
+            QVERIFY(!QFile::exists(sdk->exampleFolder(4) + "/user_main.c"));
+            QCOMPARE(sdk->lastArguments(4), QString());
+            QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList());
+        }
     }
 
     void actionImage_data()

@@ -27,6 +27,12 @@
 
 #include <QGraphicsProxyWidget>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -224,6 +230,83 @@ private slots:
         window.reset();
         CommonHelper::instance()->setControllerType(4, false);
         Variables::instance()->clear();
+    }
+
+    // A file name longer than the file system takes: Save says why over the file dialog, which
+    // stays open with the typed name; a shorter name then saves. Through the program's own
+    // dialogs, as the toolbar's Save opens them.
+    void tooLongFileNameOnSaveSaysWhy()
+    {
+        window->setQuestions(nullptr);
+        // The scripted answers come back however the test ends, so closing never waits on a box.
+        struct Restore {
+            MainWindow *w;
+            ProjectQuestions *q;
+            ~Restore() { w->setQuestions(q); }
+        } restore{window.get(), &user};
+        const QString tooLong = dir.filePath(QString(279, QLatin1Char('n')) + QStringLiteral(".kvj"));
+        QCOMPARE(QFileInfo(tooLong).fileName().size(), 283);
+        const QString fits = dir.filePath(QStringLiteral("short.kvj"));
+        QString boxText;
+        QString keptText;
+        bool boxOverDialog = false;
+        ModalDriver driver;
+        // Types the path and confirms it: by the Save button after the step, as the box it opens
+        // must not wait inside the driver's poll, or by Enter at once when the dialog closes.
+        auto typeInto = [](QFileDialog *dialog, const QString &path, bool byButton) {
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QPushButton *save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+            if (!edit || !save)
+                return false;
+            // In the file's folder, so that typing the name brings no completion list up.
+            dialog->setDirectory(QFileInfo(path).path());
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, QFileInfo(path).fileName());
+            if (byButton)
+                QTimer::singleShot(0, save, [save] { QTest::mouseClick(save, Qt::LeftButton); });
+            else
+                QTest::keyClick(edit, Qt::Key_Return);
+            return true;
+        };
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            return dialog && typeInto(dialog, tooLong, true);
+        });
+        QElapsedTimer sinceSave;
+        driver.add([&](QWidget *modal) {
+            if (!sinceSave.isValid())
+                sinceSave.start();
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            // A dialog that stays without a word is the fault: it is cancelled, and the test fails.
+            if (!box && sinceSave.elapsed() > 3000) {
+                modal->close();
+                return true;
+            }
+            if (!box)
+                return false;
+            boxText = box->text();
+            boxOverDialog = qobject_cast<QFileDialog *>(box->parentWidget()) != nullptr;
+            box->button(QMessageBox::Ok)->click();
+            return true;
+        });
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            keptText = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+            return typeInto(dialog, fits, false);
+        });
+        QTest::mouseClick(window->toolBar()->saveButton, Qt::LeftButton);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(boxText, QCoreApplication::translate("ProjectFileDialog", "文件名太长，请改短后再保存"));
+        QVERIFY(boxOverDialog);
+        QCOMPARE(keptText, QFileInfo(tooLong).fileName());
+        QVERIFY(QFile::exists(fits));
+        QCOMPARE(window->currentFilePath(), fits);
+        QVERIFY(!window->isProjectModified());
     }
 
     // Each of these changes what is saved without an undo step; closing must not lose it.

@@ -183,7 +183,8 @@ private slots:
         QVERIFY(block->argAt(slot)->value.toString() != choice);
     }
 
-    // A colour chosen in the LED colour drop-down is applied and the code follows.
+    // A colour chosen in the LED colour drop-down is applied as one argument edit, which
+    // undo takes back, and the code follows.
     void ledColourChoiceApplies()
     {
         KVBlockBase *block = hangBelowMainHat(QStringLiteral("looks_set_led_light_color_r4"));
@@ -191,6 +192,7 @@ private slots:
         window->onGenerateCode(0);
         QTest::qWait(150);
         const QString before = code();
+        const int steps = canvas()->undoStack()->count();
         BlockArgBase *arg = block->argAt(1);
         QVERIFY(arg);
         QCOMPARE(arg->value.toString(), QStringLiteral("color_white"));
@@ -204,7 +206,11 @@ private slots:
 
         QCOMPARE(block->argAt(1)->value.toString(), QStringLiteral("color_red"));
         QVERIFY(!colours->isVisible());
+        QCOMPARE(canvas()->undoStack()->count(), steps + 1);
+        QCOMPARE(canvas()->undoStack()->command(steps)->text(), QStringLiteral("blockarg_edit"));
         QTRY_VERIFY(code() != before);
+        canvas()->undoStack()->undo();
+        QCOMPARE(block->argAt(1)->value.toString(), QStringLiteral("color_white"));
     }
 
     // "添加注释" from a block's context menu attaches a new comment to it, as one undo step.

@@ -1,8 +1,11 @@
 #include "app/window/AppNameEdit.h"
+#include "ProgramNameCases.h"
 #include "TestSupport.h"
+#include "common/ProgramName.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -123,6 +126,34 @@ private slots:
             QApplication::sendEvent(field.lineEdit(), &press);
         }
         QCOMPARE(field.text(), kept);
+    }
+
+    // Typed into the field, a name the build takes stays as typed and is acceptable input;
+    // any other does not end up in the field as an acceptable name.
+    void freeNameFollowsTheBuildRule_data() { addProgramNameRows(); }
+    void freeNameFollowsTheBuildRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        setControllerType(4);
+        AppNameEdit field(nullptr);
+        field.resetEditMode();
+        field.lineEdit()->clear();
+        for (const QChar ch : name) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field.lineEdit(), &press);
+        }
+        QCOMPARE(field.text() == name && field.lineEdit()->hasAcceptableInput(), valid);
+        QCOMPARE(isValidProgramName(name), valid);
+    }
+
+    // The README states the rule the field and the build hold names to.
+    void readmeStatesTheRule()
+    {
+        QFile readme(QStringLiteral(KT_SOURCE_DIR "/README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(readme.readAll()).simplified();
+        QVERIFY(text.contains(QStringLiteral("Program names are 1 to %1 ASCII letters or digits").arg(kProgramNameMaxLength)));
     }
 
     void setTextPerPage_data()

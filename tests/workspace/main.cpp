@@ -16,6 +16,7 @@ QObject *makeSubtasksTest();
 QObject *makePlacementTest();
 QObject *makeProjectInteropTest();
 QObject *makeMakeVariableTest();
+QObject *makeRawCodeHeadTest();
 
 int main(int argc, char **argv)
 {
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
     using Maker = QObject *(*)();
     const Maker makers[] = {makeProjectIoTest, makeUndoCommandsTest, makeVariablesTest,
                             makeCommentsTest,  makeSubtasksTest,     makePlacementTest,
-                            makeProjectInteropTest, makeMakeVariableTest};
+                            makeProjectInteropTest, makeMakeVariableTest, makeRawCodeHeadTest};
     int failures = 0;
     for (Maker make : makers) {
         QObject *test = make();

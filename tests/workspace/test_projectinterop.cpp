@@ -3,6 +3,7 @@
 #include "workspace/BaseUndoCommand.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
+#include "common/ProgramName.h"
 #include "workspace/ProjectIO.h"
 #include "WorkspaceTestUtil.h"
 
@@ -84,7 +85,7 @@ private slots:
         const QString fallback = QStringLiteral("RizI");
         QTest::newRow("letters and digits") << QJsonValue("car1") << "car1";
         QTest::newRow("six characters") << QJsonValue("Abc123") << "Abc123";
-        QTest::newRow("empty, as the field allows") << QJsonValue("") << "";
+        QTest::newRow("empty: no name to build with") << QJsonValue("") << fallback;
         QTest::newRow("seven characters") << QJsonValue("Abc1234") << fallback;
         QTest::newRow("parent folder") << QJsonValue("../../x") << fallback;
         QTest::newRow("slash") << QJsonValue("a/b") << fallback;
