@@ -13,6 +13,7 @@ PACKAGES=(
   socat openssl lrzsz imagemagick e2fsprogs mount
   clang libclang-rt-14-dev
   dbus-daemon python3-dbusmock
+  qttranslations5-l10n
 )
 
 missing=()
