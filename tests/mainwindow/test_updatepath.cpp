@@ -101,7 +101,7 @@ private slots:
     {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
-        const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+        const QString refused = QStringLiteral("https://127.0.0.1:%1").arg(probe.serverPort());
         probe.close();
         const QString before = Config::getString(CONFIG_ID_UPDATE_SERVICE_BASE);
         Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, refused);
