@@ -34,39 +34,60 @@ int DialogPlacement::titleWidth(const QWidget *window, const QString &title)
 
 bool DialogPlacement::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Resize) && watched->isWidgetType()) {
         auto *dialog = qobject_cast<QDialog *>(watched);
-        if (dialog && dialog->isWindow() && !dialog->property(kPlacedProperty).toBool())
+        if (!dialog || !dialog->isWindow())
+            return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::Show && !dialog->property(kPlacedProperty).toBool()) {
             place(dialog);
+        } else if (event->type() == QEvent::Resize && dialog->property(kPlacedProperty).toBool()
+                   && dialog->isVisible()) {
+            // A message box sets its own size again whenever its contents change.
+            const QPoint centre = dialog->frameGeometry().center();
+            const int width = dialog->width();
+            fitTitle(dialog);
+            if (dialog->width() != width)
+                dialog->move(centre - dialog->rect().center());
+        }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void DialogPlacement::fitTitle(QWidget *dialog)
+{
+    if (dialog->windowFlags().testFlag(Qt::FramelessWindowHint) || dialog->windowTitle().isEmpty())
+        return;
+    const int needed = titleWidth(dialog, dialog->windowTitle());
+    const int available = dialog->screen() ? dialog->screen()->availableGeometry().width() : needed;
+    const int width = qMin(needed, available);
+    if (dialog->width() >= width)
+        return;
+    // A dialog of fixed size keeps its height and grows to the title's width; one that may
+    // grow does so within its bounds.
+    if (dialog->minimumWidth() == dialog->maximumWidth())
+        dialog->setFixedWidth(width);
+    else
+        dialog->resize(qMin(width, dialog->maximumWidth()), dialog->height());
 }
 
 void DialogPlacement::place(QWidget *dialog)
 {
     dialog->setProperty(kPlacedProperty, true);
-    if (!dialog->windowFlags().testFlag(Qt::FramelessWindowHint) && !dialog->windowTitle().isEmpty()) {
-        const int needed = titleWidth(dialog, dialog->windowTitle());
-        const int available = dialog->screen() ? dialog->screen()->availableGeometry().width() : needed;
-        const int width = qMin(needed, qMin(dialog->maximumWidth(), available));
-        if (dialog->width() < width)
-            dialog->resize(width, dialog->height());
-    }
+    fitTitle(dialog);
     QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
-    if (owner && owner->isVisible())
-        return;  // Qt has centred it over its owner
-    if (!m_mainWindow || !m_mainWindow->isVisible() || dialog == m_mainWindow)
-        return;
+    const bool overMain = !(owner && owner->isVisible())  // else Qt centres it over its owner
+                          && m_mainWindow && m_mainWindow->isVisible() && dialog != m_mainWindow;
     const auto centre = [main = m_mainWindow](QWidget *w) {
         w->move(main->frameGeometry().center() - w->rect().center());
     };
-    centre(dialog);
-    // A message box settles its size in its own show handling, after this: it is centred
-    // again once shown, unless it was moved meanwhile.
+    if (overMain)
+        centre(dialog);
+    // A message box settles its size in its own show handling, after this: once shown it is
+    // centred again, unless it was moved meanwhile.
     const QPoint placed = dialog->pos();
     QPointer<QWidget> guard(dialog);
-    QTimer::singleShot(0, this, [guard, placed, centre, main = m_mainWindow] {
-        if (guard && main && guard->pos() == placed)
+    QTimer::singleShot(0, this, [guard, placed, overMain, centre, main = m_mainWindow] {
+        if (guard && overMain && main && guard->pos() == placed)
             centre(guard);
     });
 }

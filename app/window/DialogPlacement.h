@@ -26,6 +26,7 @@ protected:
 
 private:
     void place(QWidget *dialog);
+    static void fitTitle(QWidget *dialog);
 
     QPointer<QWidget> m_mainWindow;
 };

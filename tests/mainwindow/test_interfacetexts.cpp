@@ -10,6 +10,7 @@
 #include "app/core/TRText.h"
 #include "app/window/ControllerDialog.h"
 #include "app/window/DialogPlacement.h"
+#include "app/window/PortOpenDailog.h"
 #include "app/window/ControllerSelector.h"
 #include "app/window/CodeWindows.h"
 #include "app/window/MainWindow.h"
@@ -152,11 +153,10 @@ private:
         QApplication::processEvents();
         shoot(w, name);
         found << chineseTexts(w);
-        // A framed dialog shows its whole title (with the name the title bar adds), unless
-        // it cannot grow.
+        // A framed dialog shows its whole title (with the name the title bar adds).
         if (qobject_cast<QDialog *>(w) && !w->windowFlags().testFlag(Qt::FramelessWindowHint)
-            && !w->windowTitle().isEmpty() && w->width() < w->maximumWidth()) {
-            const int needed = qMin(DialogPlacement::titleWidth(w, w->windowTitle()), w->maximumWidth());
+            && !w->windowTitle().isEmpty()) {
+            const int needed = DialogPlacement::titleWidth(w, w->windowTitle());
             QVERIFY2(w->width() >= needed, qPrintable(QStringLiteral("%1: title \"%2\" needs %3 px, has %4")
                                                           .arg(name, w->windowTitle()).arg(needed).arg(w->width())));
         }
@@ -395,6 +395,25 @@ private slots:
         QVERIFY(firmware);
         firmware->trigger();
         device::DeviceInfo::setSources(QString(), QString());
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        expectNoChinese();
+    }
+
+    // The serial-port chooser, a small dialog of fixed size: as wide as its title needs, and
+    // over the main window.
+    void portChooser()
+    {
+        ModalDriver driver;
+        QPoint offset(-1000, -1000);
+        driver.add([this, &offset](QWidget *modal) {
+            look(modal, "port-chooser");
+            offset = modal->frameGeometry().center() - window->frameGeometry().center();
+            modal->close();
+            return true;
+        });
+        PortOpenDailog::selectPort({QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")});
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected(), 0);
         QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
