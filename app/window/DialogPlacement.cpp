@@ -42,11 +42,14 @@ bool DialogPlacement::eventFilter(QObject *watched, QEvent *event)
             place(dialog);
         } else if (event->type() == QEvent::Resize && dialog->property(kPlacedProperty).toBool()
                    && dialog->isVisible()) {
-            // A message box sets its own size again whenever its contents change.
+            // A message box sets its own size again whenever its contents change. One not yet
+            // placed (its size is settled before Qt centres it over its owner) keeps that
+            // placement to come; a placed one grows about its centre.
+            const bool placed = dialog->testAttribute(Qt::WA_Moved);
             const QPoint centre = dialog->frameGeometry().center();
             const int width = dialog->width();
             fitTitle(dialog);
-            if (dialog->width() != width)
+            if (placed && dialog->width() != width)
                 dialog->move(centre - dialog->rect().center());
         }
     }

@@ -343,9 +343,16 @@ private slots:
         file.write(content);
         file.close();
         ModalDriver driver;
-        driver.add(lookAndClose(QStringLiteral("open-error-%1").arg(QString::fromLatin1(QTest::currentDataTag()))));
+        QPoint at;
+        driver.add([&at, close = lookAndClose(QStringLiteral("open-error-%1").arg(QString::fromLatin1(QTest::currentDataTag())))](
+                       QWidget *modal) {
+            at = modal->pos();
+            return close(modal);
+        });
         window->openScript(path, false);
         QVERIFY(driver.done());
+        // Placed over the window by Qt, not left at the screen's corner by its widening.
+        QVERIFY2(at.x() > 0 && at.y() > 0, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
         expectNoChinese();
     }
 
