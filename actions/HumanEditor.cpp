@@ -96,7 +96,8 @@ const char kSpinStyle[] =
     "QAbstractSpinBox::down-button:pressed{border-image:url(:/action/down-pre-24x12.png);}"
     "QAbstractSpinBox::up-arrow,QAbstractSpinBox::down-arrow{image:none;}";
 const char kPageTableStyle[] =
-    "QTableWidget{border:none;}"
+    "QTableWidget{border:none;selection-background-color:#0098b3;selection-color:white;}"
+    "QTableWidget:!active{selection-background-color:#0098b3;selection-color:white;}"
     "QHeaderView::section{background-color:#cdcdcd;height:24px;border:none;}"
     "QScrollBar:vertical{width:8px;background:transparent;}"
     "QScrollBar::handle:vertical{background:rgba(181,229,238,50%);border-radius:4px;min-height:20px;}"
@@ -219,6 +220,10 @@ void HumanEditor::buildForm()
     for (int c = 0; c < 4; ++c)
         m_pageTable->setColumnWidth(c, pageWidths[c]);
     m_pageTable->setStyleSheet(QString::fromLatin1(kPageTableStyle));
+    // The selected page is the one the step table shows and the step buttons change: its row
+    // stays marked, also while another pane has the focus.
+    m_pageTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pageTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     pageLayout->addWidget(m_pageTable);
 
     // Step column: steps, servo commands, enable boxes, page parameters.
@@ -251,8 +256,7 @@ void HumanEditor::buildForm()
         stepButtons->addWidget(b);
     stepLayout->addLayout(stepButtons);
 
-    // These form texts have no English entry and read the same in every language.
-    m_commandGroup = new QGroupBox(QStringLiteral("舵机命令"), stepColumn);
+    m_commandGroup = new QGroupBox(tr("舵机命令"), stepColumn);
     m_commandGroup->setObjectName(QStringLiteral("groupBox_3"));
     m_commandGroup->setStyleSheet(QString::fromLatin1(kGroupStyle));
     m_commandGroup->setMinimumHeight(50);
@@ -260,8 +264,8 @@ void HumanEditor::buildForm()
     auto *commandLayout = new QVBoxLayout(m_commandGroup);
     commandLayout->addSpacing(40);
     auto *commandButtons = new QHBoxLayout;
-    m_solveFaultButton = smallButton(QStringLiteral("solveFaultButton"), QStringLiteral("解决故障"), m_commandGroup);
-    m_lrSwitchingButton = smallButton(QStringLiteral("lrSwitchingButton"), QStringLiteral("左右交换"), m_commandGroup);
+    m_solveFaultButton = smallButton(QStringLiteral("solveFaultButton"), tr("解决故障"), m_commandGroup);
+    m_lrSwitchingButton = smallButton(QStringLiteral("lrSwitchingButton"), tr("左右交换"), m_commandGroup);
     commandButtons->addWidget(m_solveFaultButton);
     commandButtons->addWidget(m_lrSwitchingButton);
     commandButtons->addStretch(1);
@@ -273,21 +277,21 @@ void HumanEditor::buildForm()
     m_enableWidget->setMinimumHeight(470);
     stepColumnLayout->addWidget(m_enableWidget);
 
-    m_paramGroup = new QGroupBox(QStringLiteral("动作步骤页参数"), stepColumn);
+    m_paramGroup = new QGroupBox(tr("动作步骤页参数"), stepColumn);
     m_paramGroup->setObjectName(QStringLiteral("groupBox_3"));
     m_paramGroup->setStyleSheet(QString::fromLatin1(kGroupStyle));
     m_paramGroup->setMinimumHeight(200);
     stepColumnLayout->addWidget(m_paramGroup);
     auto *paramLayout = new QGridLayout(m_paramGroup);
     paramLayout->setRowMinimumHeight(0, 30);
-    m_labelRepeat = new QLabel(QStringLiteral("重复次数 ："), m_paramGroup);
+    m_labelRepeat = new QLabel(tr("重复次数 ："), m_paramGroup);
     m_labelRepeat->setObjectName(QStringLiteral("label"));
     m_spinRepeat = new QSpinBox(m_paramGroup);
     m_spinRepeat->setObjectName(QStringLiteral("spinBox_repeat"));
     m_spinRepeat->setFixedSize(88, 24);
     m_spinRepeat->setMinimum(1);
     m_spinRepeat->setStyleSheet(QString::fromLatin1(kSpinStyle));
-    m_labelRate = new QLabel(QStringLiteral("执行速率："), m_paramGroup);
+    m_labelRate = new QLabel(tr("执行速率："), m_paramGroup);
     m_labelRate->setObjectName(QStringLiteral("label_2"));
     m_spinRate = new QDoubleSpinBox(m_paramGroup);
     m_spinRate->setObjectName(QStringLiteral("doubleSpinBox_rate"));

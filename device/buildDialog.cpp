@@ -237,6 +237,10 @@ QString buildDialog::titleText() const
 
 void buildDialog::setText(const QString &text)
 {
+    // The log tells what the user read, in the interface language; the transfer's own lines
+    // stay as they are.
+    if (text != m_text->toPlainText())
+        qInfo() << "buildDialog shows:" << text;
     m_text->setPlainText(text);
 }
 

@@ -9,7 +9,16 @@ CodeEditor::CodeEditor(QWidget *parent) : QsciScintilla(parent), m_zoomStrip(new
     connect(m_zoomStrip, &ZoomButtons::zoomButtonClicked, this, &CodeEditor::zoomButtonClicked);
     connect(this, &CodeEditor::zoomButtonClicked, this, &CodeEditor::onZoomButtonClicked);
     connect(this, &QsciScintilla::SCN_ZOOM, this, &CodeEditor::onZoomChanged);
-    m_zoomStrip->setGeometry(width() - 40, 10, 30, 90);
+    // The strip stands over the text area's right edge; the text keeps clear of it.
+    SendScintilla(SCI_SETMARGINRIGHT, 0UL, long(kZoomStripRoom));
+    placeZoomStrip();
+}
+
+void CodeEditor::placeZoomStrip()
+{
+    // Inside the text area, left of a vertical scroll bar when one is shown.
+    const QRect area = viewport()->geometry();
+    m_zoomStrip->setGeometry(area.right() + 1 - 40, area.top() + 10, 30, 90);
 }
 
 void CodeEditor::setZoomKey(const QString &key)
@@ -60,8 +69,16 @@ void CodeEditor::mousePressEvent(QMouseEvent *event)
     emit mousePress(line, index);
 }
 
+bool CodeEditor::viewportEvent(QEvent *event)
+{
+    // The text area narrows when a vertical scroll bar appears.
+    if (event->type() == QEvent::Resize)
+        placeZoomStrip();
+    return QsciScintilla::viewportEvent(event);
+}
+
 void CodeEditor::resizeEvent(QResizeEvent *event)
 {
     QsciScintilla::resizeEvent(event);
-    m_zoomStrip->setGeometry(width() - 40, 10, 30, 90);
+    placeZoomStrip();
 }

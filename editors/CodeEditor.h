@@ -33,8 +33,13 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
+    // Room kept free of text at the right of the text area, under the zoom strip.
+    static constexpr int kZoomStripRoom = 44;
+    void placeZoomStrip();
+
     ZoomButtons *m_zoomStrip = nullptr;
     QString m_zoomKey;
 };

@@ -37,7 +37,7 @@ codeEditView::codeEditView(QWidget *parent) : QMainWindow(parent)
     m_mainSplitter = new QSplitter(this);
     m_editorSplitter = new QSplitter(this);
     m_mainSplitter->setGeometry(0, 34, width(), height() - 34);
-    setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled"), false));
+    setWindowTitle(CommonHelper::windowTitle(tr("untitled"), false));
 }
 
 codeEditView::~codeEditView()
@@ -320,7 +320,7 @@ void codeEditView::setCurrentFile(const QString &path, bool readOnly)
     m_currentFile = path;
     m_editor->setModified(false);
     setWindowModified(false);
-    const QString name = path.isEmpty() ? QStringLiteral("untitled") : QFileInfo(path).fileName();
+    const QString name = path.isEmpty() ? tr("untitled") : QFileInfo(path).fileName();
     setWindowTitle(CommonHelper::windowTitle(name, readOnly));
 }
 

@@ -23,10 +23,10 @@ QPushButton *makeBigButton(QWidget *parent, const char *name, const QString &tex
 
 ToolBatteryDialog::ToolBatteryDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("电池设置"));
+    setWindowTitle(tr("电池设置"));
     resize(603, 505);
-    m_allow = makeBigButton(this, "AllowSetting", QStringLiteral("可设置\n电池类型"), QRect(60, 110, 221, 201));
-    m_unallow = makeBigButton(this, "UnallowSetting", QStringLiteral("不可设置\n电池类型"), QRect(310, 110, 221, 201));
+    m_allow = makeBigButton(this, "AllowSetting", tr("可设置\n电池类型"), QRect(60, 110, 221, 201));
+    m_unallow = makeBigButton(this, "UnallowSetting", tr("不可设置\n电池类型"), QRect(310, 110, 221, 201));
 
     m_tip = new QLabel(this);
     m_tip->hide();
@@ -73,7 +73,7 @@ void ToolBatteryDialog::on_UnallowSetting_released()
 void ToolBatteryDialog::onConnectCompleted(bool p_success)
 {
     if (!p_success) {
-        showTip(QStringLiteral("连接控制器失败"));
+        showTip(tr("连接控制器失败"));
         return;
     }
     m_sentPermission = m_permission;
@@ -84,12 +84,12 @@ void ToolBatteryDialog::onSetBatteryResponse()
 {
     qDebug() << "ToolBatteryDialog::onSetBatteryResponse" << m_request->byte(7);
     const bool stored = m_request->byte(3) == 4 && m_request->byte(7) == m_sentPermission;
-    showTip(stored ? QStringLiteral("设置成功") : QStringLiteral("设置失败"));
+    showTip(stored ? tr("设置成功") : tr("设置失败"));
 }
 
 void ToolBatteryDialog::onSetBatteryTimeout()
 {
-    showTip(QStringLiteral("设置失败"));
+    showTip(tr("设置失败"));
 }
 
 void ToolBatteryDialog::onTipsHide()

@@ -128,20 +128,20 @@ QString ToolsDialog::defaultHotfixUrl()
 
 void ToolsDialog::buildForm()
 {
-    setWindowTitle(QStringLiteral("工具"));
+    setWindowTitle(tr("工具"));
     resize(kWidth, kHeight);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(5);
 
-    layout->addWidget(makeButton(QStringLiteral("blockImage"), QStringLiteral("模块图片生成"), this));
-    layout->addWidget(makeButton(QStringLiteral("batterySetting"), QStringLiteral("电池设置"), this));
+    layout->addWidget(makeButton(QStringLiteral("blockImage"), tr("模块图片生成"), this));
+    layout->addWidget(makeButton(QStringLiteral("batterySetting"), tr("电池设置"), this));
 
     auto *danceRow = new QHBoxLayout;
     danceRow->setObjectName(QStringLiteral("horizontalLayout"));
     m_spinBox = makeSpinBox(QStringLiteral("spinBox"), 1, 4, 3, this);
     danceRow->addWidget(m_spinBox);
-    danceRow->addWidget(makeButton(QStringLiteral("danceButton"), QStringLiteral("舞蹈文件"), this));
+    danceRow->addWidget(makeButton(QStringLiteral("danceButton"), tr("舞蹈文件"), this));
     m_loading = makeLabel(QStringLiteral("loading"), QString(), this);
     m_loading->setMaximumWidth(30);
     m_loading->setScaledContents(true);
@@ -150,7 +150,7 @@ void ToolsDialog::buildForm()
     danceRow->addWidget(m_loading);
     layout->addLayout(danceRow);
 
-    layout->addWidget(makeButton(QStringLiteral("pushButton"), QStringLiteral("下载文件"), this));
+    layout->addWidget(makeButton(QStringLiteral("pushButton"), tr("下载文件"), this));
 
     auto *hotfixRow = new QHBoxLayout;
     hotfixRow->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -160,58 +160,58 @@ void ToolsDialog::buildForm()
     hotfixRow->addWidget(makeButton(QStringLiteral("pushButton_2"), QStringLiteral("hotfix"), this));
     layout->addLayout(hotfixRow);
 
-    auto *imageGroup = new QGroupBox(QStringLiteral("图片格式转化"), this);
+    auto *imageGroup = new QGroupBox(tr("图片格式转化"), this);
     imageGroup->setObjectName(QStringLiteral("groupBox"));
     imageGroup->setMinimumHeight(40);
     auto *imageRows = new QVBoxLayout(imageGroup);
     tightenGroup(imageRows);
     auto *imageRow = new QHBoxLayout;
-    imageRow->addWidget(makeLabel(QStringLiteral("label"), QStringLiteral("转化图片格式到"), imageGroup));
+    imageRow->addWidget(makeLabel(QStringLiteral("label"), tr("转化图片格式到"), imageGroup));
     m_outputImageType = makeFormatBox(QStringLiteral("outputImageType"), imageGroup);
     imageRow->addWidget(m_outputImageType);
-    imageRow->addWidget(makeButton(QStringLiteral("convertButton"), QStringLiteral("开始"), imageGroup));
+    imageRow->addWidget(makeButton(QStringLiteral("convertButton"), tr("开始"), imageGroup));
     imageRows->addLayout(imageRow);
     auto *svgRow = new QHBoxLayout;
-    svgRow->addWidget(makeLabel(QStringLiteral("label_3"), QStringLiteral("SVG格式转换"), imageGroup));
+    svgRow->addWidget(makeLabel(QStringLiteral("label_3"), tr("SVG格式转换"), imageGroup));
     m_svgOutputImageType = makeFormatBox(QStringLiteral("svg_outputImageType"), imageGroup);
     svgRow->addWidget(m_svgOutputImageType);
     svgRow->addWidget(makeLabel(QStringLiteral("label_2"), QStringLiteral("X"), imageGroup));
     // A scale of 0 would give a picture without pixels.
     m_scaleSpinBox = makeSpinBox(QStringLiteral("scaleSpinBox"), 1, 99, 10, imageGroup);
     svgRow->addWidget(m_scaleSpinBox);
-    svgRow->addWidget(makeButton(QStringLiteral("svg_convertButton"), QStringLiteral("开始"), imageGroup));
+    svgRow->addWidget(makeButton(QStringLiteral("svg_convertButton"), tr("开始"), imageGroup));
     imageRows->addLayout(svgRow);
     layout->addWidget(imageGroup);
 
-    auto *firmwareGroup = new QGroupBox(QStringLiteral("固件打包"), this);
+    auto *firmwareGroup = new QGroupBox(tr("固件打包"), this);
     firmwareGroup->setObjectName(QStringLiteral("groupBox_2"));
     auto *firmwareRow = new QHBoxLayout(firmwareGroup);
     tightenGroup(firmwareRow);
-    firmwareRow->addWidget(makeButton(QStringLiteral("firmwareButton"), QStringLiteral("下载"), firmwareGroup));
+    firmwareRow->addWidget(makeButton(QStringLiteral("firmwareButton"), tr("下载"), firmwareGroup));
     m_progressBar = new QProgressBar(firmwareGroup);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
     firmwareRow->addWidget(m_progressBar);
     layout->addWidget(firmwareGroup);
 
-    auto *servoGroup = new QGroupBox(QStringLiteral("HID 设置舵机ID"), this);
+    auto *servoGroup = new QGroupBox(tr("HID 设置舵机ID"), this);
     servoGroup->setObjectName(QStringLiteral("groupBox_21"));
     auto *servoRow = new QHBoxLayout(servoGroup);
     tightenGroup(servoRow);
-    servoRow->addWidget(makeLabel(QStringLiteral("label_21"), QStringLiteral("原ID："), servoGroup));
+    servoRow->addWidget(makeLabel(QStringLiteral("label_21"), tr("原ID："), servoGroup));
     m_originServeId = makeSpinBox(QStringLiteral("originServeId_SpinBox"), 0, 255, 0, servoGroup);
     servoRow->addWidget(m_originServeId);
-    servoRow->addWidget(makeLabel(QStringLiteral("label_31"), QStringLiteral("新ID"), servoGroup));
+    servoRow->addWidget(makeLabel(QStringLiteral("label_31"), tr("新ID"), servoGroup));
     m_newServeId = makeSpinBox(QStringLiteral("newServeId_SpinBox"), 0, 255, 0, servoGroup);
     servoRow->addWidget(m_newServeId);
-    servoRow->addWidget(makeButton(QStringLiteral("set_serveId_button"), QStringLiteral("设置"), servoGroup));
+    servoRow->addWidget(makeButton(QStringLiteral("set_serveId_button"), tr("设置"), servoGroup));
     layout->addWidget(servoGroup);
 
-    auto *rollbackGroup = new QGroupBox(QStringLiteral("文件版本回退(3->2)"), this);
+    auto *rollbackGroup = new QGroupBox(tr("文件版本回退(3->2)"), this);
     rollbackGroup->setObjectName(QStringLiteral("groupBox_3"));
     auto *rollbackRow = new QHBoxLayout(rollbackGroup);
     tightenGroup(rollbackRow);
     rollbackRow->addStretch();
-    rollbackRow->addWidget(makeButton(QStringLiteral("withdrawButton"), QStringLiteral("开始"), rollbackGroup));
+    rollbackRow->addWidget(makeButton(QStringLiteral("withdrawButton"), tr("开始"), rollbackGroup));
     layout->addWidget(rollbackGroup);
 
     layout->addStretch();
@@ -221,7 +221,7 @@ void ToolsDialog::buildForm()
 
 void ToolsDialog::on_blockImage_released()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("选择图片保存路径"), QString(),
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("选择图片保存路径"), QString(),
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
@@ -269,7 +269,7 @@ void ToolsDialog::on_blockImage_released()
 
 void ToolsDialog::on_batterySetting_released()
 {
-    ToolBatteryDialog dialog(nullptr);
+    ToolBatteryDialog dialog(this);
     dialog.exec();
 }
 
@@ -288,7 +288,7 @@ void ToolsDialog::on_pushButton_released()
     if (QFileInfo::exists(file))
         startDanceDownload(file);
     else
-        NotificationWidget::notify(QString(), QStringLiteral("舞蹈文件不存在"), 1, nullptr);
+        NotificationWidget::notify(QString(), tr("舞蹈文件不存在"), 1, nullptr);
 }
 
 void ToolsDialog::startDanceDownload(const QString &file)
@@ -306,7 +306,7 @@ void ToolsDialog::startDanceDownload(const QString &file)
 void ToolsDialog::onConnectCompleted(bool success)
 {
     if (!success)
-        NotificationWidget::notify(QString(), QStringLiteral("连接控制器失败"), 1, nullptr);
+        NotificationWidget::notify(QString(), tr("连接控制器失败"), 1, nullptr);
 }
 
 void ToolsDialog::onDownloadCompleted(bool success)
@@ -314,10 +314,10 @@ void ToolsDialog::onDownloadCompleted(bool success)
     m_loading->hide();
     m_loadingMovie->stop();
     if (success) {
-        NotificationWidget::notify(QString(), QStringLiteral("舞蹈文件下载完成"), 1, nullptr);
+        NotificationWidget::notify(QString(), tr("舞蹈文件下载完成"), 1, nullptr);
         return;
     }
-    NotificationWidget::notify(QString(), QStringLiteral("舞蹈文件下载失败,正在重新连接"), 1, nullptr);
+    NotificationWidget::notify(QString(), tr("舞蹈文件下载失败,正在重新连接"), 1, nullptr);
     m_danceJob->startConnect();
 }
 
@@ -402,7 +402,7 @@ void ToolsDialog::onFwDownloadFinished(update::AppDownloader *p_download, int p_
         }
     }
     if (m_pendingFirmwareCodes.isEmpty()) {
-        NotificationWidget::notify(QString(), QStringLiteral("固件下载完成"), 1, nullptr);
+        NotificationWidget::notify(QString(), tr("固件下载完成"), 1, nullptr);
         return;
     }
     networkFWCheck(m_pendingFirmwareCodes.takeFirst());
@@ -436,12 +436,12 @@ void ToolsDialog::on_withdrawButton_released()
     case ProjectRollback::Outcome::NotVersion3:
         return;
     case ProjectRollback::Outcome::Written:
-        NotificationWidget::notify(QStringLiteral("✔"), QStringLiteral("项目文件版本回退完成"), 1, nullptr);
+        NotificationWidget::notify(QStringLiteral("✔"), tr("项目文件版本回退完成"), 1, nullptr);
         return;
     case ProjectRollback::Outcome::WriteFailed:
         // Stays until confirmed, so the path can be read.
         NotificationWidget::notify(QStringLiteral("✘"),
-                                   QStringLiteral("项目文件版本回退失败,无法写入 %1").arg(result.outputPath), 2, nullptr);
+                                   tr("项目文件版本回退失败,无法写入 %1").arg(result.outputPath), 2, nullptr);
         return;
     }
 }

@@ -2,8 +2,7 @@
 // The internal tools dialog: pictures of every palette block, the battery settings, the dance
 // file sent over USB HID, the updater's hotfix check at a typed address, image and SVG format
 // conversion, every controller firmware fetched into one folder, a servo's id changed over
-// USB HID, and a block project rolled back from file version 3 to 2. Its texts are Chinese in
-// every language.
+// USB HID, and a block project rolled back from file version 3 to 2.
 
 #include <QDialog>
 #include <QStringList>

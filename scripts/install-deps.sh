@@ -13,6 +13,7 @@ PACKAGES=(
   socat openssl lrzsz imagemagick e2fsprogs mount xdotool
   clang libclang-rt-14-dev lld
   dbus-daemon python3-dbusmock
+  qttranslations5-l10n
 )
 
 missing=()

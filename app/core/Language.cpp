@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -17,17 +18,18 @@ namespace {
 struct LanguageRow {
     int id;
     const char *resource;
+    const char *qtLocale;  // suffix of Qt's own catalogue (file dialogs, message box buttons, parse errors)
     const char *menuText;  // UTF-8
     void (Language::*slot)();
 };
 
 // Menu order; the resource of any id not listed is the English one.
 const LanguageRow kLanguageRows[] = {
-    {Language::ChineseSimplified, ":/languages/brikka_zh_cn.qm", "简体中文", &Language::onChineseS},
-    {Language::ChineseTraditional, ":/languages/brikka_zh_tw.qm", "繁體中文", &Language::onChineseT},
-    {Language::English, ":/languages/brikka_en.qm", "English", &Language::onEnglish},
-    {Language::French, ":/languages/brikka_fr.qm", "Français", &Language::onFrench},
-    {Language::Korean, ":/languages/brikka_ko.qm", "한국어", &Language::onKorean},
+    {Language::ChineseSimplified, ":/languages/brikka_zh_cn.qm", "zh_CN", "简体中文", &Language::onChineseS},
+    {Language::ChineseTraditional, ":/languages/brikka_zh_tw.qm", "zh_TW", "繁體中文", &Language::onChineseT},
+    {Language::English, ":/languages/brikka_en.qm", "", "English", &Language::onEnglish},
+    {Language::French, ":/languages/brikka_fr.qm", "fr", "Français", &Language::onFrench},
+    {Language::Korean, ":/languages/brikka_ko.qm", "ko", "한국어", &Language::onKorean},
 };
 
 struct InstallerCode {
@@ -41,6 +43,14 @@ Language *Language::instance()
 {
     static Language language;
     return &language;
+}
+
+QString Language::qtCatalogueFor(int lang)
+{
+    for (const LanguageRow &row : kLanguageRows)
+        if (row.id == lang && *row.qtLocale)
+            return QStringLiteral("qtbase_") + QLatin1String(row.qtLocale);
+    return QString();
 }
 
 QString Language::resourceFor(int lang)
@@ -115,6 +125,29 @@ void Language::loadTranslator(int lang)
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator);
         delete m_translator;
+    }
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+    // Qt's own texts first, so that the program's catalogue, installed after it, wins where
+    // both know a text. Beside the program (an installed copy) or where Qt keeps them.
+    const QString qtCatalogue = qtCatalogueFor(lang);
+    if (!qtCatalogue.isEmpty()) {
+        auto *qt = new QTranslator(this);
+        const QStringList folders{QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath)};
+        for (const QString &folder : folders)
+            if (qt->load(qtCatalogue, folder))
+                break;
+        if (qt->isEmpty()) {
+            qWarning() << "Qt's own translations not found:" << qtCatalogue << folders;
+            delete qt;
+        } else {
+            QCoreApplication::installTranslator(qt);
+            m_qtTranslator = qt;
+        }
     }
     m_translator = new QTranslator(this);
     if (!m_translator->load(resource))

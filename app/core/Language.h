@@ -30,6 +30,8 @@ public:
 
     // The translation resource of a language id; English for any other id.
     static QString resourceFor(int lang);
+    // The base name of Qt's own catalogue for a language ("qtbase_zh_CN"); empty for English.
+    static QString qtCatalogueFor(int lang);
     // The language of a system locale.
     static int fromLocale(const QLocale &locale);
     // The language of an installer's Windows language code; 0 when it is none of ours.
@@ -47,6 +49,7 @@ public slots:
 private:
     Language() = default;
     QTranslator *m_translator = nullptr;
+    QTranslator *m_qtTranslator = nullptr;
     int m_current = English;
     QMap<int, QAction *> m_actions;
 };

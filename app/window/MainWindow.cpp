@@ -3,6 +3,7 @@
 #include "actions/EditorBase.h"
 #include "actions/EditorFactory.h"
 #include "app/window/ActionEditorHost.h"
+#include "app/window/DialogPlacement.h"
 #include "device/ui/BluetoothDialog.h"
 #include "app/core/Application.h"
 #include "workspace/BlockPalette.h"
@@ -226,6 +227,7 @@ void MainWindow::buildLayout()
     // window; the override query that comes first goes to the focus widget, so it is watched
     // application-wide.
     qApp->installEventFilter(this);
+    new DialogPlacement(this);
 
     auto *nextBlock = new QAction(this);
     nextBlock->setObjectName(QStringLiteral("MainWindow_nextBlockShortcut"));
@@ -233,7 +235,7 @@ void MainWindow::buildLayout()
     connect(nextBlock, &QAction::triggered, scriptsPane, &ScriptsPane::goToNextBlock);
     addAction(nextBlock);
 
-    setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled"), false));
+    setWindowTitle(CommonHelper::windowTitle(tr("untitled"), false));
     createPlayButton();
 }
 
@@ -354,6 +356,13 @@ actions::EditorBase *MainWindow::actionEditorWidget()
     actionEditor = actions::createActionEditor(CommonHelper::instance()->type, this);
     actionEditor->setObjectName(QStringLiteral("actionEditor"));
     actionEditor->hide();
+    // The file menu's Close key is the toolbar's, which is hidden with the block editor; the
+    // action editor answers it too, only while it is the page shown.
+    auto *closeKey = new QAction(actionEditor);
+    closeKey->setObjectName(QStringLiteral("MainWindow_actionEditorClose"));
+    closeKey->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(closeKey, &QAction::triggered, this, [] { QApplication::closeAllWindows(); });
+    actionEditor->addAction(closeKey);
     connectActionEditor();
     // A project opened before holds its action document aside until now.
     const QByteArray kept = scriptModel()->actionData();
@@ -509,7 +518,7 @@ int MainWindow::maybeSave()
 
 void MainWindow::setTitleFor(const QString &file, bool readOnly)
 {
-    setWindowTitle(CommonHelper::windowTitle(file.isEmpty() ? QStringLiteral("untitled") : file, readOnly));
+    setWindowTitle(CommonHelper::windowTitle(file.isEmpty() ? tr("untitled") : file, readOnly));
     setWindowModified(isProjectModified());
 }
 

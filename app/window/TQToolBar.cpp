@@ -181,7 +181,7 @@ void TQToolBar::buildMoreMenu()
     Language::instance()->buildMenu(&moreMenu);
 
     controllerAction = moreMenu.addAction(
-        QStringLiteral("%1(%2)").arg(tr("选择控制器"), controllerDisplayName(type)), this,
+        tr("%1(%2)").arg(tr("选择控制器"), controllerDisplayName(type)), this,
         &TQToolBar::onControllerType);
     toolsAction = moreMenu.addAction(QStringLiteral("Tools"), this, &TQToolBar::onToolsDialog);
     toolsAction->setVisible(false);
@@ -377,7 +377,7 @@ void TQToolBar::OnBleStateChanged(bool state)
 void TQToolBar::onControllerTypeChanged(int type)
 {
     appNameEdit->setEditMode(ControllerModel::of(type).has(ControllerModel::SlotsAfterSwitch) ? 2 : 1);
-    controllerAction->setText(QStringLiteral("%1(%2)").arg(tr("选择控制器"), controllerDisplayName(type)));
+    controllerAction->setText(tr("%1(%2)").arg(tr("选择控制器"), controllerDisplayName(type)));
 }
 
 void TQToolBar::onControllerType()

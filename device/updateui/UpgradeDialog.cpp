@@ -260,10 +260,15 @@ void UpgradeDialog::checkAppVersion()
 void UpgradeDialog::onVersionCheckfinished(update::HttpResponse *response)
 {
     if (response->errorCode != 0) {
-        if (response->errorCode == QNetworkReply::TimeoutError && m_retryTimer)
+        const bool timedOut = response->errorCode == QNetworkReply::TimeoutError;
+        if (timedOut && m_retryTimer)
             m_retryTimer->start();
         qCritical() << "UpgradeDialog::replyFinished " << response->errorText << " error:"
                     << networkErrorName(response->errorCode);
+        // The check is over: the user who asked for it learns that it failed, not a search
+        // that never ends.
+        m_notes->setText(timedOut ? tr("检测新版本超时，%1 分钟后重试。").arg(kRetryMs / 60000)
+                                  : tr("检测新版本失败：%1").arg(response->errorText));
         return;
     }
     if (m_retryTimer)
@@ -280,7 +285,7 @@ void UpgradeDialog::onVersionCheckfinished(update::HttpResponse *response)
     qDebug() << "ret.state  " << reply.state;
     if (compareVersions(reply.appVersion, QCoreApplication::applicationVersion()) == 1) {
         setFoundMode(true);
-        m_version->setText(QStringLiteral("version:") + reply.appVersion);
+        m_version->setText(tr("版本：%1").arg(reply.appVersion));
         switch (interfaceLanguage().current()) {
         case InterfaceLanguage::English: m_notes->setText(reply.enContent); break;
         case InterfaceLanguage::ChineseTraditional: m_notes->setText(reply.ftzwContent); break;
@@ -334,7 +339,7 @@ void UpgradeDialog::onHotfix_checkResult(update::Hotfix::UpdateInfo oldVersion, 
     m_newResourceVersion = QString::number(newVersion.Version);
     m_mode = 2;
     m_title->setText(interfaceLanguage().text(QStringLiteral("发现新资源")));
-    m_version->setText(QStringLiteral("version:%1").arg(newVersion.Version));
+    m_version->setText(tr("版本：%1").arg(newVersion.Version));
     const QString code = updateNotesLanguage(interfaceLanguage().current());
     if (newVersion.Description.contains(code))
         m_notes->setText(newVersion.Description.value(code));
@@ -394,6 +399,16 @@ void UpgradeDialog::onCancelButtonReleased()
         }
     }
     close();
+}
+
+void UpgradeDialog::showEvent(QShowEvent *event)
+{
+    // A top-level widget of its own, it would open at the screen's corner: it opens over
+    // the middle of the window it belongs to.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible() && !testAttribute(Qt::WA_Moved))
+        move(owner->frameGeometry().center() - rect().center());
+    QWidget::showEvent(event);
 }
 
 void UpgradeDialog::mousePressEvent(QMouseEvent *event)

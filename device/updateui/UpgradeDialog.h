@@ -52,6 +52,7 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void onVersionCheckfinished(update::HttpResponse *response);

@@ -4,19 +4,26 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/core/Language.cpp" line="127"/>
+        <location filename="../../app/core/Language.cpp" line="160"/>
         <source>选择语言</source>
         <translation>Choose language</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="149"/>
+        <location filename="../../app/core/Language.cpp" line="182"/>
         <source>提示</source>
         <translation>Tips</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="149"/>
+        <location filename="../../app/core/Language.cpp" line="182"/>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>Switching languages requires software restart, restart now?</translation>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>untitled</source>
+        <translation>untitled</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1258,10 @@
         <translation>Upgrade</translation>
     </message>
     <message>
+        <source>untitled</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
         <source>连接机器人</source>
         <translation>Connect to the robot</translation>
     </message>
@@ -1312,6 +1323,10 @@
     <message>
         <source>设置</source>
         <translation>Setting</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1678,6 +1693,18 @@
         <source>控制器固件有更新,请更新至新的版本</source>
         <translation>New controller firmware detected, please update to the new version</translation>
     </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>检测新版本失败：%1</source>
+        <translation>Checking for a new version failed: %1</translation>
+    </message>
+    <message>
+        <source>检测新版本超时，%1 分钟后重试。</source>
+        <translation>Checking for a new version timed out; it is tried again in %1 minutes.</translation>
+    </message>
 </context>
 <context>
     <name>FWUpgradeDialog</name>
@@ -1805,7 +1832,7 @@
     </message>
     <message>
         <source>下载成功！</source>
-        <translation>Download succeed!</translation>
+        <translation>Download succeeded!</translation>
     </message>
     <message>
         <source>固件升级</source>
@@ -2069,6 +2096,33 @@ Angle</translation>
     </message>
 </context>
 <context>
+    <name>actions::HumanEditor</name>
+    <message>
+        <source>舵机命令</source>
+        <translation>Servo commands</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>Clear fault</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>Swap L/R</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>Action step page parameters</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>Execution rate:</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>数据</source>
@@ -2189,6 +2243,136 @@ Angle</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsDialog</name>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>模块图片生成</source>
+        <translation>Generate block pictures</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>Battery settings</translation>
+    </message>
+    <message>
+        <source>舞蹈文件</source>
+        <translation>Dance file</translation>
+    </message>
+    <message>
+        <source>下载文件</source>
+        <translation>Download file</translation>
+    </message>
+    <message>
+        <source>图片格式转化</source>
+        <translation>Image format conversion</translation>
+    </message>
+    <message>
+        <source>转化图片格式到</source>
+        <translation>Convert pictures to</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>SVG格式转换</source>
+        <translation>SVG conversion</translation>
+    </message>
+    <message>
+        <source>固件打包</source>
+        <translation>Firmware packing</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>HID 设置舵机ID</source>
+        <translation>Set servo ID over HID</translation>
+    </message>
+    <message>
+        <source>原ID：</source>
+        <translation>Old ID:</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>New ID</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>文件版本回退(3-&gt;2)</source>
+        <translation>File version rollback (3-&gt;2)</translation>
+    </message>
+    <message>
+        <source>选择图片保存路径</source>
+        <translation>Choose the folder for the pictures</translation>
+    </message>
+    <message>
+        <source>舞蹈文件不存在</source>
+        <translation>The dance file does not exist</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>Connecting to the controller failed</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载完成</source>
+        <translation>Dance file sent</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载失败,正在重新连接</source>
+        <translation>Sending the dance file failed, reconnecting</translation>
+    </message>
+    <message>
+        <source>固件下载完成</source>
+        <translation>Firmware fetched</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退完成</source>
+        <translation>Project file rolled back</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退失败,无法写入 %1</source>
+        <translation>Rolling back the project file failed, cannot write %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBatteryDialog</name>
+    <message>
+        <source>电池设置</source>
+        <translation>Battery settings</translation>
+    </message>
+    <message>
+        <source>可设置
+电池类型</source>
+        <translation>Battery type
+can be set</translation>
+    </message>
+    <message>
+        <source>不可设置
+电池类型</source>
+        <translation>Battery type
+cannot be set</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>Connecting to the controller failed</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Setting stored</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
     </message>
 </context>
 <context>
@@ -3378,7 +3562,7 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="259"/>
         <source>蓝牙接收器</source>
-        <translation>bluetooth receiver</translation>
+        <translation>Bluetooth receiver </translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="260"/>
@@ -4761,7 +4945,7 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="579"/>
         <source>应用</source>
-        <translation>application</translation>
+        <translation>Application</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="580"/>
@@ -4825,7 +5009,7 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="591"/>
         <source>固件升级</source>
-        <translation>firmware update</translation>
+        <translation>Firmware update</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="592"/>
@@ -4840,7 +5024,7 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="594"/>
         <source>检测软件更新</source>
-        <translation>check for software updates</translation>
+        <translation>Check for software updates</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="595"/>
@@ -4851,7 +5035,7 @@ Angle</translation>
         <location filename="../../app/core/TRTextTable.cpp" line="598"/>
         <location filename="../../app/core/TRTextTable.cpp" line="631"/>
         <source>确定</source>
-        <translation>confirm</translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="600"/>

@@ -4,19 +4,26 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/core/Language.cpp" line="127"/>
+        <location filename="../../app/core/Language.cpp" line="160"/>
         <source>选择语言</source>
         <translation>Choisir la langue</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="149"/>
+        <location filename="../../app/core/Language.cpp" line="182"/>
         <source>提示</source>
         <translation>Information</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="149"/>
+        <location filename="../../app/core/Language.cpp" line="182"/>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>Le changement de langue nécessite un redémarrage du logiciel. Redémarrer maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1258,10 @@
         <translation>Mise à jour</translation>
     </message>
     <message>
+        <source>untitled</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
         <source>连接机器人</source>
         <translation>Connexion au robot</translation>
     </message>
@@ -1312,6 +1323,10 @@
     <message>
         <source>设置</source>
         <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1692,18 @@
     <message>
         <source>控制器固件有更新,请更新至新的版本</source>
         <translation>Un nouveau micrologiciel du contrôleur est disponible, veuillez le mettre à jour</translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>检测新版本失败：%1</source>
+        <translation>La recherche d&apos;une nouvelle version a échoué : %1</translation>
+    </message>
+    <message>
+        <source>检测新版本超时，%1 分钟后重试。</source>
+        <translation>La recherche d&apos;une nouvelle version a expiré ; nouvel essai dans %1 minutes.</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2096,33 @@ Angle</translation>
     </message>
 </context>
 <context>
+    <name>actions::HumanEditor</name>
+    <message>
+        <source>舵机命令</source>
+        <translation>Commandes des servos</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>Inverser G/D</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>Paramètres de la page d&apos;étapes</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>Répétitions :</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>Vitesse d&apos;exécution :</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>数据</source>
@@ -2189,6 +2243,136 @@ Angle</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsDialog</name>
+    <message>
+        <source>工具</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>模块图片生成</source>
+        <translation>Générer les images des blocs</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>Réglages de la batterie</translation>
+    </message>
+    <message>
+        <source>舞蹈文件</source>
+        <translation>Fichier de danse</translation>
+    </message>
+    <message>
+        <source>下载文件</source>
+        <translation>Télécharger le fichier</translation>
+    </message>
+    <message>
+        <source>图片格式转化</source>
+        <translation>Conversion de format d&apos;image</translation>
+    </message>
+    <message>
+        <source>转化图片格式到</source>
+        <translation>Convertir les images en</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>SVG格式转换</source>
+        <translation>Conversion SVG</translation>
+    </message>
+    <message>
+        <source>固件打包</source>
+        <translation>Paquet de micrologiciels</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>HID 设置舵机ID</source>
+        <translation>Changer l&apos;ID d&apos;un servo par HID</translation>
+    </message>
+    <message>
+        <source>原ID：</source>
+        <translation>Ancien ID :</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>Nouvel ID</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>文件版本回退(3-&gt;2)</source>
+        <translation>Retour de version du fichier (3-&gt;2)</translation>
+    </message>
+    <message>
+        <source>选择图片保存路径</source>
+        <translation>Choisir le dossier des images</translation>
+    </message>
+    <message>
+        <source>舞蹈文件不存在</source>
+        <translation>Le fichier de danse n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>La connexion au contrôleur a échoué</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载完成</source>
+        <translation>Fichier de danse envoyé</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载失败,正在重新连接</source>
+        <translation>L&apos;envoi du fichier de danse a échoué, reconnexion</translation>
+    </message>
+    <message>
+        <source>固件下载完成</source>
+        <translation>Micrologiciels téléchargés</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退完成</source>
+        <translation>Fichier de projet rétabli</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退失败,无法写入 %1</source>
+        <translation>Le retour de version a échoué, impossible d&apos;écrire %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBatteryDialog</name>
+    <message>
+        <source>电池设置</source>
+        <translation>Réglages de la batterie</translation>
+    </message>
+    <message>
+        <source>可设置
+电池类型</source>
+        <translation>Type de batterie
+modifiable</translation>
+    </message>
+    <message>
+        <source>不可设置
+电池类型</source>
+        <translation>Type de batterie
+non modifiable</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>La connexion au contrôleur a échoué</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Réglage enregistré</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Échec du réglage</translation>
     </message>
 </context>
 <context>
@@ -3378,7 +3562,7 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="259"/>
         <source>蓝牙接收器</source>
-        <translation>récepteur Bluetooth</translation>
+        <translation>récepteur Bluetooth </translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="260"/>
@@ -4761,7 +4945,7 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="579"/>
         <source>应用</source>
-        <translation>application</translation>
+        <translation>Application</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="580"/>
@@ -4825,7 +5009,7 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="591"/>
         <source>固件升级</source>
-        <translation>mise à jour du micrologiciel</translation>
+        <translation>Mise à jour du micrologiciel</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="592"/>
@@ -4840,7 +5024,7 @@ Angle</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="594"/>
         <source>检测软件更新</source>
-        <translation>rechercher des mises à jour</translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="595"/>

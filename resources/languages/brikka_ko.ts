@@ -4,19 +4,26 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/core/Language.cpp" line="127"/>
+        <location filename="../../app/core/Language.cpp" line="160"/>
         <source>选择语言</source>
         <translation>언어 선택</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="149"/>
+        <location filename="../../app/core/Language.cpp" line="182"/>
         <source>提示</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="149"/>
+        <location filename="../../app/core/Language.cpp" line="182"/>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>언어를 바꾸려면 소프트웨어를 다시 시작해야 합니다. 지금 다시 시작할까요?</translation>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>untitled</source>
+        <translation>제목 없음</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1258,10 @@
         <translation>업그레이드</translation>
     </message>
     <message>
+        <source>untitled</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
         <source>连接机器人</source>
         <translation>로봇에 연결</translation>
     </message>
@@ -1312,6 +1323,10 @@
     <message>
         <source>设置</source>
         <translation>설정</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1692,18 @@
     <message>
         <source>控制器固件有更新,请更新至新的版本</source>
         <translation>새 컨트롤러 펌웨어가 있습니다. 새 버전으로 업데이트하세요</translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>버전: %1</translation>
+    </message>
+    <message>
+        <source>检测新版本失败：%1</source>
+        <translation>새 버전 확인에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>检测新版本超时，%1 分钟后重试。</source>
+        <translation>새 버전 확인 시간이 초과되었습니다. %1분 후에 다시 시도합니다.</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2096,33 @@ ID</translation>
     </message>
 </context>
 <context>
+    <name>actions::HumanEditor</name>
+    <message>
+        <source>舵机命令</source>
+        <translation>서보 명령</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>고장 해결</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>좌우 교환</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>동작 단계 페이지 매개변수</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>반복 횟수:</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>실행 속도:</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>数据</source>
@@ -2189,6 +2243,136 @@ ID</translation>
     <message>
         <source>确定</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsDialog</name>
+    <message>
+        <source>工具</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>模块图片生成</source>
+        <translation>블록 그림 생성</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>배터리 설정</translation>
+    </message>
+    <message>
+        <source>舞蹈文件</source>
+        <translation>댄스 파일</translation>
+    </message>
+    <message>
+        <source>下载文件</source>
+        <translation>파일 다운로드</translation>
+    </message>
+    <message>
+        <source>图片格式转化</source>
+        <translation>이미지 형식 변환</translation>
+    </message>
+    <message>
+        <source>转化图片格式到</source>
+        <translation>변환할 이미지 형식</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>SVG格式转换</source>
+        <translation>SVG 변환</translation>
+    </message>
+    <message>
+        <source>固件打包</source>
+        <translation>펌웨어 묶음</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>HID 设置舵机ID</source>
+        <translation>HID로 서보 ID 설정</translation>
+    </message>
+    <message>
+        <source>原ID：</source>
+        <translation>기존 ID:</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>새 ID</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>文件版本回退(3-&gt;2)</source>
+        <translation>파일 버전 되돌리기(3-&gt;2)</translation>
+    </message>
+    <message>
+        <source>选择图片保存路径</source>
+        <translation>그림을 저장할 폴더 선택</translation>
+    </message>
+    <message>
+        <source>舞蹈文件不存在</source>
+        <translation>댄스 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>컨트롤러 연결에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载完成</source>
+        <translation>댄스 파일 전송 완료</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载失败,正在重新连接</source>
+        <translation>댄스 파일 전송에 실패하여 다시 연결하는 중</translation>
+    </message>
+    <message>
+        <source>固件下载完成</source>
+        <translation>펌웨어 다운로드 완료</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退完成</source>
+        <translation>프로젝트 파일 되돌리기 완료</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退失败,无法写入 %1</source>
+        <translation>프로젝트 파일 되돌리기 실패: %1에 쓸 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBatteryDialog</name>
+    <message>
+        <source>电池设置</source>
+        <translation>배터리 설정</translation>
+    </message>
+    <message>
+        <source>可设置
+电池类型</source>
+        <translation>배터리 종류
+설정 가능</translation>
+    </message>
+    <message>
+        <source>不可设置
+电池类型</source>
+        <translation>배터리 종류
+설정 불가</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>컨트롤러 연결에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>설정 완료</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>설정 실패</translation>
     </message>
 </context>
 <context>
@@ -3378,7 +3562,7 @@ ID</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="259"/>
         <source>蓝牙接收器</source>
-        <translation>블루투스 수신기</translation>
+        <translation>블루투스 수신기 </translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="260"/>

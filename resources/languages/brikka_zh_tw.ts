@@ -4,19 +4,26 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../../app/core/Language.cpp" line="127"/>
+        <location filename="../../app/core/Language.cpp" line="160"/>
         <source>选择语言</source>
         <translation>選擇語言</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="149"/>
+        <location filename="../../app/core/Language.cpp" line="182"/>
         <source>提示</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../../app/core/Language.cpp" line="149"/>
+        <location filename="../../app/core/Language.cpp" line="182"/>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>切換語言需要重新啟動軟體,現在重新啟動？</translation>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>untitled</source>
+        <translation>未命名</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1258,10 @@
         <translation>升級</translation>
     </message>
     <message>
+        <source>untitled</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
         <source>连接机器人</source>
         <translation>連接機器人</translation>
     </message>
@@ -1312,6 +1323,10 @@
     <message>
         <source>设置</source>
         <translation>設定</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1(%2)</translation>
     </message>
 </context>
 <context>
@@ -1677,6 +1692,18 @@
     <message>
         <source>控制器固件有更新,请更新至新的版本</source>
         <translation>控制器韌體有更新,請更新至新的版本</translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>版本：%1</translation>
+    </message>
+    <message>
+        <source>检测新版本失败：%1</source>
+        <translation>檢測新版本失敗：%1</translation>
+    </message>
+    <message>
+        <source>检测新版本超时，%1 分钟后重试。</source>
+        <translation>檢測新版本逾時，%1 分鐘後重試。</translation>
     </message>
 </context>
 <context>
@@ -2069,6 +2096,33 @@ ID</translation>
     </message>
 </context>
 <context>
+    <name>actions::HumanEditor</name>
+    <message>
+        <source>舵机命令</source>
+        <translation>舵機命令</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>解決故障</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>左右交換</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>動作步驟頁參數</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>重複次數 ：</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>執行速率：</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>数据</source>
@@ -2189,6 +2243,136 @@ ID</translation>
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsDialog</name>
+    <message>
+        <source>工具</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>模块图片生成</source>
+        <translation>模組圖片產生</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>電池設定</translation>
+    </message>
+    <message>
+        <source>舞蹈文件</source>
+        <translation>舞蹈檔案</translation>
+    </message>
+    <message>
+        <source>下载文件</source>
+        <translation>下載檔案</translation>
+    </message>
+    <message>
+        <source>图片格式转化</source>
+        <translation>圖片格式轉換</translation>
+    </message>
+    <message>
+        <source>转化图片格式到</source>
+        <translation>轉換圖片格式到</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>SVG格式转换</source>
+        <translation>SVG格式轉換</translation>
+    </message>
+    <message>
+        <source>固件打包</source>
+        <translation>韌體打包</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>HID 设置舵机ID</source>
+        <translation>HID 設定舵機ID</translation>
+    </message>
+    <message>
+        <source>原ID：</source>
+        <translation>原ID：</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>新ID</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>文件版本回退(3-&gt;2)</source>
+        <translation>檔案版本回退(3-&gt;2)</translation>
+    </message>
+    <message>
+        <source>选择图片保存路径</source>
+        <translation>選擇圖片儲存路徑</translation>
+    </message>
+    <message>
+        <source>舞蹈文件不存在</source>
+        <translation>舞蹈檔案不存在</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>連線控制器失敗</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载完成</source>
+        <translation>舞蹈檔案下載完成</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载失败,正在重新连接</source>
+        <translation>舞蹈檔案下載失敗，正在重新連線</translation>
+    </message>
+    <message>
+        <source>固件下载完成</source>
+        <translation>韌體下載完成</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退完成</source>
+        <translation>專案檔案版本回退完成</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退失败,无法写入 %1</source>
+        <translation>專案檔案版本回退失敗，無法寫入 %1</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBatteryDialog</name>
+    <message>
+        <source>电池设置</source>
+        <translation>電池設定</translation>
+    </message>
+    <message>
+        <source>可设置
+电池类型</source>
+        <translation>可設定
+電池類型</translation>
+    </message>
+    <message>
+        <source>不可设置
+电池类型</source>
+        <translation>不可設定
+電池類型</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>連線控制器失敗</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>設定成功</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>設定失敗</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 #include "app/core/Language.h"
 
 #include <QAction>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +57,37 @@ private slots:
         Language::instance()->init();
         QCOMPARE(Language::instance()->current(), 4);
         QCOMPARE(Language::resourceFor(4), QString(":/languages/brikka_fr.qm"));
+    }
+
+    // Qt's own texts (file dialogs, message box buttons, JSON parse errors) follow the chosen
+    // language, and go back to English with it; the program's catalogue still wins where both
+    // hold a text.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<QString>("lookIn");
+        QTest::addColumn<QString>("illegalValue");
+        QTest::addColumn<QString>("tips");
+        QTest::newRow("simplified Chinese") << 1 << QString::fromUtf8("查找范围：") << QString::fromUtf8("非法值")
+                                            << QString::fromUtf8("提示");
+        QTest::newRow("traditional Chinese") << 3 << QString::fromUtf8("尋找於：") << QString::fromUtf8("值無效")
+                                             << QString::fromUtf8("提示");
+        QTest::newRow("English") << 2 << "Look in:" << "illegal value" << "Tips";
+    }
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(int, lang);
+        QFETCH(QString, lookIn);
+        QFETCH(QString, illegalValue);
+        QFETCH(QString, tips);
+        Config::clear();
+        Config::setString("lang.current", QString::number(lang));
+        Language::instance()->init();
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+        QJsonParseError error;
+        QJsonDocument::fromJson("{\"a\": nope}", &error);
+        QCOMPARE(error.errorString(), illegalValue);
+        QCOMPARE(QCoreApplication::translate("Language", "提示"), tips);
     }
 
     void outOfRangeIdLoadsEnglish()

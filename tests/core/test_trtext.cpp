@@ -286,7 +286,7 @@ void TestTRText::englishTexts()
     TRText *t = TRText::instance();
     const QMap<QString, QString> expected = {
         {"k_direction_up", "Forward"}, {"k_direction_down", "Backward"}, {"k_direction_left", "Turn left"},
-        {"k_direction_right", "Turn right"}, {"确定", "confirm"}, {"k_confirm", "confirm"}, {"取消", "Cancel"},
+        {"k_direction_right", "Turn right"}, {"确定", "Confirm"}, {"k_confirm", "Confirm"}, {"取消", "Cancel"},
         {"k_motion", "Motion"}, {"k_AV", "Sound & Light"}, {"k_program", "My Blocks"}, {"k_main", "main"},
         {"k_subtask", "when program execute"}, {"k_repeat_forever", "repeat forever"}, {"k_var", "increase"},
         {"k_on", "on"}, {"k_down", "off"}, {"k_CW", "CW"}, {"k_all", "all"}, {"k_number", "value"},

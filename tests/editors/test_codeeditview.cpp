@@ -247,10 +247,50 @@ private slots:
         editor.resize(500, 300);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        QCOMPARE(editor.zoomStrip()->geometry(), QRect(460, 10, 30, 90));
+        // In the text area's upper right corner, left of the scroll bar.
+        const auto expected = [&editor] {
+            const QRect area = editor.viewport()->geometry();
+            return QRect(area.right() + 1 - 40, area.top() + 10, 30, 90);
+        };
+        QCOMPARE(editor.zoomStrip()->geometry(), expected());
+        QVERIFY(expected().right() < 500 - 10);
         editor.resize(640, 300);
         QCoreApplication::processEvents();
-        QCOMPARE(editor.zoomStrip()->geometry(), QRect(600, 10, 30, 90));
+        QCOMPARE(editor.zoomStrip()->geometry(), expected());
+    }
+
+    // Text never runs under the zoom strip: a wrapped long line ends left of it, at every zoom.
+    void zoomStripCoversNoText_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("normal") << 0;
+        QTest::newRow("enlarged") << 8;
+    }
+    void zoomStripCoversNoText()
+    {
+        QFETCH(int, zoom);
+        CodeEditor editor;
+        editor.resize(500, 300);
+        editor.setWrapMode(QsciScintilla::WrapCharacter);
+        editor.setText(QString(400, QLatin1Char('x')));
+        editor.zoomTo(zoom);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QCoreApplication::processEvents();
+        const int firstLineY = int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, 0L));
+        const auto x = [&editor](long pos) {
+            return int(editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos));
+        };
+        const int charWidth = x(1) - x(0);
+        int rightmost = 0;
+        for (long pos = 0; pos < 400; ++pos) {
+            if (int(editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos)) != firstLineY)
+                break;
+            rightmost = qMax(rightmost, x(pos) + charWidth);
+        }
+        const int stripLeft = editor.zoomStrip()->geometry().left() - editor.viewport()->geometry().left();
+        QVERIFY2(rightmost > stripLeft / 2, qPrintable(QString::number(rightmost)));
+        QVERIFY2(rightmost <= stripLeft, qPrintable(QStringLiteral("%1 > %2").arg(rightmost).arg(stripLeft)));
     }
 
     void mousePressReportsTheNewCaret()

@@ -9,6 +9,8 @@
 #include "app/core/Language.h"
 #include "app/core/TRText.h"
 #include "app/window/ControllerDialog.h"
+#include "app/window/DialogPlacement.h"
+#include "app/window/PortOpenDailog.h"
 #include "app/window/ControllerSelector.h"
 #include "app/window/CodeWindows.h"
 #include "app/window/MainWindow.h"
@@ -28,6 +30,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QGroupBox>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,6 +86,8 @@ QStringList chineseTexts(QWidget *window)
             text = button->text();
         else if (auto *edit = qobject_cast<QLineEdit *>(w))
             text = edit->placeholderText();
+        else if (auto *box = qobject_cast<QGroupBox *>(w))
+            text = box->title();
         if (text.contains(kChinese))
             out << where + ": " + text;
         if (auto *menu = qobject_cast<QMenu *>(w))
@@ -147,6 +153,13 @@ private:
         QApplication::processEvents();
         shoot(w, name);
         found << chineseTexts(w);
+        // A framed dialog shows its whole title (with the name the title bar adds).
+        if (qobject_cast<QDialog *>(w) && !w->windowFlags().testFlag(Qt::FramelessWindowHint)
+            && !w->windowTitle().isEmpty()) {
+            const int needed = DialogPlacement::titleWidth(w, w->windowTitle());
+            QVERIFY2(w->width() >= needed, qPrintable(QStringLiteral("%1: title \"%2\" needs %3 px, has %4")
+                                                          .arg(name, w->windowTitle()).arg(needed).arg(w->width())));
+        }
     }
 
     // Looks at the modal window it finds and closes it with the button of that text (the
@@ -330,9 +343,16 @@ private slots:
         file.write(content);
         file.close();
         ModalDriver driver;
-        driver.add(lookAndClose(QStringLiteral("open-error-%1").arg(QString::fromLatin1(QTest::currentDataTag()))));
+        QPoint at;
+        driver.add([&at, close = lookAndClose(QStringLiteral("open-error-%1").arg(QString::fromLatin1(QTest::currentDataTag())))](
+                       QWidget *modal) {
+            at = modal->pos();
+            return close(modal);
+        });
         window->openScript(path, false);
         QVERIFY(driver.done());
+        // Placed over the window by Qt, not left at the screen's corner by its widening.
+        QVERIFY2(at.x() > 0 && at.y() > 0, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
         expectNoChinese();
     }
 
@@ -358,6 +378,98 @@ private slots:
         device::DeviceInfo::setSources(QString(), QString());
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected(), 0);
+        expectNoChinese();
+    }
+
+    // The firmware update with no controller disk: the build dialog, not shown yet, asks its
+    // box, which opens over the middle of the main window (not at the screen's corner).
+    void noControllerBoxOverTheWindow()
+    {
+        QTemporaryDir noDrives;
+        device::DeviceInfo::setSources(noDrives.path(), noDrives.filePath(QStringLiteral("mountinfo")));
+        ModalDriver driver;
+        QPoint offset(-1000, -1000);
+        driver.add([this, &offset, close = lookAndClose(QStringLiteral("no-controller-box"))](QWidget *modal) {
+            if (!qobject_cast<QMessageBox *>(modal))
+                return false;
+            offset = modal->frameGeometry().center() - window->frameGeometry().center();
+            return close(modal);
+        });
+        QAction *firmware = nullptr;
+        for (QAction *action : window->toolBar()->moreMenu.actions())
+            if (action->text() == TRText::instance()->text(QStringLiteral("k_firmware_update")))
+                firmware = action;
+        QVERIFY(firmware);
+        firmware->trigger();
+        device::DeviceInfo::setSources(QString(), QString());
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        expectNoChinese();
+    }
+
+    // The serial-port chooser, a small dialog of fixed size: as wide as its title needs, and
+    // over the main window.
+    void portChooser()
+    {
+        ModalDriver driver;
+        QPoint offset(-1000, -1000);
+        driver.add([this, &offset](QWidget *modal) {
+            look(modal, "port-chooser");
+            offset = modal->frameGeometry().center() - window->frameGeometry().center();
+            modal->close();
+            return true;
+        });
+        PortOpenDailog::selectPort({QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")});
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        expectNoChinese();
+    }
+
+    // The table action editor of the default controller: its titles, buttons and labels in
+    // the interface language, and the page its steps belong to marked in the page table.
+    void actionEditor()
+    {
+        window->switchMainView(2);
+        QWidget *page = window->actionEditorPage();
+        QVERIFY(page->isVisible());
+        look(window.get(), "action-editor");
+        auto *pages = page->findChild<QTableWidget *>(QStringLiteral("tableWidget_page"));
+        QVERIFY(pages);
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btn_add_page")), Qt::LeftButton);
+        QCOMPARE(pages->rowCount(), 2);
+        QCOMPARE(pages->currentRow(), 1);
+        // The chosen page's row shows as chosen, whichever pane has the focus.
+        page->findChild<QTableWidget *>(QStringLiteral("tableWidget_action"))->setFocus();
+        const QList<QTableWidgetItem *> marked = pages->selectedItems();
+        QVERIFY(!marked.isEmpty());
+        for (QTableWidgetItem *item : marked)
+            QCOMPARE(item->row(), 1);
+        look(window.get(), "action-editor-second-page");
+        expectNoChinese();
+    }
+
+    // The internal tools dialog (the window's hidden key chord): in the interface language, its
+    // battery tool opens over it, and Escape closes it.
+    void toolsDialog()
+    {
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "onToolAction", Q_ARG(bool, false)));
+        auto *tools = window->findChild<QDialog *>(QStringLiteral("ToolsDialog"));
+        QVERIFY(tools && tools->isVisible());
+        look(tools, "tools-dialog");
+        ModalDriver driver;
+        QWidget *owner = nullptr;
+        driver.add([this, &owner, close = lookAndClose(QStringLiteral("battery-dialog"))](QWidget *modal) {
+            owner = modal->parentWidget();
+            return close(modal);
+        });
+        QTest::mouseClick(tools->findChild<QPushButton *>(QStringLiteral("batterySetting")), Qt::LeftButton);
+        QVERIFY(driver.done());
+        QCOMPARE(owner, tools);
+        tools->activateWindow();
+        QTest::keyClick(tools, Qt::Key_Escape);
+        QVERIFY(!tools->isVisible());
         expectNoChinese();
     }
 

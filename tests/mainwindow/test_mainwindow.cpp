@@ -316,6 +316,26 @@ private slots:
         QCOMPARE(second.centralWidget(), second.actionEditorPage());
     }
 
+    // The file menu's Close key works on either page (and is never claimed twice, which would
+    // leave it doing nothing).
+    void closeKeyOnEveryPage_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("block editor") << 1;
+        QTest::newRow("action editor") << 2;
+    }
+    void closeKeyOnEveryPage()
+    {
+        QFETCH(int, view);
+        window->switchMainView(view);
+        QWidget *page = view == 2 ? window->actionEditorPage() : window->blockEditorPage();
+        QVERIFY(page->isVisible());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!window->isVisible());
+    }
+
     void switchMainView()
     {
         window->switchMainView(2);

@@ -21,6 +21,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -90,6 +92,44 @@ private slots:
         QCOMPARE(FWUpgradeDialog::firmwareType(), QString("TN7753"));
         dialog->close();
         firmware->close();
+    }
+
+    // Every query failing at once (nothing listens at the service's address): the check the
+    // user asked for ends with its failure instead of searching for ever, and the dialog
+    // opens over the main window, not at the screen's corner.
+    void failedQueryShowsItsFailure()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const QString refused = QStringLiteral("https://127.0.0.1:%1").arg(probe.serverPort());
+        probe.close();
+        const QString before = Config::getString(CONFIG_ID_UPDATE_SERVICE_BASE);
+        Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, refused);
+
+        MainWindow window;
+        window.setGeometry(300, 200, 900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<UpgradeDialog *>(), 5000);
+        auto *dialog = window.findChild<UpgradeDialog *>();
+        QVERIFY(QMetaObject::invokeMethod(&window, "onAppUpgrade"));
+        QVERIFY(dialog->isVisible());
+        const QString failure = UpgradeDialog::tr("检测新版本失败：%1").arg(QString());
+        const auto notes = [dialog] {
+            QStringList texts;
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->isVisibleTo(dialog))
+                    texts << label->text();
+            return texts.join(QLatin1Char('|'));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(notes().contains(failure), qPrintable(notes()), 10000);
+        QVERIFY2(!notes().contains(TRText::instance()->text("k_upgrade_detecting")), qPrintable(notes()));
+        QVERIFY(dialog->retryTimer() && !dialog->retryTimer()->isActive());
+
+        const QPoint offset = dialog->frameGeometry().center() - window.frameGeometry().center();
+        QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        dialog->close();
+        Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, before);
     }
 };
 

@@ -247,7 +247,7 @@ private slots:
         ToolsDialog dialog;
         ModalDriver driver;
         QString title;
-        QWidget *parent = &dialog;
+        QWidget *parent = nullptr;
         driver.add([&title, &parent](QWidget *modal) {
             auto *battery = qobject_cast<ToolBatteryDialog *>(modal);
             if (!battery)
@@ -260,7 +260,8 @@ private slots:
         press(dialog, "batterySetting");
         QVERIFY(driver.done());
         QCOMPARE(title, QStringLiteral("电池设置"));
-        QCOMPARE(parent, nullptr);
+        // Over the tools dialog, not behind it.
+        QCOMPARE(parent, &dialog);
         QCOMPARE(driver.unexpected(), 0);
     }
 

@@ -231,7 +231,10 @@ private slots:
         QFETCH(QString, model);
         QFETCH(bool, k210);
         auto toolbar = makeToolbar(type);
-        const QString controller = tbTr("选择控制器") + QStringLiteral("(%1)").arg(model);
+        const QString controller = tbTr("%1(%2)").arg(tbTr("选择控制器"), model);
+        // English sets the model apart from the words before it.
+        if (tbTr("选择控制器") == QLatin1String("Choose controller"))
+            QCOMPARE(controller, QStringLiteral("Choose controller (%1)").arg(model));
         QStringList expected{QStringLiteral(">") + QCoreApplication::translate("Language", "选择语言"),
                              controller, "-", keyText("k_firmware_update")};
         if (k210)
@@ -286,7 +289,7 @@ private slots:
         CommonHelper::instance()->setControllerType(newType, true);
         QCOMPARE(toolbar->appNameEdit->showsSlotList(), slotList);
         QCOMPARE(toolbar->controllerAction->text(),
-                 tbTr("选择控制器") + QStringLiteral("(%1)").arg(controllerDisplayName(newType)));
+                 tbTr("%1(%2)").arg(tbTr("选择控制器"), controllerDisplayName(newType)));
         // Decided once at construction.
         QCOMPARE(!toolbar->serialPortButton->isHidden(), serialShown);
     }
