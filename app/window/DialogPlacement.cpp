@@ -76,10 +76,15 @@ void DialogPlacement::fitTitle(QWidget *dialog)
 void DialogPlacement::place(QWidget *dialog)
 {
     dialog->setProperty(kPlacedProperty, true);
+    const int widthBefore = dialog->width();
     fitTitle(dialog);
     QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
     const bool overMain = !(owner && owner->isVisible())  // else Qt centres it over its owner
                           && m_mainWindow && m_mainWindow->isVisible() && dialog != m_mainWindow;
+    // Qt centred it over its owner at its old width: a wider title keeps it centred there.
+    if (!overMain && owner && owner->isVisible() && owner != dialog && dialog->width() != widthBefore
+        && !dialog->testAttribute(Qt::WA_Moved))
+        dialog->move(owner->frameGeometry().center() - dialog->rect().center());
     const auto centre = [main = m_mainWindow](QWidget *w) {
         w->move(main->frameGeometry().center() - w->rect().center());
     };

@@ -20,7 +20,8 @@ PortOpenDailog::PortOpenDailog(QWidget *parent) : QDialog(parent)
     setMinimumSize(200, 120);
 
     auto *column = new QVBoxLayout(this);
-    column->setSizeConstraint(QLayout::SetFixedSize);
+    // Never narrower than its labels; the title may widen it further.
+    column->setSizeConstraint(QLayout::SetMinimumSize);
     m_ports = new QComboBox(this);
     m_ports->setObjectName(QStringLiteral("PortOpenDailog_ports"));
     m_ports->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -420,7 +420,8 @@ private slots:
             modal->close();
             return true;
         });
-        PortOpenDailog::selectPort({QStringLiteral("ttyUSB0"), QStringLiteral("ttyUSB1")});
+        PortOpenDailog::selectPort({SerialPortDetails::named(QStringLiteral("ttyUSB0")),
+                                    SerialPortDetails::named(QStringLiteral("ttyUSB1"))});
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected(), 0);
         QVERIFY2(qAbs(offset.x()) <= 4 && qAbs(offset.y()) <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
