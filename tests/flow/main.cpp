@@ -8,6 +8,7 @@ QObject *makeFlowHelpersTest();
 QObject *makeVariableDatabaseTest();
 QObject *makeVarDialogTest();
 QObject *makeNerivoWindowTest();
+QObject *makeFlowStepsTest();
 
 int main(int argc, char **argv)
 {
@@ -16,7 +17,8 @@ int main(int argc, char **argv)
 
     int failed = 0;
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
-                          makeVarDialogTest(), makeNerivoWindowTest()}) {
+                          makeVarDialogTest(), makeFlowStepsTest(),
+                          makeNerivoWindowTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
     }
