@@ -9,6 +9,7 @@ QObject *makeVariableDatabaseTest();
 QObject *makeVarDialogTest();
 QObject *makeNerivoWindowTest();
 QObject *makeFlowStepsTest();
+QObject *makeFlowLayoutTest();
 
 int main(int argc, char **argv)
 {
@@ -17,7 +18,7 @@ int main(int argc, char **argv)
 
     int failed = 0;
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
-                          makeVarDialogTest(), makeFlowStepsTest(),
+                          makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
                           makeNerivoWindowTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
