@@ -10,6 +10,7 @@ QObject *makeVarDialogTest();
 QObject *makeNerivoWindowTest();
 QObject *makeFlowStepsTest();
 QObject *makeFlowLayoutTest();
+QObject *makeFlowCanvasTest();
 
 int main(int argc, char **argv)
 {
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     int failed = 0;
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
+                          makeFlowCanvasTest(),
                           makeNerivoWindowTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
