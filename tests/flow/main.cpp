@@ -11,6 +11,7 @@ QObject *makeNerivoWindowTest();
 QObject *makeFlowStepsTest();
 QObject *makeFlowLayoutTest();
 QObject *makeFlowCanvasTest();
+QObject *makeFlowWindowCanvasTest();
 
 int main(int argc, char **argv)
 {
@@ -20,7 +21,7 @@ int main(int argc, char **argv)
     int failed = 0;
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
-                          makeFlowCanvasTest(),
+                          makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
                           makeNerivoWindowTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;

@@ -364,4 +364,200 @@ QObject *makeFlowCanvasTest()
     return new FlowCanvasTest;
 }
 
+
+// The palette and the canvas as the real main window holds and wires them.
+#include "flow/canvas/TQBlockWidget.h"
+#include "flow/canvas/tqlabel.h"
+#include "flow/core/SmallLabelFont.h"
+#include "flow/window/MainWindow.h"
+
+#include <QLabel>
+#include <QSplitter>
+
+namespace {
+
+struct Window
+{
+    std::unique_ptr<MainWindow> window;
+
+    Window()
+    {
+        programModel() = ProgramModel();
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+    }
+    TQBlockWidget *palette() { return window->palette(); }
+    TQProgramView *view() { return window->programView(); }
+    void click(QWidget *widget, const QPoint &at) { QTest::mouseClick(widget, Qt::LeftButton, {}, at); }
+    QPoint categoryCentre(int index) { return QPoint(6 + 79, 10 + 80 * index + 30); }
+    supermodule *drop(int typeId, const QPointF &at)
+    {
+        QMimeData data;
+        data.setData(QLatin1String(tqprogramscene::kPaletteFormat), payload(typeId));
+        const int before = programModel().moduleKeyCounter;
+        dropOn(view()->programScene(), at, &data);
+        return programModel().stepForKey(before);
+    }
+    void send(QEvent::Type type, const QPoint &at)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, view()->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view()->viewport(), &event);
+    }
+};
+
+// The leftmost column where the label shows a pixel of exactly that colour, or -1.
+int leftmostOf(tqlabel *label, const QColor &colour)
+{
+    const QImage image = label->grab().toImage();
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y) == colour)
+                return x;
+    return -1;
+}
+
+} // namespace
+
+class FlowWindowCanvasTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paletteOpensAndClosesItsCategories()
+    {
+        Window w;
+        TQBlockWidget *palette = w.palette();
+        QCOMPARE(palette->width(), 180);
+        QCOMPARE(palette->geometry().topLeft(), QPoint(0, 34));
+        QCOMPARE(w.window->splitter()->geometry(), QRect(180, 34, 1366 - 180, 768 - 34));
+        QCOMPARE(palette->categoryLabels().size(), 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(palette->categoryLabels().at(i)->geometry(), QRect(6, 10 + 80 * i, 158, 60));
+
+        // A press and a release one pixel away do nothing.
+        QTest::mousePress(palette, Qt::LeftButton, {}, w.categoryCentre(2));
+        QTest::mouseRelease(palette, Qt::LeftButton, {}, w.categoryCentre(2) + QPoint(1, 0));
+        QVERIFY(!palette->isExpanded());
+
+        w.click(palette, w.categoryCentre(2));
+        QVERIFY(palette->isExpanded());
+        const int w0 = palette->column0Width(), w1 = palette->column1Width();
+        QCOMPARE(palette->width(), w0 + w1 + 248);
+        QCOMPARE(palette->stepIcons().size(), 6);
+        QStringList order;
+        for (auto it = palette->stepIcons().cbegin(); it != palette->stepIcons().cend(); ++it) {
+            int n = 0;
+            for (const ModuleTypeEntry &entry : kModuleTypes) {
+                if (entry.category != 2)
+                    continue;
+                if (&entry == it.value())
+                    break;
+                ++n;
+            }
+            QCOMPARE(it.key()->geometry().topLeft(),
+                     QPoint(((w0 + w1) / 2 + 30) * (n % 2) + (w0 - 40) / 2 + 192, (n / 2) * 80 + 10));
+        }
+        tqlabel *control = palette->categoryLabels().at(2);
+        QVERIFY(control->isSelected());
+        QCOMPARE(control->width(), 170);
+
+        w.click(palette, w.categoryCentre(2));
+        QVERIFY(!palette->isExpanded());
+        QCOMPARE(palette->width(), 180);
+        QVERIFY(!control->isSelected());
+    }
+
+    void categoryLabelWritesInItsColour()
+    {
+        Window w;
+        tqlabel *label = w.palette()->categoryLabels().at(2);
+        const int leftmost = leftmostOf(label, QColor(255, 187, 59));
+        QVERIFY2(leftmost >= label->textX() && leftmost <= label->textX() + 3, qPrintable(QString::number(leftmost)));
+        QCOMPARE(label->textFont().pixelSize(), label->textX() == 65 ? 16 : 18);
+        // Selected, on the dark picture: the text turns white and the colour is gone.
+        label->setPicture(kPaletteCategories.at(2).selectedPicture);
+        label->setSelected(true);
+        QVERIFY(leftmostOf(label, Qt::white) >= label->textX());
+        QCOMPARE(leftmostOf(label, QColor(255, 187, 59)), -1);
+    }
+
+    void expladAndZoom()
+    {
+        Window w;
+        w.window->OnExplad();
+        QCOMPARE(w.palette()->width(), 360);
+        w.window->OnExplad();
+        QCOMPARE(w.palette()->width(), 180);
+        qreal scale = 1;
+        for (int i = 0; i < 5; ++i) {
+            w.window->OnZoom(-1);
+            scale *= 0.9;
+            QVERIFY(qFuzzyCompare(w.view()->transform().m11(), scale));
+        }
+        w.window->OnZoom(-1);
+        QVERIFY(qFuzzyCompare(w.view()->transform().m11(), scale));
+        QCOMPARE(w.window->zoomFactor(), 0.4f);
+        w.window->OnZoom(0);
+        QVERIFY(w.view()->transform().isIdentity());
+        QCOMPARE(w.window->zoomFactor(), 1.0f);
+    }
+
+    void aChartIsBuiltDraggedToThePaletteAndUndone()
+    {
+        Window w;
+        TQProgramView *view = w.view();
+        supermodule *main = view->mainStep();
+        const QPointF mainAt = main->scenePos();
+        supermodule *s1 = w.drop(101, main->scenePos() + QPointF(70, 60));
+        supermodule *s2 = w.drop(102, s1->scenePos() + QPointF(70, 60));
+        supermodule *loop = w.drop(303, s2->scenePos() + QPointF(70, 60));
+        supermodule *body = w.drop(103, loop->leftPoint->scenePos() + QPointF(30, 30));
+        supermodule *s3 = w.drop(104, loop->nextPoint->scenePos() + QPointF(30, 40));
+        supermodule *task = w.drop(kTaskHeadTypeId, QPointF(100, 100));
+        QCOMPARE(main->m_pNext, s1);
+        QCOMPARE(s2->m_pNext, loop);
+        QCOMPARE(loop->m_pLeft, body);
+        QCOMPARE(loop->m_pNext, s3);
+        QCOMPARE(s3->scenePos().y(), loop->scenePos().y() + 30 + loop->localExtentRect().bottom());
+        QCOMPARE(programModel().taskHeads.last(), task);
+        QVERIFY(task->scenePos().x() > main->columnRect().right());
+        QCOMPARE(main->scenePos(), mainAt);
+        QVERIFY(w.window->isWindowModified());
+        // The palette opened again after every drop.
+        QVERIFY(w.palette()->isExpanded());
+
+        // Drag S3 over the palette: the bin shows, the release deletes it.
+        view->centerOn(s3);
+        const QPoint from = view->mapFromScene(s3->scenePos() + QPointF(70, 20));
+        w.send(QEvent::MouseButtonPress, from);
+        w.send(QEvent::MouseMove, QPoint(80, from.y()));
+        QCOMPARE(w.palette()->backgroundPicture(), QStringLiteral(":/shanchu bg.png"));
+        QVERIFY(w.palette()->binLabel()->isVisible());
+        const QImage closed = w.palette()->binLabel()->pixmap()->toImage();
+        QCOMPARE(closed, QPixmap(":/close.png").toImage().convertToFormat(closed.format()));
+        w.send(QEvent::MouseMove, QPoint(-120, from.y()));
+        const QImage open = w.palette()->binLabel()->pixmap()->toImage();
+        QCOMPARE(open, QPixmap(":/open.png").toImage().convertToFormat(open.format()));
+        const int key = s3->moduleKey;
+        w.send(QEvent::MouseButtonRelease, QPoint(-120, from.y()));
+        QVERIFY(!programModel().stepForKey(key));
+        QVERIFY(!loop->m_pNext);
+        QVERIFY(!w.palette()->binLabel()->isVisible());
+        QCOMPARE(w.palette()->width(), 180);
+
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        supermodule *back = programModel().stepForKey(key);
+        QVERIFY(back);
+        QCOMPARE(loop->m_pNext, back);
+    }
+};
+
+QObject *makeFlowWindowCanvasTest()
+{
+    return new FlowWindowCanvasTest;
+}
+
 #include "test_flowcanvas.moc"
