@@ -80,3 +80,216 @@ convert -size 20x20 xc:none -fill "$teal" -draw 'roundrectangle 1,1,18,18,3,3' -
 convert -size 20x20 xc:none -fill 'rgb(255,140,40)' -draw 'roundrectangle 1,1,18,18,3,3' -stroke white -strokewidth 2 \
   -fill none -draw 'polyline 5,10 9,14 15,6' dianjimada-xuanzhong-20x20.png
 convert -size 8x7 xc:none -fill 'rgb(90,90,90)' -draw 'polygon 0,0 7,0 3.5,6' xialasanjiao-8x7.png
+
+# Step pictures: a 140 x 40 body with a 40-pixel icon area at the left, and the 40 x 40 icon;
+# the type id is written small in the icon area, so every step type is told apart.
+step_body() { # file id colour
+  convert -size 140x40 xc:none -fill "$3" -draw 'roundrectangle 0,0,139,39,6,6' \
+    -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 3,3,36,36,5,5' \
+    -fill white -font $font -pointsize 9 -annotate +7+24 "$2" "$1"
+}
+step_icon() { # file id colour
+  convert -size 40x40 xc:none -fill "$3" -draw 'roundrectangle 0,0,39,39,6,6' \
+    -fill white -font $font -pointsize 10 -gravity center -annotate 0 "$2" "$1"
+}
+while read -r kind file id colour; do
+  file=${file//\'/}; colour=${colour//\'/}
+  if [ "$kind" = body ]; then step_body "$file" "$id" "$colour"; else step_icon "$file" "$id" "$colour"; fi
+done <<'LIST'
+icon 'fanzhuandianji40x40.png' 101 'rgb(255,104,129)'
+body 'fanzhuandianji140x40.png' 101 'rgb(255,104,129)'
+icon 'dianji40x40.png' 100 'rgb(255,104,129)'
+body 'dianji140x40.png' 100 'rgb(255,104,129)'
+icon 'dianjitingzhi40x40.png' 102 'rgb(255,104,129)'
+body 'dianjitingzhi140x40.png' 102 'rgb(255,104,129)'
+icon 'xianshi40x40.png' 103 'rgb(255,104,129)'
+body 'xianshi140x40.png' 103 'rgb(255,104,129)'
+icon 'zhishideng40x40.png' 104 'rgb(255,104,129)'
+body 'zhishideng140x40.png' 104 'rgb(255,104,129)'
+icon 'diancitie40x40.png' 105 'rgb(255,104,129)'
+body 'diancitie140x40.png' 105 'rgb(255,104,129)'
+icon 'shengyin40x40.png' 106 'rgb(255,104,129)'
+body 'shengyin140x40.png' 106 'rgb(255,104,129)'
+icon 'NixieTube-40x40-icon.png' 109 'rgb(255,104,129)'
+body 'NixieTube-140x40.png' 109 'rgb(255,104,129)'
+icon 'colorLED-40x40-icon.png' 110 'rgb(255,104,129)'
+body 'colorLED-140x40.png' 110 'rgb(255,104,129)'
+icon 'dotscreen-40x40-icon.png' 111 'rgb(255,104,129)'
+body 'dotscreen-140x40.png' 111 'rgb(255,104,129)'
+icon 'dotscreen_close-40x40-icon.png' 113 'rgb(255,104,129)'
+body 'dotscreen_close-140x40-icon.png' 113 'rgb(255,104,129)'
+icon 'talk-40x40-icon.png' 117 'rgb(255,104,129)'
+body 'talk-140x40-icon.png' 117 'rgb(255,104,129)'
+icon 'duoji40x40.png' 107 'rgb(255,104,129)'
+body 'duoji140x40.png' 107 'rgb(255,104,129)'
+icon 'bofangdongzuo40x40.png' 114 'rgb(255,104,129)'
+body 'bofangdongzuo140x40.png' 114 'rgb(255,104,129)'
+icon 'tuichudongzuo40x40.png' 115 'rgb(255,104,129)'
+body 'tuichudongzuo140x40.png' 115 'rgb(255,104,129)'
+icon 'tingzhidongzuo40x40.png' 116 'rgb(255,104,129)'
+body 'tingzhidongzuo140x40.png' 116 'rgb(255,104,129)'
+icon 'action_mecanum_wheel_move40x40.png' 118 'rgb(255,104,129)'
+body 'action_mecanum_wheel_move140x40.png' 118 'rgb(255,104,129)'
+icon 'action_mecanum_wheel_rotate40x40.png' 119 'rgb(255,104,129)'
+body 'action_mecanum_wheel_rotate140x40.png' 119 'rgb(255,104,129)'
+icon 'huanjingguang40x40.png' 200 'rgb(144,125,233)'
+body 'huanjingguang140x40.png' 200 'rgb(144,125,233)'
+icon 'huidu40x40.png' 202 'rgb(144,125,233)'
+body 'huidu140x40.png' 202 'rgb(144,125,233)'
+icon 'huoyan40x40.png' 203 'rgb(144,125,233)'
+body 'huoyan140x40.png' 203 'rgb(144,125,233)'
+icon 'maikefeng40x40.png' 204 'rgb(144,125,233)'
+body 'maikefeng140x40.png' 204 'rgb(144,125,233)'
+icon 'hongwai40x40.png' 205 'rgb(144,125,233)'
+body 'hongwai140x40.png' 205 'rgb(144,125,233)'
+icon 'dianweiqi-40x40-icon.png' 212 'rgb(144,125,233)'
+body 'dianweiqi-140x40.png' 212 'rgb(144,125,233)'
+icon 'chudong40x40.png' 206 'rgb(144,125,233)'
+body 'chudong140x40.png' 206 'rgb(144,125,233)'
+icon 'cimin40x40.png' 207 'rgb(144,125,233)'
+body 'cimin140x40.png' 207 'rgb(144,125,233)'
+icon 'wendu40x40.png' 201 'rgb(144,125,233)'
+body 'wendu140x40.png' 201 'rgb(144,125,233)'
+icon 'shidu-40x40-icon.png' 214 'rgb(144,125,233)'
+body 'shidu-140x40.png' 214 'rgb(144,125,233)'
+icon 'ultrasonic-40x40-icon.png' 213 'rgb(144,125,233)'
+body 'ultrasonic-140x40.png' 213 'rgb(144,125,233)'
+icon '5gray-40x40-icon.png' 211 'rgb(144,125,233)'
+body '5gray-140x40-icon.png' 211 'rgb(144,125,233)'
+icon 'kongzhiqianniu40x40.png' 208 'rgb(144,125,233)'
+body 'kongzhiqianniu140x40.png' 208 'rgb(144,125,233)'
+icon 'jishiqi40x40.png' 209 'rgb(144,125,233)'
+body 'jishiqi140x40.png' 209 'rgb(144,125,233)'
+icon 'shizhongfuwei40x40.png' 210 'rgb(144,125,233)'
+body 'shizhongfuwei140x40.png' 210 'rgb(144,125,233)'
+icon 'recorder-40x40-icon.png' 215 'rgb(144,125,233)'
+body 'recorder-140x40-icon.png' 215 'rgb(144,125,233)'
+icon 'if40x40.png' 300 'rgb(255,187,59)'
+body 'if140x40.png' 300 'rgb(255,187,59)'
+icon 'while40x40.png' 302 'rgb(255,187,59)'
+body 'while140x40.png' 302 'rgb(255,187,59)'
+icon 'for40x40.png' 301 'rgb(255,187,59)'
+body 'for140x40.png' 301 'rgb(255,187,59)'
+icon 'forever40x40.png' 303 'rgb(255,187,59)'
+body 'forever140x40.png' 303 'rgb(255,187,59)'
+icon 'break40x40.png' 304 'rgb(255,187,59)'
+body 'break140x40.png' 304 'rgb(255,187,59)'
+icon 'dengdai40x40.png' 305 'rgb(255,187,59)'
+body 'dengdai140x40.png' 305 'rgb(255,187,59)'
+icon 'xinjianrenwu40x40.png' 401 'rgb(0,215,207)'
+body 'xinjianrenwu140x40.png' 401 'rgb(0,215,207)'
+icon 'xinjianzichengxu40x40.png' 400 'rgb(0,215,207)'
+body 'xinjianzichengxu140x40.png' 400 'rgb(0,215,207)'
+icon 'zichengxufanhui40x40.png' 402 'rgb(0,215,207)'
+body 'zichengxufanhui140x40.png' 402 'rgb(0,215,207)'
+icon 'jieshumokuai40x40.png' 403 'rgb(0,215,207)'
+body 'jieshumokuai140x40.png' 403 'rgb(0,215,207)'
+icon 'shuxue40x40.png' 500 'rgb(75,217,126)'
+body 'shuxue140x40.png' 500 'rgb(75,217,126)'
+icon 'suiji40x40.png' 501 'rgb(75,217,126)'
+body 'suiji140x40.png' 501 'rgb(75,217,126)'
+icon 'bijiao40x40.png' 502 'rgb(75,217,126)'
+body 'bijiao140x40.png' 502 'rgb(75,217,126)'
+icon 'luoji40x40.png' 503 'rgb(75,217,126)'
+body 'luoji140x40.png' 503 'rgb(75,217,126)'
+icon 'shuzishuru40x40.png' 600 'rgb(91,166,255)'
+body 'shuzishuru140x40.png' 600 'rgb(91,166,255)'
+icon 'monishuru40x40.png' 601 'rgb(91,166,255)'
+body 'monishuru140x40.png' 601 'rgb(91,166,255)'
+icon 'shuzishuchu40x40.png' 602 'rgb(91,166,255)'
+body 'shuzishuchu140x40.png' 602 'rgb(91,166,255)'
+icon 'duEEPROM40x40.png' 603 'rgb(91,166,255)'
+body 'duEEPROM140x40.png' 603 'rgb(91,166,255)'
+icon 'xieEEPROM40x40.png' 604 'rgb(91,166,255)'
+body 'xieEEPROM140x40.png' 604 'rgb(91,166,255)'
+icon 'tuxiangshibie40x40.png' 608 'rgb(91,166,255)'
+body 'tuxiangshibie140x40.png' 608 'rgb(91,166,255)'
+icon 'yuyinshibie40x40.png' 609 'rgb(91,166,255)'
+body 'yuyinshibie140x40.png' 609 'rgb(91,166,255)'
+icon 'newline-40x40.png' 607 'rgb(91,166,255)'
+body 'newline-140x40.png' 607 'rgb(91,166,255)'
+icon 'duojijiaodu40x40.png' 610 'rgb(91,166,255)'
+body 'duojijiaodu140x40.png' 610 'rgb(91,166,255)'
+icon 'setMotorId-40X40.png' 611 'rgb(91,166,255)'
+body 'setMotorId-140X40.png' 611 'rgb(91,166,255)'
+icon 'control-40x40.png' 612 'rgb(91,166,255)'
+body 'control-140x40-icon.png' 612 'rgb(91,166,255)'
+icon 'bianmaqi40x40.png' 613 'rgb(91,166,255)'
+body 'bianmaqi140x40.png' 613 'rgb(91,166,255)'
+icon 'zhushi40x40.png' 606 'rgb(91,166,255)'
+body 'zhushi140x40.png' 606 'rgb(91,166,255)'
+icon 'zidingyi40x40.png' 605 'rgb(91,166,255)'
+body 'zidingyi140x40.png' 605 'rgb(91,166,255)'
+icon 'showMotorId-40X40.png' 614 'rgb(91,166,255)'
+body 'showMotorId140X40.png' 614 'rgb(91,166,255)'
+icon 'sensor_color_40x40.png' 615 'rgb(91,166,255)'
+body 'sensor_color_140x40.png' 615 'rgb(91,166,255)'
+icon 'chushihua40x40.png' 700 'rgb(255,150,104)'
+body 'chushihua140x40.png' 700 'rgb(255,150,104)'
+icon 'huanjingcaiji40x40.png' 701 'rgb(255,150,104)'
+body 'huanjingcaiji140x40.png' 701 'rgb(255,150,104)'
+icon 'lukouxunxian40x40.png' 702 'rgb(255,150,104)'
+body 'lukouxunxian140x40.png' 702 'rgb(255,150,104)'
+icon 'anshixunxian40x40.png' 703 'rgb(255,150,104)'
+body 'anshixunxian140x40.png' 703 'rgb(255,150,104)'
+icon 'xunxianmodule40x40.png' 707 'rgb(255,150,104)'
+body 'xunxianmodule140x40.png' 707 'rgb(255,150,104)'
+icon 'zhuanwan40x40.png' 704 'rgb(255,150,104)'
+body 'zhuanwan140x40.png' 704 'rgb(255,150,104)'
+icon 'qidongmada40x40.png' 705 'rgb(255,150,104)'
+body 'qidongmada140x40.png' 705 'rgb(255,150,104)'
+icon 'anniu40x40.png' 706 'rgb(255,150,104)'
+body 'anniu140x40.png' 706 'rgb(255,150,104)'
+icon 'ai_patrol_init_lane40x40.png' 800 'rgb(65,205,240)'
+body 'ai_patrol_init_lane140x40.png' 800 'rgb(65,205,240)'
+icon 'ai_patrol_lane_road1_40x40.png' 801 'rgb(65,205,240)'
+body 'ai_patrol_lane_road1_140x40.png' 801 'rgb(65,205,240)'
+icon 'ai_patrol_lane_time40x40.png' 802 'rgb(65,205,240)'
+body 'ai_patrol_lane_time140x40.png' 802 'rgb(65,205,240)'
+icon 'ai_patrol_turn40x40.png' 803 'rgb(65,205,240)'
+body 'ai_patrol_turn140_40.png' 803 'rgb(65,205,240)'
+icon 'ai_patrol_lane_XL40x40.png' 804 'rgb(65,205,240)'
+body 'ai_patrol_lane_XL140x40.png' 804 'rgb(65,205,240)'
+icon 'ai_patrol_line_road40x40.png' 805 'rgb(65,205,240)'
+body 'ai_patrol_line_road140x40.png' 805 'rgb(65,205,240)'
+icon 'ai_patrol_line_time40x40.png' 806 'rgb(65,205,240)'
+body 'ai_patrol_line_time140x40.png' 806 'rgb(65,205,240)'
+icon 'ai_patrol_line_turn40_40.png' 807 'rgb(65,205,240)'
+body 'ai_patrol_line_turn140x40.png' 807 'rgb(65,205,240)'
+icon 'ai_patrol_line_XX40x40.png' 808 'rgb(65,205,240)'
+body 'ai_patrol_line_XX140x40.png' 808 'rgb(65,205,240)'
+icon 'ai_face_recognition40x40.png' 809 'rgb(65,205,240)'
+body 'ai_face_recognition140x40.png' 809 'rgb(65,205,240)'
+icon 'ai_learning_recognition40x40.png' 810 'rgb(65,205,240)'
+body 'ai_learning_recognition140x40.png' 810 'rgb(65,205,240)'
+icon 'ai_card_recognition40x40.png' 811 'rgb(65,205,240)'
+body 'ai_card_recognition140x40.png' 811 'rgb(65,205,240)'
+icon 'ai_light40x40.png' 812 'rgb(65,205,240)'
+body 'ai_light140_40.png' 812 'rgb(65,205,240)'
+LIST
+step_body 'main140x40 .png' MAIN "$teal"
+
+# Copy marks by type group: an outline round the 140 x 40 body.
+for pair in 'select1 rgb(255,140,40)' 'select2 rgb(0,215,207)' 'select3 rgb(144,125,233)' 'select4 rgb(255,187,59)'; do
+  set -- $pair
+  convert -size 140x40 xc:none -fill none -stroke "$2" -strokewidth 3 \
+    -draw 'roundrectangle 1,1,138,38,6,6' "$1.png"
+done
+# The connector's arrowhead, pointing up before it is turned.
+convert -size 14x16 xc:none -fill "$teal" -draw 'polygon 7,0 13,15 1,15' jiantou14x16.png
+convert -size 240x120 xc:none -fill 'rgba(0,175,204,0.10)' -font $font -pointsize 48 \
+  -gravity center -annotate 0 NERIVO logo.png
+
+# The palette: its panel backgrounds, category buttons and the bin.
+convert -size 180x600 xc:'rgb(232,246,249)' zuocebg.png
+convert -size 400x600 xc:'rgb(244,251,253)' zuocetanchubg.png
+convert -size 180x600 xc:'rgb(255,226,226)' 'shanchu bg.png'
+convert -size 64x64 xc:none -fill 'rgb(220,70,70)' -draw 'rectangle 16,18 48,58' \
+  -draw 'rectangle 10,10 54,16' close.png
+convert -size 64x64 xc:none -fill 'rgb(220,70,70)' -draw 'rectangle 16,18 48,58' \
+  -draw 'rotate -25 rectangle 4,22 48,28' open.png
+for stem in dongzuo chuanganqi kongzhi chengxu shuju gaoji xunxian AI; do
+  convert -size 170x60 xc:none -fill white -stroke 'rgb(200,225,232)' -strokewidth 2 \
+    -draw 'roundrectangle 1,1,168,58,8,8' "$stem-nol.png"
+  convert -size 170x60 xc:none -fill 'rgb(0,130,155)' -draw 'roundrectangle 1,1,168,58,8,8' "$stem-pre.png"
+done

@@ -379,4 +379,469 @@
         <translation> ten</translation>
     </message>
 </context>
+<context>
+    <name>TQBlockWidget</name>
+    <message>
+        <source>动作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>程序</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>运算</source>
+        <translation>Arithmetic</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>advanced</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Line patrol</translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>反转电机</source>
+        <translation>Reverse motor</translation>
+    </message>
+    <message>
+        <source>电机停止</source>
+        <translation>Motor stops</translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>指示灯</source>
+        <translation>Indicator light</translation>
+    </message>
+    <message>
+        <source>电磁铁</source>
+        <translation>Electromagnet</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>舵机</source>
+        <translation>Servo</translation>
+    </message>
+    <message>
+        <source>数码管</source>
+        <translation>Digital Tube</translation>
+    </message>
+    <message>
+        <source>彩色LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>点阵屏表情</source>
+        <translation>Matrix Expression</translation>
+    </message>
+    <message>
+        <source>点阵屏符号</source>
+        <translation>Matrix Screen Symbol</translation>
+    </message>
+    <message>
+        <source>关闭点阵屏</source>
+        <translation>Close Matrix Screen</translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation>Play Action</translation>
+    </message>
+    <message>
+        <source>结束动作</source>
+        <translation>Finish Action</translation>
+    </message>
+    <message>
+        <source>停止动作</source>
+        <translation>Stop Action</translation>
+    </message>
+    <message>
+        <source>读数</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>地面灰度</source>
+        <translation>Ground grayscale</translation>
+    </message>
+    <message>
+        <source>火焰</source>
+        <translation>Flame</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>红外测距</source>
+        <translation>Infrared ranging</translation>
+    </message>
+    <message>
+        <source>触动开关</source>
+        <translation>Tact switch</translation>
+    </message>
+    <message>
+        <source>磁敏</source>
+        <translation>Magnetic sensing</translation>
+    </message>
+    <message>
+        <source>控制器按钮</source>
+        <translation>Controller button</translation>
+    </message>
+    <message>
+        <source>计时器</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>时钟复位</source>
+        <translation>Clock reset</translation>
+    </message>
+    <message>
+        <source>5灰度</source>
+        <translation>5Gray</translation>
+    </message>
+    <message>
+        <source>电位器</source>
+        <translation>Potentiometer</translation>
+    </message>
+    <message>
+        <source>超声</source>
+        <translation>Ultrasonic</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>录音机</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>条件判断</source>
+        <translation>Conditional judgment</translation>
+    </message>
+    <message>
+        <source>多次循环</source>
+        <translation>Multiple loop</translation>
+    </message>
+    <message>
+        <source>条件循环</source>
+        <translation>Conditional loop</translation>
+    </message>
+    <message>
+        <source>无限循环</source>
+        <translation>Infinite loop</translation>
+    </message>
+    <message>
+        <source>循环中断</source>
+        <translation>break</translation>
+    </message>
+    <message>
+        <source>等待</source>
+        <translation>wait</translation>
+    </message>
+    <message>
+        <source>新建子程序</source>
+        <translation>new subfunction</translation>
+    </message>
+    <message>
+        <source>新建任务</source>
+        <translation>New task</translation>
+    </message>
+    <message>
+        <source>子程序返回</source>
+        <translation>return</translation>
+    </message>
+    <message>
+        <source>结束模块</source>
+        <translation>End module</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>math</translation>
+    </message>
+    <message>
+        <source>随机数</source>
+        <translation>random</translation>
+    </message>
+    <message>
+        <source>比较</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>逻辑</source>
+        <translation>Logic</translation>
+    </message>
+    <message>
+        <source>数字输入</source>
+        <translation>Digital input</translation>
+    </message>
+    <message>
+        <source>模拟输入</source>
+        <translation>Analog input</translation>
+    </message>
+    <message>
+        <source>数字输出</source>
+        <translation>Digital output</translation>
+    </message>
+    <message>
+        <source>读EEPROM</source>
+        <translation>Read EEPROM</translation>
+    </message>
+    <message>
+        <source>写EEPROM</source>
+        <translation>Write EEPROM</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>User-defined</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>换列</source>
+        <translation>New Line</translation>
+    </message>
+    <message>
+        <source>图像识别</source>
+        <translation>Image Recognition</translation>
+    </message>
+    <message>
+        <source>语音识别</source>
+        <translation>Voice Recognition</translation>
+    </message>
+    <message>
+        <source>舵机角度</source>
+        <translation>Steering Angle</translation>
+    </message>
+    <message>
+        <source>修改舵机ID</source>
+        <translation>Set Steering ID</translation>
+    </message>
+    <message>
+        <source>遥控器</source>
+        <translation>telecontroller</translation>
+    </message>
+    <message>
+        <source>编码器</source>
+        <translation>encoder</translation>
+    </message>
+    <message>
+        <source>读取舵机ID</source>
+        <translation>Read steering ID</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>Initialization</translation>
+    </message>
+    <message>
+        <source>黑白检测</source>
+        <translation>Detection</translation>
+    </message>
+    <message>
+        <source>巡线路口</source>
+        <translation>Intersection</translation>
+    </message>
+    <message>
+        <source>巡线计时</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>转弯</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>启动电机</source>
+        <translation>Starting Motor</translation>
+    </message>
+    <message>
+        <source>按钮启动</source>
+        <translation>Button Start</translation>
+    </message>
+    <message>
+        <source>AI" followed by the translation of "初始化</source>
+        <translation>AIInitialization</translation>
+    </message>
+    <message>
+        <source>子程序一</source>
+        <translation>subprogram1</translation>
+    </message>
+    <message>
+        <source>子程序二</source>
+        <translation>subprogram2</translation>
+    </message>
+    <message>
+        <source>子程序三</source>
+        <translation>subprogram3</translation>
+    </message>
+    <message>
+        <source>子程序四</source>
+        <translation>subprogram4</translation>
+    </message>
+    <message>
+        <source>子程序五</source>
+        <translation>subprogram5</translation>
+    </message>
+    <message>
+        <source>子程序六</source>
+        <translation>subprogram6</translation>
+    </message>
+    <message>
+        <source>子程序七</source>
+        <translation>subprogram7</translation>
+    </message>
+    <message>
+        <source>子程序八</source>
+        <translation>subprogram8</translation>
+    </message>
+    <message>
+        <source>子程序九</source>
+        <translation>subprogram9</translation>
+    </message>
+    <message>
+        <source>子程序十</source>
+        <translation>subprogram10</translation>
+    </message>
+    <message>
+        <source>子程序十一</source>
+        <translation>subprogram11</translation>
+    </message>
+    <message>
+        <source>子程序十二</source>
+        <translation>subprogram12</translation>
+    </message>
+    <message>
+        <source>子程序十三</source>
+        <translation>subprogram13</translation>
+    </message>
+    <message>
+        <source>子程序十四</source>
+        <translation>subprogram14</translation>
+    </message>
+    <message>
+        <source>子程序十五</source>
+        <translation>subprogram15</translation>
+    </message>
+    <message>
+        <source>子程序十六</source>
+        <translation>subprogram16</translation>
+    </message>
+    <message>
+        <source>子程序十七</source>
+        <translation>subprogram17</translation>
+    </message>
+    <message>
+        <source>子程序十八</source>
+        <translation>subprogram18</translation>
+    </message>
+    <message>
+        <source>子程序十九</source>
+        <translation>subprogram19</translation>
+    </message>
+    <message>
+        <source>子程序二十</source>
+        <translation>subprogram20</translation>
+    </message>
+    <message>
+        <source>子程序二十一</source>
+        <translation>subprogram21</translation>
+    </message>
+    <message>
+        <source>子程序二十二</source>
+        <translation>subprogram22</translation>
+    </message>
+    <message>
+        <source>子程序二十三</source>
+        <translation>subprogram23</translation>
+    </message>
+    <message>
+        <source>子程序二十四</source>
+        <translation>subprogram24</translation>
+    </message>
+    <message>
+        <source>子程序二十五</source>
+        <translation>subprogram25</translation>
+    </message>
+    <message>
+        <source>子程序二十六</source>
+        <translation>subprogram26</translation>
+    </message>
+    <message>
+        <source>子程序二十七</source>
+        <translation>subprogram27</translation>
+    </message>
+    <message>
+        <source>子程序二十八</source>
+        <translation>subprogram28</translation>
+    </message>
+    <message>
+        <source>子程序二十九</source>
+        <translation>subprogram29</translation>
+    </message>
+    <message>
+        <source>子程序三十</source>
+        <translation>subprogram30</translation>
+    </message>
+</context>
+<context>
+    <name>mainModule</name>
+    <message>
+        <source>主程序</source>
+        <translation>main</translation>
+    </message>
+</context>
+<context>
+    <name>flow::TQProgramView</name>
+    <message>
+        <source>复制</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>黏贴</source>
+        <translation>paste</translation>
+    </message>
+    <message>
+        <source>复制并黏贴</source>
+        <translation>Copy and paste</translation>
+    </message>
+    <message>
+        <source>取消复制</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+</context>
 </TS>

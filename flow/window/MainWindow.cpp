@@ -2,9 +2,13 @@
 #include "flow/core/CommonHelper.h"
 #include "flow/core/RecognitionLabels.h"
 #include "flow/core/VariableDatabase.h"
+#include "flow/canvas/ProgramModel.h"
 
 #include <QDebug>
+#include <QResizeEvent>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTextBrowser>
 
 namespace flow {
 
@@ -14,6 +18,22 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 {
     buildVariableTables();
     setupForm();
+    // The palette and the canvas sit below the toolbar's strip, the code panel right of the canvas.
+    m_programView.setGeometry(m_paletteWidth, 34, width() - m_paletteWidth, height() - 34);
+    m_codeBrowser = new QTextBrowser;
+    QFont codeFont = m_codeBrowser->font();
+    codeFont.setPixelSize(12);
+    m_codeBrowser->setFont(codeFont);
+    m_codeBrowser->hide();
+    m_splitter = new QSplitter(this);
+    m_splitter->addWidget(&m_programView);
+    m_splitter->addWidget(m_codeBrowser);
+    m_stepPalette.setParent(this);
+    placePanels(m_paletteWidth);
+    connect(&m_programView, &TQProgramView::mouseSignal, &m_stepPalette, &TQBlockWidget::OnProgramMouse);
+    connect(&m_programView, &TQProgramView::moduleUpdateSignal, this, &MainWindow::OnUpdateCode);
+    programModel().modifiedWindow = this;
+    setAcceptDrops(true);
     setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled")));
     setWindowModified(false);
     mainWindowInstance = this;
@@ -22,6 +42,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    if (programModel().modifiedWindow == this)
+        programModel().modifiedWindow = nullptr;
     if (mainWindowInstance == this)
         mainWindowInstance = nullptr;
 }
@@ -39,6 +61,48 @@ void MainWindow::setupForm()
     setStatusBar(status);
     setWindowTitle(QStringLiteral("MainWindow"));
     QMetaObject::connectSlotsByName(this);
+}
+
+void MainWindow::placePanels(int paletteWidth)
+{
+    m_stepPalette.setGeometry(0, 34, paletteWidth, height() - 34);
+    m_splitter->setGeometry(paletteWidth, 34, width() - paletteWidth, height() - 34);
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    m_stepPalette.collapse();
+    QMainWindow::resizeEvent(event);
+    placePanels(m_stepPalette.width());
+}
+
+void MainWindow::OnExplad()
+{
+    m_paletteWidth = m_widenNext ? 360 : 180;
+    m_widenNext = !m_widenNext;
+    m_stepPalette.setGeometry(0, 34, m_paletteWidth, height() - 34);
+}
+
+void MainWindow::OnZoom(int n)
+{
+    qreal step = 1;
+    if (n == 1) {
+        m_zoomFactor += 0.1f;
+        step = 1.1;
+    } else if (n == -1) {
+        m_zoomFactor -= 0.1f;
+        step = 0.9;
+    } else if (n == 0) {
+        m_zoomFactor = 1.0f;
+        m_programView.resetTransform();
+        return;
+    }
+    if (m_zoomFactor < 0.4f)
+        m_zoomFactor = 0.4f;
+    else if (m_zoomFactor > 2.0f)
+        m_zoomFactor = 2.0f;
+    else
+        m_programView.scale(step, step);
 }
 
 MainWindow::FileKind MainWindow::fileKind(const QString &path)

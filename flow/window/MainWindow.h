@@ -1,10 +1,15 @@
 #pragma once
 // The flowchart IDE's one top-level window.
 
+#include "flow/canvas/TQBlockWidget.h"
+#include "flow/canvas/TQProgramView.h"
+
 #include <QMainWindow>
 #include <QString>
 
+class QSplitter;
 class QStatusBar;
+class QTextBrowser;
 
 namespace flow {
 
@@ -25,14 +30,38 @@ public:
 
     QString fileName() const { return m_fileName; }
 
+    TQBlockWidget *palette() { return &m_stepPalette; }
+    TQProgramView *programView() { return &m_programView; }
+    QSplitter *splitter() const { return m_splitter; }
+    int paletteWidth() const { return m_paletteWidth; }
+    float zoomFactor() const { return m_zoomFactor; }
+
+public slots:
+    // Toggles the palette between 360 and 180 pixels, widening first.
+    void OnExplad();
+    // 1 zooms in, -1 out, 0 resets; the factor stays within 0.4 to 2.0.
+    void OnZoom(int n);
+    void OnUpdateCode() {}
+
 signals:
     // A project named to open; the project reader takes it from here.
     void projectFileRequested(const QString &path);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void setupForm();
+    void placePanels(int paletteWidth);
 
     QString m_fileName;
+    TQBlockWidget m_stepPalette;
+    TQProgramView m_programView;
+    QTextBrowser *m_codeBrowser = nullptr;
+    QSplitter *m_splitter = nullptr;
+    int m_paletteWidth = 180;
+    float m_zoomFactor = 1.0f;
+    bool m_widenNext = true;
 };
 
 // The one main window while it exists.

@@ -8,6 +8,10 @@ QObject *makeFlowHelpersTest();
 QObject *makeVariableDatabaseTest();
 QObject *makeVarDialogTest();
 QObject *makeNerivoWindowTest();
+QObject *makeFlowStepsTest();
+QObject *makeFlowLayoutTest();
+QObject *makeFlowCanvasTest();
+QObject *makeFlowWindowCanvasTest();
 
 int main(int argc, char **argv)
 {
@@ -16,7 +20,9 @@ int main(int argc, char **argv)
 
     int failed = 0;
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
-                          makeVarDialogTest(), makeNerivoWindowTest()}) {
+                          makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
+                          makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
+                          makeNerivoWindowTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
     }

@@ -1,0 +1,320 @@
+#include "flow/canvas/TQProgramView.h"
+
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/moduleUndoCommand.h"
+#include "flow/canvas/tqprogramscene.h"
+
+#include <QAction>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QUndoStack>
+
+namespace flow {
+
+TQProgramView *currentProgramView = nullptr;
+
+TQProgramView::TQProgramView(QWidget *parent) : QGraphicsView(parent)
+{
+    setAcceptDrops(true);
+    setDragMode(QGraphicsView::ScrollHandDrag);
+    setStyleSheet(QStringLiteral("QGraphicsView{border:0px;}"));
+    m_scene = new tqprogramscene(this);
+    m_scene->setSceneRect(0, 0, kSceneExtent, kSceneExtent);
+    setScene(m_scene);
+    const QPointF centre = mapToScene(viewport()->rect().center());
+    m_scene->placeLogo(centre.x(), centre.y());
+
+    m_main = new mainModule;
+    m_main->initCollisionPoints();
+    m_main->setPos(mapToScene(QPoint(300, 50)));
+    m_scene->addItem(m_main);
+    ProgramModel &model = programModel();
+    model.programRoots.append(m_main);
+    model.taskHeads.append(m_main);
+    centerOn(m_main);
+
+    m_menu = new QMenu(this);
+    m_copyAction = m_menu->addAction(tr("复制"));
+    m_copyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    m_pasteAction = m_menu->addAction(tr("黏贴"));
+    m_pasteAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+    m_copyPasteAction = m_menu->addAction(tr("复制并黏贴"));
+    m_cancelCopyAction = m_menu->addAction(tr("取消复制"));
+    m_deleteAction = m_menu->addAction(tr("删除"));
+    connect(m_deleteAction, &QAction::triggered, this, &TQProgramView::OnDelItem);
+    currentProgramView = this;
+}
+
+TQProgramView::~TQProgramView()
+{
+    if (currentProgramView == this)
+        currentProgramView = nullptr;
+    ProgramModel &model = programModel();
+    model.programRoots.clear();
+    model.taskHeads.clear();
+    model.moduleMap.clear();
+    model.pressedStep = model.lastPressedStep = model.copiedHead = nullptr;
+}
+
+supermodule *TQProgramView::currentRoot() const
+{
+    for (supermodule *root : programModel().programRoots)
+        if (root->isVisible())
+            return root;
+    return nullptr;
+}
+
+int TQProgramView::currentProgramId() const
+{
+    supermodule *root = currentRoot();
+    return root ? root->typeId : 0;
+}
+
+QUndoStack *TQProgramView::currentUndoStack()
+{
+    const int id = currentProgramId();
+    QUndoStack *&stack = m_undoStacks[id];
+    if (!stack)
+        stack = new QUndoStack(this);
+    return stack;
+}
+
+void TQProgramView::addStepWithUndo(double x, double y, int typeId)
+{
+    currentUndoStack()->push(
+        new moduleUndoCommand::addCommand(this, x, y, typeId, programModel().takeKey()));
+}
+
+void TQProgramView::deleteWithUndo(supermodule *step)
+{
+    if (!step)
+        return;
+    QDomDocument doc;
+    QDomElement node = doc.createElement(QStringLiteral("node"));
+    doc.appendChild(node);
+    step->saveElement(node, doc);
+    currentUndoStack()->push(new moduleUndoCommand::deleteCommand(
+        this, programModel().keyOf(step), node, m_pressStepPos.x(), m_pressStepPos.y()));
+}
+
+void TQProgramView::deleteStep(supermodule *step)
+{
+    ProgramModel &model = programModel();
+    if (step) {
+        if (supermodule *parent = step->m_pParent) {
+            for (supermodule **link : {&parent->m_pNext, &parent->m_pLeft, &parent->m_pRight})
+                if (*link == step)
+                    *link = nullptr;
+            step->m_pParent = nullptr;
+            parent->relayoutAndRefresh();
+        }
+        supermodule::deleteChain(step);
+    }
+    m_dragging = false;
+    emit moduleUpdateSignal();
+    model.pressedStep = nullptr;
+}
+
+void TQProgramView::layoutTasks()
+{
+    const QList<supermodule *> &heads = programModel().taskHeads;
+    for (int i = 1; i < heads.size(); ++i) {
+        supermodule *previous = heads.at(i - 1);
+        supermodule *task = heads.at(i);
+        const int x = int(task->scenePos().x() + previous->boundingRect().width()
+                          + previous->lastColumnRect().right() + 30 - task->columnRect().left());
+        task->setPos(x, task->scenePos().y());
+        task->layoutNext();
+        task->chainHead()->updateConnector();
+    }
+}
+
+void TQProgramView::clearCanvas()
+{
+    m_scene->clearSteps();
+    ProgramModel &model = programModel();
+    model.copiedHead = nullptr;
+    model.pressedStep = nullptr;
+    m_main->m_pNext = nullptr;
+    m_main->relayoutAndRefresh();
+}
+
+void TQProgramView::resetProgramModel()
+{
+    ProgramModel &model = programModel();
+    model.programRoots = {m_main};
+    model.taskHeads = {m_main};
+    qDeleteAll(m_undoStacks);
+    m_undoStacks.clear();
+    model.moduleMap.clear();
+    model.moduleKeyCounter = 1;
+    OnSwitchProgram(0);
+}
+
+void TQProgramView::OnSwitchProgram(int id)
+{
+    const ProgramModel &model = programModel();
+    for (QGraphicsItem *item : m_scene->items()) {
+        auto *step = dynamic_cast<supermodule *>(item);
+        if (!step || step->m_pParent)
+            continue;
+        step->setChainVisible(model.programRoots.contains(step) ? step->typeId == id
+                                                               : step->ownid == id);
+    }
+    for (supermodule *head : model.taskHeads)
+        head->setChainVisible(id == 0);
+    if (supermodule *root = currentRoot())
+        centerOn(root);
+    emit moduleUpdateSignal();
+}
+
+void TQProgramView::OnDelItem()
+{
+    supermodule *target = nullptr;
+    if (QGraphicsItem *item = m_scene->itemAt(m_menuScenePos, transform())) {
+        target = dynamic_cast<supermodule *>(item);
+        if (!target)
+            target = dynamic_cast<supermodule *>(item->parentItem());
+    }
+    if (!target)
+        return;
+    ProgramModel &model = programModel();
+    if (model.programRoots.contains(target))
+        return;
+    model.taskHeads.removeAll(target);
+    deleteWithUndo(target);
+}
+
+supermodule *TQProgramView::stepAt(const QPointF &scenePos) const
+{
+    for (QGraphicsItem *item : m_scene->items(scenePos)) {
+        auto *step = dynamic_cast<supermodule *>(item);
+        if (step && step->contains(step->mapFromScene(scenePos)))
+            return step;
+    }
+    return nullptr;
+}
+
+qreal TQProgramView::dragCentreX() const
+{
+    supermodule *step = programModel().pressedStep;
+    return mapFromScene(step->scenePos()).x() + step->boundingRect().width() / 2;
+}
+
+void TQProgramView::mousePressEvent(QMouseEvent *event)
+{
+    QGraphicsView::mousePressEvent(event);
+    ProgramModel &model = programModel();
+    m_lastScenePos = mapToScene(event->pos());
+    m_pressGlobalPos = event->globalPos();
+    emit mouseSignal(0);
+    supermodule *hit = stepAt(m_lastScenePos);
+    model.pressedStep = hit;
+    m_dragging = hit != nullptr;
+    if (hit && (model.programRoots.contains(hit) || model.taskHeads.contains(hit))) {
+        m_dragging = false;
+        model.pressedStep = nullptr;
+    }
+    model.lastPressedStep = model.pressedStep;
+    if (model.pressedStep)
+        m_pressStepPos = model.pressedStep->scenePos();
+    if (event->button() == Qt::RightButton) {
+        emit mouseSignal(2);
+        m_menuScenePos = m_lastScenePos;
+        const bool taskHead = hit && hit != m_main && model.taskHeads.contains(hit);
+        m_copyAction->setEnabled(model.pressedStep);
+        m_copyPasteAction->setEnabled(model.pressedStep);
+        // Copy and paste land with the clipboard; until then there is nothing to paste.
+        m_pasteAction->setEnabled(false);
+        m_cancelCopyAction->setEnabled(false);
+        m_deleteAction->setEnabled(model.pressedStep || taskHead);
+        m_menu->exec(event->globalPos());
+    }
+}
+
+void TQProgramView::mouseMoveEvent(QMouseEvent *event)
+{
+    ProgramModel &model = programModel();
+    supermodule *step = model.pressedStep;
+    if (!step) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    qDebug() << "mouseMoveEvent";
+    const QPointF here = mapToScene(event->pos());
+    step->moveBy(here.x() - m_lastScenePos.x(), here.y() - m_lastScenePos.y());
+    m_lastScenePos = here;
+    step->layoutNext();
+    supermodule *target = nullptr;
+    int kind = 0;
+    step->snapToNeighbour(&target, &kind);
+    step->chainHead()->updateConnector();
+    m_scene->update();
+    model.markModified();
+    step->moving = true;
+    if (m_dragging) {
+        const qreal c = dragCentreX();
+        emit mouseSignal(c < 0 ? 4 : c < 100 ? 1 : 0);
+    }
+}
+
+void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
+{
+    ProgramModel &model = programModel();
+    if (m_dragging && model.pressedStep && dragCentreX() < 0) {
+        deleteWithUndo(model.pressedStep);
+        model.pressedStep = nullptr;
+    }
+    if (supermodule *step = model.pressedStep) {
+        step->moving = false;
+        if (QPointF(event->globalPos()) != m_pressGlobalPos)
+            currentUndoStack()->push(new moduleUndoCommand::moveCommand(
+                model.keyOf(step), m_pressStepPos.x(), m_pressStepPos.y(), step->scenePos().x(),
+                step->scenePos().y()));
+        step->chainHead()->updateConnector();
+    }
+    QGraphicsView::mouseReleaseEvent(event);
+    emit mouseSignal(2);
+    m_dragging = false;
+    if (model.pressedStep)
+        emit moduleUpdateSignal();
+    layoutTasks();
+}
+
+void TQProgramView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseDoubleClickEvent(event);
+    if (programModel().pressedStep)
+        emit moduleUpdateSignal();
+}
+
+void TQProgramView::keyPressEvent(QKeyEvent *event)
+{
+    ProgramModel &model = programModel();
+    if (event->modifiers() == Qt::ControlModifier) {
+        if (event->key() == Qt::Key_Z)
+            currentUndoStack()->undo();
+        else if (event->key() == Qt::Key_Y)
+            currentUndoStack()->redo();
+    }
+    if (event->key() == Qt::Key_Delete) {
+        deleteWithUndo(model.pressedStep);
+        model.pressedStep = nullptr;
+    }
+}
+
+bool TQProgramView::viewportEvent(QEvent *event)
+{
+    const bool result = QGraphicsView::viewportEvent(event);
+    if (m_scene) {
+        const QPointF centre = mapToScene(viewport()->rect().center());
+        m_scene->placeLogo(centre.x(), centre.y());
+    }
+    return result;
+}
+
+} // namespace flow

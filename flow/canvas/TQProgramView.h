@@ -1,0 +1,80 @@
+#pragma once
+// The flowchart canvas: shows one program, takes the mouse, key and drop input, and keeps one
+// undo stack per program.
+
+#include <QGraphicsView>
+#include <QMap>
+#include <QPointF>
+
+class QAction;
+class QMenu;
+class QUndoStack;
+
+namespace flow {
+
+class mainModule;
+class supermodule;
+class tqprogramscene;
+
+class TQProgramView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit TQProgramView(QWidget *parent = nullptr);
+    ~TQProgramView() override;
+
+    tqprogramscene *programScene() const { return m_scene; }
+    mainModule *mainStep() const { return m_main; }
+    QMenu *contextMenu() const { return m_menu; }
+
+    void addStepWithUndo(double x, double y, int typeId);
+    void deleteWithUndo(supermodule *step);
+    // The direct removal the commands use: unlinks the step and deletes its whole tree.
+    void deleteStep(supermodule *step);
+    supermodule *currentRoot() const;
+    int currentProgramId() const;
+    QUndoStack *currentUndoStack();
+    void layoutTasks();
+    void clearCanvas();
+    void resetProgramModel();
+
+public slots:
+    void OnSwitchProgram(int id);
+    void OnDelItem();
+
+signals:
+    void mouseSignal(int type);
+    void moduleUpdateSignal();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    supermodule *stepAt(const QPointF &scenePos) const;
+    void reportDragPosition();
+    qreal dragCentreX() const;
+
+    tqprogramscene *m_scene = nullptr;
+    mainModule *m_main = nullptr;
+    QMenu *m_menu = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_copyPasteAction = nullptr;
+    QAction *m_cancelCopyAction = nullptr;
+    QAction *m_deleteAction = nullptr;
+    bool m_dragging = false;
+    QPointF m_lastScenePos;
+    QPointF m_pressGlobalPos;
+    QPointF m_pressStepPos;
+    QPointF m_menuScenePos;
+    QMap<int, QUndoStack *> m_undoStacks;
+};
+
+extern TQProgramView *currentProgramView;
+
+} // namespace flow

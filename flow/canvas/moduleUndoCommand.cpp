@@ -1,0 +1,176 @@
+#include "flow/canvas/moduleUndoCommand.h"
+
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepFactory.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/supermodule.h"
+#include "flow/canvas/tqprogramscene.h"
+
+namespace flow {
+namespace moduleUndoCommand {
+
+namespace {
+
+void unlink(supermodule *step)
+{
+    supermodule *parent = step->m_pParent;
+    if (!parent)
+        return;
+    for (supermodule **link : {&parent->m_pNext, &parent->m_pLeft, &parent->m_pRight})
+        if (*link == step)
+            *link = nullptr;
+    step->m_pParent = nullptr;
+    parent->chainHead()->updateConnector();
+}
+
+void attachOrRedraw(supermodule *step)
+{
+    supermodule *target = nullptr;
+    int kind = 0;
+    if (step->snapToNeighbour(&target, &kind)) {
+        step->relayoutAndRefresh();
+    } else {
+        step->layoutNext();
+        step->chainHead()->updateConnector();
+        step->updateTreeOpacity();
+    }
+}
+
+} // namespace
+
+addCommand::addCommand(TQProgramView *view, double dropX, double dropY, int typeId, int key)
+    : m_view(view), m_drop(dropX, dropY), m_typeId(typeId), m_key(key)
+{
+}
+
+void addCommand::redo()
+{
+    supermodule *step = createModuleById(m_typeId);
+    if (!step)
+        return;
+    ProgramModel &model = programModel();
+    m_view->programScene()->addItem(step);
+    if (m_typeId == kTaskHeadTypeId) {
+        supermodule *last = model.taskHeads.isEmpty() ? nullptr : model.taskHeads.last();
+        if (last)
+            step->setPos(last->lastColumnRect().right() + 30 + last->boundingRect().width(),
+                         last->scenePos().y());
+        model.taskHeads.append(step);
+        step->updateConnector();
+    } else {
+        step->setPos(m_drop.x() - step->boundingRect().width() / 2, m_drop.y());
+        step->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+        supermodule *target = nullptr;
+        int kind = 0;
+        if (step->snapToNeighbour(&target, &kind))
+            step->relayoutAndRefresh();
+        else
+            step->updateConnector();
+        if (supermodule *root = m_view->currentRoot())
+            step->ownid = root->typeId;
+    }
+    step->updateTreeOpacity();
+    step->moduleKey = m_key;
+    model.enter(m_key, step);
+}
+
+void addCommand::undo()
+{
+    supermodule *step = programModel().stepForKey(m_key);
+    if (!step)
+        return;
+    unlink(step);
+    // Whatever hangs below the step by now stays on the canvas as loose chains.
+    for (supermodule **child : {&step->m_pNext, &step->m_pLeft, &step->m_pRight}) {
+        if (supermodule *orphan = *child) {
+            orphan->m_pParent = nullptr;
+            *child = nullptr;
+            orphan->updateTreeOpacity();
+        }
+    }
+    // The one removal path: removal hooks run and every pointer into the step is cleared.
+    m_view->deleteStep(step);
+}
+
+deleteCommand::deleteCommand(TQProgramView *view, int key, const QDomElement &node,
+                             double restoreX, double restoreY)
+    : m_view(view), m_key(key), m_restore(restoreX, restoreY)
+{
+    m_node = m_doc.importNode(node, true).toElement();
+    m_doc.appendChild(m_node);
+}
+
+void deleteCommand::redo()
+{
+    m_view->deleteStep(programModel().stepForKey(m_key));
+}
+
+void deleteCommand::undo()
+{
+    ProgramModel &model = programModel();
+    // The restored steps, nested ones too, answer to their old keys again.
+    model.keepStoredKeys = true;
+    supermodule *first = nullptr;
+    supermodule *current = nullptr;
+    for (QDomElement e = m_node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const int typeId = e.attribute(QStringLiteral("id")).toInt();
+        if (typeId == 0 || (typeId >= 404 && typeId <= 433
+                            && e.attribute(QStringLiteral("proroot")) == QLatin1String("1")))
+            continue;
+        supermodule *step = createModuleById(typeId);
+        if (!step)
+            continue;
+        m_view->programScene()->addItem(step);
+        step->loadElement(e);
+        if (typeId == kTaskHeadTypeId)
+            model.taskHeads.insert(qMin(1, model.taskHeads.size()), step);
+        else
+            step->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+        if (current) {
+            current->m_pNext = step;
+            step->m_pParent = current;
+        }
+        if (!first)
+            first = step;
+        if (step->moduleKey <= 0)
+            step->moduleKey = model.takeKey();
+        model.enter(step->moduleKey, step);
+        current = step;
+    }
+    model.keepStoredKeys = false;
+    if (!first)
+        return;
+    first->setPos(m_restore);
+    if (first->typeId == kTaskHeadTypeId) {
+        first->layoutNext();
+        first->updateConnector();
+        first->updateTreeOpacity();
+        m_view->layoutTasks();
+    } else {
+        attachOrRedraw(first);
+    }
+    emit m_view->moduleUpdateSignal();
+}
+
+moveCommand::moveCommand(int key, double oldX, double oldY, double newX, double newY)
+    : m_key(key), m_old(oldX, oldY), m_new(newX, newY)
+{
+}
+
+void moveCommand::place(const QPointF &pos)
+{
+    supermodule *step = programModel().stepForKey(m_key);
+    if (!step)
+        return;
+    step->setPos(pos);
+    supermodule *target = nullptr;
+    int kind = 0;
+    step->snapToNeighbour(&target, &kind);
+    step->relayoutAndRefresh();
+    if (step->scene())
+        step->scene()->update();
+}
+
+} // namespace moduleUndoCommand
+} // namespace flow

@@ -1,0 +1,827 @@
+#include "flow/canvas/supermodule.h"
+
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/ReleaseClock.h"
+#include "flow/canvas/StepFactory.h"
+#include "flow/canvas/collisionItem.h"
+
+#include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QStaticText>
+#include <QtMath>
+
+#include <cmath>
+
+namespace flow {
+
+namespace {
+
+const QColor kConnectorColour(0, 175, 204);
+const QColor kColumnChangeColour(73, 151, 245);
+
+QString selectionPicture(int typeId)
+{
+    if ((typeId >= 100 && typeId <= 119) || typeId == 304 || typeId == 305
+        || (typeId >= 500 && typeId <= 503) || (typeId >= 600 && typeId <= 613)
+        || (typeId >= 700 && typeId <= 707) || (typeId >= 800 && typeId <= 812))
+        return QStringLiteral(":/select1.png");
+    if (typeId >= 200 && typeId <= 215)
+        return QStringLiteral(":/select3.png");
+    if (typeId >= 300 && typeId <= 303)
+        return QStringLiteral(":/select4.png");
+    if (typeId >= 401 && typeId <= 433)
+        return QStringLiteral(":/select2.png");
+    return QString();
+}
+
+QPen connectorPen(const QColor &colour)
+{
+    return QPen(QBrush(colour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+bool isNewLine(const supermodule *step)
+{
+    return step && step->typeId == kNewLineTypeId;
+}
+
+// Hidden while the next step is the one being dragged.
+bool arrowWanted(const supermodule *next)
+{
+    if (!next)
+        return false;
+    return !(next == programModel().lastPressedStep && next->moving);
+}
+
+supermodule *lastOfChain(supermodule *head)
+{
+    while (head && head->m_pNext)
+        head = head->m_pNext;
+    return head;
+}
+
+bool inTree(const supermodule *root, const supermodule *step)
+{
+    if (!root)
+        return false;
+    return root == step || inTree(root->m_pNext, step) || inTree(root->m_pLeft, step)
+           || inTree(root->m_pRight, step);
+}
+
+void unlinkFromParent(supermodule *step)
+{
+    supermodule *parent = step->m_pParent;
+    if (!parent)
+        return;
+    if (parent->m_pNext == step)
+        parent->m_pNext = nullptr;
+    if (parent->m_pLeft == step)
+        parent->m_pLeft = nullptr;
+    if (parent->m_pRight == step)
+        parent->m_pRight = nullptr;
+    step->m_pParent = nullptr;
+    parent->relayoutChain();
+    parent->chainHead()->updateConnector();
+}
+
+} // namespace
+
+supermodule::supermodule(const ModuleTypeEntry &entry)
+    : supermodule(entry.typeId, entry.iconPath, entry.picturePath, entry.name)
+{
+}
+
+supermodule::supermodule(int typeId_, const QString &iconPath_, const QString &picturePath_,
+                         const QString &name_)
+    : iconPath(iconPath_), picturePath(picturePath_), typeId(typeId_), name(name_)
+{
+    commonSetUp();
+}
+
+supermodule::supermodule(const supermodule &other)
+    : QGraphicsItem(), iconPath(other.iconPath), picturePath(other.picturePath),
+      typeId(other.typeId), name(other.name), ownid(other.ownid)
+{
+    commonSetUp();
+}
+
+void supermodule::commonSetUp()
+{
+    m_picture = QPixmap(picturePath);
+    connector.setParentItem(this);
+    connector.setZValue(-10);
+    setData(kRoleKey, QStringLiteral("module"));
+    selectionImage.setParentItem(this);
+    const QString selection = selectionPicture(typeId);
+    if (!selection.isEmpty())
+        selectionImage.setPixmap(QPixmap(selection));
+    selectionImage.setPos(0, 0);
+    selectionImage.hide();
+    setToolTip(name);
+}
+
+supermodule::~supermodule()
+{
+    delete nextPoint;
+    delete leftPoint;
+    delete rightPoint;
+    delete dialog;
+}
+
+QRectF supermodule::boundingRect() const
+{
+    return QRectF(0, 0, m_picture.width(), m_picture.height());
+}
+
+void supermodule::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->drawPixmap(0, 0, m_picture);
+    QFont font;
+    font.setPixelSize(12);
+    painter->setFont(font);
+    painter->setPen(Qt::white);
+    const int tw = QFontMetrics(font).horizontalAdvance(name);
+    painter->drawStaticText(40 + (width() - 40 - tw) / 2, 2, QStaticText(name));
+}
+
+void supermodule::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItem::mousePressEvent(event);
+}
+
+void supermodule::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItem::mouseMoveEvent(event);
+}
+
+void supermodule::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItem::mouseDoubleClickEvent(event);
+}
+
+void supermodule::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItem::mouseReleaseEvent(event);
+    handleRelease(event->scenePos());
+}
+
+// One timer for all steps, one last position per step.
+void supermodule::handleRelease(const QPointF &scenePos)
+{
+    static qint64 startedAt = -1;
+    const qint64 now = releaseClock().nowMs();
+    if (startedAt >= 0 && now - startedAt < 1000 && scenePos == lastReleasePos) {
+        openDialog();
+        programModel().markModified();
+        lastReleasePos = QPointF(-1, -1);
+    } else {
+        lastReleasePos = scenePos;
+    }
+    startedAt = now;
+}
+
+// --- tree walks -----------------------------------------------------------------------------
+
+void supermodule::setChainVisible(bool visible)
+{
+    setVisible(visible);
+    for (supermodule *child : {m_pNext, m_pLeft, m_pRight})
+        if (child)
+            child->setChainVisible(visible);
+}
+
+void supermodule::setChainSelectionShown(bool shown)
+{
+    selectionImage.setVisible(shown);
+    for (supermodule *child : {m_pNext, m_pLeft, m_pRight})
+        if (child)
+            child->setChainSelectionShown(shown);
+}
+
+void supermodule::setTreeDimmed(bool dimmed)
+{
+    setOpacity(dimmed ? 0.5 : 1.0);
+    for (supermodule *child : {m_pNext, m_pLeft, m_pRight})
+        if (child)
+            child->setTreeDimmed(dimmed);
+}
+
+supermodule *supermodule::chainHead() const
+{
+    const supermodule *step = this;
+    while (step->m_pParent)
+        step = step->m_pParent;
+    return const_cast<supermodule *>(step);
+}
+
+void supermodule::updateTreeOpacity()
+{
+    supermodule *head = chainHead();
+    const ProgramModel &model = programModel();
+    head->setTreeDimmed(!model.programRoots.contains(head) && !model.taskHeads.contains(head));
+}
+
+bool supermodule::isInSubProgram() const
+{
+    const QList<supermodule *> &roots = programModel().programRoots;
+    const int at = roots.indexOf(chainHead());
+    return at > 0;
+}
+
+void supermodule::deleteChain(supermodule *step)
+{
+    if (!step)
+        return;
+    step->onRemove();
+    deleteChain(step->m_pLeft);
+    deleteChain(step->m_pRight);
+    deleteChain(step->m_pNext);
+    programModel().forget(step);
+    if (step->scene())
+        step->scene()->removeItem(step);
+    delete step;
+}
+
+// --- attach points and snapping -------------------------------------------------------------
+
+void supermodule::initCollisionPoints()
+{
+    nextPoint = new collisionItem(collisionItem::NextKind, this);
+    nextPoint->setData(kRoleKey, QStringLiteral("Next"));
+    nextPoint->setPos((width() - collisionItem::kSide) / 2, height());
+    leftPoint = nullptr;
+    rightPoint = nullptr;
+}
+
+void supermodule::addBranchPoints()
+{
+    leftPoint = new collisionItem(collisionItem::ThenKind, this);
+    leftPoint->setData(kRoleKey, QStringLiteral("Left"));
+    leftPoint->setPos(-collisionItem::kSide, height() / 2 - 30);
+    rightPoint = new collisionItem(collisionItem::ElseKind, this);
+    rightPoint->setData(kRoleKey, QStringLiteral("Right"));
+    rightPoint->setPos(width(), height() / 2 - 30);
+}
+
+void supermodule::addBodyPoint()
+{
+    leftPoint = new collisionItem(collisionItem::BodyKind, this);
+    leftPoint->setData(kRoleKey, QStringLiteral("Left"));
+    leftPoint->setPos((width() - collisionItem::kSide) / 2, height());
+    rightPoint = nullptr;
+}
+
+bool supermodule::chainHasNewLine() const
+{
+    for (const supermodule *step = this; step; step = step->m_pNext)
+        if (isNewLine(step))
+            return true;
+    return false;
+}
+
+namespace {
+
+struct snapCandidate
+{
+    supermodule *owner;
+    collisionItem *point;
+    int kind;
+    int distance;
+};
+
+bool insideChildChain(const supermodule *step)
+{
+    for (; step && step->m_pParent; step = step->m_pParent)
+        if (step->m_pParent->m_pLeft == step || step->m_pParent->m_pRight == step)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool supermodule::snapToNeighbour(supermodule **target, int *kind)
+{
+    if (!scene())
+        return false;
+    QList<snapCandidate> candidates;
+    const QList<QGraphicsItem *> items = collidingItems(Qt::IntersectsItemShape);
+    for (QGraphicsItem *item : items) {
+        auto *point = dynamic_cast<collisionItem *>(item);
+        auto *owner = point ? dynamic_cast<supermodule *>(point->parentItem()) : nullptr;
+        if (!owner)
+            continue;
+        // A step never joins its own tree: that would make the chain a loop.
+        if (inTree(this, owner))
+            continue;
+        if (isNewLine(this) && isNewLine(owner))
+            continue;
+        const QString role = point->data(kRoleKey).toString();
+        int candidateKind;
+        if (role == QLatin1String("Left")) {
+            if (chainHasNewLine())
+                continue;
+            candidateKind = collisionItem::ThenKind;
+        } else if (role == QLatin1String("Right")) {
+            if (chainHasNewLine())
+                continue;
+            candidateKind = collisionItem::ElseKind;
+        } else if (role == QLatin1String("Next")) {
+            if (chainHasNewLine() && insideChildChain(owner))
+                continue;
+            candidateKind = collisionItem::NextKind;
+        } else {
+            continue;
+        }
+        const QPointF centre = point->scenePos() + QPointF(point->boundingRect().width() / 2,
+                                                           point->boundingRect().height() / 2);
+        const QPointF o = owner->scenePos();
+        const int distance = int(std::fabs(o.x() + owner->width() - centre.x())
+                                 + std::fabs(o.y() - centre.y()));
+        candidates.append({owner, point, candidateKind, distance});
+    }
+    if (candidates.isEmpty()) {
+        unlinkFromParent(this);
+        return false;
+    }
+    const snapCandidate *best = &candidates.first();
+    for (const snapCandidate &candidate : candidates)
+        if (candidate.distance < best->distance)
+            best = &candidate;
+    *kind = best->kind;
+    supermodule *owner = best->owner;
+    supermodule **link = best->kind == collisionItem::ThenKind ? &owner->m_pLeft
+                         : best->kind == collisionItem::ElseKind ? &owner->m_pRight
+                                                                 : &owner->m_pNext;
+    if (!*link) {
+        unlinkFromParent(this);
+        *link = this;
+        m_pParent = owner;
+        *target = owner;
+    }
+    return true;
+}
+
+// --- layout ---------------------------------------------------------------------------------
+
+QRect supermodule::ownRect() const
+{
+    const QPointF p = scenePos();
+    return QRect(QPoint(int(p.x()), int(p.y())),
+                 QPoint(int(p.x() + width()), int(p.y() + height())));
+}
+
+QRect supermodule::uniteSceneRect(int *left, int *top, int *right, int *bottom)
+{
+    const QPointF p = scenePos();
+    if (p.x() <= *left)
+        *left = int(p.x());
+    if (p.y() <= *top)
+        *top = int(p.y());
+    if (*right <= p.x() + width())
+        *right = int(p.x() + width());
+    if (*bottom <= p.y() + height())
+        *bottom = int(p.y() + height());
+    return QRect(QPoint(*left, *top), QPoint(*right, *bottom));
+}
+
+QRect supermodule::branchSceneRect(int *left, int *top, int *right, int *bottom)
+{
+    for (supermodule *s = m_pLeft; s; s = s->m_pNext)
+        s->uniteSceneRect(left, top, right, bottom);
+    for (supermodule *s = m_pRight; s; s = s->m_pNext)
+        s->uniteSceneRect(left, top, right, bottom);
+    supermodule::uniteSceneRect(left, top, right, bottom);
+    *bottom += 30;
+    return QRect(QPoint(*left, *top), QPoint(*right, *bottom));
+}
+
+QRect supermodule::bodySceneRect(int *left, int *top, int *right, int *bottom)
+{
+    for (supermodule *s = m_pLeft; s; s = s->m_pNext)
+        s->uniteSceneRect(left, top, right, bottom);
+    supermodule::uniteSceneRect(left, top, right, bottom);
+    *left -= 25;
+    *right += 25;
+    *bottom += 40;
+    return QRect(QPoint(*left, *top), QPoint(*right, *bottom));
+}
+
+QRect supermodule::localExtentRect()
+{
+    const QRect own = ownRect();
+    int l = own.left(), t = own.top(), r = own.right(), b = own.bottom();
+    uniteSceneRect(&l, &t, &r, &b);
+    const QPointF p = scenePos();
+    return QRect(QPoint(int(l - p.x()), int(t - p.y())), QPoint(int(r - p.x()), int(b - p.y())));
+}
+
+QRect supermodule::columnRect()
+{
+    const QRect own = ownRect();
+    int l = own.left(), t = own.top(), r = own.right(), b = own.bottom();
+    for (supermodule *s = this; s && !isNewLine(s); s = s->m_pNext)
+        s->uniteSceneRect(&l, &t, &r, &b);
+    return QRect(QPoint(l, t), QPoint(r, b));
+}
+
+QRect supermodule::lastColumnRect()
+{
+    supermodule *last = this;
+    for (supermodule *s = m_pNext; s; s = s->m_pNext)
+        if (isNewLine(s))
+            last = s;
+    return last->columnRect();
+}
+
+namespace {
+
+// The highest step above `step` in its column.
+supermodule *columnTop(supermodule *step)
+{
+    while (step->m_pParent && !isNewLine(step->m_pParent))
+        step = step->m_pParent;
+    return step;
+}
+
+int rightOf(const QRect &r)
+{
+    // Rectangles are built from corner points: the right bound is the corner's x.
+    return r.left() + r.width() - 1;
+}
+
+int localBottom(supermodule *step)
+{
+    return step->localExtentRect().top() + step->localExtentRect().height() - 1;
+}
+
+} // namespace
+
+void supermodule::layoutNext()
+{
+    supermodule *next = m_pNext;
+    if (!next)
+        return;
+    if (isNewLine(next) && !isNewLine(this)) {
+        qreal x = rightOf(columnTop(this)->columnRect()) + 60;
+        if (supermodule *after = next->m_pNext)
+            x += after->scenePos().x() - after->columnRect().left();
+        next->setPos(x, height() + 80);
+    } else {
+        next->setPos(scenePos().x(), scenePos().y() + height() + 30);
+    }
+    next->layoutNext();
+}
+
+void supermodule::placeAfterBlock(int blockBottom)
+{
+    supermodule *next = m_pNext;
+    if (!next)
+        return;
+    if (isNewLine(next)) {
+        qreal x = rightOf(columnTop(this)->columnRect()) + 60;
+        if (supermodule *after = next->m_pNext)
+            x += after->scenePos().x() - after->columnRect().left();
+        next->setPos(x, height() + 80);
+    } else {
+        next->setPos(scenePos().x(), scenePos().y() + 30 + blockBottom);
+    }
+    next->layoutNext();
+}
+
+void supermodule::layoutBranches()
+{
+    const QPointF p = scenePos();
+    int a = 0;
+    for (supermodule *s = m_pLeft; s; s = s->m_pNext)
+        a = qMax(a, rightOf(s->localExtentRect()));
+    int b = 0;
+    for (supermodule *s = m_pRight; s; s = s->m_pNext)
+        b = qMin(b, s->localExtentRect().left());
+    if (m_pLeft) {
+        m_pLeft->setPos(p.x() + 10 - a, p.y() + height() + 16);
+        m_pLeft->layoutNext();
+    }
+    if (m_pRight) {
+        m_pRight->setPos(p.x() + m_pRight->width() - b - 10, p.y() + height() + 16);
+        m_pRight->layoutNext();
+    }
+    const int bottom = localBottom(this);
+    placeAfterBlock(bottom);
+    if (nextPoint)
+        nextPoint->setPos(nextPoint->pos().x(), bottom);
+}
+
+void supermodule::layoutBody()
+{
+    const QPointF p = scenePos();
+    if (m_pLeft) {
+        m_pLeft->setPos(p.x(), p.y() + height() + 30);
+        m_pLeft->layoutNext();
+    }
+    const int bottom = localBottom(this);
+    if (nextPoint)
+        nextPoint->setPos(nextPoint->pos().x(), bottom);
+    placeAfterBlock(bottom);
+}
+
+void supermodule::relayoutChain()
+{
+    bool passedNewLine = false;
+    supermodule *head = this;
+    while (head->m_pParent) {
+        head = head->m_pParent;
+        if (isNewLine(head))
+            passedNewLine = true;
+    }
+    head->layoutNext();
+    if (programModel().programRoots.contains(head)) {
+        const int n = int(head->columnRect().left() - head->width());
+        if (n <= 0) {
+            head->moveBy(30 - n, 0);
+            head->layoutNext();
+        } else if (n > 350) {
+            head->moveBy(-(n - 380), 0);
+            head->layoutNext();
+        }
+    }
+    if (passedNewLine)
+        head->layoutNext();
+}
+
+void supermodule::relayoutAndRefresh()
+{
+    relayoutChain();
+    chainHead()->updateConnector();
+    updateTreeOpacity();
+}
+
+void supermodule::refreshChainConnectors()
+{
+    chainHead()->updateConnector();
+}
+
+// --- connectors -----------------------------------------------------------------------------
+
+QPainterPath supermodule::columnChangePath(qreal fromY, supermodule *next)
+{
+    // Down, right past the column, up above the next column's head, across and onto it.
+    QPainterPath path;
+    const QPointF rel = next->scenePos() - scenePos();
+    const qreal c = rightOf(columnTop(this)->columnRect()) - scenePos().x() + 30;
+    const qreal cx = rel.x() + next->width() / 2;
+    path.moveTo(width() / 2, fromY);
+    path.lineTo(width() / 2, fromY + 30);
+    path.lineTo(int(c), fromY + 30);
+    path.lineTo(int(c), rel.y() - 10);
+    path.lineTo(int(cx), rel.y() - 10);
+    path.lineTo(int(cx), rel.y());
+    return path;
+}
+
+void supermodule::updateConnector()
+{
+    QPainterPath path;
+    QColor colour = kConnectorColour;
+    if (supermodule *next = m_pNext) {
+        const QPointF rel = next->scenePos() - scenePos();
+        if (isNewLine(next)) {
+            path = columnChangePath(height() + 2, next);
+            colour = kColumnChangeColour;
+        } else {
+            path.moveTo(width() / 2, height() + 2);
+            path.lineTo(int(rel.x() + next->width() / 2), int(rel.y() - 5));
+        }
+    }
+    if (nextPoint)
+        nextPoint->setArrowShown(arrowWanted(m_pNext));
+    connector.setPen(connectorPen(colour));
+    connector.setPath(path);
+    if (m_pNext)
+        m_pNext->updateConnector();
+}
+
+namespace {
+
+// The onward line of a block from (W/2, B) to the next step.
+void appendOnward(QPainterPath &path, supermodule *self, int W, int B, supermodule *next,
+                  qreal columnX)
+{
+    path.moveTo(W / 2, B);
+    if (!next) {
+        path.lineTo(W / 2, B + 10);
+        return;
+    }
+    const QPointF rel = next->scenePos() - self->scenePos();
+    const int cx = int(rel.x() + next->boundingRect().width() / 2);
+    if (isNewLine(next)) {
+        path.lineTo(W / 2, B + 30);
+        path.lineTo(int(columnX), B + 30);
+        path.lineTo(int(columnX), int(rel.y() - 10));
+        path.lineTo(cx, int(rel.y() - 10));
+        path.lineTo(cx, int(rel.y()));
+    } else {
+        path.lineTo(cx, int(rel.y() - 5));
+    }
+}
+
+// Where a child chain's line resumes: the top of its last step's Next point.
+qreal resumeY(supermodule *self, supermodule *head)
+{
+    supermodule *last = lastOfChain(head);
+    const QPointF at = last->nextPoint ? last->nextPoint->scenePos()
+                                       : last->scenePos() + QPointF(0, last->boundingRect().height());
+    return at.y() - self->scenePos().y();
+}
+
+} // namespace
+
+void supermodule::updateBodyConnector()
+{
+    const QRect extent = localExtentRect();
+    const int W = width(), H = height();
+    const int L = extent.left(), R = rightOf(extent), B = localBottom(this);
+    const int T = int(extent.top() - 20);
+    QPainterPath path;
+    path.moveTo(W / 2, H + 2);
+    if (supermodule *body = m_pLeft) {
+        const QPointF rel = body->scenePos() - scenePos();
+        const int mx = int(rel.x() + body->width() / 2);
+        path.lineTo(mx, int(rel.y()));
+        path.moveTo(mx, int(resumeY(this, body)));
+        path.lineTo(mx, B - 10);
+    } else {
+        path.lineTo(W / 2, B - 10);
+    }
+    path.lineTo(L, B - 10);
+    path.lineTo(L, T);
+    path.lineTo(W / 2, T);
+    path.lineTo(W / 2, m_pParent ? -5 : -2);
+    path.moveTo(W, H / 2);
+    path.lineTo(R, H / 2);
+    path.lineTo(R, B);
+    path.lineTo(W / 2, B);
+    const qreal columnX = rightOf(columnTop(this)->columnRect()) - scenePos().x() + 30;
+    appendOnward(path, this, W, B, m_pNext, columnX);
+    if (nextPoint)
+        nextPoint->setArrowShown(arrowWanted(m_pNext));
+    connector.setPen(connectorPen(kConnectorColour));
+    connector.setPath(path);
+    if (m_pLeft)
+        m_pLeft->updateConnector();
+    if (m_pNext)
+        m_pNext->updateConnector();
+}
+
+void supermodule::updateBranchConnectors()
+{
+    const int W = width(), H = height();
+    const int B = localBottom(this);
+    QPainterPath path;
+    auto side = [&](supermodule *head, int edgeX, int stubX) {
+        path.moveTo(edgeX, H / 2);
+        if (head) {
+            const QPointF rel = head->scenePos() - scenePos();
+            const int mx = int(rel.x() + head->width() / 2);
+            path.lineTo(mx, H / 2);
+            path.lineTo(mx, int(rel.y()));
+            path.moveTo(mx, int(resumeY(this, head)));
+            path.lineTo(mx, B);
+        } else {
+            path.lineTo(stubX, H / 2);
+            path.lineTo(stubX, B);
+        }
+        path.lineTo(W / 2, B);
+    };
+    side(m_pLeft, 0, -16);
+    side(m_pRight, W, W + 16);
+    const qreal columnX = rightOf(columnTop(this)->columnRect()) - scenePos().x() + 30;
+    appendOnward(path, this, W, B, m_pNext, columnX);
+    if (nextPoint)
+        nextPoint->setArrowShown(arrowWanted(m_pNext));
+    connector.setPen(connectorPen(kConnectorColour));
+    connector.setPath(path);
+    for (supermodule *child : {m_pLeft, m_pRight, m_pNext})
+        if (child)
+            child->updateConnector();
+}
+
+// --- elements -------------------------------------------------------------------------------
+
+int supermodule::readPosition(const QString &text)
+{
+    bool ok = false;
+    double value = text.toInt(&ok);
+    if (!ok) {
+        value = text.toDouble(&ok);
+        if (!ok)
+            value = 0;
+    }
+    // An edited file may hold anything: keep the value in the scene before it becomes an int.
+    if (std::isnan(value))
+        value = 0;
+    value = qBound(0.0, value, double(kSceneExtent));
+    return int(value);
+}
+
+QDomElement supermodule::saveCommon(QDomNode &parent, QDomDocument &doc)
+{
+    QDomElement element = doc.createElement(QStringLiteral("module"));
+    element.setAttribute(QStringLiteral("x"), int(scenePos().x()));
+    element.setAttribute(QStringLiteral("y"), int(scenePos().y()));
+    element.setAttribute(QStringLiteral("id"), typeId);
+    element.setAttribute(QStringLiteral("ownid"), ownid);
+    element.setAttribute(QStringLiteral("moduleKey"), moduleKey);
+    parent.appendChild(element);
+    if (m_pNext)
+        m_pNext->saveElement(parent, doc);
+    return element;
+}
+
+void supermodule::loadCommon(const QDomElement &element)
+{
+    ownid = element.attribute(QStringLiteral("ownid")).toInt();
+    moduleKey = element.attribute(QStringLiteral("moduleKey")).toInt();
+    const int y = readPosition(element.attribute(QStringLiteral("y")));
+    const int x = readPosition(element.attribute(QStringLiteral("x")));
+    setPos(x, y);
+}
+
+void supermodule::saveBranches(QDomNode &, QDomDocument &doc, QDomElement &element)
+{
+    QDomElement left = doc.createElement(QStringLiteral("left"));
+    left.setAttribute(QStringLiteral("id"), -1);
+    element.appendChild(left);
+    if (m_pLeft)
+        m_pLeft->saveElement(left, doc);
+    QDomElement right = doc.createElement(QStringLiteral("right"));
+    right.setAttribute(QStringLiteral("id"), -1);
+    element.appendChild(right);
+    if (m_pRight)
+        m_pRight->saveElement(right, doc);
+}
+
+void supermodule::saveBody(QDomNode &, QDomDocument &doc, QDomElement &element)
+{
+    QDomElement left = doc.createElement(QStringLiteral("left"));
+    left.setAttribute(QStringLiteral("id"), -1);
+    element.appendChild(left);
+    if (m_pLeft)
+        m_pLeft->saveElement(left, doc);
+}
+
+void supermodule::rebuildChildChain(const QDomElement &element, supermodule **link)
+{
+    ProgramModel &model = programModel();
+    supermodule *prev = nullptr;
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (!node.isElement())
+            continue;
+        const QDomElement child = node.toElement();
+        supermodule *step = createStepForElement(child);
+        if (!step)
+            continue;
+        if (scene())
+            scene()->addItem(step);
+        step->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+        step->loadElement(child);
+        if (!model.keepStoredKeys || step->moduleKey <= 0)
+            step->moduleKey = model.takeKey();
+        model.enter(step->moduleKey, step);
+        if (!prev) {
+            *link = step;
+            step->m_pParent = this;
+        } else {
+            prev->m_pNext = step;
+            step->m_pParent = prev;
+        }
+        prev = step;
+    }
+}
+
+void supermodule::loadBody(const QDomElement &element)
+{
+    const QDomElement first = element.firstChild().toElement();
+    if (!first.isNull())
+        rebuildChildChain(first, &m_pLeft);
+    layoutNext();
+    chainHead()->updateConnector();
+}
+
+void supermodule::loadBranches(const QDomElement &element)
+{
+    const QDomNode first = element.firstChild();
+    if (first.isElement())
+        rebuildChildChain(first.toElement(), &m_pLeft);
+    const QDomNode second = first.nextSibling();
+    if (second.isElement())
+        rebuildChildChain(second.toElement(), &m_pRight);
+    layoutNext();
+    chainHead()->updateConnector();
+}
+
+} // namespace flow

@@ -1,0 +1,133 @@
+#pragma once
+// The base of every flowchart step: its picture and name, its links into a chain, its attach
+// points, the chain layout and connectors, snapping, and the common part of its element.
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QGraphicsItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsPixmapItem>
+#include <QPixmap>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+class QDialog;
+
+namespace flow {
+
+class collisionItem;
+struct ModuleTypeEntry;
+
+class supermodule : public QGraphicsItem
+{
+public:
+    static constexpr int kRoleKey = 256;
+
+    explicit supermodule(const ModuleTypeEntry &entry);
+    supermodule(int typeId, const QString &iconPath, const QString &picturePath,
+                const QString &name);
+    supermodule(const supermodule &other);
+    ~supermodule() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    virtual void updateConnector();
+    virtual QString getCCode() = 0;
+    virtual QString getPythonCode() = 0;
+    virtual void openDialog() = 0;
+    virtual QRect uniteSceneRect(int *left, int *top, int *right, int *bottom);
+    virtual void initCollisionPoints();
+    virtual void layoutNext();
+    virtual void relayoutChain();
+    virtual void onRemove() {}
+    virtual void loadElement(const QDomElement &element) = 0;
+    virtual void saveElement(QDomNode &parent, QDomDocument &doc) = 0;
+    virtual supermodule *clone() = 0;
+    virtual QDomElement toElement() = 0;
+
+    // Walks over the step, its next steps and both child chains.
+    void setChainVisible(bool visible);
+    void setChainSelectionShown(bool shown);
+    void setTreeDimmed(bool dimmed);
+    void updateTreeOpacity();
+    bool isInSubProgram() const;
+    supermodule *chainHead() const;
+    // Deletes a step with everything below it; onRemove runs on each step first.
+    static void deleteChain(supermodule *step);
+
+    // Attach points and snapping.
+    void addBranchPoints();
+    void addBodyPoint();
+    bool chainHasNewLine() const;
+    bool snapToNeighbour(supermodule **target, int *kind);
+
+    // Layout forms.
+    QRect ownRect() const;
+    QRect branchSceneRect(int *left, int *top, int *right, int *bottom);
+    QRect bodySceneRect(int *left, int *top, int *right, int *bottom);
+    QRect localExtentRect();
+    QRect columnRect();
+    QRect lastColumnRect();
+    void layoutBranches();
+    void layoutBody();
+    void relayoutAndRefresh();
+    void refreshChainConnectors();
+    void updateBranchConnectors();
+    void updateBodyConnector();
+
+    // Element forms shared by the step classes.
+    QDomElement saveCommon(QDomNode &parent, QDomDocument &doc);
+    void loadCommon(const QDomElement &element);
+    void saveBranches(QDomNode &parent, QDomDocument &doc, QDomElement &element);
+    void saveBody(QDomNode &parent, QDomDocument &doc, QDomElement &element);
+    void loadBranches(const QDomElement &element);
+    void loadBody(const QDomElement &element);
+    // A position attribute: an integer, else a real truncated; kept inside the scene.
+    static int readPosition(const QString &text);
+
+    void handleRelease(const QPointF &scenePos);
+
+    QGraphicsPathItem connector;
+    collisionItem *leftPoint = nullptr;
+    collisionItem *rightPoint = nullptr;
+    QPointF lastReleasePos{-1, -1};
+    QDialog *dialog = nullptr;
+    QGraphicsPixmapItem selectionImage;
+    supermodule *m_pParent = nullptr;
+    supermodule *m_pNext = nullptr;
+    supermodule *m_pLeft = nullptr;
+    supermodule *m_pRight = nullptr;
+    collisionItem *nextPoint = nullptr;
+    QString iconPath;
+    QString picturePath;
+    int typeId = 0;
+    QString name;
+    bool moving = false;
+    int moduleKey = 0;
+    int ownid = 0;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+
+    int width() const { return m_picture.width(); }
+    int height() const { return m_picture.height(); }
+    const QPixmap &picture() const { return m_picture; }
+
+private:
+    void commonSetUp();
+    void rebuildChildChain(const QDomElement &element, supermodule **link);
+    QPainterPath columnChangePath(qreal fromY, supermodule *next);
+    void placeAfterBlock(int blockBottom);
+
+    QPixmap m_picture;
+};
+
+// The scene's extent, into which loaded positions are kept.
+constexpr int kSceneExtent = 10000;
+
+} // namespace flow
