@@ -1,4 +1,5 @@
 #include "app/core/CommonHelper.h"
+#include "common/WorkerThread.h"
 #include "common/Config.h"
 #include "app/core/Constants.h"
 #include "common/ControllerModel.h"
@@ -35,17 +36,12 @@ constexpr ModelAlias kModelAliases[] = {{"Nerivo2", 19}};
 
 CommonHelper::CommonHelper()
 {
-    workerThread = new QThread;
-    workerThread->setObjectName(QStringLiteral("workerThread"));
-    workerThread->start(QThread::InheritPriority);
-    workerThread->setPriority(QThread::HighPriority);
+    workerThread = worker_thread::start();
 }
 
 CommonHelper::~CommonHelper()
 {
-    workerThread->quit();
-    workerThread->wait();
-    delete workerThread;
+    worker_thread::stop(workerThread);
 }
 
 CommonHelper *CommonHelper::instance()

@@ -1,4 +1,5 @@
 #include "flow/core/CommonHelper.h"
+#include "common/WorkerThread.h"
 #include "flow/core/Constants.h"
 #include "flow/core/StaticTables.h"
 #include "common/Logging.h"
@@ -35,17 +36,12 @@ const char kLogFileName[] = "Nerivo-log.txt";
 
 CommonHelper::CommonHelper()
 {
-    m_workerThread = new QThread;
-    m_workerThread->setObjectName(QStringLiteral("workerThread"));
-    m_workerThread->start(QThread::InheritPriority);
-    m_workerThread->setPriority(QThread::HighPriority);
+    m_workerThread = worker_thread::start();
 }
 
 CommonHelper::~CommonHelper()
 {
-    m_workerThread->quit();
-    m_workerThread->wait();
-    delete m_workerThread;
+    worker_thread::stop(m_workerThread);
 }
 
 CommonHelper *CommonHelper::instance()
