@@ -549,6 +549,17 @@ private slots:
         QCOMPARE(leftmostOf(label, QColor(255, 187, 59)), -1);
     }
 
+    void mainStepStandsUnderViewPoint300x50()
+    {
+        Window w;
+        supermodule *main = w.view()->mainStep();
+        // Centring on the main step cannot scroll a view over the scene's corner.
+        QCOMPARE(main->scenePos(), w.view()->mapToScene(QPoint(300, 50)));
+        QCOMPARE(main->scenePos(), QPointF(300, 50));
+        const QRect shown = w.view()->mapFromScene(main->sceneBoundingRect()).boundingRect();
+        QVERIFY(w.view()->viewport()->rect().contains(shown));
+    }
+
     void expladAndZoom()
     {
         Window w;
