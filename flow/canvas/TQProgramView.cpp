@@ -220,8 +220,10 @@ void TQProgramView::mousePressEvent(QMouseEvent *event)
         model.pressedStep = nullptr;
     }
     model.lastPressedStep = model.pressedStep;
-    if (model.pressedStep)
+    if (model.pressedStep) {
         m_pressStepPos = model.pressedStep->scenePos();
+        m_pressAttachment = moduleUndoCommand::attachmentOf(model.pressedStep);
+    }
     if (event->button() == Qt::RightButton) {
         emit mouseSignal(2);
         m_menuScenePos = m_lastScenePos;
@@ -273,8 +275,8 @@ void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
         step->moving = false;
         if (QPointF(event->globalPos()) != m_pressGlobalPos)
             currentUndoStack()->push(new moduleUndoCommand::moveCommand(
-                model.keyOf(step), m_pressStepPos.x(), m_pressStepPos.y(), step->scenePos().x(),
-                step->scenePos().y()));
+                model.keyOf(step), m_pressStepPos, m_pressAttachment, step->scenePos(),
+                moduleUndoCommand::attachmentOf(step)));
         step->chainHead()->updateConnector();
     }
     QGraphicsView::mouseReleaseEvent(event);

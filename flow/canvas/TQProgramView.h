@@ -2,6 +2,8 @@
 // The flowchart canvas: shows one program, takes the mouse, key and drop input, and keeps one
 // undo stack per program.
 
+#include "flow/canvas/moduleUndoCommand.h"
+
 #include <QGraphicsView>
 #include <QMap>
 #include <QPointF>
@@ -71,6 +73,7 @@ private:
     QPointF m_lastScenePos;
     QPointF m_pressGlobalPos;
     QPointF m_pressStepPos;
+    moduleUndoCommand::Attachment m_pressAttachment;
     QPointF m_menuScenePos;
     QMap<int, QUndoStack *> m_undoStacks;
 };

@@ -153,20 +153,79 @@ void deleteCommand::undo()
     emit m_view->moduleUpdateSignal();
 }
 
-moveCommand::moveCommand(int key, double oldX, double oldY, double newX, double newY)
-    : m_key(key), m_old(oldX, oldY), m_new(newX, newY)
+Attachment attachmentOf(const supermodule *step)
+{
+    Attachment at;
+    const supermodule *parent = step ? step->m_pParent : nullptr;
+    if (!parent)
+        return at;
+    at.link = parent->m_pNext == step   ? Attachment::Next
+              : parent->m_pLeft == step ? Attachment::Left
+                                        : Attachment::Right;
+    const ProgramModel &model = programModel();
+    at.parentKey = model.keyOf(parent);
+    if (!at.parentKey && model.programRoots.contains(const_cast<supermodule *>(parent)))
+        at.rootId = parent->typeId;
+    return at;
+}
+
+namespace {
+
+supermodule *parentOf(const Attachment &at)
+{
+    const ProgramModel &model = programModel();
+    if (at.parentKey)
+        return model.stepForKey(at.parentKey);
+    for (supermodule *root : model.programRoots)
+        if (root->typeId == at.rootId)
+            return root;
+    return nullptr;
+}
+
+supermodule **linkOf(supermodule *parent, Attachment::Link link)
+{
+    switch (link) {
+    case Attachment::Next:
+        return &parent->m_pNext;
+    case Attachment::Left:
+        return &parent->m_pLeft;
+    case Attachment::Right:
+        return &parent->m_pRight;
+    case Attachment::Loose:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+moveCommand::moveCommand(int key, const QPointF &oldPos, const Attachment &oldAt,
+                         const QPointF &newPos, const Attachment &newAt)
+    : m_key(key), m_old(oldPos), m_oldAt(oldAt), m_new(newPos), m_newAt(newAt)
 {
 }
 
-void moveCommand::place(const QPointF &pos)
+void moveCommand::place(const QPointF &pos, const Attachment &at)
 {
     supermodule *step = programModel().stepForKey(m_key);
     if (!step)
         return;
+    supermodule *parent = at.link == Attachment::Loose ? nullptr : parentOf(at);
+    supermodule **link = parent ? linkOf(parent, at.link) : nullptr;
+    if (supermodule *oldParent = step->m_pParent) {
+        unlink(step);
+        oldParent->relayoutAndRefresh();
+    }
     step->setPos(pos);
-    supermodule *target = nullptr;
-    int kind = 0;
-    step->snapToNeighbour(&target, &kind);
+    if (link && !*link) {
+        *link = step;
+        step->m_pParent = parent;
+    } else if (at.link != Attachment::Loose) {
+        // The recorded parent or its link is not there as it was: the nearest point will do.
+        supermodule *target = nullptr;
+        int kind = 0;
+        step->snapToNeighbour(&target, &kind);
+    }
     step->relayoutAndRefresh();
     if (step->scene())
         step->scene()->update();

@@ -44,18 +44,36 @@ private:
     QPointF m_restore;
 };
 
+// Where a step hangs: its parent and which of the parent's links holds it. Layout can put a
+// step away from the point it snapped to (a branch head sits below its branch point), so undo
+// restores the link itself rather than snapping again.
+struct Attachment
+{
+    enum Link { Loose, Next, Left, Right };
+    // The parent's key; 0 when the parent is a program root, which has none.
+    int parentKey = 0;
+    // The root's type id when the parent is a program root.
+    int rootId = -1;
+    Link link = Loose;
+};
+
+Attachment attachmentOf(const supermodule *step);
+
 class moveCommand : public QUndoCommand
 {
 public:
-    moveCommand(int key, double oldX, double oldY, double newX, double newY);
-    void undo() override { place(m_old); }
-    void redo() override { place(m_new); }
+    moveCommand(int key, const QPointF &oldPos, const Attachment &oldAt, const QPointF &newPos,
+                const Attachment &newAt);
+    void undo() override { place(m_old, m_oldAt); }
+    void redo() override { place(m_new, m_newAt); }
 
 private:
-    void place(const QPointF &pos);
+    void place(const QPointF &pos, const Attachment &at);
     int m_key;
     QPointF m_old;
+    Attachment m_oldAt;
     QPointF m_new;
+    Attachment m_newAt;
 };
 
 } // namespace moduleUndoCommand

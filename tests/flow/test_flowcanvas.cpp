@@ -197,20 +197,85 @@ private slots:
         QCOMPARE(step->scenePos(), moved);
     }
 
+    void undoOfADragReattaches_data()
+    {
+        // The parent's type under the main step (0: the main step itself) and its link.
+        QTest::addColumn<int>("parentType");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("next of the main step") << 0 << "next";
+        QTest::newRow("next of a step") << 101 << "next";
+        QTest::newRow("loop body") << 303 << "body";
+        QTest::newRow("then-branch") << 300 << "then";
+        QTest::newRow("else-branch") << 300 << "else";
+    }
+
     void undoOfADragReattaches()
+    {
+        QFETCH(int, parentType);
+        QFETCH(QString, link);
+        Canvas canvas;
+        supermodule *main = canvas.view->mainStep();
+        supermodule *parent = parentType ? canvas.drop(parentType, main->scenePos() + QPointF(70, 60))
+                                         : main;
+        QCOMPARE(parent->m_pParent, parentType ? main : nullptr);
+        // Each drop lands on the one point it names and nowhere near another.
+        const QPointF at = link == "next"   ? parent->nextPoint->scenePos() + QPointF(30, 40)
+                           : link == "else" ? parent->rightPoint->scenePos() + QPointF(30, 30)
+                           : link == "then" ? parent->leftPoint->scenePos() + QPointF(0, 30)
+                                            : parent->leftPoint->scenePos() + QPointF(30, 30);
+        supermodule *step = canvas.drop(101, at);
+        supermodule **slot = link == "next" ? &parent->m_pNext
+                             : link == "else" ? &parent->m_pRight : &parent->m_pLeft;
+        QCOMPARE(*slot, step);
+        supermodule *follower = canvas.drop(102, step->nextPoint->scenePos() + QPointF(30, 40));
+        QCOMPARE(step->m_pNext, follower);
+        const QPointF stepAt = step->scenePos(), followerAt = follower->scenePos();
+
+        canvas.view->centerOn(step);
+        canvas.drag(step, canvas.viewPoint(step) + QPoint(400, 300));
+        QVERIFY(!*slot);
+        QVERIFY(!step->m_pParent);
+        QCOMPARE(step->m_pNext, follower);
+        const QPointF movedAt = step->scenePos();
+
+        canvas.stack()->undo();
+        QCOMPARE(*slot, step);
+        QCOMPARE(step->m_pParent, parent);
+        QCOMPARE(step->m_pNext, follower);
+        QCOMPARE(step->scenePos(), stepAt);
+        QCOMPARE(follower->scenePos(), followerAt);
+        QCOMPARE(step->opacity(), 1.0);
+
+        canvas.stack()->redo();
+        QVERIFY(!*slot);
+        QVERIFY(!step->m_pParent);
+        QCOMPARE(step->scenePos(), movedAt);
+        QCOMPARE(step->opacity(), 0.5);
+    }
+
+    void undoAndRedoOfADragFromBranchToBranchRestoreEach()
     {
         Canvas canvas;
         supermodule *main = canvas.view->mainStep();
-        supermodule *a = canvas.drop(101, main->scenePos() + QPointF(70, 60));
-        supermodule *b = canvas.drop(102, a->scenePos() + QPointF(70, 60));
-        QCOMPARE(a->m_pNext, b);
-        canvas.drag(a, canvas.viewPoint(a) + QPoint(400, 300));
-        QVERIFY(!main->m_pNext);
-        QCOMPARE(a->m_pNext, b);
+        supermodule *condition = canvas.drop(300, main->scenePos() + QPointF(70, 60));
+        supermodule *step = canvas.drop(101, condition->rightPoint->scenePos() + QPointF(30, 30));
+        QCOMPARE(condition->m_pRight, step);
+        const QPointF inElse = step->scenePos();
+        canvas.view->centerOn(condition);
+        // Over the then-branch point, where a drop onto it would put the step's top-left.
+        canvas.drag(step, canvas.view->mapFromScene(condition->leftPoint->scenePos() + QPointF(0, 50)));
+        QCOMPARE(condition->m_pLeft, step);
+        QVERIFY(!condition->m_pRight);
+        const QPointF inThen = step->scenePos();
+
         canvas.stack()->undo();
-        QCOMPARE(main->m_pNext, a);
-        QCOMPARE(a->m_pParent, main);
-        QCOMPARE(b->scenePos(), main->scenePos() + QPointF(0, 140));
+        QCOMPARE(condition->m_pRight, step);
+        QVERIFY(!condition->m_pLeft);
+        QCOMPARE(step->scenePos(), inElse);
+        canvas.stack()->redo();
+        QCOMPARE(condition->m_pLeft, step);
+        QVERIFY(!condition->m_pRight);
+        QCOMPARE(step->scenePos(), inThen);
     }
 
     void pressAndReleaseInPlacePushNoMove()
@@ -482,6 +547,17 @@ private slots:
         label->setSelected(true);
         QVERIFY(leftmostOf(label, Qt::white) >= label->textX());
         QCOMPARE(leftmostOf(label, QColor(255, 187, 59)), -1);
+    }
+
+    void mainStepStandsUnderViewPoint300x50()
+    {
+        Window w;
+        supermodule *main = w.view()->mainStep();
+        // Centring on the main step cannot scroll a view over the scene's corner.
+        QCOMPARE(main->scenePos(), w.view()->mapToScene(QPoint(300, 50)));
+        QCOMPARE(main->scenePos(), QPointF(300, 50));
+        const QRect shown = w.view()->mapFromScene(main->sceneBoundingRect()).boundingRect();
+        QVERIFY(w.view()->viewport()->rect().contains(shown));
     }
 
     void expladAndZoom()
