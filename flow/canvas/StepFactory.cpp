@@ -2,6 +2,9 @@
 
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/StepKinds.h"
+#include "flow/canvas/StepMaker.h"
+
+#include <QDebug>
 
 namespace flow {
 
@@ -19,7 +22,19 @@ const IdRange kAccepted[] = {
     {500, 503}, {600, 615}, {700, 707}, {800, 812},
 };
 
+const StepMaker *g_maker = nullptr;
+
 } // namespace
+
+void installStepMaker(const StepMaker *maker)
+{
+    g_maker = maker;
+}
+
+const StepMaker *installedStepMaker()
+{
+    return g_maker;
+}
 
 bool factoryAccepts(int typeId)
 {
@@ -34,15 +49,15 @@ supermodule *createModule(int typeId, const QString &iconPath, const QString &pi
 {
     if (!factoryAccepts(typeId))
         return nullptr;
-    supermodule *step;
-    switch (typeId) {
-    case 300: step = new ifmodule(typeId, iconPath, picturePath, name); break;
-    case 301: step = new formodule(typeId, iconPath, picturePath, name); break;
-    case 302: step = new whilemodule(typeId, iconPath, picturePath, name); break;
-    case 303: step = new forevermodule(typeId, iconPath, picturePath, name); break;
-    case kNewLineTypeId: step = new newlinemodule(typeId, iconPath, picturePath, name); break;
-    default: step = new plainmodule(typeId, iconPath, picturePath, name); break;
+    if (!g_maker) {
+        qWarning() << "no step classes installed: step type" << typeId << "not made";
+        return nullptr;
     }
+    supermodule *step = g_maker->make(typeId, iconPath, picturePath, name);
+    if (!step && typeId == kNewLineTypeId)
+        step = new newlinemodule(typeId, iconPath, picturePath, name);
+    if (!step)
+        step = new plainmodule(typeId, iconPath, picturePath, name);
     step->initCollisionPoints();
     return step;
 }

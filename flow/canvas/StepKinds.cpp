@@ -26,40 +26,4 @@ void mainModule::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
                              (height() - metrics.height()) / 2 + metrics.ascent()), name);
 }
 
-void ifmodule::initCollisionPoints()
-{
-    supermodule::initCollisionPoints();
-    addBranchPoints();
-}
-
-void ifmodule::loadElement(const QDomElement &element)
-{
-    loadCommon(element);
-    loadBranches(element);
-}
-
-void ifmodule::saveElement(QDomNode &parent, QDomDocument &doc)
-{
-    QDomElement element = saveCommon(parent, doc);
-    saveBranches(parent, doc, element);
-}
-
-void loopmodule::initCollisionPoints()
-{
-    supermodule::initCollisionPoints();
-    addBodyPoint();
-}
-
-void loopmodule::loadElement(const QDomElement &element)
-{
-    loadCommon(element);
-    loadBody(element);
-}
-
-void loopmodule::saveElement(QDomNode &parent, QDomDocument &doc)
-{
-    QDomElement element = saveCommon(parent, doc);
-    saveBody(parent, doc, element);
-}
-
 } // namespace flow

@@ -1,6 +1,6 @@
 #pragma once
-// The step classes of this stage: the main step, the condition and loop forms, the New Line
-// step, and the plain step that every other type is until its own class lands.
+// The steps the canvas itself makes: the main step, the New Line step the layout breaks
+// columns at, and the plain step of the common forms for a type without a class of its own.
 
 #include "flow/canvas/supermodule.h"
 
@@ -36,60 +36,6 @@ class newlinemodule : public plainmodule
 public:
     using plainmodule::plainmodule;
     supermodule *clone() override { return new newlinemodule(*this); }
-};
-
-// The condition form: a then-branch left, an else-branch right, saved as "left" and "right".
-class ifmodule : public plainmodule
-{
-public:
-    using plainmodule::plainmodule;
-    void initCollisionPoints() override;
-    QRect uniteSceneRect(int *left, int *top, int *right, int *bottom) override
-    {
-        return branchSceneRect(left, top, right, bottom);
-    }
-    void layoutNext() override { layoutBranches(); }
-    void updateConnector() override { updateBranchConnectors(); }
-    void loadElement(const QDomElement &element) override;
-    void saveElement(QDomNode &parent, QDomDocument &doc) override;
-    supermodule *clone() override { return new ifmodule(*this); }
-};
-
-// The loop form: a body under the step, saved as "left".
-class loopmodule : public plainmodule
-{
-public:
-    using plainmodule::plainmodule;
-    void initCollisionPoints() override;
-    QRect uniteSceneRect(int *left, int *top, int *right, int *bottom) override
-    {
-        return bodySceneRect(left, top, right, bottom);
-    }
-    void layoutNext() override { layoutBody(); }
-    void updateConnector() override { updateBodyConnector(); }
-    void loadElement(const QDomElement &element) override;
-    void saveElement(QDomNode &parent, QDomDocument &doc) override;
-};
-
-class formodule : public loopmodule
-{
-public:
-    using loopmodule::loopmodule;
-    supermodule *clone() override { return new formodule(*this); }
-};
-
-class whilemodule : public loopmodule
-{
-public:
-    using loopmodule::loopmodule;
-    supermodule *clone() override { return new whilemodule(*this); }
-};
-
-class forevermodule : public loopmodule
-{
-public:
-    using loopmodule::loopmodule;
-    supermodule *clone() override { return new forevermodule(*this); }
 };
 
 } // namespace flow

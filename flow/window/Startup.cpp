@@ -5,6 +5,7 @@
 #include "flow/core/Language.h"
 #include "flow/core/ModulesId.h"
 #include "flow/window/MainWindow.h"
+#include "flow/steps/StepClasses.h"
 #include "common/Config.h"
 #include "common/widgets/AppFont.h"
 
@@ -116,6 +117,7 @@ int runNerivo(int argc, char **argv)
     auto translator = std::make_unique<QTranslator>();
     applyLanguage(Language::systemLanguage(), *translator);
     PythonScript::create();
+    installStepClasses();
 
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();

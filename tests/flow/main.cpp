@@ -3,6 +3,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "flow/steps/StepClasses.h"
+
 QObject *makeFlowTablesTest();
 QObject *makeFlowHelpersTest();
 QObject *makeVariableDatabaseTest();
@@ -17,6 +19,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    flow::installStepClasses();
 
     int failed = 0;
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
