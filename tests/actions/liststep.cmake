@@ -2,4 +2,3 @@
 kt_add_test(test_liststep_editor SOURCES test_liststep_editor.cpp LIBS kt_actions RESOURCES)
 kt_add_test(test_liststep_window SOURCES test_liststep_window.cpp LIBS kt_ide RESOURCES)
 kt_add_test(test_liststep_robot SOURCES test_liststep_robot.cpp LIBS kt_ide kt_peers RESOURCES)
-target_compile_definitions(test_liststep_robot PRIVATE KT_ACTIONS_TESTS="${CMAKE_CURRENT_SOURCE_DIR}")

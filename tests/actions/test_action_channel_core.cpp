@@ -5,6 +5,7 @@
 // short, about another servo or missing.
 #include "FakeHid.h"
 #include "PtyPair.h"
+#include "Robot19Peer.h"
 #include "RobotPeer.h"
 #include "actions/ActionChannel.h"
 #include "actions/ActionWriter.h"
@@ -95,46 +96,6 @@ QByteArray floatReply(int id, float degrees, int size = 9)
     return r.left(size);
 }
 
-// The Python robot of type 19 on the far end of the pty pair.
-class Robot19
-{
-public:
-    bool start(const QString &pty, const QByteArray &config)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("python3"), {QStringLiteral(KT_ACTIONS_TESTS "/robot19_core.py"), pty,
-                                                   QString::fromUtf8(config)});
-        // A loaded machine can take seconds to start an interpreter: the wait ends at "ready".
-        return m_process.waitForStarted(20000) && nextLine(20000) == QLatin1String("ready");
-    }
-    ~Robot19()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    // The robot's next report line; empty when none came in time.
-    QString nextLine(int ms = 3000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_process.canReadLine() && clock.elapsed() < ms)
-            m_process.waitForReadyRead(50);
-        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-        if (line.startsWith(QLatin1String("seqerr")))
-            m_sequenceErrors << line;
-        return line.startsWith(QLatin1String("seqerr")) ? nextLine(ms) : line;
-    }
-    QStringList sequenceErrors() const { return m_sequenceErrors; }
-    bool quiet(int ms)
-    {
-        m_process.waitForReadyRead(ms);
-        return !m_process.canReadLine();
-    }
-
-private:
-    QProcess m_process;
-    QStringList m_sequenceErrors;
-};
 } // namespace
 
 class TestActionChannelCore : public QObject
@@ -142,7 +103,7 @@ class TestActionChannelCore : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<PtyPair> pty;
-    std::unique_ptr<Robot19> robot;
+    std::unique_ptr<Robot19Peer> robot;
     std::shared_ptr<FakeHidState> hid;
     ActionChannel *channel() const { return ActionChannel::instance(); }
 
@@ -172,7 +133,7 @@ void TestActionChannelCore::initTestCase()
     BlockIdeDeviceHost::install();
     pty.reset(new PtyPair);
     QVERIFY2(pty->isReady(), qPrintable(pty->error()));
-    robot.reset(new Robot19);
+    robot.reset(new Robot19Peer);
     QVERIFY(robot->start(pty->endB(), R"({"angles": {"3": 20.5, "4": -45.25}, "foreign": [5], "short": [6], "silent": [7]})"));
     Setting::instance()->commTcp = false;
     CommonHelper::instance()->type = 19;

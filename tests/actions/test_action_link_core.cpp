@@ -3,6 +3,7 @@
 // robot of type 19 at the far end), commands and reads then reach the robot; without a port,
 // or for the HID types without a device, the link stays down.
 #include "PtyPair.h"
+#include "Robot19Peer.h"
 #include "actions/ActionChannel.h"
 #include "app/core/CommonHelper.h"
 #include "common/Config.h"
@@ -48,7 +49,7 @@ private slots:
         pty.reset(new PtyPair);
         QVERIFY2(pty->isReady(), qPrintable(pty->error()));
         robot.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        robot.start(QStringLiteral("python3"), {QStringLiteral(KT_ACTIONS_TESTS "/robot19_core.py"), pty->endB(),
+        robot.start(QStringLiteral("python3"), {Robot19Peer::script(), pty->endB(),
                                                 QStringLiteral(R"({"angles": {"3": 20.5}})")});
         QVERIFY(robot.waitForStarted());
         QCOMPARE(robotLine(), QStringLiteral("ready"));

@@ -4,6 +4,7 @@
 // port dialog, posing by turning a dial, a click on a step, a servo dropped with the robot's
 // angle, recording a pose with the robot buttons held off meanwhile, and playing.
 #include "PtyPair.h"
+#include "Robot19Peer.h"
 #include "actions/ActionChannel.h"
 #include "actions/ActionEditor.h"
 #include "actions/ActionList.h"
@@ -34,53 +35,6 @@ using namespace actions;
 
 
 namespace {
-// The robot of type 19 at the far end of the pty pair: one line per frame it got.
-class Robot19
-{
-public:
-    bool start(const QString &pty, const QByteArray &config)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("python3"),
-                        {QStringLiteral(KT_ACTIONS_TESTS "/robot19_core.py"), pty, QString::fromUtf8(config)});
-        // A loaded machine can take seconds to start an interpreter: the wait ends at "ready".
-        return m_process.waitForStarted(20000) && nextLine(20000) == QLatin1String("ready");
-    }
-    ~Robot19()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
-    // The next line; empty when none came in time. Sequence errors are kept aside.
-    QString nextLine(int ms = 3000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_process.canReadLine() && clock.elapsed() < ms) {
-            m_process.waitForReadyRead(20);
-            QCoreApplication::processEvents();
-        }
-        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-        if (line.startsWith(QLatin1String("seqerr"))) {
-            m_sequenceErrors << line;
-            return nextLine(ms);
-        }
-        return line;
-    }
-    // Every line until none comes for ms.
-    QStringList drain(int ms = 400)
-    {
-        QStringList lines;
-        for (QString line = nextLine(ms); !line.isEmpty(); line = nextLine(ms))
-            lines << line;
-        return lines;
-    }
-    QStringList sequenceErrors() const { return m_sequenceErrors; }
-
-private:
-    QProcess m_process;
-    QStringList m_sequenceErrors;
-};
 
 // The payload of a link line ("link <seq> <frame hex>": 4 bytes of head, then the payload).
 QByteArray payloadOf(const QString &line)
@@ -124,7 +78,7 @@ class TestListStepRobot : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<PtyPair> pty;
-    std::unique_ptr<Robot19> robot;
+    std::unique_ptr<Robot19Peer> robot;
     ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
 
@@ -161,7 +115,7 @@ private slots:
         startBlockModel();
         pty.reset(new PtyPair);
         QVERIFY2(pty->isReady(), qPrintable(pty->error()));
-        robot.reset(new Robot19);
+        robot.reset(new Robot19Peer);
         QVERIFY(robot->start(pty->endB(), R"({"angles": {"1": 10.7, "2": -20.2, "3": 0, "4": 45, "8": 33.5},
             "foreign": [5], "silent": [6, 7, 9, 10, 11, 12, 13, 14, 15, 16]})"));
         // The port dialog finds the one USB serial device (the pty stands in for the
