@@ -1,5 +1,6 @@
 #pragma once
-// The body picture with the step's name centred in the part right of the 40-pixel icon area.
+// The body picture with the step's name centred in the part right of the 40-pixel icon area,
+// in pixelSize pixels or smaller where the name would not fit there.
 
 #include <QString>
 

@@ -807,19 +807,59 @@ private slots:
         supermodule::deleteChain(loop->m_pLeft);
     }
 
-    void paintingShowsTheNameAndTheCount()
+    void namesAreCentredRightOfTheIcon_data()
     {
-        auto condition = make<ifmodule>(300);
-        const QImage image = painted(condition.get());
-        QFont font;
-        font.setPixelSize(14);
-        const QFontMetrics metrics(font);
-        const int expected = (140 - metrics.horizontalAdvance(condition->name) - 40) / 2 + 40;
-        const int top = (40 - metrics.height()) / 2;
-        const int x = leftmost(image, top, top + metrics.height(), 40,
-                               [](const QColor &c) { return qGray(c.rgb()) > 240 && c.alpha() == 255; });
-        QVERIFY2(x >= expected - 1 && x <= expected + 3, qPrintable(QStringLiteral("%1 vs %2").arg(x).arg(expected)));
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("full14Pixels");
+        QTest::newRow("condition") << 300 << "条件判断" << true;
+        QTest::newRow("conditional loop") << 302 << "条件循环" << true;
+        QTest::newRow("English condition, too wide at 14 pixels") << 300 << "Conditional judgment" << false;
+        QTest::newRow("English conditional loop") << 302 << "Conditional loop" << false;
+    }
 
+    // Painted 30 pixels into a wider image, so a name spilling past the step would show.
+    void namesAreCentredRightOfTheIcon()
+    {
+        QFETCH(int, typeId);
+        QFETCH(QString, name);
+        QFETCH(bool, full14Pixels);
+        std::unique_ptr<supermodule> step(createModuleById(typeId));
+        step->name = name;
+        // The name's pixels are those that differ from the bare picture.
+        const auto render = [&](bool withName) {
+            QImage image(200, 40, QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.translate(30, 0);
+            if (withName)
+                step->paint(&painter, nullptr, nullptr);
+            else
+                painter.drawPixmap(0, 0, QPixmap(step->picturePath));
+            return image;
+        };
+        const QImage image = render(true), bare = render(false);
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < 40; ++y)
+                if (image.pixel(x, y) != bare.pixel(x, y)) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                }
+        QVERIFY(first >= 0);
+        QVERIFY2(first >= 30 + 40 && last < 30 + 140, qPrintable(QStringLiteral("%1 to %2").arg(first).arg(last)));
+        if (full14Pixels) {
+            QFont font;
+            font.setPixelSize(14);
+            const int expected = 30 + (140 - QFontMetrics(font).horizontalAdvance(name) - 40) / 2 + 40;
+            QVERIFY2(first >= expected - 1 && first <= expected + 3,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(first).arg(expected)));
+        }
+    }
+
+    void theCountedLoopWritesItsCountOnTheBadge()
+    {
         auto loop = make<formodule>(301);
         loop->setParam(onVariable(1, 1));
         const QImage loopImage = painted(loop.get());
