@@ -14,6 +14,7 @@
 #include "flow/steps/ifmodule.h"
 #include "flow/steps/whilemodule.h"
 #include "flow/window/MainWindow.h"
+#include "TranslationScope.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -341,11 +342,32 @@ private slots:
         QCOMPARE(sensorKindName(kind).isEmpty(), expression.isEmpty());
     }
 
+    void sensorKindsAreListedInTheSheetsOrder_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Chinese") << ":/volturn_zh_cn.qm"
+                                 << QStringList{"亮度", "地面灰度", "火焰", "麦克风", "红外测距", "电位器",
+                                                "触动开关", "磁敏", "温度", "湿度", "超声", "控制器按钮",
+                                                "数字输入", "模拟输入", "计时器", "颜色"};
+        QTest::newRow("English") << ":/volturn_en.qm"
+                                 << QStringList{"Brightness", "Ground grayscale", "Flame", "Microphone",
+                                                "Infrared ranging", "Potentiometer", "Tact switch",
+                                                "Magnetic sensing", "Temperature", "Humidity", "Ultrasonic",
+                                                "Controller button", "Digital input", "Analog input", "Timer",
+                                                "Color"};
+    }
+
     void sensorKindsAreListedInTheSheetsOrder()
     {
-        QCOMPARE(sensorKindName(0), QStringLiteral("亮度"));
-        QCOMPARE(sensorKindName(6), QStringLiteral("触动开关"));
-        QCOMPARE(sensorKindName(15), QStringLiteral("颜色"));
+        QFETCH(QString, translation);
+        QFETCH(QStringList, names);
+        TranslationScope scope(translation);
+        QVERIFY(scope.loaded());
+        QStringList listed;
+        for (int kind = 0; kind < kSensorKindCount; ++kind)
+            listed << sensorKindName(kind);
+        QCOMPARE(listed, names);
     }
 
     // Each row is the header of the condition step; the conditional loop writes the same
