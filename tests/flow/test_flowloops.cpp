@@ -558,26 +558,31 @@ private slots:
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("python");
         QTest::addColumn<QString>("badge");
+        // Uses of the count variable recorded by the two texts.
+        QTest::addColumn<int>("uses");
         QTest::newRow("fresh, the first of the process")
             << forParam() << 0 << "for(int i_1 = 0; i_1 < 0; ++i_1)\n{\n\n}\n"
-            << "i_2 = 0\nfor i_2 in range (0):\n{\n\npass\n\n}\n" << "0";
+            << "i_2 = 0\nfor i_2 in range (0):\n{\n\npass\n\n}\n" << "0" << 0;
         QTest::newRow("N = 3, five times") << counted(5) << 2 << "for(int i_3 = 0; i_3 < 5; ++i_3)\n{\n\n}\n"
-                                           << "i_4 = 0\nfor i_4 in range (5):\n{\n\npass\n\n}\n" << "5";
+                                           << "i_4 = 0\nfor i_4 in range (5):\n{\n\npass\n\n}\n" << "5" << 0;
         QTest::newRow("second integer variable")
             << onVariable(1, 1) << 7 << "for(int i_8 = 0; i_8 < gi_2; ++i_8)\n{\n\n}\n"
-            << "i_9 = 0\nfor i_9 in range (gi_2):\n{\n\npass\n\n}\n" << "gi_2";
+            << "i_9 = 0\nfor i_9 in range (gi_2):\n{\n\npass\n\n}\n" << "gi_2" << 2;
         QTest::newRow("tenth float variable")
             << onVariable(kFloat, 9) << 40 << "for(int i_41 = 0; i_41 < gf_10; ++i_41)\n{\n\n}\n"
-            << "i_42 = 0\nfor i_42 in range (gf_10):\n{\n\npass\n\n}\n" << "gf_10";
+            << "i_42 = 0\nfor i_42 in range (gf_10):\n{\n\npass\n\n}\n" << "gf_10" << 2;
         forParam ignored = onVariable(kFloat, 4);
         ignored.bVar = false;
         ignored.times = 9;
         QTest::newRow("the variable counts only with bVar")
             << ignored << 0 << "for(int i_1 = 0; i_1 < 9; ++i_1)\n{\n\n}\n"
-            << "i_2 = 0\nfor i_2 in range (9):\n{\n\npass\n\n}\n" << "9";
+            << "i_2 = 0\nfor i_2 in range (9):\n{\n\npass\n\n}\n" << "9" << 0;
         QTest::newRow("negative count as it stands")
             << counted(-3) << 0 << "for(int i_1 = 0; i_1 < -3; ++i_1)\n{\n\n}\n"
-            << "i_2 = 0\nfor i_2 in range (-3):\n{\n\npass\n\n}\n" << "-3";
+            << "i_2 = 0\nfor i_2 in range (-3):\n{\n\npass\n\n}\n" << "-3" << 0;
+        QTest::newRow("an index from a file at the top of the int range")
+            << onVariable(1, 2147483647) << 0 << "for(int i_1 = 0; i_1 < gi_2147483648; ++i_1)\n{\n\n}\n"
+            << "i_2 = 0\nfor i_2 in range (gi_2147483648):\n{\n\npass\n\n}\n" << "gi_2147483648" << 0;
     }
 
     void countedLoopTexts()
@@ -587,6 +592,7 @@ private slots:
         QFETCH(QString, c);
         QFETCH(QString, python);
         QFETCH(QString, badge);
+        QFETCH(int, uses);
         auto loop = make<formodule>(301);
         loop->setParam(param);
         resetVariableUseCounts();
@@ -595,7 +601,7 @@ private slots:
         forLoopCounter = counterBefore;
         QCOMPARE(loop->getCCode(), c);
         QCOMPARE(loop->getPythonCode(), python);
-        QCOMPARE(variableUseCount(param.type, param.index), param.bVar ? 2 : 0);
+        QCOMPARE(variableUseCount(param.type, param.index), uses);
     }
 
     void nestedLoopsTakeTheirNumbersOuterFirst()
