@@ -101,7 +101,7 @@ QString variableCodeName(int type, int index)
         if (counts != kVariableUseCounts.end() && index >= 0 && index < counts->size())
             ++(*counts)[index];
     }
-    return QStringLiteral("%1%2").arg(variableTypeInfo(type).prefix).arg(index + 1);
+    return QStringLiteral("%1%2").arg(variableTypeInfo(type).prefix).arg(qint64(index) + 1);
 }
 
 QString variableDisplayName(int type, int index)

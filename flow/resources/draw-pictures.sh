@@ -170,6 +170,9 @@ icon 'while40x40.png' 302 'rgb(255,187,59)'
 body 'while140x40.png' 302 'rgb(255,187,59)'
 icon 'for40x40.png' 301 'rgb(255,187,59)'
 body 'for140x40.png' 301 'rgb(255,187,59)'
+# The badge the counted loop writes its count on.
+convert -size 32x14 xc:none -fill white -stroke 'rgb(200,140,30)' -draw 'roundrectangle 0,0,31,13,5,5' \
+  kongzhimokuai-32x14.png
 icon 'forever40x40.png' 303 'rgb(255,187,59)'
 body 'forever140x40.png' 303 'rgb(255,187,59)'
 icon 'break40x40.png' 304 'rgb(255,187,59)'

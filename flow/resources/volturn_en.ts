@@ -319,6 +319,70 @@
         <source>请关灯</source>
         <translation>turn off the light </translation>
     </message>
+    <message>
+        <source>亮度</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>地面灰度</source>
+        <translation>Ground grayscale</translation>
+    </message>
+    <message>
+        <source>火焰</source>
+        <translation>Flame</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>红外测距</source>
+        <translation>Infrared ranging</translation>
+    </message>
+    <message>
+        <source>电位器</source>
+        <translation>Potentiometer</translation>
+    </message>
+    <message>
+        <source>触动开关</source>
+        <translation>Tact switch</translation>
+    </message>
+    <message>
+        <source>磁敏</source>
+        <translation>Magnetic sensing</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>超声</source>
+        <translation>Ultrasonic</translation>
+    </message>
+    <message>
+        <source>控制器按钮</source>
+        <translation>Controller button</translation>
+    </message>
+    <message>
+        <source>数字输入</source>
+        <translation>Digital input</translation>
+    </message>
+    <message>
+        <source>模拟输入</source>
+        <translation>Analog input</translation>
+    </message>
+    <message>
+        <source>计时器</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
 </context>
 <context>
     <name>flow::varDialog</name>

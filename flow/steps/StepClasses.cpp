@@ -1,7 +1,10 @@
 #include "flow/steps/StepClasses.h"
 
 #include "flow/canvas/StepMaker.h"
-#include "flow/steps/FormSteps.h"
+#include "flow/steps/forevermodule.h"
+#include "flow/steps/formodule.h"
+#include "flow/steps/ifmodule.h"
+#include "flow/steps/whilemodule.h"
 
 namespace flow {
 

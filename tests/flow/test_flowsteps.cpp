@@ -5,7 +5,7 @@
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/collisionItem.h"
-#include "flow/steps/FormSteps.h"
+#include "flow/steps/ifmodule.h"
 
 #include <QFontMetrics>
 #include <QGraphicsScene>

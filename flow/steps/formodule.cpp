@@ -1,0 +1,105 @@
+#include "flow/steps/formodule.h"
+
+#include "flow/core/VariableDatabase.h"
+#include "flow/steps/AttributeRows.h"
+#include "flow/steps/ChainText.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace flow {
+
+int forLoopCounter = 0;
+
+namespace {
+
+const AttributeRow<forParam> kForAttributes[] = {
+    {"bVar", &forParam::bVar},
+    {"times", &forParam::times},
+    {"type", &forParam::type},
+    {"index", &forParam::index},
+};
+
+const char kBadgePicture[] = ":/kongzhimokuai-32x14.png";
+
+} // namespace
+
+QString formodule::countText() const
+{
+    return m_param.bVar ? variableCodeName(m_param.type, m_param.index) : QString::number(m_param.times);
+}
+
+// Painting is no use of the variable: the name is built without recording one.
+QString formodule::badgeText() const
+{
+    if (!m_param.bVar)
+        return QString::number(m_param.times);
+    return variableTypeInfo(m_param.type).prefix + QString::number(qint64(m_param.index) + 1);
+}
+
+QString formodule::getCCode()
+{
+    const int n = ++forLoopCounter;
+    return QStringLiteral("for(int i_%1 = 0; i_%1 < ").arg(n) + countText()
+           + QStringLiteral("; ++i_%1)\n{\n").arg(n) + chainCText(m_pLeft) + QStringLiteral("\n}\n");
+}
+
+QString formodule::getPythonCode()
+{
+    const int n = ++forLoopCounter;
+    return QStringLiteral("i_%1 = 0\n").arg(n)
+           + QStringLiteral("for i_%1 in range (%2)").arg(QString::number(n), countText())
+           + QStringLiteral(":\n{\n") + pythonBlock(m_pLeft) + QStringLiteral("\n}\n");
+}
+
+void formodule::openDialog()
+{
+    if (m_dialog.run(*this, m_param, true))
+        update();
+}
+
+void formodule::initCollisionPoints()
+{
+    supermodule::initCollisionPoints();
+    addBodyPoint();
+}
+
+void formodule::loadElement(const QDomElement &element)
+{
+    loadCommon(element);
+    m_param = forParam();
+    loadAttributes(element, m_param, kForAttributes);
+    loadBody(element);
+}
+
+void formodule::saveElement(QDomNode &parent, QDomDocument &doc)
+{
+    QDomElement element = saveCommon(parent, doc);
+    saveAttributes(element, m_param, kForAttributes);
+    saveBody(parent, doc, element);
+}
+
+// The name small at the top, the count on a badge centred on the whole width.
+void formodule::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const int w = width(), h = height();
+    painter->drawPixmap(0, 0, picture());
+    QFont font;
+    font.setPixelSize(10);
+    painter->setFont(font);
+    const QFontMetrics metrics(font);
+    painter->setPen(Qt::white);
+    painter->drawText(QPoint((w - metrics.horizontalAdvance(name)) / 2 + w / 24, h / 10 + metrics.ascent()),
+                      name);
+    const QPixmap badge(QString::fromLatin1(kBadgePicture));
+    const int badgeTop = h - badge.height() - 4;
+    painter->drawPixmap((w - badge.width()) / 2, badgeTop, badge);
+    const QString count = badgeText();
+    painter->setPen(Qt::black);
+    painter->drawText(QPoint((w - metrics.horizontalAdvance(count)) / 2,
+                             badgeTop + (badge.height() - metrics.height()) / 2 + metrics.ascent()),
+                      count);
+}
+
+} // namespace flow

@@ -1,0 +1,57 @@
+#include "flow/steps/ifmodule.h"
+
+#include "flow/steps/CentredName.h"
+#include "flow/steps/ChainText.h"
+#include "flow/steps/ConditionText.h"
+
+namespace flow {
+
+QString ifmodule::getCCode()
+{
+    QString text = conditionCHeader("if", m_param) + chainCText(m_pLeft);
+    if (m_pRight)
+        text += QStringLiteral("\n}\nelse\n{\n") + chainCText(m_pRight);
+    return text + QStringLiteral("\n}\n");
+}
+
+// Python has no empty block, so the else part is always written, with pass when it is empty.
+QString ifmodule::getPythonCode()
+{
+    const QString text = conditionPythonHeader("if", m_param) + pythonBlock(m_pLeft)
+                         + QStringLiteral("}\nelse:{\n") + pythonBlock(m_pRight)
+                         + QStringLiteral("\n}\n");
+    return pythonJoins(text);
+}
+
+void ifmodule::openDialog()
+{
+    if (runConditionDialog(m_dialog, *this, m_param))
+        update();
+}
+
+void ifmodule::initCollisionPoints()
+{
+    supermodule::initCollisionPoints();
+    addBranchPoints();
+}
+
+void ifmodule::loadElement(const QDomElement &element)
+{
+    loadCommon(element);
+    m_param = loadConditions(element);
+    loadBranches(element);
+}
+
+void ifmodule::saveElement(QDomNode &parent, QDomDocument &doc)
+{
+    QDomElement element = saveCommon(parent, doc);
+    saveConditions(element, m_param);
+    saveBranches(parent, doc, element);
+}
+
+void ifmodule::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    paintCentredName(painter, picture(), name, 14);
+}
+
+} // namespace flow

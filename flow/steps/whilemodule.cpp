@@ -1,0 +1,57 @@
+#include "flow/steps/whilemodule.h"
+
+#include "flow/dialogs/ConditionDialog.h"
+#include "flow/steps/CentredName.h"
+#include "flow/steps/ChainText.h"
+#include "flow/steps/ConditionText.h"
+
+#include <QDebug>
+
+namespace flow {
+
+QString whilemodule::getCCode()
+{
+    return conditionCHeader("while", m_param) + chainCText(m_pLeft) + QStringLiteral("\n}\n");
+}
+
+QString whilemodule::getPythonCode()
+{
+    return pythonJoins(conditionPythonHeader("while", m_param) + pythonBlock(m_pLeft)
+                       + QStringLiteral("\n}\n"));
+}
+
+void whilemodule::openDialog()
+{
+    if (runConditionDialog(m_dialog, *this, m_param))
+        update();
+    // The condition as it stands after the run, for the log.
+    if (dynamic_cast<ConditionDialog *>(m_dialog.current()))
+        qDebug().noquote() << getCCode();
+}
+
+void whilemodule::initCollisionPoints()
+{
+    supermodule::initCollisionPoints();
+    addBodyPoint();
+}
+
+void whilemodule::loadElement(const QDomElement &element)
+{
+    loadCommon(element);
+    m_param = loadConditions(element);
+    loadBody(element);
+}
+
+void whilemodule::saveElement(QDomNode &parent, QDomDocument &doc)
+{
+    QDomElement element = saveCommon(parent, doc);
+    saveConditions(element, m_param);
+    saveBody(parent, doc, element);
+}
+
+void whilemodule::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    paintCentredName(painter, picture(), name, 14);
+}
+
+} // namespace flow
