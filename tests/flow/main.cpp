@@ -14,6 +14,7 @@ QObject *makeFlowStepsTest();
 QObject *makeFlowLayoutTest();
 QObject *makeFlowCanvasTest();
 QObject *makeFlowWindowCanvasTest();
+QObject *makeFlowMotionTest();
 
 int main(int argc, char **argv)
 {
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
+                          makeFlowMotionTest(),
                           makeNerivoWindowTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
