@@ -229,13 +229,13 @@ public:
             // A dialog of another record than the step's.
             {999, makeScripted<ScriptedRecordDialog<AiLightParam>>},
         };
-        const auto it = kDialogs.find(typeId == kMismatchedType ? 999 : typeId);
+        const auto it = kDialogs.find(typeId == mismatchedType ? 999 : typeId);
         if (it == kDialogs.end())
             return nullptr;
         ++dialogLog.made;
         return it->second();
     }
-    int kMismatchedType = -1;
+    int mismatchedType = -1;
 };
 
 // ---- Pictures ----
@@ -322,7 +322,7 @@ private slots:
     void init()
     {
         dialogLog = DialogLog();
-        m_maker.kMismatchedType = -1;
+        m_maker.mismatchedType = -1;
         resetVariableUseCounts();
     }
 
@@ -338,7 +338,7 @@ private slots:
         Attributes ac{{"bCheck_1", "1"}, {"value_1", "80"}, {"bCheck_3", "1"}, {"param_3", "1"},
                       {"varType_3", "1"}, {"varIndex_3", "1"}, {"value_2", "80"}, {"value_4", "80"},
                       {"advType", "1"}, {"distance", "1600"}, {"value", "0.5"}};
-        QTest::newRow("fresh") << Attributes{{"fresh", ""}} << "" << "" << "/";
+        QTest::newRow("fresh") << Attributes() << "" << "" << "/";
         QTest::newRow("A and C") << ac << "set_motor(1, 80);\nset_motor(3, gi_2);\n"
                                  << "Volturn.set_motor(1, 80)\nVolturn.set_motor(3, gi_2)\n" << "AC";
         Attributes timed = ac;
@@ -384,8 +384,8 @@ private slots:
         QFETCH(QString, c);
         QFETCH(QString, python);
         QFETCH(QString, badge);
-        const bool fresh = loaded.contains("fresh");
-        std::unique_ptr<supermodule> step = stepOf(100, loaded, !fresh);
+        // The fresh row makes the step without loading: its defaults, not the zeros of a load.
+        std::unique_ptr<supermodule> step = stepOf(100, loaded, !loaded.isEmpty());
         auto *motor = dynamic_cast<motormodule *>(step.get());
         QVERIFY(motor);
         QCOMPARE(motor->getCCode(), c);
@@ -744,7 +744,7 @@ private slots:
 
     void aDialogOfAnotherRecordChangesNothing()
     {
-        m_maker.kMismatchedType = 803;
+        m_maker.mismatchedType = 803;
         std::unique_ptr<supermodule> step = make(803);
         dialogLog.execResult = 1;
         step->openDialog();
