@@ -8,6 +8,7 @@
 #include "flow/steps/RecordAttributes.h"
 #include "flow/steps/StepPainting.h"
 
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QStringList>
 
@@ -43,7 +44,12 @@ template <class Step, class Param>
 class RecordStep : public supermodule
 {
 public:
-    using supermodule::supermodule;
+    RecordStep(int typeId, const QString &iconPath, const QString &picturePath, const QString &name)
+        : supermodule(typeId, iconPath, picturePath, name)
+    {
+        if (kind().comment)
+            setFlag(ItemSendsGeometryChanges);
+    }
 
     QString getCCode() override { return fillText(kind().cText, kind().arguments(param)); }
     QString getPythonCode() override { return fillText(kind().pythonText, kind().arguments(param)); }
@@ -65,6 +71,27 @@ public:
         }
     }
 
+    // The comment lies right of the 140x40 rect that the canvas and its layout know as the
+    // step's: it is repainted by hand wherever the step moves, shows or hides.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        if (!kind().comment)
+            return supermodule::itemChange(change, value);
+        switch (change) {
+        case ItemFlagsChange:
+            return supermodule::itemChange(change, value.toUInt() | ItemSendsGeometryChanges);
+        case ItemPositionChange:
+        case ItemPositionHasChanged:
+        case ItemVisibleHasChanged:
+        case ItemOpacityHasChanged:
+            updateComment();
+            break;
+        default:
+            break;
+        }
+        return supermodule::itemChange(change, value);
+    }
+
     void saveElement(QDomNode &parent, QDomDocument &doc) override
     {
         QDomElement element = saveCommon(parent, doc);
@@ -73,7 +100,9 @@ public:
     void loadElement(const QDomElement &element) override
     {
         loadCommon(element);
+        updateComment();
         readOwn(element);
+        updateComment();
     }
 
     supermodule *clone() override { return new Step(static_cast<const Step &>(*this)); }
@@ -90,6 +119,12 @@ protected:
     virtual void readOwn(const QDomElement &element) { readAttributes(element, kind().attributes, param); }
 
 private:
+    void updateComment()
+    {
+        if (scene())
+            scene()->update(mapRectToScene(commentRect(width(), height(), param.*kind().comment)));
+    }
+
     KeptDialog m_dialog;
 };
 

@@ -62,3 +62,15 @@ void paintComment(QPainter *painter, int W, int H, const QString &comment)
 }
 
 } // namespace flow
+
+namespace flow {
+
+QRectF commentRect(int W, int H, const QString &comment)
+{
+    if (comment.isEmpty())
+        return QRectF();
+    const QFontMetrics metrics(pixelFont(10));
+    return QRectF(W, 0, metrics.horizontalAdvance(QStringLiteral("//") + comment) + 6, H);
+}
+
+} // namespace flow

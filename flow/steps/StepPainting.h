@@ -2,6 +2,7 @@
 // What the step classes draw on and beside their pictures, in the item's coordinates; W and H
 // are the picture's size, divisions truncate.
 
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -17,6 +18,8 @@ void paintBadge(QPainter *painter, int W, int H, const QString &badgePath, const
 
 // "//" and the comment in 10-pixel green, 2 pixels right of the picture; nothing when empty.
 void paintComment(QPainter *painter, int W, int H, const QString &comment);
+// Where paintComment draws, with a margin for the glyphs' overhang; empty without a comment.
+QRectF commentRect(int W, int H, const QString &comment);
 
 // The colour of a comment beside a step.
 constexpr int kCommentRgb[3] = {50, 177, 108};

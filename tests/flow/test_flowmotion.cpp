@@ -12,6 +12,10 @@
 #include "flow/steps/motormodule.h"
 
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPaintEvent>
+#include <QSignalSpy>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -20,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -272,6 +277,19 @@ bool isBadgeText(QRgb p)
 {
     return qGray(p) < 120 && qAlpha(p) == 255;
 }
+
+// Collects what a widget repaints.
+class PaintedRegion : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region |= static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
 
 // ---- The SDK build ----
 
@@ -630,6 +648,50 @@ private slots:
         const QColor wanted(50, 177, 108);
         QVERIFY2(qAbs(strongest.hue() - wanted.hue()) <= 6 && strongest.green() >= 120,
                  qPrintable(strongest.name()));
+    }
+
+    // The comment lies outside the 140x40 rect the canvas knows: a view must still repaint it
+    // where the step was and where it goes, and when the step hides (a program switch).
+    void commentIsRepaintedWithTheStep_data()
+    {
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<QString>("comment");
+        QTest::newRow("patrol") << 807 << "a long comment beside it";
+        QTest::newRow("Mecanum") << 118 << "x";
+    }
+    void commentIsRepaintedWithTheStep()
+    {
+        QFETCH(int, typeId);
+        QFETCH(QString, comment);
+        QGraphicsScene scene(0, 0, 600, 600);
+        QGraphicsView view(&scene);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.resize(600, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        PaintedRegion painted;
+        view.viewport()->installEventFilter(&painted);
+        supermodule *step = stepOf(typeId, {{"comment", comment}, {"x", "100"}, {"y", "100"}}, true).release();
+        scene.addItem(step);
+        // As the canvas and its undo commands set them, replacing the flags.
+        step->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+        QTest::qWait(50);
+        QFont font;
+        font.setPixelSize(10);
+        const int tw = QFontMetrics(font).horizontalAdvance(QStringLiteral("//") + comment);
+        auto repainted = [&](const std::function<void()> &edit, QPointF at) {
+            painted.region = QRegion();
+            edit();
+            QTest::qWait(50);
+            const QRect area = view.mapFromScene(QRectF(at + QPointF(142, 12), QSizeF(tw, 16))).boundingRect();
+            return painted.region.intersected(area) == QRegion(area);
+        };
+        // Straight down: the step's own old and new rects never reach the comment's column.
+        QVERIFY(repainted([&] { step->setPos(100, 400); }, QPointF(100, 100)));
+        QVERIFY(repainted([&] { step->setPos(100, 500); }, QPointF(100, 500)));
+        QVERIFY(repainted([&] { step->setVisible(false); }, QPointF(100, 500)));
     }
 
     // The badge sits centred right of the icon, 4 pixels above the lower edge, its text centred
