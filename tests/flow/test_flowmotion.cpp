@@ -4,14 +4,21 @@
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/tqprogramscene.h"
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/AiPatrolParam.h"
 #include "flow/dialogs/AiVisionParam.h"
 #include "flow/dialogs/MecanumParam.h"
 #include "flow/dialogs/MotorParam.h"
 #include "flow/steps/motormodule.h"
+#include "flow/window/MainWindow.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMimeData>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPaintEvent>
@@ -841,6 +848,48 @@ private slots:
         QCOMPARE(dialogLog.filled, 2);
         QCOMPARE(dialogLog.inSubProgram, (QList<bool>{inSubProgram, inSubProgram}));
         QCOMPARE(dialogLog.title, QStringLiteral("电机"));
+    }
+
+    // On the real window: a motor step dropped from the palette under the main step, then
+    // double-clicked, runs its dialog and takes the accepted channels.
+    void doubleClickOnTheCanvasRunsTheDialog()
+    {
+        programModel() = ProgramModel();
+        MainWindow window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TQProgramView *view = window.programView();
+        const ModuleTypeEntry *entry = findModuleType(100);
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << entry->iconPath << entry->picturePath << entry->name << qint32(entry->typeId);
+        QMimeData data;
+        data.setData(QLatin1String(tqprogramscene::kPaletteFormat), bytes);
+        QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+        drop.setScenePos(view->mainStep()->scenePos() + QPointF(70, 60));
+        drop.setMimeData(&data);
+        drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+        drop.setProposedAction(Qt::CopyAction);
+        const int key = programModel().moduleKeyCounter;
+        QCoreApplication::sendEvent(view->programScene(), &drop);
+        auto *motor = dynamic_cast<motormodule *>(programModel().stepForKey(key));
+        QVERIFY(motor);
+        QCOMPARE(view->mainStep()->m_pNext, motor);
+        QCOMPARE(motor->badgeText(), QStringLiteral("/"));
+
+        programModel().projectModified = false;
+        dialogLog.execResult = 1;
+        const QPoint at = view->mapFromScene(motor->scenePos() + QPointF(70, 20));
+        for (int i = 0; i < 2; ++i) {
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(dialogLog.made, 1);
+        QCOMPARE(dialogLog.title, entry->name);
+        QCOMPARE(motor->getCCode(), QStringLiteral("set_motor(2, -30);\nwait(2);\nset_motor(2, 0);\n"));
+        QCOMPARE(motor->badgeText(), QStringLiteral("B"));
+        QVERIFY(programModel().projectModified);
     }
 
     // ---- Against the runtime ----
