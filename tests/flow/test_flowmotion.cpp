@@ -529,7 +529,8 @@ private slots:
         QCOMPARE(copy->getCCode(), c);
     }
 
-    // The attributes a fresh step saves, by the Parts' names, and the save -> load round trip.
+    // The attributes a fresh step saves, names spelt as the project files have them ("dircetion"
+    // included), and the save -> load round trip.
     void elements_data()
     {
         QTest::addColumn<int>("typeId");
