@@ -76,7 +76,8 @@ void off_external_motor_k7(void);
 void omni_wheel_ctrl(int angle, int speed);
 void omni_wheel_turn(int direction, int speed);
 void omni_wheel_stop(void);
-void mecanum_wheel_ctrl(int angle, int speed);
+/* Speed first, then the heading in degrees (0 forward, 90 right). */
+void mecanum_wheel_ctrl(int speed, int angle);
 void mecanum_wheel_turn(int direction, int speed);
 int motor_encoder(int port);
 void reset_motor_encoder(int port);

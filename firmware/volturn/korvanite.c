@@ -1,6 +1,6 @@
 /* The user-program API of the block IDE: thin calls into the board library that convert
  * units, map codes and check ranges. */
-#include "firmware/include/korvanite.h"
+#include "firmware/include/volturn.h"
 
 #include <stdarg.h>
 #include <stdio.h>
@@ -220,6 +220,8 @@ int get_flame(int port) { return percent(TQ_AI(port)); }
 int get_sound_volume(int port) { return percent(TQ_AI(port)); }
 int obstacle_infrared_detected(int port) { return TQ_AI(port) < 500; }
 int touch_switch_pressed(int port) { return TQ_AI(port) > 2000; }
+/* The flowchart's tact-switch reading, as the block programs read the switch. */
+int switch_state(int port) { return touch_switch_pressed(port); }
 int magnetic_detected(int port) { return touch_switch_pressed(port); }
 int get_digital_input(int port) { return touch_switch_pressed(port); }
 

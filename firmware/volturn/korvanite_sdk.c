@@ -42,7 +42,7 @@ static int clamp100(float v) { return v > 100.0f ? 100 : v < -100.0f ? -100 : (i
 
 /* Drives the four-wheel base towards the angle (0 forward, 90 right); ports 1 and 3 are the
  * left wheels, mounted like port 1 of move(). */
-void mecanum_wheel_ctrl(int angle, int speed)
+void mecanum_wheel_ctrl(int speed, int angle)
 {
     float rad = (float)angle * PI_F / 180.0f;
     float forward = (float)speed * cosf(rad), right = (float)speed * sinf(rad);

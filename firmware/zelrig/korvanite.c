@@ -365,7 +365,7 @@ void show(int line, const char *format, ...)
  * (set_encoder_motor turns the mirrored motors 2 and 4 itself). */
 static int clamp100(float v) { return v > 100.0f ? 100 : v < -100.0f ? -100 : (int)v; }
 
-void mecanum_wheel_ctrl(int angle, int speed)
+void mecanum_wheel_ctrl(int speed, int angle)
 {
     float rad = (float)angle * 3.14159265f / 180.0f;
     float forward = (float)speed * cosf(rad), right = (float)speed * sinf(rad);

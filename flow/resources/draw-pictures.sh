@@ -272,6 +272,13 @@ body 'ai_light140_40.png' 812 'rgb(65,205,240)'
 LIST
 step_body 'main140x40 .png' MAIN "$teal"
 
+# Parameter badges on the step bodies, 40 x 14: the motor step's channels, the AI vision
+# steps' port.
+for pair in 'dongzuomokuai-40x14 rgb(255,226,232)' 'chuanganqimokuai-40x14 rgb(226,244,252)'; do
+  set -- $pair
+  convert -size 40x14 xc:none -fill "$2" -draw 'roundrectangle 0,0,39,13,5,5' "$1.png"
+done
+
 # Copy marks by type group: an outline round the 140 x 40 body.
 for pair in 'select1 rgb(255,140,40)' 'select2 rgb(0,215,207)' 'select3 rgb(144,125,233)' 'select4 rgb(255,187,59)'; do
   set -- $pair

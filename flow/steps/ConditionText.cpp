@@ -3,7 +3,7 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/ConditionDialog.h"
 #include "flow/dialogs/SensorExpression.h"
-#include "flow/steps/AttributeRows.h"
+#include "flow/steps/RecordAttributes.h"
 #include "flow/steps/KeptDialog.h"
 
 #include <QDebug>
@@ -14,25 +14,25 @@ namespace {
 
 constexpr int kLogicVariableType = 0x4000;
 
-const AttributeRow<conditionData> kClauseAttributes[] = {
-    {"type1", &conditionData::type1},
-    {"index1", &conditionData::index1},
-    {"type2", &conditionData::type2},
-    {"index2", &conditionData::index2},
-    {"value2", &conditionData::value2},
-    {"bvar2", &conditionData::bvar2},
-    {"operate", &conditionData::operate},
-    {"sensor1", &conditionData::sensor1},
-    {"sensor2", &conditionData::sensor2},
-    {"sensor1type", &conditionData::sensor1type},
-    {"sensor1index", &conditionData::sensor1index},
-    {"sensor2type", &conditionData::sensor2type},
-    {"sensor2index", &conditionData::sensor2index},
-    {"logicType", &conditionData::logicType},
+const Attribute<conditionData> kClauseAttributes[] = {
+    intAttribute("type1", &conditionData::type1),
+    intAttribute("index1", &conditionData::index1),
+    intAttribute("type2", &conditionData::type2),
+    intAttribute("index2", &conditionData::index2),
+    floatAttribute("value2", &conditionData::value2),
+    flagAttribute("bvar2", &conditionData::bvar2),
+    textAttribute("operate", &conditionData::operate),
+    flagAttribute("sensor1", &conditionData::sensor1),
+    flagAttribute("sensor2", &conditionData::sensor2),
+    intAttribute("sensor1type", &conditionData::sensor1type),
+    intAttribute("sensor1index", &conditionData::sensor1index),
+    intAttribute("sensor2type", &conditionData::sensor2type),
+    intAttribute("sensor2index", &conditionData::sensor2index),
+    textAttribute("logicType", &conditionData::logicType),
 };
 
-const AttributeRow<ifParam> kConditionAttributes[] = {
-    {"b2", &ifParam::b2},
+const Attribute<ifParam> kConditionAttributes[] = {
+    flagAttribute("b2", &ifParam::b2),
 };
 
 QString rightOperand(const conditionData &clause)
@@ -58,7 +58,7 @@ void keepOnly(QString &text, bool (*accepted)(const QString &), const QString &f
 conditionData loadClause(const QDomElement &element, const QString &suffix)
 {
     conditionData clause;
-    loadAttributes(element, clause, kClauseAttributes, suffix);
+    readAttributes(element, AttributeTable(kClauseAttributes), clause, QString(), suffix);
     const conditionData defaults;
     keepOnly(clause.operate, isComparisonOperator, defaults.operate, QStringLiteral("operate") + suffix);
     keepOnly(clause.logicType, isLogicJoin, defaults.logicType, QStringLiteral("logicType") + suffix);
@@ -97,15 +97,15 @@ QString conditionPythonHeader(const char *keyword, const ifParam &param)
 
 void saveConditions(QDomElement &element, const ifParam &param)
 {
-    saveAttributes(element, param, kConditionAttributes);
-    saveAttributes(element, param.first, kClauseAttributes, QStringLiteral("_1"));
-    saveAttributes(element, param.second, kClauseAttributes, QStringLiteral("_2"));
+    writeAttributes(element, AttributeTable(kConditionAttributes), param);
+    writeAttributes(element, AttributeTable(kClauseAttributes), param.first, QString(), QStringLiteral("_1"));
+    writeAttributes(element, AttributeTable(kClauseAttributes), param.second, QString(), QStringLiteral("_2"));
 }
 
 ifParam loadConditions(const QDomElement &element)
 {
     ifParam param;
-    loadAttributes(element, param, kConditionAttributes);
+    readAttributes(element, AttributeTable(kConditionAttributes), param);
     param.first = loadClause(element, QStringLiteral("_1"));
     param.second = loadClause(element, QStringLiteral("_2"));
     return param;

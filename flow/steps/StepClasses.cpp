@@ -5,6 +5,9 @@
 #include "flow/steps/formodule.h"
 #include "flow/steps/ifmodule.h"
 #include "flow/steps/whilemodule.h"
+#include "flow/steps/AiSteps.h"
+#include "flow/steps/MecanumSteps.h"
+#include "flow/steps/motormodule.h"
 
 namespace flow {
 
@@ -30,6 +33,22 @@ const StepClassRow kStepClasses[] = {
     {301, makeStep<formodule>},
     {302, makeStep<whilemodule>},
     {303, makeStep<forevermodule>},
+    {100, makeStep<motormodule>},
+    {118, makeStep<MecanumMoveModule>},
+    {119, makeStep<MecanumRotateModule>},
+    {800, makeStep<AiPatrolInitModule>},
+    {801, makeStep<AiPatrolRoad1Module>},
+    {802, makeStep<AiPatrolTime1Module>},
+    {803, makeStep<AiPatrolTurn1Module>},
+    {804, makeStep<AiPatrolXLModule>},
+    {805, makeStep<AiPatrolRoad2Module>},
+    {806, makeStep<AiPatrolTime2Module>},
+    {807, makeStep<AiPatrolTurn2Module>},
+    {808, makeStep<AiPatrolXXModule>},
+    {809, makeStep<AiFaceModule>},
+    {810, makeStep<AiLearnModule>},
+    {811, makeStep<AiCardModule>},
+    {812, makeStep<AiLightModule>},
 };
 
 class TableMaker : public StepMaker

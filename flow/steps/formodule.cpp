@@ -1,7 +1,7 @@
 #include "flow/steps/formodule.h"
 
 #include "flow/core/VariableDatabase.h"
-#include "flow/steps/AttributeRows.h"
+#include "flow/steps/RecordAttributes.h"
 #include "flow/steps/ChainText.h"
 
 #include <QFont>
@@ -14,11 +14,11 @@ int forLoopCounter = 0;
 
 namespace {
 
-const AttributeRow<forParam> kForAttributes[] = {
-    {"bVar", &forParam::bVar},
-    {"times", &forParam::times},
-    {"type", &forParam::type},
-    {"index", &forParam::index},
+const Attribute<forParam> kForAttributes[] = {
+    flagAttribute("bVar", &forParam::bVar),
+    intAttribute("times", &forParam::times),
+    intAttribute("type", &forParam::type),
+    intAttribute("index", &forParam::index),
 };
 
 const char kBadgePicture[] = ":/kongzhimokuai-32x14.png";
@@ -69,14 +69,14 @@ void formodule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
     m_param = forParam();
-    loadAttributes(element, m_param, kForAttributes);
+    readAttributes(element, AttributeTable(kForAttributes), m_param);
     loadBody(element);
 }
 
 void formodule::saveElement(QDomNode &parent, QDomDocument &doc)
 {
     QDomElement element = saveCommon(parent, doc);
-    saveAttributes(element, m_param, kForAttributes);
+    writeAttributes(element, AttributeTable(kForAttributes), m_param);
     saveBody(parent, doc, element);
 }
 

@@ -1,7 +1,7 @@
 #include "flow/steps/whilemodule.h"
 
 #include "flow/dialogs/ConditionDialog.h"
-#include "flow/steps/CentredName.h"
+#include "flow/steps/StepPainting.h"
 #include "flow/steps/ChainText.h"
 #include "flow/steps/ConditionText.h"
 
@@ -51,7 +51,8 @@ void whilemodule::saveElement(QDomNode &parent, QDomDocument &doc)
 
 void whilemodule::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    paintCentredName(painter, picture(), name, 14);
+    painter->drawPixmap(0, 0, picture());
+    paintCentredName(painter, width(), height(), name, 14);
 }
 
 } // namespace flow

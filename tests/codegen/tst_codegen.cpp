@@ -225,6 +225,8 @@ void TestCodeGen::statements_data()
     row("stop all", R"(["actionStopMotor","m","k_all"])", "off_motor(MotorAll);\n");
     row("stop A", R"(["actionStopMotor","m","A"])", "off_motor(A);\n");
     row("stop_move", R"(["action_stop_move","m","1","2"])", "stop_move();\n");
+    // Speed first, then the heading, the order the runtime takes.
+    row("mecanum move", R"(["action_mecanum_wheel_move","m","40","90"])", "mecanum_wheel_ctrl(40,90);\n");
     row("stop_move count", R"(["action_stop_move","m","1"])", "");
     row("servo all", R"(["actionSteeringengine","s","k_all","50","90"])", "set_servo_angle(S_ALL,50,90);\n");
     row("servo 19", R"(["actionSteeringengine","s","19","50","90"])", "set_servo_angle(0,50,90);\n");

@@ -4,7 +4,7 @@
 #include <QTest>
 
 extern "C" {
-#include "firmware/include/korvanite.h"
+#include "firmware/include/volturn.h"
 #include "firmware/volturn/goline.h"
 #include "firmware/volturn/motion.h"
 #include "firmware/volturn/sensor_stream.h"
@@ -117,6 +117,31 @@ private slots:
         QCOMPARE(goal(1), 0);
     }
 
+    // Speed first, then the heading: a fresh move step's (40, 90) drives right at 40. The
+    // wheel speeds are truncated, so a heading off the axes may land one below.
+    void mecanumSpeedThenAngle_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<QList<int>>("wheels");
+        QTest::newRow("forward") << 50 << 0 << QList<int>{50, -50, 50, -50};
+        QTest::newRow("right") << 40 << 90 << QList<int>{40, 40, -40, -40};
+        QTest::newRow("left") << 60 << 270 << QList<int>{-60, -60, 60, 60};
+        QTest::newRow("stopped") << 0 << 45 << QList<int>{0, 0, 0, 0};
+    }
+    void mecanumSpeedThenAngle()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, angle);
+        QFETCH(QList<int>, wheels);
+        mecanum_wheel_ctrl(speed, angle);
+        for (int port = 1; port <= 4; ++port) {
+            const int want = speedGoal(wheels.at(port - 1));
+            QVERIFY2(qAbs(goal(port) - want) <= 1,
+                     qPrintable(QStringLiteral("port %1: %2 vs %3").arg(port).arg(goal(port)).arg(want)));
+        }
+    }
+
     void timedMoves()
     {
         const uint32_t start = hal_host_now_ms();
@@ -210,6 +235,31 @@ private slots:
         QCOMPARE(obstacle_infrared_detected(2), obstacle);
         QCOMPARE(touch_switch_pressed(2), touch);
         QCOMPARE(get_infrared_distance(14), 0);
+    }
+
+    // The flowchart's tact-switch kind: pressed while the port reads above 2000, as
+    // touch_switch_pressed reads it.
+    void switchState_data()
+    {
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<int>("reading");
+        QTest::addColumn<int>("pressed");
+        QTest::newRow("released") << 100 << 132 << 0;
+        QTest::newRow("just under") << 1515 << 1999 << 0;
+        QTest::newRow("just over") << 1516 << 2001 << 1;
+        QTest::newRow("full") << 4095 << 4000 << 1;
+    }
+    void switchState()
+    {
+        QFETCH(int, raw);
+        QFETCH(int, reading);
+        QFETCH(int, pressed);
+        hwAdcBuffer[4] = uint16_t(raw); // sensor port 2
+        QCOMPARE(TQ_AI(2), reading);
+        QCOMPARE(switch_state(2), pressed);
+        QCOMPARE(switch_state(2), touch_switch_pressed(2));
+        QCOMPARE(switch_state(3), 0);
+        QCOMPARE(switch_state(14), 0);
     }
 
     void touchEventWaitsForRelease()

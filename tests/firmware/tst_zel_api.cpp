@@ -95,7 +95,7 @@ private slots:
         if (turn)
             mecanum_wheel_turn(omni_turnright, 50);
         else
-            mecanum_wheel_ctrl(0, 50);
+            mecanum_wheel_ctrl(50, 0);
         const QByteArray out = zel::sent(HAL_UART5);
         QCOMPARE(out.size(), 4 * 44);
         const QByteArray last = out.right(44); // the board's four frames after the last command

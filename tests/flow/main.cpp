@@ -15,6 +15,7 @@ QObject *makeFlowLayoutTest();
 QObject *makeFlowCanvasTest();
 QObject *makeFlowWindowCanvasTest();
 QObject *makeFlowLoopsTest();
+QObject *makeFlowMotionTest();
 
 int main(int argc, char **argv)
 {
@@ -26,7 +27,7 @@ int main(int argc, char **argv)
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
-                          makeNerivoWindowTest(), makeFlowLoopsTest()}) {
+                          makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
     }

@@ -1,0 +1,44 @@
+#pragma once
+// The motor step's parameters: four channels (A to D) and the advanced run, exchanged with
+// its dialog field by field.
+
+#include "flow/dialogs/StepDialog.h"
+
+#include <array>
+
+namespace flow {
+
+// One motor channel; its power is a number or a variable.
+struct motorParam
+{
+    bool bCheck = false;
+    bool param = false;
+    int value = 80;
+    int varType = 1;
+    int varIndex = 0;
+};
+
+using MotorChannels = std::array<motorParam, 4>;
+
+// The advanced run: for a time, or by distance through the runtime's set_motor_ad.
+struct MotorAdvance
+{
+    bool bAdvance = false;
+    // Seconds of the timed run.
+    float value = 0.5f;
+    int distance = 1600;
+    // 1 the distance run; any other value the timed run.
+    int advType = 1;
+};
+
+// The motor dialog, with its own setter and getter.
+class MotorParamDialog : public StepDialog
+{
+public:
+    virtual void setParam(const MotorChannels &channels, bool bAdvance, float value, int advType,
+                          int distance) = 0;
+    virtual void getParam(MotorChannels &channels, bool &bAdvance, float &value, int &advType,
+                          int &distance) const = 0;
+};
+
+} // namespace flow
