@@ -14,6 +14,7 @@ QObject *makeFlowStepsTest();
 QObject *makeFlowLayoutTest();
 QObject *makeFlowCanvasTest();
 QObject *makeFlowWindowCanvasTest();
+QObject *makeFlowProgramTest();
 
 int main(int argc, char **argv)
 {
@@ -25,7 +26,7 @@ int main(int argc, char **argv)
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
-                          makeNerivoWindowTest()}) {
+                          makeNerivoWindowTest(), makeFlowProgramTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
     }
