@@ -1,6 +1,7 @@
 // The program text of a chart, the sub-programs with their commands and menu, the code panel,
 // and the whole program built by make in the SDK tree with the runtime.
 #include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/TQBlockWidget.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/StepKinds.h"
@@ -791,6 +792,36 @@ private slots:
         QCOMPARE(w.view()->currentProgramId(), 0);
         QVERIFY(w.view()->mainStep()->isVisible());
         QVERIFY(!w.funEntry(QStringLiteral("删除当前子程序"))->isEnabled());
+    }
+
+    void paletteEntryMakesASubProgramAndOffersItsCall()
+    {
+        Window w;
+        TQBlockWidget *palette = w.window->palette();
+        QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(6 + 79, 10 + 80 * 3 + 30));
+        QVERIFY(palette->isExpanded());
+        auto iconOf = [palette](int typeId) -> QLabel * {
+            for (auto it = palette->stepIcons().cbegin(); it != palette->stepIcons().cend(); ++it)
+                if (it.value()->typeId == typeId)
+                    return it.key();
+            return nullptr;
+        };
+        QLabel *newEntry = iconOf(kNewSubProgramTypeId);
+        QVERIFY(newEntry);
+        QVERIFY(!iconOf(404));
+        w.driver.add([](QWidget *modal) {
+            auto *dialog = qobject_cast<newSubProgram *>(modal);
+            if (!dialog)
+                return false;
+            dialog->okButton()->click();
+            return true;
+        });
+        QTest::mouseClick(palette, Qt::LeftButton, {}, newEntry->geometry().center());
+        QVERIFY(w.waitDriven());
+        QCOMPARE(w.rootIds(), (QList<int>{0, 404}));
+        QLabel *call = iconOf(404);
+        QVERIFY(call);
+        QCOMPARE(palette->stepIcons().value(call)->name, QStringLiteral("子程序一"));
     }
 
     void taskHeadDroppedIntoASubProgramMakesNothing()
