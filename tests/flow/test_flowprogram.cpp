@@ -50,9 +50,10 @@ struct Var
     int index;
 };
 
-// Stands in for the steps that write texts of their own (their classes are other issues' and
-// not all in this build): it writes fixed texts and names its variables as a step does, each
-// "$n" becoming the n-th variable's code name, asked for at every text.
+// A fake: stands in for the steps that write texts of their own, which are not all in this
+// build and whose texts the assembly must not depend on. It writes fixed texts and names its
+// variables as a step does, each "$n" becoming the n-th variable's code name, asked for at
+// every text.
 class TextStep : public plainmodule
 {
 public:
