@@ -1,4 +1,5 @@
 #include "flow/canvas/ModuleTypes.h"
+#include "flow/core/StaticTables.h"
 
 #include <QCoreApplication>
 
@@ -131,14 +132,6 @@ const TypeRow kTypeRows[] = {
     {7, ":/ai_light40x40.png", ":/ai_light140_40.png", 812, true, N("AI视觉 灯光")},
 };
 
-const char *const kSubProgramNames[] = {
-    N("子程序一"), N("子程序二"), N("子程序三"), N("子程序四"), N("子程序五"),
-    N("子程序六"), N("子程序七"), N("子程序八"), N("子程序九"), N("子程序十"),
-    N("子程序十一"), N("子程序十二"), N("子程序十三"), N("子程序十四"), N("子程序十五"),
-    N("子程序十六"), N("子程序十七"), N("子程序十八"), N("子程序十九"), N("子程序二十"),
-    N("子程序二十一"), N("子程序二十二"), N("子程序二十三"), N("子程序二十四"), N("子程序二十五"),
-    N("子程序二十六"), N("子程序二十七"), N("子程序二十八"), N("子程序二十九"), N("子程序三十"),
-};
 #undef N
 
 QString tr(const char *text)
@@ -164,11 +157,13 @@ void buildModuleTypeTables()
         kModuleTypes.append({row.category, QString::fromLatin1(row.icon),
                              QString::fromLatin1(row.picture), row.typeId, row.draggable, name});
     }
+    // The sub-program names are those of the sub-program table, in the interface language.
+    resetSubProgramNames();
     kSubProgramTypes.clear();
-    for (int n = 0; n < 30; ++n)
+    for (int n = 1; n <= kSubProgramCount; ++n)
         kSubProgramTypes.append({3, QStringLiteral(":/xinjianrenwu40x40.png"),
-                                 QStringLiteral(":/xinjianrenwu140x40.png"), 404 + n, true,
-                                 tr(kSubProgramNames[n])});
+                                 QStringLiteral(":/xinjianrenwu140x40.png"), kFirstSubProgramId - 1 + n, true,
+                                 subProgramDefaultName(n)});
 }
 
 ModuleTypeEntry *findModuleType(int typeId)

@@ -4,14 +4,20 @@
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/moduleUndoCommand.h"
+#include "flow/canvas/subProRootModule.h"
 #include "flow/canvas/tqprogramscene.h"
+#include "flow/core/StaticTables.h"
+#include "flow/dialogs/newSubProgram.h"
 
 #include <QAction>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace flow {
 
@@ -152,7 +158,109 @@ void TQProgramView::resetProgramModel()
     m_undoStacks.clear();
     model.moduleMap.clear();
     model.moduleKeyCounter = 1;
+    for (int &count : subProgramUseCount)
+        count = 0;
     OnSwitchProgram(0);
+}
+
+void TQProgramView::OnNewSub()
+{
+    ProgramModel &model = programModel();
+    if (model.programRoots.size() > kSubProgramCount) {
+        QMessageBox::information(this, tr("提示"), tr("子程序数量到达上限"), QMessageBox::Ok);
+        return;
+    }
+    SubProgramEntry *entry = nullptr;
+    for (SubProgramEntry &candidate : subProgramTable) {
+        const bool taken = std::any_of(model.programRoots.cbegin(), model.programRoots.cend(),
+                                       [&](supermodule *root) { return root->typeId == candidate.id; });
+        if (!taken) {
+            entry = &candidate;
+            break;
+        }
+    }
+    if (!entry)
+        return;
+    newSubProgram dialog(entry->id);
+    dialog.setIcon(QStringLiteral(":/xinjianzichengxu40x40.png"));
+    dialog.setTitle(tr("新建子程序"));
+    dialog.setName(entry->name);
+    QStringList taken;
+    for (supermodule *root : qAsConst(model.programRoots))
+        taken << root->name;
+    dialog.setTakenNames(taken);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    entry->name = dialog.name();
+    for (QGraphicsItem *item : m_scene->items())
+        if (auto *step = dynamic_cast<supermodule *>(item))
+            if (!step->m_pParent)
+                step->setChainVisible(false);
+    subProRootModule *head = subProRootModule::make(entry->id, entry->name);
+    head->setPos(mapToScene(QPoint(300, 50)));
+    m_scene->addItem(head);
+    model.programRoots.append(head);
+    for (supermodule *task : qAsConst(model.taskHeads))
+        task->setChainVisible(false);
+    // The code panel follows the program shown.
+    emit moduleUpdateSignal();
+}
+
+void TQProgramView::OnDelSub()
+{
+    ProgramModel &model = programModel();
+    if (m_main->isVisible()) {
+        QMessageBox::information(this, tr("提示"), tr("主程序不能删除"), QMessageBox::Ok);
+        return;
+    }
+    supermodule *head = nullptr;
+    for (int i = 1; i < model.programRoots.size(); ++i)
+        if (model.programRoots.at(i)->isVisible()) {
+            head = model.programRoots.at(i);
+            break;
+        }
+    if (!head) {
+        OnSwitchProgram(m_main->typeId);
+        return;
+    }
+    const int id = head->typeId;
+    if (subProgramUseCount.value(id) > 0) {
+        QMessageBox::information(this, tr("提示"), tr("该程序正在使用，不能删除"), QMessageBox::Ok);
+        return;
+    }
+    for (SubProgramEntry &entry : subProgramTable)
+        if (entry.id == id)
+            entry.name = subProgramDefaultName(id - 403);
+    model.programRoots.removeAll(head);
+    supermodule::deleteChain(head);
+    QList<supermodule *> loose;
+    for (QGraphicsItem *item : m_scene->items())
+        if (auto *step = dynamic_cast<supermodule *>(item))
+            if (!step->m_pParent && step->ownid == id)
+                loose << step;
+    for (supermodule *step : qAsConst(loose))
+        supermodule::deleteChain(step);
+    // The sub-program's commands name steps that are gone: its stack goes with it.
+    delete m_undoStacks.take(id);
+    OnSwitchProgram(m_main->typeId);
+}
+
+void TQProgramView::setSubProgramName(int id, const QString &name)
+{
+    auto entry = std::find_if(subProgramTable.begin(), subProgramTable.end(),
+                              [id](const SubProgramEntry &e) { return e.id == id; });
+    if (entry == subProgramTable.end())
+        return;
+    entry->name = name;
+    for (QGraphicsItem *item : m_scene->items())
+        if (auto *step = dynamic_cast<supermodule *>(item))
+            if (step->typeId == id) {
+                step->name = name;
+                step->setToolTip(name);
+                step->update();
+            }
+    m_scene->update();
 }
 
 void TQProgramView::OnSwitchProgram(int id)

@@ -39,8 +39,16 @@ public:
     void layoutTasks();
     void clearCanvas();
     void resetProgramModel();
+    // Renames sub-program id: its table entry, its head and every step that calls it.
+    void setSubProgramName(int id, const QString &name);
+    // The undo stack of a program, none when it has none yet.
+    QUndoStack *undoStackOf(int programId) const { return m_undoStacks.value(programId, nullptr); }
 
 public slots:
+    // Makes the sub-program of the lowest free id, named in the name dialog, and shows it.
+    void OnNewSub();
+    // Deletes the sub-program shown, unless a call step still calls it, and shows the main program.
+    void OnDelSub();
     void OnSwitchProgram(int id);
     void OnDelItem();
 

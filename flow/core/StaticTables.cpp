@@ -64,6 +64,11 @@ QString subProgramDefaultName(int n)
 }
 
 QVector<SubProgramEntry> subProgramTable = buildSubProgramTable();
+
+void resetSubProgramNames()
+{
+    subProgramTable = buildSubProgramTable();
+}
 QMap<int, int> subProgramUseCount = buildSubProgramUseCount();
 
 const QMap<QString, QString> kPythonToCTokens = buildPythonToCTokens();

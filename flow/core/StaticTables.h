@@ -21,10 +21,12 @@ struct SubProgramEntry
 constexpr int kSubProgramCount = 30;
 constexpr int kFirstSubProgramId = 404;
 
-// Sub-program n (1 to 30) has the id 403 + n. The names pass through the translator when the
-// table is built, before any translator is installed, so they start in Chinese; the canvas
-// renames entries and restores subProgramDefaultName when a sub-program goes.
+// Sub-program n (1 to 30) has the id 403 + n. The canvas renames entries and restores
+// subProgramDefaultName when a sub-program goes.
 extern QVector<SubProgramEntry> subProgramTable;
+// Every entry back to its default name in the interface language. The table is first built
+// before any translator is installed, so the canvas calls this once the language is set.
+void resetSubProgramNames();
 // Use count per sub-program id, 0 at start.
 extern QMap<int, int> subProgramUseCount;
 // The translated default name of sub-program n (1 to 30); empty outside that range.

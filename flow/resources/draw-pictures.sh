@@ -303,3 +303,15 @@ for stem in dongzuo chuanganqi kongzhi chengxu shuju gaoji xunxian AI; do
     -draw 'roundrectangle 1,1,168,58,8,8' "$stem-nol.png"
   convert -size 170x60 xc:none -fill 'rgb(0,130,155)' -draw 'roundrectangle 1,1,168,58,8,8' "$stem-pre.png"
 done
+
+# Toolbar buttons, 68 x 34, in the normal, hover and pressed states.
+toolbar_button() { # name-pattern label
+  local state fill
+  for state in nol hover pre; do
+    case $state in nol) fill='rgb(0,175,204)' ;; hover) fill='rgb(0,190,220)' ;; pre) fill='rgb(0,140,165)' ;; esac
+    convert -size 68x34 xc:"$fill" -fill white -font $font -pointsize 13 -gravity center \
+      -annotate 0 "$2" "${1//STATE/$state}"
+  done
+}
+toolbar_button 'caidanchengxu-STATE.png' 'f(x)'
+toolbar_button 'code_STATE_68x34.png' '</>'

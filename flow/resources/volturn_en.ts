@@ -907,5 +907,83 @@
         <source>删除</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>子程序数量到达上限</source>
+        <translation>Number of subprograms reaches the ceiling</translation>
+    </message>
+    <message>
+        <source>新建子程序</source>
+        <translation>new subprogram</translation>
+    </message>
+    <message>
+        <source>主程序不能删除</source>
+        <translation>Main program cannot be deleted</translation>
+    </message>
+    <message>
+        <source>该程序正在使用，不能删除</source>
+        <translation>This program is in use and cannot be deleted</translation>
+    </message>
+</context>
+<context>
+    <name>flow::newSubProgram</name>
+    <message>
+        <source>子程序名称:</source>
+        <translation>Subprogram name:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>子程序名称过长</source>
+        <translation>The subprogram name is too long</translation>
+    </message>
+    <message>
+        <source>子程序名已存在</source>
+        <translation>The subprogram name already exists</translation>
+    </message>
+</context>
+<context>
+    <name>flow::TQToolBar</name>
+    <message>
+        <source>函数</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>C代码对照</source>
+        <translation>C code control</translation>
+    </message>
+    <message>
+        <source>返回主程序</source>
+        <translation>main</translation>
+    </message>
+    <message>
+        <source>新建子程序</source>
+        <translation>New SubProgram</translation>
+    </message>
+    <message>
+        <source>删除当前子程序</source>
+        <translation>Delete Current Program</translation>
+    </message>
+    <message>
+        <source>更多子程序</source>
+        <translation>More subprograms</translation>
+    </message>
 </context>
 </TS>

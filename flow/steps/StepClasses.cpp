@@ -8,6 +8,7 @@
 #include "flow/steps/AiSteps.h"
 #include "flow/steps/MecanumSteps.h"
 #include "flow/steps/motormodule.h"
+#include "flow/steps/subPromodule.h"
 
 namespace flow {
 
@@ -49,6 +50,37 @@ const StepClassRow kStepClasses[] = {
     {810, makeStep<AiLearnModule>},
     {811, makeStep<AiCardModule>},
     {812, makeStep<AiLightModule>},
+    {400, makeStep<subPromodule>},
+    {404, makeStep<subPromodule>},
+    {405, makeStep<subPromodule>},
+    {406, makeStep<subPromodule>},
+    {407, makeStep<subPromodule>},
+    {408, makeStep<subPromodule>},
+    {409, makeStep<subPromodule>},
+    {410, makeStep<subPromodule>},
+    {411, makeStep<subPromodule>},
+    {412, makeStep<subPromodule>},
+    {413, makeStep<subPromodule>},
+    {414, makeStep<subPromodule>},
+    {415, makeStep<subPromodule>},
+    {416, makeStep<subPromodule>},
+    {417, makeStep<subPromodule>},
+    {418, makeStep<subPromodule>},
+    {419, makeStep<subPromodule>},
+    {420, makeStep<subPromodule>},
+    {421, makeStep<subPromodule>},
+    {422, makeStep<subPromodule>},
+    {423, makeStep<subPromodule>},
+    {424, makeStep<subPromodule>},
+    {425, makeStep<subPromodule>},
+    {426, makeStep<subPromodule>},
+    {427, makeStep<subPromodule>},
+    {428, makeStep<subPromodule>},
+    {429, makeStep<subPromodule>},
+    {430, makeStep<subPromodule>},
+    {431, makeStep<subPromodule>},
+    {432, makeStep<subPromodule>},
+    {433, makeStep<subPromodule>},
 };
 
 class TableMaker : public StepMaker

@@ -3,6 +3,8 @@
 #include "flow/core/RecognitionLabels.h"
 #include "flow/core/VariableDatabase.h"
 #include "flow/canvas/ProgramModel.h"
+#include "flow/project/ProgramText.h"
+#include "flow/window/TQToolBar.h"
 
 #include <QDebug>
 #include <QResizeEvent>
@@ -18,18 +20,27 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 {
     buildVariableTables();
     setupForm();
+    m_toolBar = new TQToolBar(this);
+    m_toolBar->setGeometry(0, 0, width(), 34);
     // The palette and the canvas sit below the toolbar's strip, the code panel right of the canvas.
     m_programView.setGeometry(m_paletteWidth, 34, width() - m_paletteWidth, height() - 34);
     m_codeBrowser = new QTextBrowser;
     QFont codeFont = m_codeBrowser->font();
     codeFont.setPixelSize(12);
     m_codeBrowser->setFont(codeFont);
+    m_codeBrowser->setGeometry(width() - kCodePanelWidth, 34, kCodePanelWidth, height() - 34);
     m_codeBrowser->hide();
     m_splitter = new QSplitter(this);
     m_splitter->addWidget(&m_programView);
     m_splitter->addWidget(m_codeBrowser);
     m_stepPalette.setParent(this);
     placePanels(m_paletteWidth);
+    connect(m_toolBar, &TQToolBar::newSubSignal, &m_programView, &TQProgramView::OnNewSub);
+    connect(m_toolBar, &TQToolBar::delSubSignal, &m_programView, &TQProgramView::OnDelSub);
+    connect(m_toolBar, &TQToolBar::switchSubProgram, &m_programView,
+            [this](modulesId id) { m_programView.OnSwitchProgram(id); });
+    connect(m_toolBar, &TQToolBar::showCodeSignal, this, &MainWindow::OnShowCode);
+    connect(&m_stepPalette, &TQBlockWidget::NewProgramSignal, &m_programView, &TQProgramView::OnNewSub);
     connect(&m_programView, &TQProgramView::mouseSignal, &m_stepPalette, &TQBlockWidget::OnProgramMouse);
     connect(&m_programView, &TQProgramView::moduleUpdateSignal, this, &MainWindow::OnUpdateCode);
     programModel().modifiedWindow = this;
@@ -42,6 +53,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    delete m_codeBrowser;
     if (programModel().modifiedWindow == this)
         programModel().modifiedWindow = nullptr;
     if (mainWindowInstance == this)
@@ -73,6 +85,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 {
     m_stepPalette.collapse();
     QMainWindow::resizeEvent(event);
+    m_toolBar->resize(width(), 34);
     placePanels(m_stepPalette.width());
 }
 
@@ -103,6 +116,29 @@ void MainWindow::OnZoom(int n)
         m_zoomFactor = 2.0f;
     else
         m_programView.scale(step, step);
+}
+
+void MainWindow::OnShowCode(int type)
+{
+    m_codeBrowser->setPlainText(buildCurrentProgramText(TextKind(type)));
+    if (type == m_shownCodeType) {
+        m_codeBrowser->hide();
+        m_shownCodeType = -1;
+        return;
+    }
+    m_shownCodeType = type;
+    if (!m_codeBrowser->isVisible()) {
+        m_codeBrowser->show();
+        const QList<int> sizes = m_splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        m_splitter->setSizes({total - kCodePanelWidth, kCodePanelWidth});
+    }
+}
+
+void MainWindow::OnUpdateCode()
+{
+    if (m_codeBrowser && m_codeBrowser->isVisible())
+        m_codeBrowser->setPlainText(buildCurrentProgramText(TextKind(m_shownCodeType)));
 }
 
 MainWindow::FileKind MainWindow::fileKind(const QString &path)

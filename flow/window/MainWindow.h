@@ -13,12 +13,16 @@ class QTextBrowser;
 
 namespace flow {
 
+class TQToolBar;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     // The kinds of file openFile tells apart by the last letters of the name.
     enum class FileKind { None, Project, CSource, PythonSource };
+
+    static constexpr int kCodePanelWidth = 400;
 
     MainWindow();
     ~MainWindow() override;
@@ -32,6 +36,10 @@ public:
 
     TQBlockWidget *palette() { return &m_stepPalette; }
     TQProgramView *programView() { return &m_programView; }
+    TQToolBar *toolBar() const { return m_toolBar; }
+    QTextBrowser *codeBrowser() const { return m_codeBrowser; }
+    // The language the code panel shows: -1 none, 1 C, 2 Python.
+    int shownCodeType() const { return m_shownCodeType; }
     QSplitter *splitter() const { return m_splitter; }
     int paletteWidth() const { return m_paletteWidth; }
     float zoomFactor() const { return m_zoomFactor; }
@@ -41,7 +49,11 @@ public slots:
     void OnExplad();
     // 1 zooms in, -1 out, 0 resets; the factor stays within 0.4 to 2.0.
     void OnZoom(int n);
-    void OnUpdateCode() {}
+    // Shows the program shown on the canvas as C (1) or Python (2) in the code panel; the same
+    // type again hides the panel.
+    void OnShowCode(int type);
+    // Rebuilds the code panel's text while it is shown.
+    void OnUpdateCode();
 
 signals:
     // A project named to open; the project reader takes it from here.
@@ -57,7 +69,9 @@ private:
     QString m_fileName;
     TQBlockWidget m_stepPalette;
     TQProgramView m_programView;
+    TQToolBar *m_toolBar = nullptr;
     QTextBrowser *m_codeBrowser = nullptr;
+    int m_shownCodeType = -1;
     QSplitter *m_splitter = nullptr;
     int m_paletteWidth = 180;
     float m_zoomFactor = 1.0f;

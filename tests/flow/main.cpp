@@ -16,6 +16,7 @@ QObject *makeFlowCanvasTest();
 QObject *makeFlowWindowCanvasTest();
 QObject *makeFlowLoopsTest();
 QObject *makeFlowMotionTest();
+QObject *makeFlowProgramTest();
 
 int main(int argc, char **argv)
 {
@@ -27,7 +28,8 @@ int main(int argc, char **argv)
     for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
-                          makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest()}) {
+                          makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
+                          makeFlowProgramTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
     }

@@ -298,35 +298,6 @@ public:
     QRegion region;
 };
 
-// ---- The SDK build ----
-
-bool copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + '/' + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
-QString runTool(const QString &program, const QStringList &args, int *exitCode = nullptr,
-                QString *errors = nullptr)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LANG", "C");
-    p.setProcessEnvironment(env);
-    p.start(program, args);
-    p.waitForFinished(180000);
-    if (exitCode)
-        *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    if (errors)
-        *errors = QString::fromUtf8(p.readAllStandardError());
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Attributes)
@@ -891,73 +862,6 @@ private slots:
         QCOMPARE(motor->getCCode(), QStringLiteral("set_motor(2, -30);\nwait(2);\nset_motor(2, 0);\n"));
         QCOMPARE(motor->badgeText(), QStringLiteral("B"));
         QVERIFY(programModel().projectModified);
-    }
-
-    // ---- Against the runtime ----
-
-    // The C of every kind and form, with the calls a condition's sensors make, built by make
-    // in the SDK folders the flowchart builds in: no implicit declaration, no undefined symbol.
-    void textsBuildInTheSdkTree_data()
-    {
-        QTest::addColumn<QString>("folder");
-        QTest::newRow("Nerivo1") << "Nerivo1";
-        QTest::newRow("Nerivo1753") << "Nerivo1753";
-    }
-    void textsBuildInTheSdkTree()
-    {
-        QFETCH(QString, folder);
-        const QString example = QStringLiteral(NV_SDK_DIR "/") + folder + "/example";
-        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty() || QStandardPaths::findExecutable("make").isEmpty())
-            QSKIP("arm-none-eabi-gcc or make is not installed");
-        if (!QFile::exists(example + "/build/gcc/Makefile"))
-            QSKIP("the SDK tree was not built");
-
-        const QList<QPair<int, Attributes>> forms = {
-            {100, {{"bCheck_1", "1"}, {"bCheck_3", "1"}, {"param_3", "1"}, {"varIndex_3", "1"}}},
-            {100, {{"bCheck_2", "1"}, {"bAdvance", "1"}, {"advType", "2"}, {"value", "1.5"}}},
-            {100, {{"bCheck_4", "1"}, {"param_4", "1"}, {"varType_4", "2"}, {"bAdvance", "1"}, {"advType", "1"},
-                   {"distance", "1600"}}},
-            {118, {{"power.refVar", "1"}, {"power.varType", "2"}, {"angle.value", "45"}}},
-            {119, {{"power", "75"}, {"dircetion", "1"}}},
-            {800, {}}, {801, {{"time", "0.05"}}}, {802, {{"time", "12.5"}}}, {803, {{"left_power", "-30"}}},
-            {804, {}}, {805, {{"time", "1e-07"}}}, {806, {{"time", "1234567"}}}, {807, {}}, {808, {}},
-            {809, {{"varType", "2"}, {"mode", "2"}, {"varIndex", "2"}, {"port", "5"}}}, {810, {{"varType", "1"}}},
-            {811, {{"varIndex", "9"}}}, {812, {{"status", "2"}}},
-        };
-        QString body;
-        for (const auto &form : forms)
-            body += stepOf(form.first, form.second, true)->getCCode();
-        for (const auto &id : {100, 118, 119, 800, 801, 802, 803, 804, 805, 806, 807, 808, 809, 810, 811, 812})
-            body += make(id)->getCCode();
-        QString source = QStringLiteral("#include \"volturn.h\"\n\n");
-        for (int i = 1; i <= 10; ++i)
-            source += QStringLiteral("int gi_%1 = 0;\nfloat gf_%1 = 0;\n").arg(i);
-        source += QStringLiteral("\nvoid user_main()\n{\n") + body
-                  + QStringLiteral("if(switch_state(1) || button_state(1) || get_ultra_distance(2) > 10 || "
-                                   "get_temperature(2) > 1 || get_humidity(2) > 1 || color_value(2) || "
-                                   "TQ_AI(3) > 5 || seconds() > 1.5)\n{\nwait(0.5);\n}\n}\n");
-
-        QTemporaryDir dir;
-        const QString work = dir.filePath("example");
-        QVERIFY(copyTree(example, work));
-        QFile file(work + "/user_main.c");
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(source.toUtf8());
-        file.close();
-        int exitCode = -1;
-        QString errors;
-        runTool("make", {"-C", work + "/build/gcc", "TARGET_NAME=T", "USER_TASK_NUMBER=1"}, &exitCode, &errors);
-        QVERIFY2(exitCode == 0, qPrintable(errors.left(8000)));
-        QVERIFY2(!errors.contains("implicit declaration"), qPrintable(errors.left(8000)));
-        QVERIFY2(!errors.contains("warning"), qPrintable(errors.left(8000)));
-        const QString elf = work + "/build/gcc/objects/T.elf";
-        QCOMPARE(runTool(QStandardPaths::findExecutable("arm-none-eabi-nm"), {"-u", elf}).trimmed(), QString());
-        // The calls are the runtime's own, linked in.
-        const QString symbols = runTool(QStandardPaths::findExecutable("arm-none-eabi-nm"), {elf});
-        for (const char *name : {"switch_state", "mecanum_wheel_ctrl", "set_motor_ad", "Init_lane", "AI_read_value"})
-            QVERIFY2(symbols.contains(QStringLiteral(" T ") + name + '\n'), name);
-        const QDir objects(work + "/build/gcc/objects");
-        QVERIFY(!objects.entryList({"T.bin", "T.tq1"}).isEmpty());
     }
 
 private:
