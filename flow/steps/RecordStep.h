@@ -121,7 +121,8 @@ protected:
 private:
     void updateComment()
     {
-        if (scene())
+        // Only kinds with a comment draw beside the picture.
+        if (scene() && kind().comment)
             scene()->update(mapRectToScene(commentRect(width(), height(), param.*kind().comment)));
     }
 

@@ -1,6 +1,8 @@
 #include "flow/steps/ifmodule.h"
 
 #include "flow/steps/StepPainting.h"
+
+#include <QPainter>
 #include "flow/steps/ChainText.h"
 #include "flow/steps/ConditionText.h"
 

@@ -2,6 +2,8 @@
 
 #include "flow/dialogs/ConditionDialog.h"
 #include "flow/steps/StepPainting.h"
+
+#include <QPainter>
 #include "flow/steps/ChainText.h"
 #include "flow/steps/ConditionText.h"
 

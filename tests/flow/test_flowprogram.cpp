@@ -303,12 +303,13 @@ const ChartRow kRuntimeChart[] = {
     {MainProgram, 300, "sensor1_1=1 sensor1type_1=6 operate_1=== sensor2_1=1 sensor2type_1=11 b2=1 "
                        "sensor1_2=1 sensor1type_2=10 operate_2=> value2_2=10 logicType_2=||"},
     {MainProgram, 300, "type1_1=1 index1_1=0 operate_1=>= bvar2_1=1 type2_1=2 index2_1=1"},
-    {MainProgram, 303, ""},
     // Motor: fresh, two channels with a variable, timed, by distance on a float variable.
     {MainProgram, 100, ""},
-    {MainProgram, 100, "bCheck_1=1 value_1=80 bCheck_3=1 param_3=1 varIndex_3=1"},
+    {MainProgram, 100, "bCheck_1=1 value_1=80 bCheck_3=1 param_3=1 varType_3=1 varIndex_3=1"},
     {MainProgram, 100, "bCheck_2=1 bAdvance=1 advType=2 value=1.5"},
     {MainProgram, 100, "bCheck_4=1 param_4=1 varType_4=2 bAdvance=1 advType=1 distance=1600"},
+    // Last in its chain: the compiler drops every call after an endless loop.
+    {MainProgram, 303, ""},
     // Mecanum.
     {Task1, 118, ""},
     {Task1, 118, "power.refVar=1 power.varType=2 angle.value=45"},
@@ -327,18 +328,20 @@ const ChartRow kRuntimeChart[] = {
     {Task2, 806, "time=1234567"},
     {Task2, 807, ""},
     {Task2, 808, ""},
+    // AI vision and light.
+    {Task2, 809, ""},
+    {Task2, 809, "varType=2 mode=2 varIndex=2 port=5"},
+    {Task2, 810, "varType=1"},
+    {Task2, 811, "varIndex=9"},
+    {Task2, 812, "status=2"},
     {Task2, 607, ""},
-    // AI vision and light; conditions on a sub-program parameter and a logic variable.
+    // Conditions on a sub-program parameter and a logic variable. No step calls the
+    // sub-program yet, so the link drops it: its function is checked in the program object.
     {SubProgram1, 404, ""},
-    {SubProgram1, 303, ""},
-    {SubProgram1, 809, ""},
-    {SubProgram1, 809, "varType=2 mode=2 varIndex=2 port=5"},
-    {SubProgram1, 810, "varType=1"},
-    {SubProgram1, 811, "varIndex=9"},
-    {SubProgram1, 812, "status=2"},
     {SubProgram1, 300, "type1_1=33554432 index1_1=0 operate_1=> value2_1=1"},
     {SubProgram1, 302, "type1_1=16384 b2=1 sensor1_2=1 sensor1type_2=0 sensor1index_2=2 operate_2=<= "
                        "value2_2=5 logicType_2=||"},
+    {SubProgram1, 303, ""},
 };
 
 } // namespace
