@@ -1020,6 +1020,10 @@
         <source>跳转到 Korvanite Tessera</source>
         <translation>Go to Korvanite Tessera</translation>
     </message>
+    <message>
+        <source>切换到C代码编辑</source>
+        <translation>C Code Edit</translation>
+    </message>
 </context>
 <context>
     <name>flow::buildDialog</name>

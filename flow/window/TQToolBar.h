@@ -52,6 +52,8 @@ signals:
     void zoomSceneSignal(int n);
     void downloadSignal(QString name);
     void chgToEditActionsSignal();
+    void chgToCodeSignal();
+    void chgToPyhtonSignal();
 
 public slots:
     void OnMain();
@@ -69,6 +71,8 @@ public slots:
     // Starts the block IDE beside this program; nothing happens when it is not there.
     void OnToBrikka();
     void OnMore();
+    void OnEditCode();
+    void OnEditPython();
 
 private:
     QPushButton *makeButton(const QString &normal, const QString &hover, const QString &pressed,

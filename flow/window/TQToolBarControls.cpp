@@ -2,6 +2,7 @@
 #include "flow/window/TQToolBar.h"
 #include "common/SiblingPrograms.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QDebug>
 #include <QKeySequence>
@@ -16,6 +17,9 @@ namespace flow {
 
 void TQToolBar::addChartControls(QBoxLayout *layout)
 {
+    // The C editor is not part of this program yet; its entry waits for it.
+    m_codeMenu->addAction(tr("切换到C代码编辑"), this, &TQToolBar::OnEditCode)->setEnabled(false);
+
     m_enlargeButton = makeButton(QStringLiteral(":/fangda-nol.png"), QStringLiteral(":/fangda-hover.png"),
                                  QStringLiteral(":/fangda-pre.png"), tr("放大"));
     m_enlargeButton->setShortcut(QKeySequence::ZoomIn);
@@ -141,6 +145,16 @@ void TQToolBar::OnToBrikka()
 
 void TQToolBar::OnMore()
 {
+}
+
+void TQToolBar::OnEditCode()
+{
+    emit chgToCodeSignal();
+}
+
+void TQToolBar::OnEditPython()
+{
+    emit chgToPyhtonSignal();
 }
 
 } // namespace flow

@@ -27,7 +27,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -565,7 +567,11 @@ private slots:
         bar->mainButton()->click();
         QCOMPARE(program.size(), 1);
         QCOMPARE(program.at(0).at(0).value<modulesId>(), kMainProgramId);
+        // The editors are not there yet: their hand-offs wait, greyed.
         QVERIFY(!bar->actionEditorButton()->isEnabled());
+        QCOMPARE(bar->codeMenu()->actions().size(), 2);
+        QCOMPARE(bar->codeMenu()->actions().at(1)->text(), QString::fromUtf8("切换到C代码编辑"));
+        QVERIFY(!bar->codeMenu()->actions().at(1)->isEnabled());
         QVERIFY(bar->blockIdeButton()->x() > bar->programNameField()->x());
         QVERIFY(bar->moreButton()->x() > bar->blockIdeButton()->x());
     }
