@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The two IDEs started for real from one program folder under Xvfb: the flowchart IDE's
 # block-IDE button starts korvanite-tessera (its log appears), whose update dialog reads the
-# flowchart IDE's version; with korvanite-tessera gone the button does nothing.
+# flowchart IDE's version and whose flowchart button starts nerivo again; with
+# korvanite-tessera gone the button does nothing.
 # Usage: sibling_programs_xvfb.sh <nerivo> <korvanite-tessera> [inside]
 set -eu
 nerivo="$1"
@@ -61,4 +62,18 @@ blocks_pid="$(pgrep -f "^$app/korvanite-tessera" | head -1 || true)"
 eventually grep -q 'NerivoVersion  "1.5.19"' "$app/log/brikka-log.txt" \
   || { grep -i nerivo "$app/log/brikka-log.txt" | head; fail "the block IDE did not read the flowchart IDE's version"; }
 kill -0 "$pid" || fail "nerivo ended when the block IDE started"
+
+# The block IDE's own flowchart button (shown because nerivo is there), right of its program
+# name and left of its "more" button, starts another nerivo, whose log starts afresh.
+bwin="$(timeout 20 xdotool search --sync --onlyvisible --pid "$blocks_pid" | head -1)" || fail "no block IDE window"
+eval "$(xdotool getwindowgeometry --shell "$bwin")"
+log_before="$(stat -c %i "$app/log/Nerivo-log.txt")"
+sleep 2
+xdotool mousemove $((X + WIDTH - 103)) $((Y + 20)) click 1
+started() { [ "$(pgrep -fc "^$app/nerivo")" -ge 2 ]; }
+eventually started || fail "the block IDE's flowchart button started no nerivo"
+second="$(pgrep -f "^$app/nerivo" | grep -vx "$pid" | head -1)"
+fresh() { [ -s "$app/log/Nerivo-log.txt" ] && [ "$(stat -c %i "$app/log/Nerivo-log.txt")" != "$log_before" ]; }
+eventually fresh || fail "the second nerivo wrote no log of its own"
+kill "$second" 2>/dev/null || true
 echo "PASS"
