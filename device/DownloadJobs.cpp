@@ -1,4 +1,5 @@
 #include "device/DownloadJobs.h"
+#include "device/DiskCopy.h"
 #include "common/TEvent.h"
 #include "device/HidJobs.h"
 #include "device/hidCommuncation.h"
@@ -7,65 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QCoreApplication>
 
 #include <functional>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace device {
 namespace {
 using DeferredCall = TEvent<std::function<void()>>;
-
-// Copies source onto the disk under a temporary name beside target, forces the bytes onto the
-// disk and only then renames the copy over target: a controller's disk may be pulled out as soon
-// as the dialog says the download succeeded, and a copy that fails half-way (a full disk, a
-// pulled cable) leaves the old image as it was instead of a truncated one.
-bool copyDurably(const QString &source, const QString &target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        qWarning() << "DownloadUpan: cannot read" << source << in.errorString();
-        return false;
-    }
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) {
-        qWarning() << "DownloadUpan: cannot write" << target << out.errorString();
-        return false;
-    }
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(64 * 1024);
-        if (chunk.isEmpty() && in.error() != QFileDevice::NoError) {
-            qWarning() << "DownloadUpan: read failed" << source << in.errorString();
-            out.cancelWriting();
-            return false;
-        }
-        if (out.write(chunk) != chunk.size()) {
-            qWarning() << "DownloadUpan: write failed" << target << out.errorString();
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (!out.flush() || ::fsync(out.handle()) != 0) {
-        qWarning() << "DownloadUpan: the copy did not reach the disk" << target;
-        out.cancelWriting();
-        return false;
-    }
-    // commit() removes the temporary file itself when the rename fails.
-    if (!out.commit()) {
-        qWarning() << "DownloadUpan: cannot replace" << target << out.errorString();
-        return false;
-    }
-    // The rename is durable once the folder that holds it is on the disk too.
-    const int folder = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
-}
 } // namespace
 
 void DownloadBase::setFile(const QString &name, const QString &file, int kind, int slot)
@@ -129,7 +78,7 @@ bool DownloadUpan::event(QEvent *e)
 
 void DownloadUpan::startDownload()
 {
-    emit downloadCompleted(copyDurably(m_file, targetPath()));
+    emit downloadCompleted(copyOntoDisk(m_file, targetPath()));
 }
 
 // USB HID ---------------------------------------------------------------------------------------

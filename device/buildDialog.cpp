@@ -1,4 +1,5 @@
 #include "device/buildDialog.h"
+#include "device/DiskCopy.h"
 #include "actionimage/ActionImage.h"
 #include "common/Config.h"
 #include "common/ConfigKeys.h"
@@ -122,14 +123,9 @@ buildDialog::buildDialog(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
 
-    const QString make = QStandardPaths::findExecutable(QStringLiteral("make"));
-    m_make.setProgram(make.isEmpty() ? QStringLiteral("make") : make);
+    m_make.setProgram(makeProgram());
     m_make.setWorkingDirectory(applicationFolder() + QStringLiteral("/Nerivo_GCC"));
-    // Compiler messages in the C locale, so their file and line prefixes stay the same.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    m_make.setProcessEnvironment(env);
+    m_make.setProcessEnvironment(makeEnvironment());
     connect(&m_make, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &buildDialog::OnBuildEnd);
     connect(&m_make, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)

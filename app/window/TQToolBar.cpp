@@ -1,4 +1,5 @@
 #include "app/window/TQToolBar.h"
+#include "common/SiblingPrograms.h"
 #include "app/window/AppNameEdit.h"
 #include "app/core/CommonHelper.h"
 #include "common/Config.h"
@@ -286,12 +287,8 @@ void TQToolBar::showStartupFirmwareTip()
 
 QString TQToolBar::flowchartProgramPath()
 {
-#ifdef Q_OS_WIN
-    const QString name = QStringLiteral("/Nerivo.exe");
-#else
-    const QString name = QStringLiteral("/nerivo");
-#endif
-    return QCoreApplication::applicationDirPath() + name;
+    // The same file the update dialog asks for its version.
+    return flowchartIdeProgramPath();
 }
 
 void TQToolBar::OnNew() { emit newFileSignal(); }

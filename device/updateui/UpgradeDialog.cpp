@@ -1,5 +1,6 @@
 #include "device/updateui/UpgradeDialog.h"
 #include "common/ControllerModel.h"
+#include "common/SiblingPrograms.h"
 #include "common/VersionCompare.h"
 #include "common/Config.h"
 #include "common/ControllerTables.h"
@@ -68,15 +69,6 @@ QString text(const char *key)
     return interfaceLanguage().text(QString::fromLatin1(key));
 }
 
-QString flowchartProgram()
-{
-#ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Nerivo.exe");
-#else
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Nerivo");
-#endif
-}
-
 QString networkErrorName(int code)
 {
     const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code);
@@ -90,7 +82,7 @@ UpgradeDialog::UpgradeDialog(QWidget *parent) : QWidget(parent), m_stallTimeoutM
     qDebug() << "SSL library" << QSslSocket::sslLibraryBuildVersionString();
 
     QProcess nerivo;
-    nerivo.start(flowchartProgram(), {QStringLiteral("--version")});
+    nerivo.start(flowchartIdeProgramPath(), {QStringLiteral("--version")});
     QString version;
     if (nerivo.waitForFinished(30000)) {
         version = QString::fromLatin1(nerivo.readAllStandardOutput()).trimmed();

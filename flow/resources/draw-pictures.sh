@@ -315,3 +315,35 @@ toolbar_button() { # name-pattern label
 }
 toolbar_button 'caidanchengxu-STATE.png' 'f(x)'
 toolbar_button 'code_STATE_68x34.png' '</>'
+
+# The rest of the toolbar: view, download and switch buttons, the program-name field.
+toolbar_button 'fangda-STATE.png' '+'
+toolbar_button 'suoxiao-STATE.png' '−'
+toolbar_button 'main68x34-STATE.png' 'main'
+toolbar_button 'xiazai-STATE.png' '↓'
+toolbar_button 'gengduo-STATE.png' '···'
+toolbar_button 'brikka_STATE_68x34.png' 'Blocks'
+toolbar_button 'normal_scale-STATE.png' '1:1'
+mv normal_scale-nol.png normal_scale.png
+toolbar_button 'action-STATE.png' 'act'
+mv action-nol.png 'action editing-icon-68x34.png'
+mv action-hover.png 'action editing-hover-68x34.png'
+mv action-pre.png 'action editing-icon-pre-68x34.png'
+convert -size 140x24 xc:none -fill white -draw 'roundrectangle 0,0,139,23,5,5' run-nol-140x24.png
+convert -size 140x24 xc:none -fill white -stroke 'rgb(255,150,104)' -strokewidth 2 \
+  -draw 'roundrectangle 1,1,138,22,5,5' run-pre-140x24.png
+
+# The download dialog: its panel, title strip, button and state icons.
+convert -size 400x210 xc:none -fill white -stroke 'rgb(200,225,232)' -strokewidth 2 \
+  -draw 'roundrectangle 1,1,398,208,10,10' -stroke none -fill "$teal" \
+  -draw 'roundrectangle 1,1,398,44,10,10' -draw 'rectangle 1,30 398,44' xiazaitankuang-400x210.png
+convert -size 240x22 xc:none guanyutankuang-biaotikuang-240x22.png
+convert -size 76x30 xc:none -fill white -stroke 'rgb(51,191,214)' -strokewidth 2 \
+  -draw 'roundrectangle 1,1,74,28,6,6' quxiao-nol-76x30.png
+convert -size 76x30 xc:none -fill 'rgb(51,191,214)' -draw 'roundrectangle 1,1,74,28,6,6' quxiao-pre-76x30.png
+convert -size 30x30 xc:none -fill "$teal" -draw 'circle 15,15 15,1' -fill white \
+  -draw 'polygon 15,23 7,14 12,14 12,7 18,7 18,14 23,14' xiazai-icon-30x30.png
+convert -size 30x30 xc:none -fill 'rgb(220,70,70)' -draw 'circle 15,15 15,1' -stroke white -strokewidth 3 \
+  -draw 'line 10,10 20,20' -draw 'line 20,10 10,20' cuowu-icon-30x30.png
+convert -size 30x30 xc:none -fill 'rgb(80,170,70)' -draw 'circle 15,15 15,1' -stroke white -strokewidth 3 \
+  -fill none -draw 'polyline 8,15 13,20 22,10' xiazaiwancheng-icon-30x30.png

@@ -986,4 +986,131 @@
         <translation>More subprograms</translation>
     </message>
 </context>
+<context>
+    <name>flow::TQToolBar</name>
+    <message>
+        <source>放大</source>
+        <translation>zoom in</translation>
+    </message>
+    <message>
+        <source>重置缩放</source>
+        <translation>Reset and scale</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>返回主程序</source>
+        <translation>main</translation>
+    </message>
+    <message>
+        <source>动作编辑器</source>
+        <translation>Motion Editor</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>程序名:</source>
+        <translation>Program name:</translation>
+    </message>
+    <message>
+        <source>跳转到 Korvanite Tessera</source>
+        <translation>Go to Korvanite Tessera</translation>
+    </message>
+    <message>
+        <source>切换到C代码编辑</source>
+        <translation>C Code Edit</translation>
+    </message>
+</context>
+<context>
+    <name>flow::buildDialog</name>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>正在连接设备......</source>
+        <translation>Connecting to device......</translation>
+    </message>
+    <message>
+        <source>正在编译......</source>
+        <translation>Building......</translation>
+    </message>
+    <message>
+        <source>编译失败！</source>
+        <translation>Compile Failed!</translation>
+    </message>
+    <message>
+        <source>连接控制器....</source>
+        <translation>Connecting......</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>Download Success!</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>Download Failed!</translation>
+    </message>
+    <message>
+        <source>编译成功！</source>
+        <translation>Compile Success!</translation>
+    </message>
+    <message>
+        <source>最多 %1 个任务</source>
+        <translation>At most %1 tasks</translation>
+    </message>
+    <message>
+        <source>make 异常退出</source>
+        <translation>make ended abnormally</translation>
+    </message>
+    <message>
+        <source>make 没有生成 %1</source>
+        <translation>make did not write %1</translation>
+    </message>
+    <message>
+        <source>主窗口不在</source>
+        <translation>the main window is gone</translation>
+    </message>
+</context>
+<context>
+    <name>flow::DownloadRunner</name>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>一个程序最多有 %1 个任务，这个程序有 %2 个。</source>
+        <translation>A program may have at most %1 tasks; this one has %2.</translation>
+    </message>
+</context>
+<context>
+    <name>flow::MainWindow</name>
+    <message>
+        <source>动作数据大小不对：%1</source>
+        <translation>The action data has the wrong size: %1</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>cannot create the folder</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramName</name>
+    <message>
+        <source>程序名称只能由 1 到 %1 个字母或数字组成</source>
+        <translation>The program name must be 1 to %1 letters or digits</translation>
+    </message>
+</context>
 </TS>

@@ -96,4 +96,11 @@
         <translation>右转</translation>
     </message>
 </context>
+<context>
+    <name>flow::TQToolBar</name>
+    <message>
+        <source>跳转到 Korvanite Tessera</source>
+        <translation>跳转到 柯梵积木编程</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,10 @@
 #include "flow/canvas/ProgramModel.h"
 #include "flow/project/ProgramText.h"
 #include "flow/window/TQToolBar.h"
+#include "actionimage/ActionImage.h"
+#include "common/USBListener.h"
+#include "flow/window/ActionImageFile.h"
+#include "flow/window/DownloadRunner.h"
 
 #include <QDebug>
 #include <QResizeEvent>
@@ -40,6 +44,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(m_toolBar, &TQToolBar::switchSubProgram, &m_programView,
             [this](modulesId id) { m_programView.OnSwitchProgram(id); });
     connect(m_toolBar, &TQToolBar::showCodeSignal, this, &MainWindow::OnShowCode);
+    connect(m_toolBar, &TQToolBar::zoomSceneSignal, this, &MainWindow::OnZoom);
+    connect(m_toolBar, &TQToolBar::downloadSignal, this, &MainWindow::onDownLoad);
     connect(&m_stepPalette, &TQBlockWidget::NewProgramSignal, &m_programView, &TQProgramView::OnNewSub);
     connect(&m_programView, &TQProgramView::mouseSignal, &m_stepPalette, &TQBlockWidget::OnProgramMouse);
     connect(&m_programView, &TQProgramView::moduleUpdateSignal, this, &MainWindow::OnUpdateCode);
@@ -49,6 +55,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     setWindowModified(false);
     mainWindowInstance = this;
     fillRecognitionLabels();
+    m_actionBlock = actionimage::emptyImage();
+    USBListener::create(this);
 }
 
 MainWindow::~MainWindow()
@@ -139,6 +147,18 @@ void MainWindow::OnUpdateCode()
 {
     if (m_codeBrowser && m_codeBrowser->isVisible())
         m_codeBrowser->setPlainText(buildCurrentProgramText(TextKind(m_shownCodeType)));
+}
+
+void MainWindow::onDownLoad(QString name)
+{
+    // The field is read again: the signal's text is the same, the field is what counts.
+    Q_UNUSED(name)
+    DownloadRunner::run(this, m_toolBar->programName());
+}
+
+bool MainWindow::appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error)
+{
+    return writeImageWithActions(imagePath, m_actionBlock, deliveredPath, error);
 }
 
 MainWindow::FileKind MainWindow::fileKind(const QString &path)

@@ -4,6 +4,7 @@
 #include "flow/canvas/TQBlockWidget.h"
 #include "flow/canvas/TQProgramView.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 
@@ -44,7 +45,16 @@ public:
     int paletteWidth() const { return m_paletteWidth; }
     float zoomFactor() const { return m_zoomFactor; }
 
+    // make's image followed by the project's action block and the trailer, as a fresh file at
+    // deliveredPath; false, with the reason, when it could not be written.
+    bool appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error);
+    // The project's 57,472-byte action block; the empty one until the action editor sets it.
+    QByteArray actionBlock() const { return m_actionBlock; }
+    void setActionBlock(const QByteArray &block) { m_actionBlock = block; }
+
 public slots:
+    // Builds the chart under the name in the toolbar's field and puts it on the controller.
+    void onDownLoad(QString name);
     // Toggles the palette between 360 and 180 pixels, widening first.
     void OnExplad();
     // 1 zooms in, -1 out, 0 resets; the factor stays within 0.4 to 2.0.
@@ -76,6 +86,7 @@ private:
     int m_paletteWidth = 180;
     float m_zoomFactor = 1.0f;
     bool m_widenNext = true;
+    QByteArray m_actionBlock;
 };
 
 // The one main window while it exists.

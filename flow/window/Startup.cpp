@@ -5,6 +5,8 @@
 #include "flow/core/Language.h"
 #include "flow/core/ModulesId.h"
 #include "flow/window/MainWindow.h"
+#include "flow/window/ControllerLink.h"
+#include "device/hidCommuncation.h"
 #include "flow/steps/StepClasses.h"
 #include "common/Config.h"
 #include "common/widgets/AppFont.h"
@@ -118,6 +120,10 @@ int runNerivo(int argc, char **argv)
     applyLanguage(Language::systemLanguage(), *translator);
     PythonScript::create();
     installStepClasses();
+    // The controller's HID link; a download tells the controller through it that a program comes.
+    device::hidCommuncation::create();
+    HidControllerLink controller;
+    installControllerLink(&controller);
 
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();
@@ -127,6 +133,8 @@ int runNerivo(int argc, char **argv)
 
     PythonScript::release();
     window.reset();
+    installControllerLink(nullptr);
+    device::hidCommuncation::release();
     QCoreApplication::removeTranslator(translator.get());
     translator.reset();
     CommonHelper::release();

@@ -35,7 +35,9 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     m_codeMenu->setStyleSheet(kMenuStyle);
     m_codeButton->setMenu(m_codeMenu);
     layout->addWidget(m_codeButton);
+    addChartControls(layout);
     layout->addStretch(100);
+    addSwitchControls(layout);
 
     setAutoFillBackground(true);
     QPalette colours = palette();

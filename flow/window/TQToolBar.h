@@ -6,6 +6,9 @@
 
 #include <QWidget>
 
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 
@@ -21,6 +24,22 @@ public:
     QPushButton *codeButton() const { return m_codeButton; }
     QMenu *subProgramMenu() const { return m_subMenu; }
     QMenu *codeMenu() const { return m_codeMenu; }
+    QPushButton *enlargeButton() const { return m_enlargeButton; }
+    QPushButton *zoomResetButton() const { return m_zoomResetButton; }
+    QPushButton *shrinkButton() const { return m_shrinkButton; }
+    QPushButton *mainButton() const { return m_mainButton; }
+    QPushButton *actionEditorButton() const { return m_actionButton; }
+    QPushButton *downloadButton() const { return m_downloadButton; }
+    QPushButton *blockIdeButton() const { return m_blockIdeButton; }
+    QPushButton *moreButton() const { return m_moreButton; }
+    QMenu *moreMenu() const { return m_moreMenu; }
+    QLabel *programNameLabel() const { return m_nameLabel; }
+    QLineEdit *programNameField() const { return m_nameField; }
+
+    QString programName() const;
+    void setProgramName(const QString &name);
+    // The block IDE's program beside this one.
+    static QString blockIdeProgram();
 
     // A sub-program menu that holds more entries moves the rest into "更多子程序".
     static constexpr int kSubProgramsInMenu = 15;
@@ -30,6 +49,11 @@ signals:
     void delSubSignal();
     void switchSubProgram(modulesId id);
     void showCodeSignal(int type);
+    void zoomSceneSignal(int n);
+    void downloadSignal(QString name);
+    void chgToEditActionsSignal();
+    void chgToCodeSignal();
+    void chgToPyhtonSignal();
 
 public slots:
     void OnMain();
@@ -39,15 +63,40 @@ public slots:
     // Builds the sub-program menu afresh from the programs there are and pops it up.
     void OnUpdateFunMenu();
     void OnSwitchSubProgram();
+    // Named the other way round from their effect: OnZoomIn shrinks, OnZoomOut enlarges.
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomNormal();
+    void OnDownload();
+    // Starts the block IDE beside this program; nothing happens when it is not there.
+    void OnToBrikka();
+    void OnMore();
+    void OnEditCode();
+    void OnEditPython();
 
 private:
     QPushButton *makeButton(const QString &normal, const QString &hover, const QString &pressed,
                             const QString &toolTip);
+    // Zoom, main program, action editor, download and the program name, left of the stretch.
+    void addChartControls(QBoxLayout *layout);
+    // The block-IDE and "more" buttons, right of the stretch.
+    void addSwitchControls(QBoxLayout *layout);
 
     QPushButton *m_subButton = nullptr;
     QMenu *m_subMenu = nullptr;
     QPushButton *m_codeButton = nullptr;
     QMenu *m_codeMenu = nullptr;
+    QPushButton *m_enlargeButton = nullptr;
+    QPushButton *m_zoomResetButton = nullptr;
+    QPushButton *m_shrinkButton = nullptr;
+    QPushButton *m_mainButton = nullptr;
+    QPushButton *m_downloadButton = nullptr;
+    QPushButton *m_actionButton = nullptr;
+    QPushButton *m_blockIdeButton = nullptr;
+    QPushButton *m_moreButton = nullptr;
+    QMenu *m_moreMenu = nullptr;
+    QLineEdit *m_nameField = nullptr;
+    QLabel *m_nameLabel = nullptr;
 };
 
 extern TQToolBar *toolBarInstance;

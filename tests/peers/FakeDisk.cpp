@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace {
 bool put(const QString &path, const QByteArray &text)
@@ -22,11 +23,60 @@ FakeDisk::FakeDisk()
 FakeDisk::~FakeDisk()
 {
     device::DeviceInfo::setSources(QString(), QString());
+    for (const QString &folder : qAsConst(m_loopMounts))
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), folder});
 }
 
 void FakeDisk::install()
 {
-    device::DeviceInfo::setSources(sysBlock(), mountInfo());
+    device::DeviceInfo::setSources(sysBlock(), m_loopMounts.isEmpty() ? mountInfo() : QString());
+}
+
+QString FakeDisk::addLoopDisk(const QString &name, const QString &vendor, const QString &model, QString *whyNot)
+{
+    const QString image = m_dir.filePath(name + QStringLiteral(".img"));
+    const QString folder = m_dir.filePath(QStringLiteral("media/") + name + QStringLiteral(" loop"));
+    QDir().mkpath(folder);
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(4 * 1024 * 1024)) {
+        *whyNot = file.errorString();
+        return QString();
+    }
+    file.close();
+    QProcess tool;
+    tool.start(QStringLiteral("mkfs.ext2"), {QStringLiteral("-q"), QStringLiteral("-F"), image});
+    if (!tool.waitForFinished(20000) || tool.exitCode() != 0) {
+        *whyNot = QStringLiteral("mkfs.ext2: ") + tool.errorString() + QString::fromLocal8Bit(tool.readAllStandardError());
+        return QString();
+    }
+    tool.start(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, folder});
+    if (!tool.waitForFinished(20000) || tool.exitCode() != 0) {
+        *whyNot = QStringLiteral("mount -o loop: ") + QString::fromLocal8Bit(tool.readAllStandardError());
+        return QString();
+    }
+    m_loopMounts << folder;
+    // The loop device's number as the system's mount table gives it for the folder.
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    QByteArray number;
+    if (table.open(QIODevice::ReadOnly)) {
+        QByteArray escaped = folder.toUtf8();
+        escaped.replace(' ', "\\040");
+        for (const QByteArray &line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() > 4 && fields.at(4) == escaped)
+                number = fields.at(2);
+        }
+    }
+    if (number.isEmpty()) {
+        *whyNot = QStringLiteral("the loop mount is not in the mount table");
+        return QString();
+    }
+    const QString disk = sysBlock() + QLatin1Char('/') + name;
+    put(disk + QStringLiteral("/removable"), "1\n");
+    put(disk + QStringLiteral("/dev"), number + '\n');
+    put(disk + QStringLiteral("/device/vendor"), vendor.toUtf8() + "  \n");
+    put(disk + QStringLiteral("/device/model"), model.toUtf8() + "    \n");
+    return folder;
 }
 
 QString FakeDisk::addDisk(const QString &name, const QString &vendor, const QString &model, bool removable,

@@ -1,0 +1,647 @@
+// The download road through the real main window: the toolbar's download button, the build
+// dialog waiting for the controller's disk (the disk peer's sysfs tree, a folder or a
+// loop-mounted file system), make with the real ARM compiler in a copy of the SDK tree this
+// build lays out, the image with its action block and trailer read back by a Python reader,
+// and the HID link over the fake HID backend. Also the toolbar's remaining controls.
+#include "../peers/FakeDisk.h"
+#include "../peers/FakeHid.h"
+#include "SdkBuild.h"
+#include "TranslationScope.h"
+
+#include "actionimage/ActionImage.h"
+#include "device/hidCommuncation.h"
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepFactory.h"
+#include "flow/canvas/supermodule.h"
+#include "flow/canvas/tqprogramscene.h"
+#include "flow/core/CommonHelper.h"
+#include "flow/window/ControllerLink.h"
+#include "flow/window/DownloadRunner.h"
+#include "flow/window/MainWindow.h"
+#include "flow/window/TQToolBar.h"
+#include "flow/window/buildDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace flow;
+
+namespace {
+
+const QString kWaiting = QString::fromUtf8("正在连接设备......");
+const QString kCompiling = QString::fromUtf8("正在编译......");
+const QString kConnecting = QString::fromUtf8("连接控制器....");
+const QString kDone = QString::fromUtf8("下载成功！");
+const QString kCompileFailed = QString::fromUtf8("编译失败！");
+const QString kDownloadFailed = QString::fromUtf8("下载失败！");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A program folder with a copy of the SDK tree the build lays out (Nerivo1 and Nerivo1753).
+struct ProgramFolder
+{
+    QTemporaryDir dir;
+    QString why;
+    bool ready = false;
+
+    ProgramFolder()
+    {
+        const QString example = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), &why);
+        if (example.isEmpty())
+            return;
+        const QString sdk = QFileInfo(example + QStringLiteral("/../..")).canonicalFilePath();
+        QDir().mkpath(dir.filePath(QStringLiteral("Nerivo_GCC")));
+        for (const char *kind : {"Nerivo1", "Nerivo1753"}) {
+            const int rc = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), sdk + QLatin1Char('/') + QLatin1String(kind),
+                                                                   dir.filePath(QStringLiteral("Nerivo_GCC"))});
+            if (rc != 0) {
+                why = QStringLiteral("cannot copy the SDK tree");
+                return;
+            }
+        }
+        buildDialog::setApplicationFolder(dir.path());
+        ready = true;
+    }
+    ~ProgramFolder() { buildDialog::setApplicationFolder(QString()); }
+    QString example(int type) const { return buildDialog::exampleFolder(type); }
+};
+
+// Follows the download dialog the window opens: every state it shows (repeats dropped), make's
+// arguments, and what stands in the dialog when a final state is reached; then closes it.
+class DialogWatch : public QObject
+{
+public:
+    QStringList states;
+    QStringList arguments;
+    QString finalIcon;
+    QString finalButton;
+    QString finalReason;
+    QStringList compileErrors;
+    bool progressShownAtEnd = true;
+    buildDialog *dialog = nullptr;
+    // Runs when the state is shown (on the dialog's thread, from inside exec).
+    std::function<void(buildDialog *, const QString &)> onState;
+    std::function<void(buildDialog *)> onBuildStarted;
+
+    DialogWatch() { qApp->installEventFilter(this); }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *shown = qobject_cast<buildDialog *>(watched);
+        if (!shown || event->type() != QEvent::Show || shown == dialog)
+            return false;
+        dialog = shown;
+        if (!shown->stateText().isEmpty())
+            seen(shown->stateText());
+        connect(shown, &buildDialog::stateShown, this, [this](const QString &state) { seen(state); });
+        connect(shown, &buildDialog::buildStarted, this, [this](const QStringList &args) {
+            arguments = args;
+            if (onBuildStarted)
+                onBuildStarted(dialog);
+        });
+        // Nothing in these tests may leave the dialog up for good.
+        QTimer::singleShot(150000, shown, [shown] { shown->close(); });
+        return false;
+    }
+
+private:
+    void seen(const QString &state)
+    {
+        if (states.isEmpty() || states.last() != state)
+            states << state;
+        if (onState)
+            onState(dialog, state);
+        if (state == kDone || state == kDownloadFailed || state == kCompileFailed) {
+            // The icon and the button follow the state text in the same turn.
+            QTimer::singleShot(0, dialog, [this] {
+                finalIcon = dialog->iconPath();
+                finalButton = dialog->button()->text();
+                finalReason = dialog->reasonText();
+                compileErrors = dialog->compileErrors();
+                progressShownAtEnd = dialog->progressBar()->isVisible();
+                dialog->button()->click();
+            });
+        }
+    }
+};
+
+supermodule *addTask(MainWindow &window)
+{
+    supermodule *head = createModuleById(kTaskHeadTypeId);
+    window.programView()->programScene()->addItem(head);
+    programModel().taskHeads.append(head);
+    return head;
+}
+
+bool pythonAccepts(const QString &delivered, const QString &made, QString *said)
+{
+    QProcess reader;
+    // The build folder's bin/ lies beside the sources this file names relative to the build folder.
+    const QString script = QDir(QString::fromLocal8Bit(qgetenv("KT_TEST_BIN_DIR")) + QStringLiteral("/.."))
+                               .absoluteFilePath(QFileInfo(QString::fromUtf8(__FILE__)).path() + QStringLiteral("/read_delivered_image.py"));
+    reader.start(QStringLiteral("python3"), {script, delivered, made});
+    reader.waitForFinished(30000);
+    *said = QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+    return reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0 && *said == QLatin1String("ok");
+}
+
+} // namespace
+
+class TestFlowDownload : public QObject
+{
+    Q_OBJECT
+    std::shared_ptr<FakeHidState> m_hid = std::make_shared<FakeHidState>();
+    HidControllerLink m_link;
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<modulesId>("modulesId");
+        m_hid->present = false;
+        device::hidCommuncation::create(makeFakeHidBackend(m_hid));
+        installControllerLink(&m_link);
+    }
+    void cleanupTestCase()
+    {
+        installControllerLink(nullptr);
+        device::hidCommuncation::release();
+    }
+    void init()
+    {
+        m_hid->present = false;
+        m_hid->clearWritten();
+        CommonHelper::instance()->setControllerType(4, false);
+    }
+
+    // No disk at first: the dialog waits; the disk attached later starts the build; make runs
+    // with the chart's name and task count; the disk gets make's image, the block and the
+    // trailer; a second download delivers the same bytes.
+    void downloadWaitsForTheDiskThenDelivers()
+    {
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        disk.install();
+        MainWindow window;
+        window.show();
+        addTask(window);
+        addTask(window);
+        window.toolBar()->programNameField()->setText(QStringLiteral("Demo42"));
+
+        DialogWatch watch;
+        QString mounted;
+        QElapsedTimer waited;
+        int waitingChecks = 0;
+        watch.onState = [&](buildDialog *, const QString &state) {
+            if (state != kWaiting)
+                return;
+            waited.start();
+            // Still waiting a while later, then the controller's disk comes.
+            QTimer::singleShot(700, [&] {
+                waitingChecks += watch.states == QStringList{kWaiting};
+                mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+            });
+        };
+        qint64 startedAfter = -1;
+        watch.onBuildStarted = [&](buildDialog *) { startedAfter = waited.elapsed(); };
+        window.toolBar()->downloadButton()->click();
+
+        QCOMPARE(waitingChecks, 1);
+        QVERIFY(!mounted.isEmpty());
+        // Asked every 200 ms: the build starts within one poll of the disk's arrival.
+        QVERIFY2(startedAfter >= 700 && startedAfter < 700 + 450, qPrintable(QString::number(startedAfter)));
+        QCOMPARE(watch.states, (QStringList{kWaiting, kCompiling, kConnecting, kDone}));
+        QCOMPARE(watch.arguments.mid(2), (QStringList{"TARGET_NAME=Demo42", "USER_TASK_NUMBER=2"}));
+        QCOMPARE(watch.arguments.value(1), folder.example(4) + QStringLiteral("/build/gcc"));
+        QCOMPARE(watch.finalIcon, QStringLiteral(":/xiazaiwancheng-icon-30x30.png"));
+        QCOMPARE(watch.finalButton, QString::fromUtf8("确定"));
+        QVERIFY(!watch.progressShownAtEnd);
+
+        const QString made = folder.example(4) + QStringLiteral("/build/gcc/objects/Demo42.bin");
+        const QString onDisk = mounted + QStringLiteral("/Demo42.bin");
+        QVERIFY(QFile::exists(made));
+        const QByteArray first = readAll(onDisk);
+        QCOMPARE(first, readAll(made) + actionimage::emptyImage() + actionimage::trailer());
+        QString said;
+        QVERIFY2(pythonAccepts(onDisk, made, &said), qPrintable(said));
+        QVERIFY(readAll(folder.example(4) + QStringLiteral("/user_main.c")).contains("user_task2"));
+
+        // make's image is left as make wrote it, so the second download delivers it once more
+        // with one block and one trailer, not two.
+        DialogWatch again;
+        window.toolBar()->downloadButton()->click();
+        QCOMPARE(again.states, (QStringList{kCompiling, kConnecting, kDone}));
+        QCOMPARE(readAll(onDisk), first);
+        QCOMPARE(QDir(mounted).entryList(QDir::Files), QStringList{"Demo42.bin"});
+    }
+
+    // The controller of type 14 shows its disk under another name: the build runs in its SDK
+    // folder and the disk, a real loop-mounted file system, gets the .tq1 image over the old one.
+    void type14DiskBuildsInItsOwnFolder()
+    {
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        QString whyNot;
+        QString mounted = disk.addLoopDisk(QStringLiteral("sdd"), QStringLiteral("Korvan"), QStringLiteral("RV153 RobotDev"), &whyNot);
+        bool realMount = !mounted.isEmpty();
+        if (!realMount) {
+            qWarning() << "no loop mount here, a folder stands for the disk:" << whyNot;
+            mounted = disk.addDisk(QStringLiteral("sdd"), QStringLiteral("Korvan"), QStringLiteral("RV153 RobotDev"));
+        }
+        disk.install();
+        QVERIFY(writeFile(mounted + QStringLiteral("/Demo42.tq1"), "old image"));
+        MainWindow window;
+        addTask(window);
+        addTask(window);
+        window.toolBar()->programNameField()->setText(QStringLiteral("Demo42"));
+        DialogWatch watch;
+        window.toolBar()->downloadButton()->click();
+
+        QCOMPARE(CommonHelper::instance()->controllerType(), 14);
+        QCOMPARE(watch.states, (QStringList{kCompiling, kConnecting, kDone}));
+        QCOMPARE(watch.arguments.value(1), folder.example(14) + QStringLiteral("/build/gcc"));
+        QVERIFY(watch.arguments.value(1).contains(QLatin1String("/Nerivo1753/")));
+        const QString made = folder.example(14) + QStringLiteral("/build/gcc/objects/Demo42.tq1");
+        QString said;
+        QVERIFY2(pythonAccepts(mounted + QStringLiteral("/Demo42.tq1"), made, &said), qPrintable(said));
+        QStringList files = QDir(mounted).entryList(QDir::Files);
+        QCOMPARE(files, QStringList{"Demo42.tq1"});
+    }
+
+    // The failures of the road, each with what the dialog ends showing.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("finalState");
+        QTest::newRow("C that does not compile") << "bad C" << kCompileFailed;
+        QTest::newRow("make not on PATH") << "no make" << kCompileFailed;
+        QTest::newRow("disk removed before the copy") << "disk gone" << kDownloadFailed;
+        QTest::newRow("example folder read-only") << "read-only" << kCompileFailed;
+        QTest::newRow("make leaves no image") << "no image" << kCompileFailed;
+    }
+    void failures()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, finalState);
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        const QString mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+        disk.install();
+        MainWindow window;
+        const QString example = folder.example(4);
+        const QString source = example + QStringLiteral("/user_main.c");
+        QString code = QStringLiteral("int user_main(void)\n{\n    return 0;\n}\n");
+        const QByteArray pathBefore = qgetenv("PATH");
+        QString readOnlyMount;
+        if (kind == QLatin1String("bad C"))
+            code = QStringLiteral("int user_main(void)\n{\n    return undefined_name;\n}\n");
+        if (kind == QLatin1String("no make"))
+            qputenv("PATH", QFile::encodeName(folder.dir.filePath(QStringLiteral("empty"))));
+        if (kind == QLatin1String("no image"))
+            QVERIFY(writeFile(example + QStringLiteral("/build/gcc/Makefile"), "all:\n\t@true\n"));
+        if (kind == QLatin1String("read-only")) {
+            const QByteArray before = readAll(source);
+            // Root writes through file modes; a read-only bind mount stops even root.
+            readOnlyMount = example;
+            if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), example, example}) != 0
+                || QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), example}) != 0) {
+                QProcess::execute(QStringLiteral("umount"), {example});
+                QSKIP("no read-only bind mount here");
+            }
+            Q_UNUSED(before)
+        }
+        const QByteArray sourceBefore = readAll(source);
+
+        DialogWatch watch;
+        if (kind == QLatin1String("disk gone"))
+            watch.onBuildStarted = [&](buildDialog *) { QDir(mounted).removeRecursively(); };
+        QElapsedTimer clock;
+        clock.start();
+        {
+            buildDialog dialog(&window);
+            dialog.downloadProgram(QStringLiteral("Demo42"), code, 0);
+        }
+        qputenv("PATH", pathBefore);
+        if (!readOnlyMount.isEmpty())
+            QProcess::execute(QStringLiteral("umount"), {readOnlyMount});
+
+        QCOMPARE(watch.states.last(), finalState);
+        QCOMPARE(watch.finalIcon, QStringLiteral(":/cuowu-icon-30x30.png"));
+        QVERIFY(!watch.progressShownAtEnd);
+        QVERIFY(!watch.finalReason.isEmpty());
+        if (kind == QLatin1String("bad C")) {
+            // The compiler's own words, each at its place in user_main.c.
+            QVERIFY2(watch.compileErrors.value(0).startsWith(QLatin1String("3:12: error: 'undefined_name' undeclared")),
+                     qPrintable(watch.compileErrors.join('|')));
+            for (const QString &line : qAsConst(watch.compileErrors))
+                QVERIFY2(QRegularExpression(QStringLiteral("^\\d+:\\d+: ")).match(line).hasMatch(), qPrintable(line));
+        }
+        if (kind == QLatin1String("no make")) {
+            QCOMPARE(watch.states, (QStringList{kCompiling, kCompileFailed}));
+            QVERIFY(clock.elapsed() < 5000);
+        }
+        if (kind == QLatin1String("read-only")) {
+            QCOMPARE(watch.states, QStringList{kCompileFailed});
+            QVERIFY(watch.arguments.isEmpty());
+            QCOMPARE(readAll(source), sourceBefore);
+            QVERIFY(watch.finalReason.contains(QLatin1String("user_main.c")));
+        }
+        if (kind == QLatin1String("disk gone"))
+            QCOMPARE(watch.finalButton, QString::fromUtf8("确定"));
+        if (kind != QLatin1String("disk gone"))
+            QVERIFY(!QFile::exists(mounted + QStringLiteral("/Demo42.bin")));
+    }
+
+    // Closing the dialog while make runs kills make, and no build end follows.
+    void closingDuringTheBuildKillsMake()
+    {
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        const QString mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+        disk.install();
+        const QString example = folder.example(4);
+        const QString marker = folder.dir.filePath(QStringLiteral("make-ended"));
+        QVERIFY(writeFile(example + QStringLiteral("/build/gcc/Makefile"),
+                          "all:\n\tsleep 20\n\tmkdir -p objects && echo x > objects/$(TARGET_NAME).bin && touch " + marker.toUtf8() + "\n"));
+        MainWindow window;
+        DialogWatch watch;
+        qint64 pid = 0;
+        watch.onBuildStarted = [&](buildDialog *dialog) {
+            QTimer::singleShot(300, dialog, [&, dialog] {
+                pid = dialog->buildProcess()->processId();
+                dialog->button()->click();
+            });
+        };
+        QElapsedTimer clock;
+        clock.start();
+        {
+            buildDialog dialog(&window);
+            dialog.downloadProgram(QStringLiteral("Demo42"), QStringLiteral("int user_main(void) { return 0; }\n"), 0);
+            QCOMPARE(dialog.buildProcess()->state(), QProcess::NotRunning);
+            QTest::qWait(300);
+            QCOMPARE(dialog.stateText(), kCompiling);
+        }
+        QVERIFY(pid > 0);
+        QVERIFY(clock.elapsed() < 10000);
+        QVERIFY(!QFile::exists(QStringLiteral("/proc/%1").arg(pid)));
+        QCOMPARE(watch.states, QStringList{kCompiling});
+        QVERIFY(!QFile::exists(marker));
+        QVERIFY(QDir(mounted).entryList(QDir::Files).isEmpty());
+    }
+
+    // With a controller on the HID link, it hears 05 00 01 and then 06 00 before make starts;
+    // without one the download goes on all the same.
+    void hidCommandsComeBeforeTheBuild_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("controller on the HID link") << true;
+        QTest::newRow("no controller") << false;
+    }
+    void hidCommandsComeBeforeTheBuild()
+    {
+        QFETCH(bool, present);
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+        disk.install();
+        QVERIFY(writeFile(folder.example(4) + QStringLiteral("/build/gcc/Makefile"),
+                          "all:\n\tmkdir -p objects && echo x > objects/$(TARGET_NAME).bin\n"));
+        m_hid->present = present;
+        m_hid->replies[FakeHidState::kAny] = QByteArray(65, '\0');
+        MainWindow window;
+        window.toolBar()->programNameField()->setText(QStringLiteral("Demo42"));
+        DialogWatch watch;
+        QList<QByteArray> beforeMake;
+        watch.onBuildStarted = [&](buildDialog *) { beforeMake = m_hid->payloads(); };
+        window.toolBar()->downloadButton()->click();
+        QCOMPARE(watch.states.last(), kDone);
+        if (present)
+            QCOMPARE(beforeMake, (QList<QByteArray>{QByteArray::fromHex("050001"), QByteArray::fromHex("0600")}));
+        else
+            QVERIFY(beforeMake.isEmpty());
+    }
+
+    // A name make cannot take, or more tasks than the runtime runs, is refused with a message
+    // before anything is written or built.
+    void refusedDownloads_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty name") << "" << 1 << QString::fromUtf8("程序名称只能由 1 到 6 个字母或数字组成");
+        QTest::newRow("sixteen tasks") << "Demo42" << 16 << QString::fromUtf8("一个程序最多有 15 个任务，这个程序有 16 个。");
+    }
+    void refusedDownloads()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, tasks);
+        QFETCH(QString, message);
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        const QString mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+        disk.install();
+        MainWindow window;
+        for (int i = 0; i < tasks; ++i)
+            addTask(window);
+        window.toolBar()->programNameField()->setText(name);
+        const QByteArray sourceBefore = readAll(folder.example(4) + QStringLiteral("/user_main.c"));
+        DialogWatch watch;
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            shown = box->text();
+            box->accept();
+        });
+        window.toolBar()->downloadButton()->click();
+        QCOMPARE(shown, message);
+        QVERIFY(watch.dialog == nullptr);
+        QCOMPARE(readAll(folder.example(4) + QStringLiteral("/user_main.c")), sourceBefore);
+        QVERIFY(QDir(mounted).entryList(QDir::Files).isEmpty());
+        // The dialog checks the name again, for callers that come from elsewhere.
+        QCOMPARE(buildDialog::isValidTargetName(name), !name.isEmpty());
+    }
+
+    // Only messages about user_main.c, in both forms make may name it, are the program's.
+    void compileErrorLines_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("example folder form") << "user_main.c:4:9: error: x\nuser_main.c: In function 'f':"
+                                             << QStringList{"4:9: error: x"};
+        QTest::newRow("build folder form") << "../../../example/user_main.c:12:1: warning: y"
+                                           << QStringList{"12:1: warning: y"};
+        QTest::newRow("other files") << "sdk/startup.c:1:1: error: z\nmake: *** [Makefile:30] Error 1\n  user_main.c:1:1: indented"
+                                     << QStringList{};
+    }
+    void compileErrorLines()
+    {
+        QFETCH(QString, output);
+        QFETCH(QStringList, errors);
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+        disk.install();
+        // A makefile that prints these lines on its error stream and fails, as the compiler would.
+        QVERIFY(writeFile(folder.dir.filePath(QStringLiteral("messages.txt")), output.toUtf8() + '\n'));
+        QVERIFY(writeFile(folder.example(4) + QStringLiteral("/build/gcc/Makefile"),
+                          "all:\n\t@cat " + folder.dir.filePath(QStringLiteral("messages.txt")).toUtf8() + " >&2; exit 1\n"));
+        MainWindow window;
+        DialogWatch watch;
+        {
+            buildDialog dialog(&window);
+            dialog.downloadProgram(QStringLiteral("Demo42"), QStringLiteral("int x;\n"), 0);
+        }
+        QCOMPARE(watch.states.last(), kCompileFailed);
+        QCOMPARE(watch.compileErrors, errors);
+    }
+
+    // The toolbar's strip and its view and download controls.
+    void toolbarControls()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TQToolBar *bar = window.toolBar();
+        QCOMPARE(bar->height(), 34);
+        for (QPushButton *button : {bar->enlargeButton(), bar->zoomResetButton(), bar->shrinkButton(), bar->mainButton(),
+                                    bar->actionEditorButton(), bar->downloadButton(), bar->blockIdeButton(), bar->moreButton()})
+            QCOMPARE(button->width(), 68);
+        QSignalSpy zoom(bar, &TQToolBar::zoomSceneSignal);
+        bar->enlargeButton()->click();
+        bar->shrinkButton()->click();
+        bar->zoomResetButton()->click();
+        QCOMPARE(zoom.size(), 3);
+        QCOMPARE(zoom.at(0).at(0).toInt(), 1);
+        QCOMPARE(zoom.at(1).at(0).toInt(), -1);
+        QCOMPARE(zoom.at(2).at(0).toInt(), 0);
+        // The window zoomed in and out again through the same signal.
+        QCOMPARE(window.zoomFactor(), 1.0f);
+        QSignalSpy program(bar, &TQToolBar::switchSubProgram);
+        bar->mainButton()->click();
+        QCOMPARE(program.size(), 1);
+        QCOMPARE(program.at(0).at(0).value<modulesId>(), kMainProgramId);
+        // The editors are not there yet: their hand-offs wait, greyed.
+        QVERIFY(!bar->actionEditorButton()->isEnabled());
+        QCOMPARE(bar->codeMenu()->actions().size(), 2);
+        QCOMPARE(bar->codeMenu()->actions().at(1)->text(), QString::fromUtf8("切换到C代码编辑"));
+        QVERIFY(!bar->codeMenu()->actions().at(1)->isEnabled());
+        QVERIFY(bar->blockIdeButton()->x() > bar->programNameField()->x());
+        QVERIFY(bar->moreButton()->x() > bar->blockIdeButton()->x());
+    }
+
+    void programNameField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("six letters and digits") << "Ab12cd" << "Ab12cd";
+        QTest::newRow("seventh character") << "Ab12cde" << "Ab12cd";
+        QTest::newRow("blank") << "a b" << "ab";
+        QTest::newRow("underscore and dot") << "a_b.c" << "abc";
+        QTest::newRow("letters outside ASCII") << QString::fromUtf8("aé车1") << "a1";
+    }
+    void programNameField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        MainWindow window;
+        window.show();
+        QLineEdit *field = window.toolBar()->programNameField();
+        QCOMPARE(field->text(), QStringLiteral("RizI"));
+        QCOMPARE(field->size(), QSize(140, 24));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), QString());
+        // Typed key by key, each with its text, as a keyboard layout delivers it.
+        for (const QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+        }
+        QCOMPARE(field->text(), kept);
+        QCOMPARE(window.toolBar()->programName(), kept);
+    }
+
+    void toolTips_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QStringList>("tips");
+        QTest::newRow("Chinese") << QString() << QString::fromUtf8("放大|重置缩放|缩小|返回主程序|动作编辑器|下载|跳转到 柯梵积木编程").split('|');
+        QTest::newRow("English") << ":/volturn_en.qm"
+                                 << QStringList{"zoom in", "Reset and scale", "Zoom out", "main", "Motion Editor", "Download",
+                                                "Go to Korvanite Tessera"};
+    }
+    void toolTips()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QStringList, tips);
+        TranslationScope zh(QStringLiteral(":/volturn_zh_cn.qm"));
+        std::unique_ptr<TranslationScope> en;
+        if (!translation.isEmpty()) {
+            en = std::make_unique<TranslationScope>(translation);
+            QVERIFY(en->loaded());
+        }
+        MainWindow window;
+        TQToolBar *bar = window.toolBar();
+        QStringList got;
+        for (QPushButton *button : {bar->enlargeButton(), bar->zoomResetButton(), bar->shrinkButton(), bar->mainButton(),
+                                    bar->actionEditorButton(), bar->downloadButton(), bar->blockIdeButton()})
+            got << button->toolTip();
+        QCOMPARE(got, tips);
+        QCOMPARE(bar->programNameLabel()->text().trimmed(),
+                 translation.isEmpty() ? QString::fromUtf8("程序名:") : QStringLiteral("Program name:"));
+    }
+};
+
+QObject *makeFlowDownloadTest()
+{
+    return new TestFlowDownload;
+}
+
+#include "test_flowdownload.moc"
