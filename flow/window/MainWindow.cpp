@@ -5,12 +5,14 @@
 #include "flow/canvas/ProgramModel.h"
 #include "flow/project/ProgramText.h"
 #include "flow/window/TQToolBar.h"
+#include "flow/window/UpgradeDialog.h"
 
 #include <QDebug>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace flow {
 
@@ -43,12 +45,18 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(&m_stepPalette, &TQBlockWidget::NewProgramSignal, &m_programView, &TQProgramView::OnNewSub);
     connect(&m_programView, &TQProgramView::mouseSignal, &m_stepPalette, &TQBlockWidget::OnProgramMouse);
     connect(&m_programView, &TQProgramView::moduleUpdateSignal, this, &MainWindow::OnUpdateCode);
+    connect(m_toolBar, &TQToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
     programModel().modifiedWindow = this;
     setAcceptDrops(true);
     setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled")));
     setWindowModified(false);
     mainWindowInstance = this;
     fillRecognitionLabels();
+    // The update check starts once the window is up.
+    QTimer::singleShot(100, this, [this] {
+        m_upgradeDialog = new UpgradeDialog(this);
+        m_upgradeDialog->startCheck();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -139,6 +147,14 @@ void MainWindow::OnUpdateCode()
 {
     if (m_codeBrowser && m_codeBrowser->isVisible())
         m_codeBrowser->setPlainText(buildCurrentProgramText(TextKind(m_shownCodeType)));
+}
+
+void MainWindow::onAppUpgrade()
+{
+    if (!m_upgradeDialog || m_upgradeDialog->isVisible())
+        return;
+    m_upgradeDialog->show();
+    m_upgradeDialog->startCheck();
 }
 
 MainWindow::FileKind MainWindow::fileKind(const QString &path)

@@ -14,6 +14,7 @@ class QTextBrowser;
 namespace flow {
 
 class TQToolBar;
+class UpgradeDialog;
 
 class MainWindow : public QMainWindow
 {
@@ -43,6 +44,8 @@ public:
     QSplitter *splitter() const { return m_splitter; }
     int paletteWidth() const { return m_paletteWidth; }
     float zoomFactor() const { return m_zoomFactor; }
+    // The update dialog, made 100 ms after the window.
+    UpgradeDialog *upgradeDialog() const { return m_upgradeDialog; }
 
 public slots:
     // Toggles the palette between 360 and 180 pixels, widening first.
@@ -54,6 +57,8 @@ public slots:
     void OnShowCode(int type);
     // Rebuilds the code panel's text while it is shown.
     void OnUpdateCode();
+    // Shows the update dialog again and starts a new check.
+    void onAppUpgrade();
 
 signals:
     // A project named to open; the project reader takes it from here.
@@ -76,6 +81,7 @@ private:
     int m_paletteWidth = 180;
     float m_zoomFactor = 1.0f;
     bool m_widenNext = true;
+    UpgradeDialog *m_upgradeDialog = nullptr;
 };
 
 // The one main window while it exists.

@@ -5,6 +5,7 @@
 #include "flow/core/Language.h"
 #include "flow/core/ModulesId.h"
 #include "flow/window/MainWindow.h"
+#include "flow/window/NerivoDeviceHost.h"
 #include "flow/steps/StepClasses.h"
 #include "common/Config.h"
 #include "common/widgets/AppFont.h"
@@ -118,6 +119,7 @@ int runNerivo(int argc, char **argv)
     applyLanguage(Language::systemLanguage(), *translator);
     PythonScript::create();
     installStepClasses();
+    NerivoDeviceHost::install();
 
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();

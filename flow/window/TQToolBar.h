@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace flow {
 
+class UpdateMenu;
+
 class TQToolBar : public QWidget
 {
     Q_OBJECT
@@ -21,6 +23,11 @@ public:
     QPushButton *codeButton() const { return m_codeButton; }
     QMenu *subProgramMenu() const { return m_subMenu; }
     QMenu *codeMenu() const { return m_codeMenu; }
+    UpdateMenu *updateMenu() const { return m_updateMenu; }
+
+    // The notice area, shown when newer controller firmware was stored.
+    QWidget *showNotice(const QString &text);
+    void showFirmwareUpdateNotice();
 
     // A sub-program menu that holds more entries moves the rest into "更多子程序".
     static constexpr int kSubProgramsInMenu = 15;
@@ -30,6 +37,7 @@ signals:
     void delSubSignal();
     void switchSubProgram(modulesId id);
     void showCodeSignal(int type);
+    void appUpgradeSignal();
 
 public slots:
     void OnMain();
@@ -39,6 +47,7 @@ public slots:
     // Builds the sub-program menu afresh from the programs there are and pops it up.
     void OnUpdateFunMenu();
     void OnSwitchSubProgram();
+    void removeInfo();
 
 private:
     QPushButton *makeButton(const QString &normal, const QString &hover, const QString &pressed,
@@ -48,6 +57,7 @@ private:
     QMenu *m_subMenu = nullptr;
     QPushButton *m_codeButton = nullptr;
     QMenu *m_codeMenu = nullptr;
+    UpdateMenu *m_updateMenu = nullptr;
 };
 
 extern TQToolBar *toolBarInstance;

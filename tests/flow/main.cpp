@@ -17,6 +17,7 @@ QObject *makeFlowWindowCanvasTest();
 QObject *makeFlowLoopsTest();
 QObject *makeFlowMotionTest();
 QObject *makeFlowProgramTest();
+QObject *makeFlowUpdatesTest();
 
 int main(int argc, char **argv)
 {
@@ -29,7 +30,7 @@ int main(int argc, char **argv)
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
                           makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
-                          makeFlowProgramTest()}) {
+                          makeFlowProgramTest(), makeFlowUpdatesTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
     }

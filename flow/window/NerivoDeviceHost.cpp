@@ -1,0 +1,52 @@
+#include "flow/window/NerivoDeviceHost.h"
+#include "flow/core/CommonHelper.h"
+#include "flow/window/MainWindow.h"
+#include "flow/window/TQToolBar.h"
+
+#include <QApplication>
+
+namespace flow {
+
+void NerivoDeviceHost::install()
+{
+    static NerivoDeviceHost host;
+    device::installHost(&host);
+}
+
+int NerivoDeviceHost::controllerType() const
+{
+    return CommonHelper::instance()->controllerType();
+}
+
+void NerivoDeviceHost::setControllerType(int type)
+{
+    CommonHelper::instance()->setControllerType(type, false);
+}
+
+QThread *NerivoDeviceHost::ioThread() const
+{
+    return CommonHelper::instance()->workerThread();
+}
+
+QWidget *NerivoDeviceHost::popupParent() const
+{
+    return mainWindowInstance;
+}
+
+QString NerivoDeviceHost::firmwarePath(int controllerType) const
+{
+    return CommonHelper::firmwarePath(controllerType);
+}
+
+QFont NerivoDeviceHost::interfaceFont() const
+{
+    return QApplication::font();
+}
+
+void NerivoDeviceHost::showFirmwareUpdateTip()
+{
+    if (toolBarInstance)
+        toolBarInstance->showFirmwareUpdateNotice();
+}
+
+} // namespace flow
