@@ -315,3 +315,28 @@ toolbar_button() { # name-pattern label
 }
 toolbar_button 'caidanchengxu-STATE.png' 'f(x)'
 toolbar_button 'code_STATE_68x34.png' '</>'
+
+# The update dialog: a teal head for the white title and version, a white body for the notes.
+convert -size 518x478 xc:none -fill white -stroke 'rgb(200,225,232)' -strokewidth 2 \
+  -draw 'roundrectangle 20,20 497,457 14,14' -stroke none -fill "$teal" \
+  -draw 'roundrectangle 21,21 496,150 13,13' -draw 'rectangle 21,130 496,150' upgrade_bg_blue.png
+convert -size 160x40 xc:none -fill "$teal" -draw 'roundrectangle 0,0 159,39 8,8' upgrade_ok_nol_blue.png
+convert -size 160x40 xc:none -fill "$dark" -draw 'roundrectangle 0,0 159,39 8,8' upgrade_ok_pre_blue.png
+convert -size 160x40 xc:none -fill white -stroke "$teal" -strokewidth 2 \
+  -draw 'roundrectangle 1,1 158,38 8,8' upgrade_cancel_nol_blue.png
+convert -size 160x40 xc:none -fill 'rgb(225,240,244)' -stroke "$teal" -strokewidth 2 \
+  -draw 'roundrectangle 1,1 158,38 8,8' upgrade_cancel_pre_blue.png
+
+# The about box: its card, title bar, close button and the logo.
+convert -size 400x210 xc:none -fill white -stroke 'rgb(200,225,232)' -strokewidth 2 \
+  -draw 'roundrectangle 1,1 398,208 10,10' guanyutankuang-400x210.png
+convert -size 240x22 xc:"$teal" guanyutankuang-biaotikuang-240x22.png
+convert -size 36x26 xc:none -stroke white -strokewidth 2 -draw 'line 12,7 24,19' -draw 'line 24,7 12,19' \
+  guanyutankuang-guanbi-nol.png
+convert -size 36x26 xc:"$dark" -stroke white -strokewidth 2 -draw 'line 12,7 24,19' -draw 'line 24,7 12,19' \
+  guanyutankuang-guanbi-pre.png
+convert -size 90x65 xc:none -fill "$teal" -draw 'roundrectangle 0,0 89,64 10,10' -fill white -font $font \
+  -pointsize 16 -gravity center -annotate 0 NERIVO logo-90x65.png
+
+# The "more" button of the toolbar.
+toolbar_button 'gengduo-STATE.png' '...'

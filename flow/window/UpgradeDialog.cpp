@@ -229,6 +229,7 @@ void UpgradeDialog::replyFinished(update::HttpResponse *response)
         m_appUrl = reply.appUrl;
         m_appVersion = reply.appVersion;
         if (!Config::getStringList(QString::fromLatin1(kIgnoreVersionKey)).contains(reply.appVersion)) {
+            qInfo() << "UpgradeDialog offers version" << reply.appVersion << "forced" << reply.update;
             show();
             if (reply.update != 0) {
                 // A forced release cannot be put off.

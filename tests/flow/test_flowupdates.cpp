@@ -3,6 +3,7 @@
 // checks that replace the carried images, the toolbar's firmware notice, the firmware update
 // onto the disk peer, and the about box.
 #include "FakeDisk.h"
+#include "TranslationScope.h"
 #include "UpdateServer.h"
 #include "../window/ModalDriver.h"
 #include "common/Config.h"
@@ -587,6 +588,25 @@ private slots:
         QSignalSpy upgrade(window.toolBar(), &TQToolBar::appUpgradeSignal);
         moreAction(window, QString::fromUtf8("检测软件更新"))->trigger();
         QCOMPARE(upgrade.count(), 1);
+    }
+
+    void englishTexts()
+    {
+        TranslationScope english(":/volturn_en.qm");
+        QVERIFY(english.loaded());
+        MainWindow window;
+        QStringList texts;
+        for (QAction *action : window.toolBar()->updateMenu()->moreMenu()->actions())
+            texts << action->text();
+        QCOMPARE(texts, (QStringList{"Info", "Firmware update", "AI vision module upgrade", "Software Update"}));
+        window.toolBar()->showFirmwareUpdateNotice();
+        QCOMPARE(noticeTexts(window), QStringList{"Controller firmware has a new version, please update| Update "});
+        UpgradeDialog dialog(nullptr);
+        QCOMPARE(shownTexts(&dialog).value(0), QString("Check New Version"));
+        QVERIFY(button(&dialog, "close"));
+        aboutDialog about;
+        QCOMPARE(about.findChild<QLabel *>("label")->text(), QString("Info"));
+        QCOMPARE(about.findChild<QLabel *>("label_3")->text(), QString("More Information"));
     }
 
     // "固件升级" (and the notice's button) with the disk peer.
