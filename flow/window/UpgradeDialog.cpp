@@ -268,7 +268,8 @@ void UpgradeDialog::onHotfix_checkResult(update::Hotfix::UpdateInfo oldVersion, 
     m_mode = 2;
     m_title->setText(tr("发现新资源"));
     m_version->setText(QStringLiteral("version:%1").arg(newVersion.Version));
-    const QString code = kLanguageCodes.value(Language::instance()->current(), QStringLiteral("en"));
+    // The language start-up chose from the system locale, as for the release notes.
+    const QString code = kLanguageCodes.value(Language::systemLanguage(), QStringLiteral("en"));
     if (newVersion.Description.contains(code))
         m_content->setText(newVersion.Description.value(code));
     if (Config::getString(QString::fromLatin1(kHotfixIgnoreKey)).toInt() < newVersion.Version)

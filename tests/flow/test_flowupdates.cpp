@@ -391,13 +391,15 @@ private slots:
         dialog.startCheck();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir.filePath("argv.txt")), 8000);
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.hotfix()->isRunning(), 8000);
-        QTRY_VERIFY_WITH_TIMEOUT(content(&dialog) != QString::fromUtf8("正在检测新版本..."), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.mode() == 2 || content(&dialog) != QString::fromUtf8("正在检测新版本..."), 3000);
         QFile::remove(dir.filePath("argv.txt"));
         QCOMPARE(dialog.isVisible(), shown);
         if (shown) {
             QCOMPARE(dialog.mode(), 2);
             QCOMPARE(shownTexts(&dialog).mid(0, 2), (QStringList{QString::fromUtf8("发现新资源"), "version:13"}));
-            QVERIFY(content(&dialog) == "resource notes" || content(&dialog) == QString::fromUtf8("资源说明"));
+            // The notes in the interface language; none for traditional Chinese leaves the text.
+            const QMap<int, QString> notes{{1, "资源说明"}, {2, "resource notes"}, {3, "正在检测新版本..."}};
+            QCOMPARE(content(&dialog), notes.value(Language::systemLanguage()));
             // Put off with the box checked: the set is not offered again.
             dialog.findChild<QCheckBox *>()->setChecked(true);
             QTest::mouseClick(button(&dialog, QString::fromUtf8("暂不更新")), Qt::LeftButton);
