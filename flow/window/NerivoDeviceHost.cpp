@@ -2,6 +2,7 @@
 #include "flow/core/CommonHelper.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/TQToolBar.h"
+#include "device/LinkServices.h"
 
 #include <QApplication>
 
@@ -11,6 +12,9 @@ void NerivoDeviceHost::install()
 {
     static NerivoDeviceHost host;
     device::installHost(&host);
+    // The AI vision module's flashing dialog lists and opens the module's serial port
+    // through the device link's serial service.
+    device::SerialLinkService::install(&device::LinkServices::instance());
 }
 
 int NerivoDeviceHost::controllerType() const

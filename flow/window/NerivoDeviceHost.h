@@ -9,7 +9,8 @@ namespace flow {
 class NerivoDeviceHost : public device::DeviceHost
 {
 public:
-    // Installs the one host of the flowchart IDE; called at start-up.
+    // Installs the one host of the flowchart IDE and the serial service the shared dialogs
+    // use; called at start-up.
     static void install();
 
     int controllerType() const override;

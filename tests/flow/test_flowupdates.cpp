@@ -11,6 +11,7 @@
 #include "device/update/Hotfix.h"
 #include "device/update/UpdateTables.h"
 #include "device/update/VersionReply.h"
+#include "device/updateui/KFlashDialog.h"
 #include "flow/core/CommonHelper.h"
 #include "flow/core/Language.h"
 #include "flow/window/AboutDialog.h"
@@ -609,6 +610,24 @@ private slots:
         aboutDialog about;
         QCOMPARE(about.findChild<QLabel *>("label")->text(), QString("Info"));
         QCOMPARE(about.findChild<QLabel *>("label_3")->text(), QString("More Information"));
+    }
+
+    void visionModuleEntryOpensTheFlashingDialog()
+    {
+        MainWindow window;
+        window.show();
+        ModalDriver modals;
+        bool flashing = false;
+        modals.add([&](QWidget *modal) {
+            flashing = qobject_cast<KFlashDialog *>(modal) != nullptr;
+            modal->close();
+            return true;
+        });
+        QTimer::singleShot(0, [&] { moreAction(window, QString::fromUtf8("AI视觉模组升级"))->trigger(); });
+        QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
+        QVERIFY(flashing);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(modals.unexpected(), 0);
     }
 
     // "固件升级" (and the notice's button) with the disk peer.
