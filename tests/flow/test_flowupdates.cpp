@@ -418,6 +418,30 @@ private slots:
         }
     }
 
+    // OK with new resources on offer: the updater downloads them with progress, then the
+    // fix is handed to it and every window closes.
+    void resourceDownloadHandsOverToTheUpdater()
+    {
+        server->setBody(kQuery, json(release("1.5.19")));
+        const QJsonObject check{{"cmd", "check_result"},
+                                {"OldVersion", QJsonObject{{"Version", 12}, {"Hash", "old"}}},
+                                {"NewVersion", QJsonObject{{"Version", 13}, {"Hash", "new"}, {"AppVersion", "1.5.19"}}}};
+        useUpdater(update::Hotfix::frame(check));
+        UpgradeDialog dialog(nullptr);
+        dialog.hotfix()->url = m_plan;
+        dialog.startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isVisible(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.hotfix()->isRunning(), 8000);
+        useUpdater(update::Hotfix::frame({{"cmd", "download_progress"}, {"progress", 40}, {"message", "40%"}}) +
+                   update::Hotfix::frame({{"cmd", "download_completed"}}));
+        QSignalSpy progress(dialog.hotfix(), &update::Hotfix::downloadProgress);
+        QTest::mouseClick(button(&dialog, QString::fromUtf8("下载更新")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 8000);
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.at(0).at(0).toInt(), 40);
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(dir.filePath("argv.txt")).startsWith("-cmd\ndownload"), 3000);
+    }
+
     void updaterErrorIsShown()
     {
         server->setBody(kQuery, json(release("1.5.19")));
@@ -637,12 +661,16 @@ private slots:
         QTest::addColumn<QByteArray>("projectId");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("copied");
+        QTest::addColumn<bool>("fromNotice");
         QTest::newRow("no disk") << false << QByteArray("rv157")
-                                 << QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑.") << false;
+                                 << QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑.") << false << false;
         QTest::newRow("image for the disk's model") << true << QByteArray("rv157") << QString::fromUtf8("下载成功！")
-                                                    << true;
+                                                    << true << false;
+        QTest::newRow("the notice's button") << true << QByteArray("rv157") << QString::fromUtf8("下载成功！") << true
+                                             << true;
         QTest::newRow("image of another model") << true << QByteArray("RV1753")
-                                                << QString::fromUtf8("固件与控制器型号不符，没有写入控制器。") << false;
+                                                << QString::fromUtf8("固件与控制器型号不符，没有写入控制器。") << false
+                                                << false;
     }
     void firmwareUpdateOntoTheDisk()
     {
@@ -650,6 +678,7 @@ private slots:
         QFETCH(QByteArray, projectId);
         QFETCH(QString, message);
         QFETCH(bool, copied);
+        QFETCH(bool, fromNotice);
         const QByteArray stored = image(QByteArray::fromHex("00000456"), projectId);
         QVERIFY(writeFile(firmwareFile(4), stored));
         FakeDisk disks;
@@ -663,7 +692,14 @@ private slots:
         ModalDriver modals;
         QString text;
         modals.add(ModalDriver::clickBoxButton("OK", &text));
-        QTimer::singleShot(0, [&] { moreAction(window, QString::fromUtf8("固件升级"))->trigger(); });
+        if (fromNotice) {
+            window.toolBar()->showFirmwareUpdateNotice();
+            auto *update = window.toolBar()->findChild<QPushButton *>("info_button");
+            QVERIFY(update);
+            QTimer::singleShot(0, [update] { QTest::mouseClick(update, Qt::LeftButton); });
+        } else {
+            QTimer::singleShot(0, [&] { moreAction(window, QString::fromUtf8("固件升级"))->trigger(); });
+        }
         QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
         QCOMPARE(text, message);
         QCOMPARE(modals.unexpected(), 0);
