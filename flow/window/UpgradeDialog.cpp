@@ -60,7 +60,9 @@ const QList<int> UpgradeDialog::kFirmwareTypes = {4, 14, 23, 24, 25, 26};
 
 UpgradeDialog::UpgradeDialog(QWidget *parent) : QDialog(parent), m_serviceBase(kUpdateServiceBase())
 {
-    const QString resources = kUpdateFileStoreUrl().arg(QString::fromLatin1(kAppId));
+    // The flowchart IDE's resource set in the file store, where the block IDE looks for it too.
+    const QString resources =
+        kUpdateFileStoreUrl().arg(QStringLiteral("hotfix_") + QString::fromLatin1(kAppId).replace('.', '_'));
     m_hotfix = new update::Hotfix(resources, this);
     connect(m_hotfix, &update::Hotfix::checkResult, this, &UpgradeDialog::onHotfix_checkResult);
     connect(m_hotfix, &update::Hotfix::downloadProgress, this, &UpgradeDialog::onHotfix_downloadProgress);
