@@ -148,13 +148,14 @@ void AppDownloader::onFwDownloadFinished()
         emit finished(this, 1, checkErrorText());
         return;
     }
-    const bool placed = replaceWithCopy(m_temporaryPath, m_targetPath, &reason);
-    QFile::remove(m_temporaryPath);
-    if (!placed) {
-        qWarning() << "AppDownloader" << reason;
+    if (!replaceWithCopy(m_temporaryPath, m_targetPath, &reason)) {
+        // The checked download stays for whoever mends the target; the old file is untouched.
+        m_tempDir->setAutoRemove(false);
+        qWarning() << "AppDownloader" << reason << "download kept at" << m_temporaryPath;
         emit finished(this, 1, fileErrorText());
         return;
     }
+    QFile::remove(m_temporaryPath);
     emit finished(this, 0, QString());
 }
 

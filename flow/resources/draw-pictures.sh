@@ -321,7 +321,6 @@ toolbar_button 'fangda-STATE.png' '+'
 toolbar_button 'suoxiao-STATE.png' '−'
 toolbar_button 'main68x34-STATE.png' 'main'
 toolbar_button 'xiazai-STATE.png' '↓'
-toolbar_button 'gengduo-STATE.png' '···'
 toolbar_button 'brikka_STATE_68x34.png' 'Blocks'
 toolbar_button 'normal_scale-STATE.png' '1:1'
 mv normal_scale-nol.png normal_scale.png
@@ -337,7 +336,6 @@ convert -size 140x24 xc:none -fill white -stroke 'rgb(255,150,104)' -strokewidth
 convert -size 400x210 xc:none -fill white -stroke 'rgb(200,225,232)' -strokewidth 2 \
   -draw 'roundrectangle 1,1,398,208,10,10' -stroke none -fill "$teal" \
   -draw 'roundrectangle 1,1,398,44,10,10' -draw 'rectangle 1,30 398,44' xiazaitankuang-400x210.png
-convert -size 240x22 xc:none guanyutankuang-biaotikuang-240x22.png
 convert -size 76x30 xc:none -fill white -stroke 'rgb(51,191,214)' -strokewidth 2 \
   -draw 'roundrectangle 1,1,74,28,6,6' quxiao-nol-76x30.png
 convert -size 76x30 xc:none -fill 'rgb(51,191,214)' -draw 'roundrectangle 1,1,74,28,6,6' quxiao-pre-76x30.png
@@ -347,3 +345,27 @@ convert -size 30x30 xc:none -fill 'rgb(220,70,70)' -draw 'circle 15,15 15,1' -st
   -draw 'line 10,10 20,20' -draw 'line 20,10 10,20' cuowu-icon-30x30.png
 convert -size 30x30 xc:none -fill 'rgb(80,170,70)' -draw 'circle 15,15 15,1' -stroke white -strokewidth 3 \
   -fill none -draw 'polyline 8,15 13,20 22,10' xiazaiwancheng-icon-30x30.png
+# The update dialog: a teal head for the white title and version, a white body for the notes.
+convert -size 518x478 xc:none -fill white -stroke 'rgb(200,225,232)' -strokewidth 2 \
+  -draw 'roundrectangle 20,20 497,457 14,14' -stroke none -fill "$teal" \
+  -draw 'roundrectangle 21,21 496,150 13,13' -draw 'rectangle 21,130 496,150' upgrade_bg_blue.png
+convert -size 160x40 xc:none -fill "$teal" -draw 'roundrectangle 0,0 159,39 8,8' upgrade_ok_nol_blue.png
+convert -size 160x40 xc:none -fill "$dark" -draw 'roundrectangle 0,0 159,39 8,8' upgrade_ok_pre_blue.png
+convert -size 160x40 xc:none -fill white -stroke "$teal" -strokewidth 2 \
+  -draw 'roundrectangle 1,1 158,38 8,8' upgrade_cancel_nol_blue.png
+convert -size 160x40 xc:none -fill 'rgb(225,240,244)' -stroke "$teal" -strokewidth 2 \
+  -draw 'roundrectangle 1,1 158,38 8,8' upgrade_cancel_pre_blue.png
+
+# The about box: its card, title bar, close button and the logo.
+convert -size 400x210 xc:none -fill white -stroke 'rgb(200,225,232)' -strokewidth 2 \
+  -draw 'roundrectangle 1,1 398,208 10,10' guanyutankuang-400x210.png
+convert -size 240x22 xc:"$teal" guanyutankuang-biaotikuang-240x22.png
+convert -size 36x26 xc:none -stroke white -strokewidth 2 -draw 'line 12,7 24,19' -draw 'line 24,7 12,19' \
+  guanyutankuang-guanbi-nol.png
+convert -size 36x26 xc:"$dark" -stroke white -strokewidth 2 -draw 'line 12,7 24,19' -draw 'line 24,7 12,19' \
+  guanyutankuang-guanbi-pre.png
+convert -size 90x65 xc:none -fill "$teal" -draw 'roundrectangle 0,0 89,64 10,10' -fill white -font $font \
+  -pointsize 16 -gravity center -annotate 0 NERIVO logo-90x65.png
+
+# The "more" button of the toolbar.
+toolbar_button 'gengduo-STATE.png' '...'

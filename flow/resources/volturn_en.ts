@@ -985,9 +985,6 @@
         <source>更多子程序</source>
         <translation>More subprograms</translation>
     </message>
-</context>
-<context>
-    <name>flow::TQToolBar</name>
     <message>
         <source>放大</source>
         <translation>zoom in</translation>
@@ -999,10 +996,6 @@
     <message>
         <source>缩小</source>
         <translation>Zoom out</translation>
-    </message>
-    <message>
-        <source>返回主程序</source>
-        <translation>main</translation>
     </message>
     <message>
         <source>动作编辑器</source>
@@ -1111,6 +1104,126 @@
     <message>
         <source>程序名称只能由 1 到 %1 个字母或数字组成</source>
         <translation>The program name must be 1 to %1 letters or digits</translation>
+    </message>
+</context>
+<context>
+    <name>flow::UpgradeDialog</name>
+    <message>
+        <source>正在检测新版本...</source>
+        <translation>Checking for new version ...</translation>
+    </message>
+    <message>
+        <source>版本号检测错误</source>
+        <translation>Version number detection error</translation>
+    </message>
+    <message>
+        <source>已经是最新版本，不需要更新</source>
+        <translation>It&apos;s the latest version, no update is needed.</translation>
+    </message>
+    <message>
+        <source>下载安装包失败</source>
+        <translation>Failed to download installation package</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Discovery of new versions</translation>
+    </message>
+    <message>
+        <source>新版本检测</source>
+        <translation>Check New Version</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>控制器固件有更新,请更新至新的版本</source>
+        <translation>Controller firmware has been updated, please update to the new version</translation>
+    </message>
+    <message>
+        <source>此版本不再提示</source>
+        <translation>This version is no longer prompted</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>flow::UpdateMenu</name>
+    <message>
+        <source>关于</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI vision module </translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>upgrade</translation>
+    </message>
+    <message>
+        <source>检测软件更新</source>
+        <translation>Software Update</translation>
+    </message>
+    <message>
+        <source>控制器固件有新的版本，请更新</source>
+        <translation>Controller firmware has a new version, please update</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>flow::aboutDialog</name>
+    <message>
+        <source>关于</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>更多信息请访问</source>
+        <translation>More Information</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>资源损坏</source>
+        <translation>resource damaged</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpgrade</name>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑.</source>
+        <translation>No controller detected. Make sure the controller is connected to the computer by the USB cable.</translation>
+    </message>
+    <message>
+        <source>固件与控制器型号不符，没有写入控制器。</source>
+        <translation>The firmware does not match the controller model; nothing was written to the controller.</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>Download Success!</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>Download Failed!</translation>
     </message>
 </context>
 </TS>

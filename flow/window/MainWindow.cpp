@@ -9,12 +9,14 @@
 #include "common/USBListener.h"
 #include "flow/window/ActionImageFile.h"
 #include "flow/window/DownloadRunner.h"
+#include "flow/window/UpgradeDialog.h"
 
 #include <QDebug>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace flow {
 
@@ -49,6 +51,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(&m_stepPalette, &TQBlockWidget::NewProgramSignal, &m_programView, &TQProgramView::OnNewSub);
     connect(&m_programView, &TQProgramView::mouseSignal, &m_stepPalette, &TQBlockWidget::OnProgramMouse);
     connect(&m_programView, &TQProgramView::moduleUpdateSignal, this, &MainWindow::OnUpdateCode);
+    connect(m_toolBar, &TQToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
     programModel().modifiedWindow = this;
     setAcceptDrops(true);
     setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled")));
@@ -57,6 +60,11 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     fillRecognitionLabels();
     m_actionBlock = actionimage::emptyImage();
     USBListener::create(this);
+    // The update check starts once the window is up.
+    QTimer::singleShot(100, this, [this] {
+        m_upgradeDialog = new UpgradeDialog(this);
+        m_upgradeDialog->startCheck();
+    });
 }
 
 MainWindow::~MainWindow()
@@ -159,6 +167,14 @@ void MainWindow::onDownLoad(QString name)
 bool MainWindow::appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error)
 {
     return writeImageWithActions(imagePath, m_actionBlock, deliveredPath, error);
+}
+
+void MainWindow::onAppUpgrade()
+{
+    if (!m_upgradeDialog || m_upgradeDialog->isVisible())
+        return;
+    m_upgradeDialog->show();
+    m_upgradeDialog->startCheck();
 }
 
 MainWindow::FileKind MainWindow::fileKind(const QString &path)

@@ -15,6 +15,7 @@ class QTextBrowser;
 namespace flow {
 
 class TQToolBar;
+class UpgradeDialog;
 
 class MainWindow : public QMainWindow
 {
@@ -44,6 +45,8 @@ public:
     QSplitter *splitter() const { return m_splitter; }
     int paletteWidth() const { return m_paletteWidth; }
     float zoomFactor() const { return m_zoomFactor; }
+    // The update dialog, made 100 ms after the window.
+    UpgradeDialog *upgradeDialog() const { return m_upgradeDialog; }
 
     // make's image followed by the project's action block and the trailer, as a fresh file at
     // deliveredPath; false, with the reason, when it could not be written.
@@ -64,6 +67,8 @@ public slots:
     void OnShowCode(int type);
     // Rebuilds the code panel's text while it is shown.
     void OnUpdateCode();
+    // Shows the update dialog again and starts a new check.
+    void onAppUpgrade();
 
 signals:
     // A project named to open; the project reader takes it from here.
@@ -87,6 +92,7 @@ private:
     float m_zoomFactor = 1.0f;
     bool m_widenNext = true;
     QByteArray m_actionBlock;
+    UpgradeDialog *m_upgradeDialog = nullptr;
 };
 
 // The one main window while it exists.

@@ -7,6 +7,7 @@
 #include "flow/window/MainWindow.h"
 #include "flow/window/ControllerLink.h"
 #include "device/hidCommuncation.h"
+#include "flow/window/NerivoDeviceHost.h"
 #include "flow/steps/StepClasses.h"
 #include "common/Config.h"
 #include "common/widgets/AppFont.h"
@@ -124,6 +125,7 @@ int runNerivo(int argc, char **argv)
     device::hidCommuncation::create();
     HidControllerLink controller;
     installControllerLink(&controller);
+    NerivoDeviceHost::install();
 
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();

@@ -3,6 +3,7 @@
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/supermodule.h"
 #include "flow/core/StyleSheets.h"
+#include "flow/window/UpdateMenu.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -38,6 +39,12 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     addChartControls(layout);
     layout->addStretch(100);
     addSwitchControls(layout);
+
+    // The firmware notice and the "more" menu with the update commands.
+    m_updateMenu = new UpdateMenu(this, layout,
+                                  makeButton(QStringLiteral(":/gengduo-nol.png"), QStringLiteral(":/gengduo-hover.png"),
+                                             QStringLiteral(":/gengduo-pre.png"), QString()));
+    connect(m_updateMenu, &UpdateMenu::appUpgradeRequested, this, &TQToolBar::appUpgradeSignal);
 
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -113,6 +120,21 @@ void TQToolBar::OnSwitchSubProgram()
 {
     if (auto *entry = qobject_cast<QAction *>(sender()))
         emit switchSubProgram(entry->data().value<modulesId>());
+}
+
+QWidget *TQToolBar::showNotice(const QString &text)
+{
+    return m_updateMenu->showNotice(text);
+}
+
+void TQToolBar::showFirmwareUpdateNotice()
+{
+    m_updateMenu->showFirmwareUpdateNotice();
+}
+
+void TQToolBar::removeInfo()
+{
+    m_updateMenu->removeInfo();
 }
 
 } // namespace flow

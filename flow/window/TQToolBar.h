@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace flow {
 
+class UpdateMenu;
+
 class TQToolBar : public QWidget
 {
     Q_OBJECT
@@ -31,8 +33,8 @@ public:
     QPushButton *actionEditorButton() const { return m_actionButton; }
     QPushButton *downloadButton() const { return m_downloadButton; }
     QPushButton *blockIdeButton() const { return m_blockIdeButton; }
-    QPushButton *moreButton() const { return m_moreButton; }
-    QMenu *moreMenu() const { return m_moreMenu; }
+    QPushButton *moreButton() const;
+    QMenu *moreMenu() const;
     QLabel *programNameLabel() const { return m_nameLabel; }
     QLineEdit *programNameField() const { return m_nameField; }
 
@@ -40,6 +42,11 @@ public:
     void setProgramName(const QString &name);
     // The block IDE's program beside this one.
     static QString blockIdeProgram();
+    UpdateMenu *updateMenu() const { return m_updateMenu; }
+
+    // The notice area, shown when newer controller firmware was stored.
+    QWidget *showNotice(const QString &text);
+    void showFirmwareUpdateNotice();
 
     // A sub-program menu that holds more entries moves the rest into "更多子程序".
     static constexpr int kSubProgramsInMenu = 15;
@@ -54,6 +61,7 @@ signals:
     void chgToEditActionsSignal();
     void chgToCodeSignal();
     void chgToPyhtonSignal();
+    void appUpgradeSignal();
 
 public slots:
     void OnMain();
@@ -70,9 +78,9 @@ public slots:
     void OnDownload();
     // Starts the block IDE beside this program; nothing happens when it is not there.
     void OnToBrikka();
-    void OnMore();
     void OnEditCode();
     void OnEditPython();
+    void removeInfo();
 
 private:
     QPushButton *makeButton(const QString &normal, const QString &hover, const QString &pressed,
@@ -93,10 +101,9 @@ private:
     QPushButton *m_downloadButton = nullptr;
     QPushButton *m_actionButton = nullptr;
     QPushButton *m_blockIdeButton = nullptr;
-    QPushButton *m_moreButton = nullptr;
-    QMenu *m_moreMenu = nullptr;
     QLineEdit *m_nameField = nullptr;
     QLabel *m_nameLabel = nullptr;
+    UpdateMenu *m_updateMenu = nullptr;
 };
 
 extern TQToolBar *toolBarInstance;

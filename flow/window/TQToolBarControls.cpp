@@ -1,6 +1,7 @@
 // The toolbar's view, download and switch controls.
 #include "flow/window/TQToolBar.h"
 #include "common/SiblingPrograms.h"
+#include "flow/window/UpdateMenu.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -87,17 +88,6 @@ void TQToolBar::addSwitchControls(QBoxLayout *layout)
     m_blockIdeButton->setToolTip(tr("跳转到 Korvanite Tessera"));
     connect(m_blockIdeButton, &QPushButton::clicked, this, &TQToolBar::OnToBrikka);
     layout->addWidget(m_blockIdeButton, 0, Qt::AlignRight);
-
-    m_moreButton = makeButton(QStringLiteral(":/gengduo-nol.png"), QStringLiteral(":/gengduo-hover.png"),
-                              QStringLiteral(":/gengduo-pre.png"), QString());
-    m_moreMenu = new QMenu(this);
-    m_moreMenu->setStyleSheet(QStringLiteral(
-        "QMenu{background-color:white;}"
-        "QMenu::item{font-size:10pt;padding:1px 26px;height:24px;}"
-        "QMenu::item:selected,QMenu::item:pressed{color:white;background-color:rgb(76,199,219);}"));
-    m_moreButton->setMenu(m_moreMenu);
-    connect(m_moreButton, &QPushButton::clicked, this, &TQToolBar::OnMore);
-    layout->addWidget(m_moreButton, 0, Qt::AlignRight);
 }
 
 QString TQToolBar::programName() const
@@ -143,8 +133,15 @@ void TQToolBar::OnToBrikka()
     QProcess::startDetached(program, QStringList());
 }
 
-void TQToolBar::OnMore()
+// The "more" button and its menu belong to the update menu, which fills it.
+QPushButton *TQToolBar::moreButton() const
 {
+    return m_updateMenu->moreButton();
+}
+
+QMenu *TQToolBar::moreMenu() const
+{
+    return m_updateMenu->moreMenu();
 }
 
 void TQToolBar::OnEditCode()

@@ -18,6 +18,7 @@ QObject *makeFlowLoopsTest();
 QObject *makeFlowMotionTest();
 QObject *makeFlowProgramTest();
 QObject *makeFlowDownloadTest();
+QObject *makeFlowUpdatesTest();
 
 int main(int argc, char **argv)
 {
@@ -30,7 +31,7 @@ int main(int argc, char **argv)
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
                           makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
-                          makeFlowProgramTest(), makeFlowDownloadTest()}) {
+                          makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest()}) {
         failed += QTest::qExec(test, argc, argv);
         delete test;
     }

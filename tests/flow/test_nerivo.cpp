@@ -2,9 +2,13 @@
 // folder, in English and Chinese, with its command-line options, and from a program folder
 // where no log folder can be made. This program also links the flowchart IDE's libraries
 // together with the block IDE's whole, so a global name both define fails its link.
+#include "UpdateServer.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -95,6 +99,62 @@ private slots:
     {
         QVERIFY(home.isValid());
         QVERIFY2(QFile::exists(program()), qPrintable(program()));
+    }
+
+    // Configured for the local update service, the program asks it once the window is up and
+    // offers the newer release it names.
+    void offersANewerReleaseAfterStart()
+    {
+        UpdateServer server;
+        QVERIFY2(server.isReady(), qPrintable(server.error()));
+        const QString query = "/app/version?appid=com.korvanite.volturn";
+        server.setBody(query, QJsonDocument(QJsonObject{{"state", 1}, {"appversion", "1.6.0"},
+                                                        {"appurl", server.url("/releases/1.6.0")},
+                                                        {"en_content", "English notes"}})
+                                  .toJson(QJsonDocument::Compact));
+        const QString configFolder = home.path() + "/config/nerivo/configs";
+        QVERIFY(QDir().mkpath(configFolder));
+        QFile config(configFolder + "/config.json");
+        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(QJsonDocument(QJsonObject{{"update.service_base", server.base()}}).toJson());
+        config.close();
+
+        // The program keeps the platform's certificate checks: the child runs in a mount
+        // namespace of its own whose system certificate folder holds only the test's
+        // certificate, as OpenSSL looks it up (by subject hash).
+        QProcess hash;
+        hash.start("openssl", {"x509", "-hash", "-noout", "-in", server.certificate()});
+        if (!hash.waitForFinished(10000) || hash.exitCode() != 0)
+            QSKIP("openssl cannot hash the test certificate");
+        const QString certs = home.path() + "/certs";
+        QVERIFY(QDir(certs).removeRecursively() && QDir().mkpath(certs));
+        const QString hashed = certs + "/" + QString::fromLatin1(hash.readAllStandardOutput()).trimmed() + ".0";
+        QVERIFY(QFile::copy(server.certificate(), hashed));
+        QProcess probe;
+        probe.start("unshare", {"-m", "--propagation", "private", "true"});
+        if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+            QSKIP("no mount namespace for the child here");
+        QProcess process;
+        QProcessEnvironment env = environment("en_US.UTF-8");
+        process.setProcessEnvironment(env);
+        process.start("unshare", {"-m", "--propagation", "private", "sh", "-c",
+                                  "mount --bind \"$1\" /etc/ssl/certs && exec \"$2\"", "sh", certs, program()});
+        QVERIFY(process.waitForStarted(10000));
+        QString err;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000 && !err.contains("UpgradeDialog offers version")) {
+            process.waitForReadyRead(200);
+            err += QString::fromUtf8(process.readAllStandardError());
+        }
+        process.kill();
+        process.waitForFinished(5000);
+        QFile::remove(config.fileName());
+        QVERIFY2(err.contains("UpgradeDialog offers version \"1.6.0\" forced 0"), qPrintable(err.right(3000)));
+        QVERIFY(server.requests().contains(query));
+        // Each carried firmware is asked for under its model's name.
+        QVERIFY(server.requests().contains("/app/version?appid=rv157"));
+        QVERIFY(!server.requests().contains("/releases/1.6.0"));
     }
 
     void help()

@@ -286,17 +286,33 @@ private slots:
         QCOMPARE(readFile(dir.filePath("digest-target.bin")), release);
     }
 
+    void unwritableTargetIsAFileError_data()
+    {
+        QTest::addColumn<QString>("target");
+        // A target whose folder would have to be a file: nothing can be written there.
+        QTest::newRow("folder is a file") << "plainfile/UPDATE.bin";
+        // A target that cannot be removed: a folder with a file in it stands there.
+        QTest::newRow("target is a folder") << "busy/UPDATE.bin";
+    }
     void unwritableTargetIsAFileError()
     {
-        // A target whose folder would have to be a file: nothing can be written there.
+        QFETCH(QString, target);
         writeFile(dir.filePath("plainfile"), "x");
+        QVERIFY(QDir().mkpath(dir.filePath("busy/UPDATE.bin")));
+        writeFile(dir.filePath("busy/UPDATE.bin/inside"), "kept");
         server->setBody("/app/version?appid=unwritable",
                         json({{"state", 1}, {"appversion", "5.0"}, {"appurl", server->url("/files/release.bin")}}));
-        AppDownloader d(dir.filePath("plainfile/UPDATE.bin"), "unwritable", "4.0");
+        AppDownloader d(dir.filePath(target), "unwritable", "4.0");
         d.setServiceBase(server->base());
         const Outcome out = runCycle(d);
         QCOMPARE(out.errorId, 1);
         QCOMPARE(out.text, QString("文件操作错误"));
+        // The checked download stays, also once the downloader is gone; what stood there too.
+        const QString kept = d.temporaryPath();
+        QCOMPARE(readFile(kept), release);
+        QCOMPARE(readFile(dir.filePath("busy/UPDATE.bin/inside")), QByteArray("kept"));
+        QFile::remove(kept);
+        QDir().rmdir(QFileInfo(kept).absolutePath());
     }
 
     void twoCyclesUseTwoTemporaryFiles()

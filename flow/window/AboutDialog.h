@@ -1,0 +1,40 @@
+#pragma once
+// The flowchart IDE's about box: product and controller model, the application version and,
+// when the resource updater is installed, the version of the installed resources.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace flow {
+
+class aboutDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit aboutDialog(QWidget *parent = nullptr);
+
+    // The installed resource version from the program folder's update information file, or
+    // empty when the file is missing or its checksum does not match.
+    static QString resourceVersion();
+    static QString resourceVersionOf(const QString &updateInfoPath);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setupForm();
+
+    QLabel *m_title = nullptr;
+    QLabel *m_appName = nullptr;
+    QLabel *m_version = nullptr;
+    QPushButton *m_close = nullptr;
+    QLabel *m_logo = nullptr;
+    QLabel *m_link = nullptr;
+    QLabel *m_linkCaption = nullptr;
+    QLabel *m_resources = nullptr;
+};
+
+} // namespace flow
