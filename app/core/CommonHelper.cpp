@@ -243,6 +243,11 @@ QString CommonHelper::titleModelLabel()
     return QLatin1String(ControllerModel::of(sHelper ? sHelper->type : kDefaultControllerType).titleLabel);
 }
 
+QString CommonHelper::buildDate()
+{
+    return buildDate(__DATE__);
+}
+
 QString CommonHelper::buildDate(const char *compileDate)
 {
     static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -60,7 +60,11 @@ public:
     // The application's display name in the interface language.
     static QString displayName();
     static QString titleModelLabel();
-    static QString buildDate(const char *compileDate = __DATE__);
+    // The day this program was built, as yyyy-M-d. Taken in one place, so every caller sees
+    // the same day even when a build runs past midnight.
+    static QString buildDate();
+    // A compiler date ("Dec 17 2026") as yyyy-M-d.
+    static QString buildDate(const char *compileDate);
     static void dumpBytes(const QByteArray &data);
     static int randomInt(int low, int high);
     static void waitMs(int ms);
