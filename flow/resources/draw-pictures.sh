@@ -315,3 +315,7 @@ toolbar_button() { # name-pattern label
 }
 toolbar_button 'caidanchengxu-STATE.png' 'f(x)'
 toolbar_button 'code_STATE_68x34.png' '</>'
+toolbar_button 'wenjian-STATE.png' 'File'
+# The download-name field, 140 x 24: white, outlined darker while hovered or focused.
+convert -size 140x24 xc:none -fill white -stroke 'rgb(200,225,232)' -draw 'roundrectangle 0,0,139,23,4,4' run-nol-140x24.png
+convert -size 140x24 xc:none -fill white -stroke 'rgb(0,130,155)' -draw 'roundrectangle 0,0,139,23,4,4' run-pre-140x24.png

@@ -4,8 +4,10 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/project/ProgramText.h"
+#include "flow/window/ProjectFiles.h"
 #include "flow/window/TQToolBar.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QResizeEvent>
 #include <QSplitter>
@@ -43,6 +45,16 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(&m_stepPalette, &TQBlockWidget::NewProgramSignal, &m_programView, &TQProgramView::OnNewSub);
     connect(&m_programView, &TQProgramView::mouseSignal, &m_stepPalette, &TQBlockWidget::OnProgramMouse);
     connect(&m_programView, &TQProgramView::moduleUpdateSignal, this, &MainWindow::OnUpdateCode);
+    m_projectFiles = new ProjectFiles(this, &m_programView, m_toolBar);
+    connect(m_toolBar, &TQToolBar::saveSignal, m_projectFiles, &ProjectFiles::OnSaveFile);
+    connect(m_toolBar, &TQToolBar::openFileSignal, m_projectFiles, &ProjectFiles::OnOpenFile);
+    connect(m_toolBar, &TQToolBar::newFileSignal, m_projectFiles, &ProjectFiles::OnNewFile);
+    connect(m_toolBar, &TQToolBar::saveAsSignal, m_projectFiles, &ProjectFiles::OnSaveAsFile);
+    connect(m_toolBar, &TQToolBar::openRecentFileSignal, this, &MainWindow::openFile);
+    connect(m_projectFiles, &ProjectFiles::fileChosen, this, &MainWindow::openFile);
+    connect(m_projectFiles, &ProjectFiles::recentListChanged, m_toolBar, &TQToolBar::OnUpdateRecentMenuSignal);
+    connect(&m_programView, &TQProgramView::projectFileDropped, this, &MainWindow::openFile);
+    m_toolBar->OnUpdateRecentMenuSignal();
     programModel().modifiedWindow = this;
     setAcceptDrops(true);
     setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled")));
@@ -141,6 +153,20 @@ void MainWindow::OnUpdateCode()
         m_codeBrowser->setPlainText(buildCurrentProgramText(TextKind(m_shownCodeType)));
 }
 
+QString MainWindow::fileName() const
+{
+    return m_projectFiles->fileName();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_projectFiles->closeAllowed()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 MainWindow::FileKind MainWindow::fileKind(const QString &path)
 {
     if (path.endsWith(QLatin1String("kqf")))
@@ -158,6 +184,7 @@ MainWindow::FileKind MainWindow::openFile(const QString &path)
     if (kind == FileKind::Project) {
         qInfo() << "open project" << path;
         emit projectFileRequested(path);
+        m_projectFiles->openProject(path);
     }
     return kind;
 }

@@ -13,6 +13,7 @@ class QTextBrowser;
 
 namespace flow {
 
+class ProjectFiles;
 class TQToolBar;
 
 class MainWindow : public QMainWindow
@@ -32,7 +33,8 @@ public:
     FileKind openFile(const QString &path);
     static FileKind fileKind(const QString &path);
 
-    QString fileName() const { return m_fileName; }
+    QString fileName() const;
+    ProjectFiles *projectFiles() const { return m_projectFiles; }
 
     TQBlockWidget *palette() { return &m_stepPalette; }
     TQProgramView *programView() { return &m_programView; }
@@ -61,12 +63,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void setupForm();
     void placePanels(int paletteWidth);
 
-    QString m_fileName;
     TQBlockWidget m_stepPalette;
     TQProgramView m_programView;
     TQToolBar *m_toolBar = nullptr;
@@ -76,6 +78,7 @@ private:
     int m_paletteWidth = 180;
     float m_zoomFactor = 1.0f;
     bool m_widenNext = true;
+    ProjectFiles *m_projectFiles = nullptr;
 };
 
 // The one main window while it exists.

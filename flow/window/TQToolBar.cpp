@@ -18,6 +18,8 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(0);
+    buildFileButton();
+    layout->addWidget(m_fileButton);
 
     m_subButton = makeButton(QStringLiteral(":/caidanchengxu-nol.png"),
                              QStringLiteral(":/caidanchengxu-hover.png"),
@@ -35,6 +37,7 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     m_codeMenu->setStyleSheet(kMenuStyle);
     m_codeButton->setMenu(m_codeMenu);
     layout->addWidget(m_codeButton);
+    buildProgramName();
     layout->addStretch(100);
 
     setAutoFillBackground(true);

@@ -17,6 +17,8 @@ QObject *makeFlowWindowCanvasTest();
 QObject *makeFlowLoopsTest();
 QObject *makeFlowMotionTest();
 QObject *makeFlowProgramTest();
+QObject *makeFlowProjectTest();
+QObject *makeFlowClipboardTest();
 
 int main(int argc, char **argv)
 {
@@ -29,8 +31,12 @@ int main(int argc, char **argv)
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
                           makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
-                          makeFlowProgramTest()}) {
-        failed += QTest::qExec(test, argc, argv);
+                          makeFlowProgramTest(), makeFlowProjectTest(),
+                          makeFlowClipboardTest()}) {
+        // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
+        const QByteArray only = qgetenv("FLOW_TEST_CLASS");
+        if (only.isEmpty() || only == test->metaObject()->className())
+            failed += QTest::qExec(test, argc, argv);
         delete test;
     }
     return failed ? 1 : 0;
