@@ -151,7 +151,7 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
         head->updateTreeOpacity();
     }
     view.OnSwitchProgram(0);
-    qDebug() << "keys after load:" << model.moduleMap.keys();
+    qDebug() << "steps after load:" << model.moduleMap.size() << "keys 1 to" << model.moduleKeyCounter - 1;
 }
 
 } // namespace flow

@@ -30,6 +30,10 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -672,6 +676,28 @@ private slots:
         QVERIFY(w.driver.done());
         QCOMPARE(text, QString::fromUtf8("文件已修改，是否保存"));
         QVERIFY(w.window->isVisible());
+    }
+
+    // Files dropped on the canvas: only the first whose name ends in "kqf" opens.
+    void droppedFilesOpenTheFirstProject()
+    {
+        const QString upper = path(QStringLiteral("DEMO.KQF"));
+        const QString first = path(QStringLiteral("first.kqf"));
+        const QString second = path(QStringLiteral("second.kqf"));
+        for (const QString &f : {upper, first, second})
+            writeAll(f, "<volturn><basenode/></volturn>");
+        Window w;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(upper), QUrl::fromLocalFile(path("notes.txt")),
+                      QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+        QWidget *viewport = w.view()->viewport();
+        QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        QTRY_COMPARE(w.window->fileName(), first);
+        QCOMPARE(w.window->windowTitle(), titleFor(first));
     }
 
 private:
