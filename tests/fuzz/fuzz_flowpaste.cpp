@@ -5,6 +5,7 @@
 #include "flow/canvas/ChainDocument.h"
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepKinds.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/moduleUndoCommand.h"
 #include "flow/core/VariableDatabase.h"
