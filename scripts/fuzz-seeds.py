@@ -34,6 +34,34 @@ CONFIG = {"controllerType": "Nerivo1", "lang": "1", "fileOpenPath": "/tmp/robot.
           "updateServiceBase": "https://example.invalid/api"}
 
 
+# A flowchart: a condition holding a loop, a task, a sub-program with its head and a call.
+FLOW_CHAIN = b'''<!DOCTYPE volturn>
+<volturn>
+ <basenode>
+  <module x="300" y="140" id="300" ownid="0" moduleKey="2" b2="1" operate_1="&gt;" value2_1="40">
+   <left id="-1">
+    <module x="300" y="200" id="301" ownid="0" moduleKey="3" times="3">
+     <left id="-1">
+      <module x="300" y="260" id="305" ownid="0" moduleKey="4"/>
+     </left>
+    </module>
+   </left>
+   <right id="-1"/>
+  </module>
+  <module x="300" y="400" id="404" ownid="0" moduleKey="5"/>
+ </basenode>
+</volturn>
+'''
+FLOW_CHART = (b'<!DOCTYPE volturn>\n<volturn version="1.5.19" company="Korvanite" app="volturn.exe" downname="RizI">\n'
+              b'    <basenode>\n        <module x="300" y="50" id="0" ownid="0" moduleKey="1"/>\n'
+              b'        <module x="300" y="110" id="303" ownid="0" moduleKey="2">\n'
+              b'            <left id="-1">\n                <module x="300" y="170" id="404" ownid="0" moduleKey="3"/>\n'
+              b'            </left>\n        </module>\n    </basenode>\n'
+              b'    <basenode>\n        <module x="700" y="50" id="401" ownid="0" moduleKey="4"/>\n    </basenode>\n'
+              b'    <basenode>\n        <module x="300" y="50" id="404" ownid="404" moduleKey="5" proname="a" proroot="1"/>\n'
+              b'    </basenode>\n</volturn>\n')
+
+
 def archive(project, action=b'{"actions":[]}', method=zipfile.ZIP_DEFLATED):
     out = io.BytesIO()
     with zipfile.ZipFile(out, 'w', method) as z:
@@ -60,6 +88,13 @@ def main():
                                                            "scriptComments")}, indent=4).encode(),
             'gb2312.json': json.dumps({"Scripts": [[0, 0, [["controlWait", "", "等待"]]]]},
                                       ensure_ascii=False).encode('gb2312'),
+        },
+        'flowproject': {
+            'chart.kqf': FLOW_CHART,
+            'chart-with-block.kqf': FLOW_CHART + bytes(57472),
+        },
+        'flowpaste': {
+            'chain.xml': FLOW_CHAIN,
         },
         'config': {
             'config.json': json.dumps(CONFIG, indent=4).encode(),

@@ -14,7 +14,7 @@ build="${BUILD_DIR:-$here/build-asan}"
 jobs="${JOBS:-$(nproc)}"
 seconds="${KT_FUZZ_SECONDS:-60}"
 tests="${KT_SANITIZE_TESTS-test_workspace test_damagedfiles test_clipboard test_config test_action_model}"
-fuzzers=(fuzz_project fuzz_clipboard fuzz_config)
+fuzzers=(fuzz_project fuzz_clipboard fuzz_config fuzz_flowproject fuzz_flowpaste)
 source "$here/scripts/ccache-env.sh"
 
 if [ ! -f "$build/build.ninja" ]; then

@@ -16,24 +16,27 @@ int ProgramModel::keyOf(const supermodule *step) const
 {
     if (!step)
         return 0;
-    for (auto it = moduleMap.cbegin(); it != moduleMap.cend(); ++it)
-        if (it.value() == step)
-            return it.key();
-    return 0;
+    // The reverse index may be stale where the map was changed directly: the map decides.
+    const int key = keyByStep.value(step, 0);
+    return key && moduleMap.value(key) == step ? key : 0;
 }
 
 void ProgramModel::enter(int key, supermodule *step)
 {
     // One key per step: a step re-entered under another key leaves its old one.
-    for (auto it = moduleMap.begin(); it != moduleMap.end();)
-        it = it.value() == step ? moduleMap.erase(it) : std::next(it);
+    const int old = keyOf(step);
+    if (old)
+        moduleMap.remove(old);
     moduleMap.insert(key, step);
+    keyByStep.insert(step, key);
 }
 
 void ProgramModel::forget(supermodule *step)
 {
-    for (auto it = moduleMap.begin(); it != moduleMap.end();)
-        it = it.value() == step ? moduleMap.erase(it) : std::next(it);
+    const int old = keyOf(step);
+    if (old)
+        moduleMap.remove(old);
+    keyByStep.remove(step);
     if (pressedStep == step)
         pressedStep = nullptr;
     if (lastPressedStep == step)

@@ -2,6 +2,7 @@
 // The program model the steps and the canvas share: program roots, task heads, the step map
 // and the canvas's pointers into the chart, which every removal must keep valid.
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 
@@ -18,6 +19,8 @@ struct ProgramModel
     // The main step first, then the task heads.
     QList<supermodule *> taskHeads;
     QMap<int, supermodule *> moduleMap;
+    // Each entered step's key, so that entering and forgetting stay constant-time per step.
+    QHash<const supermodule *, int> keyByStep;
     int moduleKeyCounter = 1;
     bool projectModified = false;
 

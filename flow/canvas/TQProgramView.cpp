@@ -6,11 +6,17 @@
 #include "flow/canvas/moduleUndoCommand.h"
 #include "flow/canvas/subProRootModule.h"
 #include "flow/canvas/tqprogramscene.h"
+#include "flow/core/ClipboardHelpers.h"
 #include "flow/core/StaticTables.h"
 #include "flow/dialogs/newSubProgram.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDebug>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -52,7 +58,12 @@ TQProgramView::TQProgramView(QWidget *parent) : QGraphicsView(parent)
     m_cancelCopyAction = m_menu->addAction(tr("取消复制"));
     m_deleteAction = m_menu->addAction(tr("删除"));
     connect(m_deleteAction, &QAction::triggered, this, &TQProgramView::OnDelItem);
+    connect(m_copyAction, &QAction::triggered, this, &TQProgramView::OnCopy);
+    connect(m_pasteAction, &QAction::triggered, this, &TQProgramView::OnPaste);
+    connect(m_copyPasteAction, &QAction::triggered, this, &TQProgramView::OnCopyAndPaste);
+    connect(m_cancelCopyAction, &QAction::triggered, this, &TQProgramView::OnUndoCopy);
     currentProgramView = this;
+    connect(QApplication::clipboard(), &QClipboard::changed, this, &TQProgramView::OnClipboardChanged);
 }
 
 TQProgramView::~TQProgramView()
@@ -110,6 +121,10 @@ void TQProgramView::deleteWithUndo(supermodule *step)
 void TQProgramView::deleteStep(supermodule *step)
 {
     ProgramModel &model = programModel();
+    if (step && step == model.copiedHead) {
+        model.copiedHead = nullptr;
+        clearClipboard();
+    }
     if (step) {
         if (supermodule *parent = step->m_pParent) {
             for (supermodule **link : {&parent->m_pNext, &parent->m_pLeft, &parent->m_pRight})
@@ -338,11 +353,21 @@ void TQProgramView::mousePressEvent(QMouseEvent *event)
         const bool taskHead = hit && hit != m_main && model.taskHeads.contains(hit);
         m_copyAction->setEnabled(model.pressedStep);
         m_copyPasteAction->setEnabled(model.pressedStep);
-        // Copy and paste land with the clipboard; until then there is nothing to paste.
-        m_pasteAction->setEnabled(false);
-        m_cancelCopyAction->setEnabled(false);
+        const bool chainOnClipboard = clipboardHasFormat(kClipboardFormat);
+        m_pasteAction->setEnabled(chainOnClipboard);
+        m_cancelCopyAction->setEnabled(chainOnClipboard);
         m_deleteAction->setEnabled(model.pressedStep || taskHead);
+        m_menuGlobalPos = event->globalPos();
         m_menu->exec(event->globalPos());
+    } else if (event->button() == Qt::LeftButton) {
+        // A press on a call step may switch programs to paste there; anywhere else it ends the copy.
+        const int id = model.pressedStep ? model.pressedStep->typeId : 0;
+        if (id < 404 || id > 433) {
+            hideCopyMark();
+            model.copiedHead = nullptr;
+            if (clipboardHasFormat(kClipboardFormat))
+                clearClipboard();
+        }
     }
 }
 
@@ -393,6 +418,7 @@ void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
     if (model.pressedStep)
         emit moduleUpdateSignal();
     layoutTasks();
+    showCopyMark();
 }
 
 void TQProgramView::mouseDoubleClickEvent(QMouseEvent *event)
@@ -406,7 +432,11 @@ void TQProgramView::keyPressEvent(QKeyEvent *event)
 {
     ProgramModel &model = programModel();
     if (event->modifiers() == Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Z)
+        if (event->key() == Qt::Key_C)
+            OnCopy();
+        else if (event->key() == Qt::Key_V)
+            pasteAt(true);
+        else if (event->key() == Qt::Key_Z)
             currentUndoStack()->undo();
         else if (event->key() == Qt::Key_Y)
             currentUndoStack()->redo();
@@ -425,6 +455,112 @@ bool TQProgramView::viewportEvent(QEvent *event)
         m_scene->placeLogo(centre.x(), centre.y());
     }
     return result;
+}
+
+const QString TQProgramView::kClipboardFormat = QStringLiteral("volturn/blocks");
+
+QString TQProgramView::chainDocument(supermodule *step)
+{
+    QDomDocument doc(QStringLiteral("volturn"));
+    QDomElement root = doc.createElement(QStringLiteral("volturn"));
+    doc.appendChild(root);
+    QDomElement base = doc.createElement(QStringLiteral("basenode"));
+    root.appendChild(base);
+    if (step)
+        step->saveElement(base, doc);
+    return doc.toString(1);
+}
+
+void TQProgramView::showCopyMark()
+{
+    if (supermodule *head = programModel().copiedHead)
+        head->setChainSelectionShown(true);
+}
+
+void TQProgramView::hideCopyMark()
+{
+    if (supermodule *head = programModel().copiedHead)
+        head->setChainSelectionShown(false);
+}
+
+void TQProgramView::OnCopy()
+{
+    ProgramModel &model = programModel();
+    hideCopyMark();
+    if (model.pressedStep)
+        model.copiedHead = model.pressedStep;
+    showCopyMark();
+    m_ownCopy = true;
+    setClipboardText(kClipboardFormat, chainDocument(model.pressedStep));
+}
+
+void TQProgramView::pasteAt(bool atCursor)
+{
+    const QPoint global = atCursor ? QCursor::pos() : m_menuGlobalPos;
+    const QPointF at = mapFromGlobal(global);
+    currentUndoStack()->push(
+        new moduleUndoCommand::pasteCommand(this, at.x(), at.y(), clipboardText(kClipboardFormat)));
+    programModel().markModified();
+}
+
+void TQProgramView::OnPaste()
+{
+    pasteAt(false);
+}
+
+void TQProgramView::OnCopyAndPaste()
+{
+    OnCopy();
+    pasteAt(false);
+}
+
+void TQProgramView::OnUndoCopy()
+{
+    hideCopyMark();
+    programModel().copiedHead = nullptr;
+    if (clipboardHasFormat(kClipboardFormat))
+        clearClipboard();
+}
+
+void TQProgramView::OnClipboardChanged(QClipboard::Mode)
+{
+    if (!m_ownCopy)
+        hideCopyMark();
+    m_ownCopy = false;
+}
+
+void TQProgramView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        QGraphicsView::dragEnterEvent(event);
+}
+
+void TQProgramView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasUrls() && !event->mimeData()->hasFormat(QStringLiteral("application/x-dnditemdata")))
+        event->acceptProposedAction();
+    else
+        QGraphicsView::dragMoveEvent(event);
+}
+
+void TQProgramView::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data->hasFormat(QStringLiteral("application/x-dnditemdata"))) {
+        QGraphicsView::dropEvent(event);
+        return;
+    }
+    for (const QUrl &url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.endsWith(QLatin1String("kqf"))) {
+            event->acceptProposedAction();
+            // The open may ask questions: the drag ends first.
+            QTimer::singleShot(0, this, [this, path] { emit projectFileDropped(path); });
+            return;
+        }
+    }
 }
 
 } // namespace flow

@@ -4,6 +4,7 @@
 
 #include "flow/canvas/moduleUndoCommand.h"
 
+#include <QClipboard>
 #include <QGraphicsView>
 #include <QMap>
 #include <QPointF>
@@ -44,6 +45,13 @@ public:
     // The undo stack of a program, none when it has none yet.
     QUndoStack *undoStackOf(int programId) const { return m_undoStacks.value(programId, nullptr); }
 
+    // The clipboard form of the chain from a step on: an empty "basenode" for none.
+    static QString chainDocument(supermodule *step);
+    static const QString kClipboardFormat;
+    // Pastes the clipboard's chain at the cursor (true) or where the context menu opened.
+    void pasteAt(bool atCursor);
+    void showCopyMark();
+
 public slots:
     // Makes the sub-program of the lowest free id, named in the name dialog, and shows it.
     void OnNewSub();
@@ -51,10 +59,17 @@ public slots:
     void OnDelSub();
     void OnSwitchProgram(int id);
     void OnDelItem();
+    void OnCopy();
+    void OnPaste();
+    void OnCopyAndPaste();
+    void OnUndoCopy();
+    void OnClipboardChanged(QClipboard::Mode mode);
 
 signals:
     void mouseSignal(int type);
     void moduleUpdateSignal();
+    // A project file dropped on the canvas, for the main window to open.
+    void projectFileDropped(const QString &path);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -63,11 +78,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     supermodule *stepAt(const QPointF &scenePos) const;
     void reportDragPosition();
     qreal dragCentreX() const;
+    void hideCopyMark();
 
     tqprogramscene *m_scene = nullptr;
     mainModule *m_main = nullptr;
@@ -83,6 +102,8 @@ private:
     QPointF m_pressStepPos;
     moduleUndoCommand::Attachment m_pressAttachment;
     QPointF m_menuScenePos;
+    QPoint m_menuGlobalPos;
+    bool m_ownCopy = false;
     QMap<int, QUndoStack *> m_undoStacks;
 };
 

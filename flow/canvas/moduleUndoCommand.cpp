@@ -1,5 +1,6 @@
 #include "flow/canvas/moduleUndoCommand.h"
 
+#include "flow/canvas/ChainDocument.h"
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"
@@ -229,6 +230,48 @@ void moveCommand::place(const QPointF &pos, const Attachment &at)
     step->relayoutAndRefresh();
     if (step->scene())
         step->scene()->update();
+}
+
+pasteCommand::pasteCommand(TQProgramView *view, double x, double y, const QString &text)
+    : m_view(view), m_at(x, y), m_text(text)
+{
+}
+
+void pasteCommand::redo()
+{
+    m_firstKey = 0;
+    QDomDocument doc;
+    if (m_text.isEmpty() || !parseChainDocument(m_text.toUtf8(), &doc, nullptr))
+        return;
+    ChainRules rules;
+    if (supermodule *root = m_view->currentRoot())
+        rules.ownerId = root->typeId;
+    supermodule *first = nullptr;
+    const QDomElement top = doc.documentElement();
+    for (QDomElement base = top.firstChildElement(); !base.isNull(); base = base.nextSiblingElement()) {
+        const RebuiltChain chain = rebuildChain(m_view->programScene(), base, rules);
+        if (!chain.first)
+            continue;
+        if (!first)
+            first = chain.first;
+        first->setPos(m_view->mapToScene(m_at.toPoint()));
+        first->layoutNext();
+        first->chainHead()->updateConnector();
+        first->updateTreeOpacity();
+    }
+    if (first) {
+        m_firstKey = first->moduleKey;
+        emit m_view->moduleUpdateSignal();
+    }
+}
+
+void pasteCommand::undo()
+{
+    supermodule *first = programModel().stepForKey(m_firstKey);
+    if (!first)
+        return;
+    unlink(first);
+    m_view->deleteStep(first);
 }
 
 } // namespace moduleUndoCommand

@@ -76,5 +76,22 @@ private:
     Attachment m_newAt;
 };
 
+// Pastes a chain text as loose chains owned by the program shown; a text that does not parse or
+// breaks the chain limits pastes nothing.
+class pasteCommand : public QUndoCommand
+{
+public:
+    pasteCommand(TQProgramView *view, double x, double y, const QString &text);
+    void undo() override;
+    void redo() override;
+
+private:
+    TQProgramView *m_view;
+    QPointF m_at;
+    QString m_text;
+    // The key of the first step the last redo made; 0 for none.
+    int m_firstKey = 0;
+};
+
 } // namespace moduleUndoCommand
 } // namespace flow

@@ -369,3 +369,4 @@ convert -size 90x65 xc:none -fill "$teal" -draw 'roundrectangle 0,0 89,64 10,10'
 
 # The "more" button of the toolbar.
 toolbar_button 'gengduo-STATE.png' '...'
+toolbar_button 'wenjian-STATE.png' 'File'

@@ -1017,6 +1017,34 @@
         <source>切换到C代码编辑</source>
         <translation>C Code Edit</translation>
     </message>
+    <message>
+        <source>最近文档</source>
+        <translation>Recent document</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>save as</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>close</translation>
+    </message>
 </context>
 <context>
     <name>flow::buildDialog</name>
@@ -1224,6 +1252,59 @@
     <message>
         <source>下载失败！</source>
         <translation>Download Failed!</translation>
+    </message>
+</context>
+<context>
+    <name>flow::ProjectFiles</name>
+    <message>
+        <source>保存</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>文件已修改，是否保存</source>
+        <translation>The file has been modified, whether it is saved or not</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>文件不存在，是否在列表中删除？</source>
+        <translation>The file does not exist. Is it deleted from the list?</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>open file</translation>
+    </message>
+    <message>
+        <source>文件打开失败</source>
+        <translation>Open Failed</translation>
+    </message>
+    <message>
+        <source>文件校验错误</source>
+        <translation>File Check Error</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>文件保存失败：%1
+%2</source>
+        <translation>Save failed: %1
+%2</translation>
     </message>
 </context>
 </TS>

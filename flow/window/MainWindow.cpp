@@ -4,6 +4,7 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/project/ProgramText.h"
+#include "flow/window/ProjectFiles.h"
 #include "flow/window/TQToolBar.h"
 #include "actionimage/ActionImage.h"
 #include "common/USBListener.h"
@@ -11,6 +12,7 @@
 #include "flow/window/DownloadRunner.h"
 #include "flow/window/UpgradeDialog.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QResizeEvent>
 #include <QSplitter>
@@ -52,13 +54,22 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(&m_programView, &TQProgramView::mouseSignal, &m_stepPalette, &TQBlockWidget::OnProgramMouse);
     connect(&m_programView, &TQProgramView::moduleUpdateSignal, this, &MainWindow::OnUpdateCode);
     connect(m_toolBar, &TQToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
+    m_projectFiles = new ProjectFiles(this, &m_programView, m_toolBar);
+    connect(m_toolBar, &TQToolBar::saveSignal, m_projectFiles, &ProjectFiles::OnSaveFile);
+    connect(m_toolBar, &TQToolBar::openFileSignal, m_projectFiles, &ProjectFiles::OnOpenFile);
+    connect(m_toolBar, &TQToolBar::newFileSignal, m_projectFiles, &ProjectFiles::OnNewFile);
+    connect(m_toolBar, &TQToolBar::saveAsSignal, m_projectFiles, &ProjectFiles::OnSaveAsFile);
+    connect(m_toolBar, &TQToolBar::openRecentFileSignal, this, &MainWindow::openFile);
+    connect(m_projectFiles, &ProjectFiles::fileChosen, this, &MainWindow::openFile);
+    connect(m_projectFiles, &ProjectFiles::recentListChanged, m_toolBar, &TQToolBar::OnUpdateRecentMenuSignal);
+    connect(&m_programView, &TQProgramView::projectFileDropped, this, &MainWindow::openFile);
+    m_toolBar->OnUpdateRecentMenuSignal();
     programModel().modifiedWindow = this;
     setAcceptDrops(true);
     setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled")));
     setWindowModified(false);
     mainWindowInstance = this;
     fillRecognitionLabels();
-    m_actionBlock = actionimage::emptyImage();
     USBListener::create(this);
     // The update check starts once the window is up.
     QTimer::singleShot(100, this, [this] {
@@ -166,7 +177,7 @@ void MainWindow::onDownLoad(QString name)
 
 bool MainWindow::appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error)
 {
-    return writeImageWithActions(imagePath, m_actionBlock, deliveredPath, error);
+    return writeImageWithActions(imagePath, actionBlock(), deliveredPath, error);
 }
 
 void MainWindow::onAppUpgrade()
@@ -175,6 +186,25 @@ void MainWindow::onAppUpgrade()
         return;
     m_upgradeDialog->show();
     m_upgradeDialog->startCheck();
+}
+
+QByteArray MainWindow::actionBlock() const
+{
+    return m_projectFiles->actionBlock().bytes();
+}
+
+QString MainWindow::fileName() const
+{
+    return m_projectFiles->fileName();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_projectFiles->closeAllowed()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 MainWindow::FileKind MainWindow::fileKind(const QString &path)
@@ -194,6 +224,7 @@ MainWindow::FileKind MainWindow::openFile(const QString &path)
     if (kind == FileKind::Project) {
         qInfo() << "open project" << path;
         emit projectFileRequested(path);
+        m_projectFiles->openProject(path);
     }
     return kind;
 }

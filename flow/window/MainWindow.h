@@ -14,6 +14,7 @@ class QTextBrowser;
 
 namespace flow {
 
+class ProjectFiles;
 class TQToolBar;
 class UpgradeDialog;
 
@@ -34,7 +35,8 @@ public:
     FileKind openFile(const QString &path);
     static FileKind fileKind(const QString &path);
 
-    QString fileName() const { return m_fileName; }
+    QString fileName() const;
+    ProjectFiles *projectFiles() const { return m_projectFiles; }
 
     TQBlockWidget *palette() { return &m_stepPalette; }
     TQProgramView *programView() { return &m_programView; }
@@ -52,8 +54,8 @@ public:
     // deliveredPath; false, with the reason, when it could not be written.
     bool appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error);
     // The project's 57,472-byte action block; the empty one until the action editor sets it.
-    QByteArray actionBlock() const { return m_actionBlock; }
-    void setActionBlock(const QByteArray &block) { m_actionBlock = block; }
+    // The project's action block, as the project files hold it.
+    QByteArray actionBlock() const;
 
 public slots:
     // Builds the chart under the name in the toolbar's field and puts it on the controller.
@@ -76,12 +78,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void setupForm();
     void placePanels(int paletteWidth);
 
-    QString m_fileName;
     TQBlockWidget m_stepPalette;
     TQProgramView m_programView;
     TQToolBar *m_toolBar = nullptr;
@@ -91,8 +93,8 @@ private:
     int m_paletteWidth = 180;
     float m_zoomFactor = 1.0f;
     bool m_widenNext = true;
-    QByteArray m_actionBlock;
     UpgradeDialog *m_upgradeDialog = nullptr;
+    ProjectFiles *m_projectFiles = nullptr;
 };
 
 // The one main window while it exists.

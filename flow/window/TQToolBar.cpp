@@ -19,6 +19,8 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->setSpacing(0);
+    buildFileButton();
+    layout->addWidget(m_fileButton);
 
     m_subButton = makeButton(QStringLiteral(":/caidanchengxu-nol.png"),
                              QStringLiteral(":/caidanchengxu-hover.png"),

@@ -47,6 +47,12 @@ public:
     // The notice area, shown when newer controller firmware was stored.
     QWidget *showNotice(const QString &text);
     void showFirmwareUpdateNotice();
+    QPushButton *fileButton() const { return m_fileButton; }
+    QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *recentMenu() const { return m_recentMenu; }
+    // The download name's rule: up to six ASCII letters or digits; "RizI" at start.
+    static bool isValidProgramName(const QString &name);
+    static const QString kDefaultProgramName;
 
     // A sub-program menu that holds more entries moves the rest into "更多子程序".
     static constexpr int kSubProgramsInMenu = 15;
@@ -62,6 +68,11 @@ signals:
     void chgToCodeSignal();
     void chgToPyhtonSignal();
     void appUpgradeSignal();
+    void newFileSignal();
+    void openFileSignal();
+    void saveSignal();
+    void saveAsSignal();
+    void openRecentFileSignal(const QString &path);
 
 public slots:
     void OnMain();
@@ -81,8 +92,18 @@ public slots:
     void OnEditCode();
     void OnEditPython();
     void removeInfo();
+    void OnNew();
+    void OnOpen();
+    void OnSave();
+    void OnSaveAs();
+    // Closes the window, which asks to save a modified project first.
+    void OnQuit();
+    void OnRecentFile();
+    // The recent-file menu afresh from the recent list.
+    void OnUpdateRecentMenuSignal();
 
 private:
+    void buildFileButton();
     QPushButton *makeButton(const QString &normal, const QString &hover, const QString &pressed,
                             const QString &toolTip);
     // Zoom, main program, action editor, download and the program name, left of the stretch.
@@ -104,6 +125,9 @@ private:
     QLineEdit *m_nameField = nullptr;
     QLabel *m_nameLabel = nullptr;
     UpdateMenu *m_updateMenu = nullptr;
+    QPushButton *m_fileButton = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
 };
 
 extern TQToolBar *toolBarInstance;

@@ -67,7 +67,7 @@ void TQToolBar::addChartControls(QBoxLayout *layout)
     m_nameField->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_nameField->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]{0,6}")), m_nameField));
-    m_nameField->setText(QStringLiteral("RizI"));
+    m_nameField->setText(kDefaultProgramName);
     m_nameField->setFixedSize(140, 24);
     m_nameField->setStyleSheet(QStringLiteral(
         "QLineEdit{background-image:url(:/run-nol-140x24.png);font-size:12px;border:none;}"

@@ -19,6 +19,8 @@ QObject *makeFlowMotionTest();
 QObject *makeFlowProgramTest();
 QObject *makeFlowDownloadTest();
 QObject *makeFlowUpdatesTest();
+QObject *makeFlowProjectTest();
+QObject *makeFlowClipboardTest();
 
 int main(int argc, char **argv)
 {
@@ -31,8 +33,12 @@ int main(int argc, char **argv)
                           makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
                           makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
-                          makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest()}) {
-        failed += QTest::qExec(test, argc, argv);
+                          makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
+                          makeFlowProjectTest(), makeFlowClipboardTest()}) {
+        // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
+        const QByteArray only = qgetenv("FLOW_TEST_CLASS");
+        if (only.isEmpty() || only == test->metaObject()->className())
+            failed += QTest::qExec(test, argc, argv);
         delete test;
     }
     return failed ? 1 : 0;

@@ -1,8 +1,11 @@
 // The main window as start-up builds it: form, title, the command-line file and Close; and
 // the language that start-up applies.
+#include "flow/canvas/ProgramModel.h"
 #include "flow/core/Language.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/Startup.h"
+
+#include "../window/ModalDriver.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -48,9 +51,17 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, requested);
+        programModel().projectModified = false;
         MainWindow window;
         QSignalSpy spy(&window, &MainWindow::projectFileRequested);
+        // The named project does not exist: keep it listed, then the open fails.
+        ModalDriver driver;
+        if (!requested.isEmpty()) {
+            driver.add(ModalDriver::clickBoxButton(QString::fromUtf8("否")));
+            driver.add(ModalDriver::clickBoxButton(QStringLiteral("OK")));
+        }
         openCommandLineFile(window, arguments);
+        QVERIFY(driver.done());
         QStringList got;
         for (const QList<QVariant> &call : qAsConst(spy))
             got << call.at(0).toString();

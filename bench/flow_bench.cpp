@@ -1,0 +1,181 @@
+// Speed of the flowchart IDE with large charts.
+//
+// Makes project files of 500, 2,000 and 5,000 steps (a long main chain, loops and conditions
+// nested four deep, four tasks and four sub-programs with call steps) and measures per size:
+// opening into the canvas (read, checked, built and laid out), the whole-program C text and
+// saving (XML part and action block), each as a ratio to one plain QXmlStreamReader pass over
+// the same file's XML part in the same run; and, on the largest chart, one move of a step in
+// the middle of the main chain until the canvas has laid out again, in ms. Each figure is the
+// median of the repeats.
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/flow_bench [--repeats N] [--sizes 500,2000,5000]
+
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/supermodule.h"
+#include "flow/core/VariableDatabase.h"
+#include "flow/project/ActionBlock.h"
+#include "flow/project/ProgramText.h"
+#include "flow/project/ProjectFile.h"
+#include "flow/steps/StepClasses.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace flow;
+
+namespace {
+
+// One chain of about `steps` steps: runs of plain steps with a loop or condition every few
+// steps, nested up to four deep.
+QByteArray chain(int steps, int depth, int *made)
+{
+    QByteArray out;
+    int y = 100;
+    while (*made < steps) {
+        const int pick = *made % 7;
+        ++*made;
+        y += 60;
+        const QByteArray at = " x=\"300\" y=\"" + QByteArray::number(y) + "\"";
+        if (depth < 4 && pick == 3) {
+            int inner = 0;
+            const int want = std::min(6, steps - *made);
+            QByteArray body = chain(want, depth + 1, &inner);
+            *made += inner;
+            out += "<module id=\"301\"" + at + " times=\"2\"><left id=\"-1\">" + body + "</left></module>";
+        } else if (depth < 4 && pick == 5) {
+            int left = 0, right = 0;
+            QByteArray l = chain(std::min(3, steps - *made), depth + 1, &left);
+            *made += left;
+            QByteArray r = chain(std::min(3, steps - *made), depth + 1, &right);
+            *made += right;
+            out += "<module id=\"300\"" + at + " value2_1=\"40\"><left id=\"-1\">" + l + "</left><right id=\"-1\">" + r
+                   + "</right></module>";
+        } else if (depth == 0 && pick == 6 && *made % 5 == 0) {
+            out += "<module id=\"" + QByteArray::number(404 + *made % 4) + "\"" + at + "/>";
+        } else {
+            out += "<module id=\"305\"" + at + "/>";
+        }
+    }
+    return out;
+}
+
+QByteArray chart(int steps)
+{
+    QByteArray doc = "<!DOCTYPE volturn>\n<volturn version=\"1.5.19\" downname=\"bench\">\n";
+    const int mainSteps = steps / 2;
+    const int part = (steps - mainSteps) / 8;
+    int made = 0;
+    doc += "<basenode><module id=\"0\" x=\"300\" y=\"50\"/>" + chain(mainSteps, 0, &made) + "</basenode>\n";
+    for (int t = 0; t < 4; ++t) {
+        int m = 0;
+        doc += "<basenode><module id=\"401\" x=\"" + QByteArray::number(900 + 300 * t) + "\" y=\"50\"/>"
+               + chain(part, 0, &m) + "</basenode>\n";
+    }
+    for (int s = 0; s < 4; ++s) {
+        int m = 0;
+        const QByteArray id = QByteArray::number(404 + s);
+        doc += "<basenode><module id=\"" + id + "\" proroot=\"1\" proname=\"s" + id + "\" ownid=\"" + id + "\"/>"
+               + chain(part, 0, &m) + "</basenode>\n";
+    }
+    return doc + "</volturn>\n";
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double timeMs(const std::function<void()> &run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    int repeats = 5;
+    QList<int> sizes{500, 2000, 5000};
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--repeats") == 0)
+            repeats = atoi(argv[++i]);
+        else if (qstrcmp(argv[i], "--sizes") == 0) {
+            sizes.clear();
+            for (const QByteArray &n : QByteArray(argv[++i]).split(','))
+                sizes << n.toInt();
+        }
+    }
+    installStepClasses();
+    buildModuleTypeTables();
+    buildVariableTables();
+    QTemporaryDir dir;
+    TQProgramView view;
+    view.resize(1200, 800);
+    std::printf("%7s %7s %10s %8s %8s %8s %8s\n", "steps", "made", "xml ms", "open x", "C x", "save x", "move ms");
+    for (int size : sizes) {
+        const QByteArray xml = chart(size);
+        const QString file = dir.filePath(QStringLiteral("bench%1.kqf").arg(size));
+        {
+            QFile out(file);
+            out.open(QIODevice::WriteOnly);
+            out.write(xml + ActionBlock::emptyBlock());
+        }
+        std::vector<double> base, open, text, save, move;
+        int made = 0;
+        for (int r = 0; r < repeats; ++r) {
+            base.push_back(timeMs([&] {
+                QFile in(file);
+                in.open(QIODevice::ReadOnly);
+                const QByteArray bytes = in.readAll();
+                QXmlStreamReader reader(bytes.left(bytes.size() - ProjectFile::kActionBlockSize));
+                while (!reader.atEnd())
+                    reader.readNext();
+            }));
+            open.push_back(timeMs([&] {
+                const ProjectFile::Parsed parsed = ProjectFile::parseFile(file);
+                ProjectFile::apply(view, parsed.doc);
+            }));
+            made = programModel().moduleMap.size();
+            text.push_back(timeMs([&] { buildProgramText(); }));
+            save.push_back(timeMs([&] {
+                const QString name = QStringLiteral("bench");
+                ProjectFile::write(file + QStringLiteral(".out"), ProjectFile::xmlPart(view, &name),
+                                   ActionBlock::emptyBlock(), nullptr);
+            }));
+            // One move step of a step in the middle of the main chain, as a drag makes it.
+            supermodule *step = view.mainStep();
+            for (int i = 0; i < made / 4 && step->m_pNext; ++i)
+                step = step->m_pNext;
+            move.push_back(timeMs([&] {
+                step->moveBy(1, 0);
+                step->layoutNext();
+                supermodule *target = nullptr;
+                int kind = 0;
+                step->snapToNeighbour(&target, &kind);
+                step->chainHead()->updateConnector();
+            }));
+        }
+        const double b = median(base);
+        std::printf("%7d %7d %10.2f %8.1f %8.1f %8.1f %8.2f\n", size, made, b, median(open) / b, median(text) / b,
+                    median(save) / b, median(move));
+    }
+    return 0;
+}

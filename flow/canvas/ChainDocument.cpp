@@ -1,0 +1,148 @@
+#include "flow/canvas/ChainDocument.h"
+
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepFactory.h"
+#include "flow/canvas/subProRootModule.h"
+#include "flow/canvas/supermodule.h"
+#include "flow/core/StaticTables.h"
+
+#include <QGraphicsScene>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace flow {
+
+namespace {
+
+// A step nests as module > left or right > module; the root and "basenode" sit above.
+constexpr int kMaxElementDepth = 2 * (ChainLimits::kMaxNesting + 1) + 2;
+
+bool refuse(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+bool isSubProgramId(int id)
+{
+    return std::any_of(kSubProgramTypes.cbegin(), kSubProgramTypes.cend(),
+                       [id](const ModuleTypeEntry &e) { return e.typeId == id; });
+}
+
+bool isPaletteId(int id)
+{
+    return std::any_of(kModuleTypes.cbegin(), kModuleTypes.cend(),
+                       [id](const ModuleTypeEntry &e) { return e.typeId == id; });
+}
+
+} // namespace
+
+bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, QString *error)
+{
+    if (xml.size() > ChainLimits::kMaxXmlBytes)
+        return refuse(error, QStringLiteral("XML part larger than %1 bytes").arg(ChainLimits::kMaxXmlBytes));
+    QXmlStreamReader reader(xml);
+    int depth = 0;
+    int steps = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+            // Entities could make a small text expand without bound.
+            if (!reader.entityDeclarations().isEmpty() || !reader.notationDeclarations().isEmpty())
+                return refuse(error, QStringLiteral("the document type declares entities"));
+            break;
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxElementDepth)
+                return refuse(error, QStringLiteral("child chains nested deeper than %1").arg(ChainLimits::kMaxNesting));
+            if (reader.name() == QLatin1String("module") && ++steps > ChainLimits::kMaxSteps)
+                return refuse(error, QStringLiteral("more than %1 steps").arg(ChainLimits::kMaxSteps));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return refuse(error, reader.errorString());
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!doc->setContent(xml, &message, &line, &column))
+        return refuse(error, QStringLiteral("%1 at %2:%3").arg(message).arg(line).arg(column));
+    return true;
+}
+
+RebuiltChain rebuildChain(QGraphicsScene *scene, const QDomElement &chain, const ChainRules &rules)
+{
+    ProgramModel &model = programModel();
+    RebuiltChain built;
+    supermodule *current = nullptr;
+    for (QDomElement e = chain.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() != QLatin1String("module"))
+            continue;
+        const int typeId = e.attribute(QStringLiteral("id")).toInt();
+        if (typeId == 0) {
+            if (rules.mainStep) {
+                rules.mainStep->setPos(supermodule::readPosition(e.attribute(QStringLiteral("x"))),
+                                       supermodule::readPosition(e.attribute(QStringLiteral("y"))));
+                current = rules.mainStep;
+                if (!built.head)
+                    built.head = current;
+            }
+            continue;
+        }
+        supermodule *step = nullptr;
+        if (isPaletteId(typeId)) {
+            step = createModuleById(typeId);
+        } else if (isSubProgramId(typeId)) {
+            if (e.attribute(QStringLiteral("proroot")) == QLatin1String("1")) {
+                if (rules.makeSubProgramHeads) {
+                    // A second head of the same sub-program would make two functions of one name.
+                    const bool taken = std::any_of(model.programRoots.cbegin(), model.programRoots.cend(),
+                                                   [typeId](supermodule *r) { return r->typeId == typeId; });
+                    if (!taken) {
+                        const ModuleTypeEntry *entry = findModuleType(typeId);
+                        step = subProRootModule::make(typeId, entry ? entry->name : QString());
+                    }
+                }
+            } else {
+                step = createModuleById(typeId);
+            }
+        }
+        if (!step)
+            continue;
+        scene->addItem(step);
+        step->loadElement(e);
+        if (dynamic_cast<subProRootModule *>(step)) {
+            model.programRoots.append(step);
+        } else if (typeId == kTaskHeadTypeId) {
+            model.taskHeads.insert(qMin(1, model.taskHeads.size()), step);
+        } else {
+            step->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+            if (rules.ownerId >= 0)
+                step->ownid = rules.ownerId;
+        }
+        if (current) {
+            current->m_pNext = step;
+            step->m_pParent = current;
+        }
+        step->moduleKey = model.takeKey();
+        model.enter(step->moduleKey, step);
+        if (!built.first)
+            built.first = step;
+        if (!built.head)
+            built.head = step;
+        built.last = step;
+        current = step;
+    }
+    if (!built.last && built.head)
+        built.last = built.head;
+    return built;
+}
+
+} // namespace flow

@@ -1,0 +1,157 @@
+#include "flow/project/ProjectFile.h"
+
+#include "flow/canvas/ChainDocument.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/supermodule.h"
+#include "flow/canvas/tqprogramscene.h"
+#include "flow/core/Constants.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+namespace flow {
+
+namespace {
+
+const QString kRoot = QStringLiteral("volturn");
+const QString kCheck = QStringLiteral("tagCheck");
+
+QList<supermodule *> chainHeads(tqprogramscene *scene)
+{
+    QList<supermodule *> heads;
+    // Topmost first, as the scene stacks them.
+    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder))
+        if (auto *step = dynamic_cast<supermodule *>(item))
+            if (!step->m_pParent)
+                heads << step;
+    return heads;
+}
+
+} // namespace
+
+int ProjectFile::projectChecksum(const QByteArray &bytes)
+{
+    quint32 sum = 0;
+    for (char c : bytes)
+        sum += quint32(qint32(static_cast<signed char>(c)));
+    return int(~(sum + 1u));
+}
+
+QByteArray ProjectFile::xmlPart(TQProgramView &view, const QString *downloadName)
+{
+    QDomDocument doc(kRoot);
+    QDomElement root = doc.createElement(kRoot);
+    root.setAttribute(QStringLiteral("version"), kAppVersion);
+    root.setAttribute(QStringLiteral("company"), QStringLiteral("Korvanite"));
+    root.setAttribute(QStringLiteral("app"), QStringLiteral("volturn.exe"));
+    if (downloadName)
+        root.setAttribute(QStringLiteral("downname"), *downloadName);
+    doc.appendChild(root);
+    for (supermodule *head : chainHeads(view.programScene())) {
+        QDomElement base = doc.createElement(QStringLiteral("basenode"));
+        root.appendChild(base);
+        head->saveElement(base, doc);
+    }
+    QDomElement check = doc.createElement(kCheck);
+    check.setAttribute(QStringLiteral("value"), QStringLiteral("0"));
+    root.appendChild(check);
+    const int sum = projectChecksum(doc.toString(4).toUtf8());
+    check.setAttribute(QStringLiteral("value"), QString::number(quint32(sum), 16));
+    return doc.toString(4).toUtf8();
+}
+
+bool ProjectFile::write(const QString &path, const QByteArray &xml, const QByteArray &actionBlock,
+                        QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size()
+        || file.write(actionBlock) != actionBlock.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+ProjectFile::Parsed ProjectFile::parse(const QByteArray &fileBytes)
+{
+    Parsed parsed;
+    QString error;
+    bool ok = false;
+    if (fileBytes.size() > kActionBlockSize)
+        ok = parseChainDocument(fileBytes.left(fileBytes.size() - kActionBlockSize), &parsed.doc, &error);
+    if (!ok) {
+        parsed.doc = QDomDocument();
+        ok = parseChainDocument(fileBytes, &parsed.doc, &error);
+    }
+    if (!ok) {
+        qDebug() << "project file not read:" << error;
+        parsed.error = error;
+        parsed.doc = QDomDocument();
+        return parsed;
+    }
+    const QDomNodeList checks = parsed.doc.elementsByTagName(kCheck);
+    if (!checks.isEmpty()) {
+        QDomElement check = checks.at(0).toElement();
+        bool hex = false;
+        quint32 stored = check.attribute(QStringLiteral("value")).toUInt(&hex, 16);
+        if (!hex)
+            stored = 0;
+        check.setAttribute(QStringLiteral("value"), QStringLiteral("0"));
+        const quint32 computed = quint32(projectChecksum(parsed.doc.toString(4).toUtf8()));
+        check.setAttribute(QStringLiteral("value"), QString::number(stored, 16));
+        if (stored != computed) {
+            parsed.result = ChecksumMismatch;
+            parsed.doc = QDomDocument();
+            return parsed;
+        }
+    }
+    parsed.downloadName = parsed.doc.documentElement().attribute(QStringLiteral("downname"));
+    parsed.result = Loaded;
+    return parsed;
+}
+
+ProjectFile::Parsed ProjectFile::parseFile(const QString &path)
+{
+    QFile file(path);
+    Parsed parsed;
+    if (!file.open(QIODevice::ReadOnly)) {
+        parsed.error = file.errorString();
+        return parsed;
+    }
+    // Past this size the XML part breaks its limit whichever way it is read.
+    if (file.size() > ChainLimits::kMaxXmlBytes + kActionBlockSize) {
+        parsed.error = QStringLiteral("file larger than a project may be");
+        qDebug() << "project file not read:" << path << parsed.error;
+        return parsed;
+    }
+    return parse(file.readAll());
+}
+
+void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
+{
+    view.clearCanvas();
+    view.resetProgramModel();
+    ProgramModel &model = programModel();
+    const QDomElement root = doc.documentElement();
+    ChainRules rules;
+    rules.mainStep = view.mainStep();
+    rules.makeSubProgramHeads = true;
+    for (QDomElement base = root.firstChildElement(); !base.isNull(); base = base.nextSiblingElement()) {
+        const RebuiltChain chain = rebuildChain(view.programScene(), base, rules);
+        if (!chain.last)
+            continue;
+        chain.last->layoutNext();
+        supermodule *head = chain.last->chainHead();
+        head->updateConnector();
+        head->updateTreeOpacity();
+    }
+    view.OnSwitchProgram(0);
+    qDebug() << "steps after load:" << model.moduleMap.size() << "keys 1 to" << model.moduleKeyCounter - 1;
+}
+
+} // namespace flow

@@ -1,0 +1,69 @@
+#pragma once
+// The main window's document commands: New, Open, Save, Save As and the close check, each with
+// the file-modified prompt; the recent-file list; the recovery copy every two minutes while
+// the project is modified; and the project's action block.
+
+#include "flow/project/ActionBlock.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QMainWindow;
+
+namespace flow {
+
+class TQProgramView;
+class TQToolBar;
+
+class ProjectFiles : public QObject
+{
+    Q_OBJECT
+public:
+    enum Answer { Yes = 0, No = 1, Cancel = 2 };
+    static constexpr int kRecoveryInterval = 2 * 60 * 1000;
+
+    ProjectFiles(QMainWindow *window, TQProgramView *view, TQToolBar *toolBar);
+    ~ProjectFiles() override;
+
+    QString fileName() const { return m_fileName; }
+    ActionBlock &actionBlock() { return m_block; }
+    const QTimer &recoveryTimer() const { return m_recoveryTimer; }
+    static QString recoveryPath();
+    QString recentListFile() const { return m_recentFile; }
+
+    // Asks to save a modified project; Cancel is also the escape answer when asked.
+    int askToSave(bool cancelOnEscape = false);
+    // Loads a project file and reports a failure; true when the chart is the file's.
+    bool openProject(const QString &path);
+    // Whether the window may close: the prompt for a modified project.
+    bool closeAllowed();
+
+public slots:
+    void OnNewFile();
+    void OnOpenFile();
+    // 0 when the project was written, 1 when it was not.
+    int OnSaveFile();
+    void OnSaveAsFile();
+    void OnAutoSaveFile();
+
+signals:
+    void recentListChanged();
+    // A source file chosen in the open dialog: the window hands it to its editor.
+    void fileChosen(const QString &path);
+
+private:
+    bool writeProject(const QString &path);
+    QString askSavePath(const QString &title);
+    void showTitle();
+
+    QMainWindow *m_window;
+    TQProgramView *m_view;
+    TQToolBar *m_toolBar;
+    QString m_fileName;
+    QString m_recentFile;
+    ActionBlock m_block;
+    QTimer m_recoveryTimer;
+};
+
+} // namespace flow

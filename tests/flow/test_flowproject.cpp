@@ -1,0 +1,724 @@
+// The flowchart project file through the real main window: written and read against an outside
+// reader and writer (tests/flow/kqf_peer.py) and xmllint; the limits, the checksum, the action
+// block, the recent list, the file-modified prompt, Save into a read-only folder and the
+// recovery copy.
+#include "flow/canvas/ChainDocument.h"
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepFactory.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/subProRootModule.h"
+#include "flow/canvas/tqprogramscene.h"
+#include "flow/core/StaticTables.h"
+#include "flow/project/ActionBlock.h"
+#include "flow/project/ProgramText.h"
+#include "flow/project/ProjectFile.h"
+#include "flow/project/RecentFiles.h"
+#include "flow/steps/formodule.h"
+#include "flow/window/MainWindow.h"
+#include "flow/window/ProjectFiles.h"
+#include "flow/window/TQToolBar.h"
+
+#include "../window/ModalDriver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+#include <unistd.h>
+
+using namespace flow;
+
+namespace {
+
+void resetSubPrograms()
+{
+    for (SubProgramEntry &entry : subProgramTable)
+        entry.name = subProgramDefaultName(entry.id - 403);
+    for (int &count : subProgramUseCount)
+        count = 0;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QString peer(const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(QStringLiteral("python3"), QStringList{QStringLiteral(NV_KQF_PEER)} + arguments);
+    process.waitForFinished(30000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+// A step of the type with these attributes read as the step reads them, and no children.
+supermodule *stepWith(int typeId, const QList<QPair<QString, QString>> &attributes = {})
+{
+    supermodule *step = createModuleById(typeId);
+    QDomDocument doc;
+    QDomElement element = doc.createElement(QStringLiteral("module"));
+    element.setAttribute(QStringLiteral("id"), typeId);
+    for (const auto &attribute : attributes)
+        element.setAttribute(attribute.first, attribute.second);
+    step->loadElement(element);
+    return step;
+}
+
+// A file dialog answered with a path, or cancelled for an empty one; its filter is recorded.
+ModalDriver::Step chooseFile(const QString &path, QString *filter = nullptr, QString *title = nullptr)
+{
+    return [path, filter, title](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return false;
+        if (filter)
+            *filter = dialog->nameFilters().join(QStringLiteral(";;"));
+        if (title)
+            *title = dialog->windowTitle();
+        if (path.isEmpty()) {
+            dialog->reject();
+        } else {
+            // The name typed in full, as a user may type it, whatever folder the dialog shows.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return false;
+            name->setText(path);
+            static_cast<QDialog *>(dialog)->accept();
+            return !dialog->isVisible();
+        }
+        return true;
+    };
+}
+
+// A message box: its title and text recorded, then the button clicked.
+ModalDriver::Step answerBox(const QString &button, QString *title, QString *text, QStringList *buttons = nullptr)
+{
+    return [button, title, text, buttons](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        *title = box->windowTitle();
+        *text = box->text();
+        if (buttons) {
+            buttons->clear();
+            for (QAbstractButton *b : box->buttons())
+                *buttons << b->text();
+        }
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == button) {
+                b->click();
+                return true;
+            }
+        return false;
+    };
+}
+
+// The main window as start-up builds it, the recent list kept in a test folder.
+struct Window
+{
+    std::unique_ptr<MainWindow> window;
+    ModalDriver driver;
+
+    Window()
+    {
+        programModel() = ProgramModel();
+        resetSubPrograms();
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    ~Window()
+    {
+        window.reset();
+        resetSubPrograms();
+    }
+    TQProgramView *view() { return window->programView(); }
+    ProjectFiles *files() { return window->projectFiles(); }
+    TQToolBar *toolBar() { return window->toolBar(); }
+    supermodule *add(supermodule *after, supermodule *step, supermodule **link = nullptr)
+    {
+        view()->programScene()->addItem(step);
+        if (after) {
+            (link ? *link : after->m_pNext) = step;
+            step->m_pParent = after;
+            step->ownid = after->chainHead()->ownid;
+        }
+        return step;
+    }
+    int stepCount()
+    {
+        int n = 0;
+        for (QGraphicsItem *item : view()->programScene()->items())
+            n += dynamic_cast<supermodule *>(item) != nullptr;
+        return n;
+    }
+    // The chart the outside writer writes, drawn step by step on the canvas.
+    void drawReferenceChart()
+    {
+        supermodule *main = view()->mainStep();
+        supermodule *condition = add(main, stepWith(300, {{"b2", "0"}, {"sensor1_1", "1"}, {"operate_1", ">"}, {"value2_1", "40"}}));
+        supermodule *loop = add(condition, stepWith(301, {{"times", "3"}}), &condition->m_pLeft);
+        add(loop, stepWith(305), &loop->m_pLeft);
+        add(condition, stepWith(305), &condition->m_pRight);
+        add(condition, stepWith(404));
+        for (int steps : {1, 2}) {
+            supermodule *task = add(nullptr, createModuleById(kTaskHeadTypeId));
+            programModel().taskHeads.insert(1, task);
+            supermodule *last = task;
+            // Each task read goes right after the main step: the file's first task ends up last.
+            for (int i = 0; i < steps; ++i)
+                last = add(last, stepWith(305));
+        }
+        auto *head = subProRootModule::make(404, QStringLiteral("alpha"));
+        head->ownid = 404;
+        add(nullptr, head);
+        programModel().programRoots.append(head);
+        add(head, stepWith(305));
+        add(nullptr, stepWith(305));
+    }
+};
+
+// A timer's timeout as its expiry sends it.
+void fireTimer(const QTimer &timer)
+{
+    QMetaObject::invokeMethod(const_cast<QTimer *>(&timer), "timeout", Qt::DirectConnection);
+}
+
+QByteArray nested(int levels)
+{
+    QByteArray inner = "<module id=\"305\"/>";
+    for (int i = 0; i < levels; ++i)
+        inner = "<module id=\"303\"><left id=\"-1\">" + inner + "</left></module>";
+    return "<!DOCTYPE volturn>\n<volturn><basenode>" + inner + "</basenode></volturn>\n";
+}
+
+QByteArray manySteps(int count)
+{
+    QByteArray steps;
+    for (int i = 0; i < count; ++i)
+        steps += "<module id=\"305\"/>";
+    return "<volturn><basenode>" + steps + "</basenode></volturn>";
+}
+
+} // namespace
+
+class TestFlowProject : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        buildModuleTypeTables();
+    }
+    void cleanup()
+    {
+        QFile::remove(RecentFiles::defaultFile());
+        recentFiles() = RecentFiles();
+    }
+
+    void checksumOfBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("sum");
+        QTest::newRow("empty") << QByteArray() << -2;
+        QTest::newRow("ascii") << QByteArray("AB") << -(65 + 66) - 2;
+        // Bytes above 127 count as negative values.
+        QTest::newRow("signed bytes") << QByteArray("\xe8\xbd\xa6") << -(-24 - 67 - 90) - 2;
+    }
+    void checksumOfBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, sum);
+        QCOMPARE(ProjectFile::projectChecksum(bytes), sum);
+    }
+
+    // Saved through the window's Save; read by the outside reader and xmllint.
+    void savedFileReadOutside()
+    {
+        Window w;
+        w.drawReferenceChart();
+        w.toolBar()->setProgramName(QStringLiteral("car7"));
+        programModel().markModified();
+        const QString file = path(QStringLiteral("demo.kqf"));
+        w.driver.add(chooseFile(file));
+        QCOMPARE(w.files()->OnSaveFile(), 0);
+        QVERIFY(w.driver.done());
+        QCOMPARE(w.window->windowTitle(), titleFor(file));
+        QVERIFY(!w.window->isWindowModified());
+
+        const QByteArray bytes = readAll(file);
+        QCOMPARE(bytes.right(ProjectFile::kActionBlockSize), ActionBlock::emptyBlock());
+        int code = -1;
+        const QString summary = peer({QStringLiteral("read"), file}, &code);
+        QCOMPARE(code, 0);
+        const QJsonObject read = QJsonDocument::fromJson(summary.toUtf8()).object();
+        QCOMPARE(read.value("root").toString(), QStringLiteral("volturn"));
+        const QJsonObject attrs = read.value("attrs").toObject();
+        QCOMPARE(attrs.value("version").toString(), QStringLiteral("1.5.19"));
+        QCOMPARE(attrs.value("company").toString(), QStringLiteral("Korvanite"));
+        QCOMPARE(attrs.value("app").toString(), QStringLiteral("volturn.exe"));
+        QCOMPARE(attrs.value("downname").toString(), QStringLiteral("car7"));
+        QCOMPARE(read.value("checksumOk").toBool(), true);
+        QCOMPARE(read.value("blockSize").toInt(), ProjectFile::kActionBlockSize);
+        QCOMPARE(read.value("xmlStartsWith").toString(), QStringLiteral("<!DOCTYPE volturn>\n"));
+        QCOMPARE(read.value("children").toArray().last().toString(), QStringLiteral("tagCheck"));
+        // One basenode per chain head: main, two tasks, the sub-program, the loose step.
+        QStringList heads;
+        for (const QJsonValue &base : read.value("basenodes").toArray())
+            heads << QString::number(base.toArray().first().toObject().value("id").toInt());
+        heads.sort();
+        QCOMPARE(heads, (QStringList{"0", "305", "401", "401", "404"}));
+
+        QProcess lint;
+        lint.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("head -c -57472 '%1' | xmllint --noout -").arg(file)});
+        QVERIFY(lint.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(lint.readAllStandardError()), QString());
+        QCOMPARE(lint.exitCode(), 0);
+    }
+
+    // A file of the outside writer opens and gives the program text of the same chart drawn.
+    void outsideFileOpens()
+    {
+        const QString file = path(QStringLiteral("outside.kqf"));
+        peer({QStringLiteral("write"), file, QStringLiteral("abc")});
+        QVERIFY(QFileInfo(file).size() <= ProjectFile::kActionBlockSize);
+        QString drawn;
+        {
+            Window w;
+            w.drawReferenceChart();
+            // Loop counters run on over the process; both texts start from the same one.
+            forLoopCounter = 0;
+            drawn = buildProgramText();
+        }
+        Window w;
+        w.view()->currentUndoStack()->push(new QUndoCommand);
+        QVERIFY(w.files()->openProject(file));
+        forLoopCounter = 0;
+        QCOMPARE(buildProgramText().split('\n'), drawn.split('\n'));
+        QVERIFY(drawn.contains(QLatin1String("user_task2")));
+        QVERIFY(drawn.contains(QLatin1String("subProgram_1")));
+        QCOMPARE(w.toolBar()->programName(), QStringLiteral("abc"));
+        QCOMPARE(w.window->fileName(), file);
+        // Keys from 1 in load order, no undo history, the loose chain still loose.
+        const QList<int> keys = programModel().moduleMap.keys();
+        QCOMPARE(keys.first(), 1);
+        QCOMPARE(keys.last(), keys.size());
+        QCOMPARE(w.view()->currentUndoStack()->count(), 0);
+        QCOMPARE(programModel().taskHeads.size(), 3);
+        QCOMPARE(programModel().programRoots.size(), 2);
+        QCOMPARE(programModel().programRoots.at(1)->name, QStringLiteral("alpha"));
+        int loose = 0;
+        for (QGraphicsItem *item : w.view()->programScene()->items())
+            if (auto *step = dynamic_cast<supermodule *>(item))
+                if (!step->m_pParent && step->typeId == 305) {
+                    ++loose;
+                    QCOMPARE(step->opacity(), 0.5);
+                }
+        QCOMPARE(loose, 1);
+    }
+
+    // Files that do not open leave the chart, the title and the modified mark as they were.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QString file = QDir::temp().filePath(QStringLiteral("nv-ref-%1.kqf").arg(getpid()));
+        peer({QStringLiteral("write"), file, QStringLiteral("abc")});
+        const QByteArray good = readAll(file);
+        QFile::remove(file);
+        QByteArray edited = good;
+        edited.replace("times=\"3\"", "times=\"4\"");
+        QTest::newRow("one character changed") << edited << QString::fromUtf8("文件校验错误");
+        QTest::newRow("not XML") << QByteArray("volturn, but not as XML <") << QString::fromUtf8("文件打开失败");
+        QTest::newRow("nested 65 deep") << nested(65) << QString::fromUtf8("文件打开失败");
+        QTest::newRow("10001 steps") << manySteps(10001) << QString::fromUtf8("文件打开失败");
+        QTest::newRow("XML above 8 MiB")
+            << QByteArray("<volturn>" + QByteArray(int(ChainLimits::kMaxXmlBytes), ' ') + "</volturn>")
+            << QString::fromUtf8("文件打开失败");
+        QTest::newRow("entities") << QByteArray("<!DOCTYPE volturn [<!ENTITY a \"aaaa\">]><volturn><basenode>&a;</basenode></volturn>")
+                                  << QString::fromUtf8("文件打开失败");
+    }
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString file = path(QStringLiteral("refused.kqf"));
+        writeAll(file, bytes);
+        Window w;
+        w.add(w.view()->mainStep(), stepWith(305));
+        programModel().projectModified = false;
+        const QString title = w.window->windowTitle();
+        const int steps = w.stepCount();
+        QString boxTitle, boxText;
+        w.driver.add(answerBox(QStringLiteral("OK"), &boxTitle, &boxText));
+        QVERIFY(!w.files()->openProject(file));
+        QVERIFY(w.driver.done());
+        QCOMPARE(boxTitle, QString::fromUtf8("打开文件"));
+        QCOMPARE(boxText, message);
+        QCOMPARE(w.stepCount(), steps);
+        QCOMPARE(w.window->windowTitle(), title);
+        QVERIFY(!w.window->isWindowModified());
+        QCOMPARE(w.window->fileName(), QString());
+    }
+
+    // Files that open although they are not as the writer left them.
+    void acceptedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("steps");
+        const QString file = QDir::temp().filePath(QStringLiteral("nv-acc-%1.kqf").arg(getpid()));
+        peer({QStringLiteral("write"), file, QStringLiteral("abc")});
+        const QByteArray good = readAll(file);
+        QFile::remove(file);
+        QByteArray swapped = good;
+        swapped.replace("x=\"1500\" y=\"600\"", "y=\"600\" x=\"1500\"");
+        QVERIFY(swapped != good);
+        QTest::newRow("two attributes swapped") << swapped << 14;
+        QByteArray unchecked = good;
+        unchecked.replace(tagCheckLine(good), "");
+        QTest::newRow("no checksum") << unchecked << 14;
+        QTest::newRow("nested 64 deep") << nested(64) << 66;
+        QTest::newRow("10000 steps") << manySteps(10000) << 10001;
+        // A short file is parsed whole; a block after the XML part is skipped by its size.
+        QTest::newRow("with its action block") << good + ActionBlock::emptyBlock() << 14;
+    }
+    void acceptedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, steps);
+        const QString file = path(QStringLiteral("accepted.kqf"));
+        writeAll(file, bytes);
+        Window w;
+        QVERIFY(w.files()->openProject(file));
+        QCOMPARE(w.stepCount(), steps);
+    }
+
+    void storedDownloadName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("six letters and digits") << "ab12CD" << "ab12CD";
+        QTest::newRow("seven") << "abcdefg" << "RizI";
+        QTest::newRow("shell text") << "a;rm" << "RizI";
+        QTest::newRow("empty") << "" << "";
+    }
+    void storedDownloadName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        const QString file = path(QStringLiteral("name.kqf"));
+        writeAll(file, "<volturn downname=\"" + stored.toUtf8() + "\"><basenode/></volturn>");
+        Window w;
+        w.toolBar()->setProgramName(QStringLiteral("old"));
+        QVERIFY(w.files()->openProject(file));
+        QCOMPARE(w.toolBar()->programName(), shown);
+    }
+
+    void actionBlockKeptWithTheFile_data()
+    {
+        QTest::addColumn<int>("marker");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("markers clear") << -1 << true;
+        QTest::newRow("byte 5 set") << 5 << false;
+        QTest::newRow("byte 57468 set") << 57468 << false;
+        QTest::newRow("byte 6 set") << 6 << true;
+    }
+    void actionBlockKeptWithTheFile()
+    {
+        QFETCH(int, marker);
+        QFETCH(bool, kept);
+        QByteArray block(ProjectFile::kActionBlockSize, '\0');
+        for (int i = 0; i < block.size(); i += 7)
+            block[i] = char(i * 31);
+        block[5] = 0;
+        block[57468] = 0;
+        if (marker >= 0)
+            block[marker] = 1;
+        const QString file = path(QStringLiteral("block.kqf"));
+        writeAll(file, "<volturn><basenode/></volturn>" + block);
+        Window w;
+        QVERIFY(w.files()->openProject(file));
+        QCOMPARE(w.files()->actionBlock().bytes(), kept ? block : ActionBlock::emptyBlock());
+        programModel().markModified();
+        QCOMPARE(w.files()->OnSaveFile(), 0);
+        QCOMPARE(readAll(file).right(block.size()), kept ? block : ActionBlock::emptyBlock());
+        w.files()->OnNewFile();
+        QCOMPARE(w.files()->actionBlock().bytes(), ActionBlock::emptyBlock());
+    }
+
+    void missingRecentFile_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("remove it") << QString::fromUtf8("是") << false;
+        QTest::newRow("keep it") << QString::fromUtf8("否") << true;
+    }
+    void missingRecentFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, listed);
+        const QString gone = path(QStringLiteral("gone.kqf"));
+        Window w;
+        recentFiles().noteUsed(gone);
+        w.toolBar()->OnUpdateRecentMenuSignal();
+        QAction *entry = w.toolBar()->recentMenu()->actions().value(0);
+        QVERIFY(entry);
+        QString title, text, title2, text2;
+        QStringList buttons;
+        w.driver.add(answerBox(answer, &title, &text, &buttons));
+        if (listed)
+            w.driver.add(answerBox(QStringLiteral("OK"), &title2, &text2));
+        entry->trigger();
+        QVERIFY(w.driver.done());
+        QCOMPARE(text, QString::fromUtf8("文件不存在，是否在列表中删除？"));
+        QCOMPARE(title, QString::fromUtf8("提示"));
+        QCOMPARE(buttons, (QStringList{QString::fromUtf8("是"), QString::fromUtf8("否")}));
+        if (listed)
+            QCOMPARE(text2, QString::fromUtf8("文件打开失败"));
+        QCOMPARE(recentFiles().paths().contains(gone), listed);
+        QCOMPARE(w.toolBar()->recentMenu()->actions().size(), listed ? 1 : 0);
+        QCOMPARE(w.driver.unexpected(), 0);
+    }
+
+    void recentListAndItsFile()
+    {
+        QStringList twelve;
+        for (int i = 1; i <= 12; ++i)
+            twelve << path(QStringLiteral("车%1/c.kqf").arg(i));
+        {
+            QFile list(RecentFiles::defaultFile());
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write((twelve.join('\n') + '\n').toUtf8());
+        }
+        {
+            Window w;
+            QCOMPARE(recentFiles().paths(), twelve);
+            QCOMPARE(w.toolBar()->recentMenu()->actions().size(), 11);
+            QCOMPARE(w.toolBar()->recentMenu()->actions().first()->text(), QStringLiteral("c.kqf"));
+            // Saving the fifth listed path moves it to the front.
+            QDir().mkpath(QFileInfo(twelve.at(4)).path());
+            w.driver.add(chooseFile(twelve.at(4)));
+            QCOMPARE(w.files()->OnSaveFile(), 0);
+            QCOMPARE(w.toolBar()->recentMenu()->actions().first()->data().toString(), twelve.at(4));
+        }
+        QStringList expected = twelve;
+        expected.move(4, 0);
+        QCOMPARE(QString::fromUtf8(readAll(RecentFiles::defaultFile())), expected.join('\n') + '\n');
+    }
+
+    // The prompt, and the commands that go on, stop or ask again after each answer.
+    void newAfterEditsAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("no") << QString::fromUtf8("否") << true;
+        QTest::newRow("cancel") << QString::fromUtf8("取消") << false;
+    }
+    void newAfterEditsAsks()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, emptied);
+        Window w;
+        w.add(w.view()->mainStep(), stepWith(305));
+        programModel().markModified();
+        QString title, text;
+        QStringList buttons;
+        w.driver.add(answerBox(answer, &title, &text, &buttons));
+        w.toolBar()->fileMenu()->actions().at(0)->trigger();
+        QVERIFY(w.driver.done());
+        QCOMPARE(title, QString::fromUtf8("保存"));
+        QCOMPARE(text, QString::fromUtf8("文件已修改，是否保存"));
+        QCOMPARE(buttons, (QStringList{QString::fromUtf8("是"), QString::fromUtf8("否"), QString::fromUtf8("取消")}));
+        QCOMPARE(w.stepCount(), emptied ? 1 : 2);
+        QCOMPARE(w.window->isWindowModified(), !emptied);
+    }
+
+    void openAfterNoAsksOnceMore()
+    {
+        const QString file = path(QStringLiteral("again.kqf"));
+        writeAll(file, "<volturn><basenode/></volturn>");
+        Window w;
+        programModel().markModified();
+        QString t1, x1, t2, x2, filter;
+        w.driver.add(answerBox(QString::fromUtf8("否"), &t1, &x1));
+        w.driver.add(chooseFile(file, &filter));
+        w.driver.add(answerBox(QString::fromUtf8("否"), &t2, &x2));
+        w.files()->OnOpenFile();
+        QVERIFY(w.driver.done());
+        QCOMPARE(x2, QString::fromUtf8("文件已修改，是否保存"));
+        QCOMPARE(filter, QStringLiteral("file (*.kqf);;c lang (*.kqc);;python (*kqpy)"));
+        QCOMPARE(w.window->fileName(), file);
+    }
+
+    void saveUntitledCancelled()
+    {
+        Window w;
+        programModel().markModified();
+        w.driver.add(chooseFile(QString()));
+        QCOMPARE(w.files()->OnSaveFile(), 1);
+        QVERIFY(w.window->windowTitle().endsWith(QLatin1String("untitled[*]")));
+        QVERIFY(w.window->isWindowModified());
+    }
+
+    void saveAsNamesTheNewFile()
+    {
+        Window w;
+        programModel().markModified();
+        const QString file = path(QStringLiteral("as.kqf"));
+        QString title;
+        w.driver.add(chooseFile(file, nullptr, &title));
+        w.files()->OnSaveAsFile();
+        QVERIFY(w.driver.done());
+        QCOMPARE(title, QStringLiteral("Save File"));
+        QCOMPARE(w.window->windowTitle(), titleFor(file));
+        QVERIFY(!w.window->isWindowModified());
+        QCOMPARE(readAll(file).right(ProjectFile::kActionBlockSize), ActionBlock::emptyBlock());
+    }
+
+    // A save that cannot be written keeps the old file and says why.
+    void saveIntoReadOnlyFolder()
+    {
+        const QString folder = path(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(folder));
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder}), 0);
+        const QString file = folder + QStringLiteral("/old.kqf");
+        const QByteArray old = "<volturn><basenode/></volturn>" + ActionBlock::emptyBlock();
+        writeAll(file, old);
+        if (root)
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}), 0);
+        else
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        {
+            Window w;
+            QVERIFY(w.files()->openProject(file));
+            w.add(w.view()->mainStep(), stepWith(305));
+            programModel().markModified();
+            QString title, text;
+            w.driver.add(answerBox(QStringLiteral("OK"), &title, &text));
+            QCOMPARE(w.files()->OnSaveFile(), 1);
+            QVERIFY(w.driver.done());
+            QCOMPARE(title, QString::fromUtf8("保存文件"));
+            QVERIFY2(text.contains(file), qPrintable(text));
+            QVERIFY(w.window->isWindowModified());
+        }
+        QCOMPARE(readAll(file), old);
+        if (root)
+            QProcess::execute(QStringLiteral("umount"), {folder});
+        else
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void recoveryCopyWhileModified()
+    {
+        Window w;
+        QFile::remove(ProjectFiles::recoveryPath());
+        QVERIFY(w.files()->recoveryTimer().isActive());
+        QCOMPARE(w.files()->recoveryTimer().interval(), 2 * 60 * 1000);
+        fireTimer(w.files()->recoveryTimer());
+        QVERIFY(!QFile::exists(ProjectFiles::recoveryPath()));
+        w.add(w.view()->mainStep(), stepWith(305));
+        programModel().markModified();
+        fireTimer(w.files()->recoveryTimer());
+        const QByteArray copy = readAll(ProjectFiles::recoveryPath());
+        QCOMPARE(copy.right(ProjectFile::kActionBlockSize), ActionBlock::emptyBlock());
+        QVERIFY(copy.contains("id=\"305\""));
+        // The copy is no save: the title, the mark and the recent list stay.
+        QVERIFY(w.window->isWindowModified());
+        QVERIFY(recentFiles().paths().isEmpty());
+        QFile::remove(ProjectFiles::recoveryPath());
+    }
+
+    // "关闭" goes through the window's close, with the prompt.
+    void closeCommandAsks()
+    {
+        Window w;
+        programModel().markModified();
+        QString title, text;
+        w.driver.add(answerBox(QString::fromUtf8("取消"), &title, &text));
+        QAction *close = w.toolBar()->fileMenu()->actions().last();
+        QCOMPARE(close->text(), QString::fromUtf8("关闭"));
+        close->trigger();
+        QVERIFY(w.driver.done());
+        QCOMPARE(text, QString::fromUtf8("文件已修改，是否保存"));
+        QVERIFY(w.window->isVisible());
+    }
+
+    // Files dropped on the canvas: only the first whose name ends in "kqf" opens.
+    void droppedFilesOpenTheFirstProject()
+    {
+        const QString upper = path(QStringLiteral("DEMO.KQF"));
+        const QString first = path(QStringLiteral("first.kqf"));
+        const QString second = path(QStringLiteral("second.kqf"));
+        for (const QString &f : {upper, first, second})
+            writeAll(f, "<volturn><basenode/></volturn>");
+        Window w;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(upper), QUrl::fromLocalFile(path("notes.txt")),
+                      QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+        QWidget *viewport = w.view()->viewport();
+        QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        QTRY_COMPARE(w.window->fileName(), first);
+        QCOMPARE(w.window->windowTitle(), titleFor(first));
+    }
+
+private:
+    static QString titleFor(const QString &file);
+    static QByteArray tagCheckLine(const QByteArray &bytes);
+};
+
+QString TestFlowProject::titleFor(const QString &file)
+{
+    return QString::fromUtf8("柯梵流程图编程 v1.5.19 2022-11-25:  ") + file + QStringLiteral("[*]");
+}
+
+QByteArray TestFlowProject::tagCheckLine(const QByteArray &bytes)
+{
+    const int at = bytes.indexOf("    <tagCheck");
+    return bytes.mid(at, bytes.indexOf('\n', at) - at + 1);
+}
+
+QObject *makeFlowProjectTest()
+{
+    return new TestFlowProject;
+}
+
+#include "test_flowproject.moc"
