@@ -31,8 +31,10 @@ int Language::languageOf(const QLocale &locale)
 LanguageSetup Language::setupFor(int language)
 {
     if (language == English)
-        return {8, QStringLiteral(":/volturn_en.qm")};
-    return {10, QStringLiteral(":/volturn_zh_cn.qm")};
+        return {8, QStringLiteral(":/volturn_en.qm"), QString()};
+    if (language == TraditionalChinese)
+        return {10, QStringLiteral(":/volturn_zh_cn.qm"), QStringLiteral("qtbase_zh_TW")};
+    return {10, QStringLiteral(":/volturn_zh_cn.qm"), QStringLiteral("qtbase_zh_CN")};
 }
 
 } // namespace flow

@@ -14,6 +14,8 @@ struct LanguageSetup
 {
     int pointSize;
     QString translation;
+    // Qt's own texts (standard buttons, file dialogs) in the language; empty for English.
+    QString qtCatalogue;
 };
 
 class Language : public QObject

@@ -13,6 +13,7 @@
 #include "common/widgets/AppFont.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDebug>
@@ -96,6 +97,22 @@ void applyLanguage(int language, QTranslator &translator)
     QCoreApplication::installTranslator(&translator);
 }
 
+bool applyQtLanguage(int language, QTranslator &translator)
+{
+    const QString catalogue = Language::setupFor(language).qtCatalogue;
+    if (catalogue.isEmpty())
+        return false;
+    for (const QString &folder : {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath)}) {
+        if (translator.load(catalogue, folder)) {
+            QCoreApplication::installTranslator(&translator);
+            return true;
+        }
+    }
+    qWarning() << "Qt's own translations not found:" << catalogue;
+    return false;
+}
+
 void openCommandLineFile(MainWindow &window, const QStringList &arguments)
 {
     if (arguments.size() >= 2)
@@ -118,6 +135,10 @@ int runNerivo(int argc, char **argv)
     qRegisterMetaType<modulesId>("modulesId");
 
     auto translator = std::make_unique<QTranslator>();
+    // Qt's own texts first, so that the program's catalogue, installed after it, wins where
+    // both know a text.
+    auto qtTranslator = std::make_unique<QTranslator>();
+    applyQtLanguage(Language::systemLanguage(), *qtTranslator);
     applyLanguage(Language::systemLanguage(), *translator);
     PythonScript::create();
     installStepClasses();
@@ -139,6 +160,8 @@ int runNerivo(int argc, char **argv)
     device::hidCommuncation::release();
     QCoreApplication::removeTranslator(translator.get());
     translator.reset();
+    QCoreApplication::removeTranslator(qtTranslator.get());
+    qtTranslator.reset();
     CommonHelper::release();
     return exitCode;
 }

@@ -20,6 +20,9 @@ int runNerivo(int argc, char **argv);
 void logStartupFacts();
 // Sets the application font for the language and installs its translation.
 void applyLanguage(int language, QTranslator &translator);
+// Installs Qt's own translation for the language (standard buttons, file dialogs), from beside
+// the program or where Qt keeps them; false when the language needs none or none was found.
+bool applyQtLanguage(int language, QTranslator &translator);
 // Hands the first argument after the program name to the window.
 void openCommandLineFile(MainWindow &window, const QStringList &arguments);
 

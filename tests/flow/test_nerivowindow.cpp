@@ -112,6 +112,27 @@ private slots:
         QApplication::setFont(before);
     }
 
+    // Qt's own texts (here a standard button) follow the language too.
+    void applyQtLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("simplified") << int(SimplifiedChinese) << true << QString::fromUtf8("确定");
+        QTest::newRow("traditional") << int(TraditionalChinese) << true << QString::fromUtf8("確定");
+        QTest::newRow("English") << int(English) << false << "OK";
+    }
+    void applyQtLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, installed);
+        QFETCH(QString, ok);
+        QTranslator translator;
+        QCOMPARE(flow::applyQtLanguage(language, translator), installed);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), ok);
+        QCoreApplication::removeTranslator(&translator);
+    }
+
     // Closing the window asks nothing and ends the event loop with 0.
     void closeEndsTheProgram()
     {
