@@ -1,6 +1,8 @@
 // The main window as start-up builds it: form, title, the command-line file and Close; and
 // the language that start-up applies.
+#include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
+#include "flow/core/StaticTables.h"
 #include "flow/core/Language.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/Startup.h"
@@ -110,6 +112,22 @@ private slots:
         QCOMPARE(QCoreApplication::translate("Nerivo", "整型变量"), integerName);
         QCoreApplication::removeTranslator(&translator);
         QApplication::setFont(before);
+    }
+
+    // The sub-program names, first read before any translator exists, follow the language once
+    // the palette's tables are made: in the sub-program table and in the palette entries.
+    void subProgramNamesFollowTheLanguage()
+    {
+        const QFont before = QApplication::font();
+        QTranslator translator;
+        flow::applyLanguage(English, translator);
+        buildModuleTypeTables();
+        QCOMPARE(subProgramTable.at(0).name, QStringLiteral("subprogram1"));
+        QCOMPARE(findModuleType(kFirstSubProgramId)->name, QStringLiteral("subprogram1"));
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::setFont(before);
+        buildModuleTypeTables();
+        QCOMPARE(subProgramTable.at(0).name, QString::fromUtf8("子程序一"));
     }
 
     // Qt's own texts (here a standard button) follow the language too.
