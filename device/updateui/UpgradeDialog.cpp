@@ -12,6 +12,7 @@
 #include "device/update/AppDownloader.h"
 #include "device/update/FirmwareChecks.h"
 #include "device/update/HttpRequest.h"
+#include "device/update/IgnoredVersions.h"
 #include "device/update/KFlashReader.h"
 #include "device/update/VersionReply.h"
 #include "common/widgets/WidgetMover.h"
@@ -39,8 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr char kIgnoreVersionKey[] = "app_upgrade.ignore_version";
-constexpr char kHotfixIgnoreKey[] = "hotfix.ignore_version";
 constexpr char kInstallerDeletedKey[] = "app_upgrade.installer_deleted";
 
 // Controller firmware checked by the update dialog besides the K210 packages.
@@ -285,7 +284,7 @@ void UpgradeDialog::onVersionCheckfinished(update::HttpResponse *response)
         }
         m_installerUrl = reply.appUrl;
         m_newAppVersion = reply.appVersion;
-        if (!Config::getStringList(QString::fromLatin1(kIgnoreVersionKey)).contains(m_newAppVersion)) {
+        if (!update::isAppVersionIgnored(m_newAppVersion)) {
             show();
             if (reply.update != 0) {
                 // A mandatory release cannot be put off.
@@ -335,7 +334,7 @@ void UpgradeDialog::onHotfix_checkResult(update::Hotfix::UpdateInfo oldVersion, 
     const QString code = updateNotesLanguage(interfaceLanguage().current());
     if (newVersion.Description.contains(code))
         m_notes->setText(newVersion.Description.value(code));
-    if (Config::getString(QString::fromLatin1(kHotfixIgnoreKey)).toInt() < newVersion.Version)
+    if (!update::isResourceVersionIgnored(newVersion.Version))
         show();
 }
 
@@ -376,20 +375,8 @@ void UpgradeDialog::onOkButtonReleased()
 
 void UpgradeDialog::onCancelButtonReleased()
 {
-    if (m_checkBox->isChecked()) {
-        if (!m_newAppVersion.isEmpty()) {
-            QStringList ignored = Config::getStringList(QString::fromLatin1(kIgnoreVersionKey));
-            if (!ignored.contains(m_newAppVersion)) {
-                ignored.append(m_newAppVersion);
-                Config::setStringList(QString::fromLatin1(kIgnoreVersionKey), ignored);
-                Config::save();
-            }
-        }
-        if (!m_newResourceVersion.isEmpty()) {
-            Config::setString(QString::fromLatin1(kHotfixIgnoreKey), m_newResourceVersion);
-            Config::save();
-        }
-    }
+    if (m_checkBox->isChecked())
+        update::ignoreVersions(m_newAppVersion, m_newResourceVersion);
     close();
 }
 

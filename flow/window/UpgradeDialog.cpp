@@ -6,12 +6,12 @@
 #include "flow/window/FirmwareModelCheck.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/TQToolBar.h"
-#include "common/Config.h"
 #include "common/widgets/WidgetMover.h"
 #include "device/FwInfoReader.h"
 #include "device/update/AppDownloader.h"
 #include "device/update/FirmwareChecks.h"
 #include "device/update/HttpRequest.h"
+#include "device/update/IgnoredVersions.h"
 #include "device/update/KFlashReader.h"
 #include "device/update/UpdateTables.h"
 #include "device/update/VersionReply.h"
@@ -33,8 +33,6 @@
 namespace flow {
 
 namespace {
-constexpr char kIgnoreVersionKey[] = "app_upgrade.ignore_version";
-constexpr char kHotfixIgnoreKey[] = "hotfix.ignore_version";
 
 bool &noticeShownFlag()
 {
@@ -230,7 +228,7 @@ void UpgradeDialog::replyFinished(update::HttpResponse *response)
         m_content->setText(releaseNotes(reply, Language::systemLanguage()));
         m_appUrl = reply.appUrl;
         m_appVersion = reply.appVersion;
-        if (!Config::getStringList(QString::fromLatin1(kIgnoreVersionKey)).contains(reply.appVersion)) {
+        if (!update::isAppVersionIgnored(reply.appVersion)) {
             qInfo() << "UpgradeDialog offers version" << reply.appVersion << "forced" << reply.update;
             show();
             if (reply.update != 0) {
@@ -274,7 +272,7 @@ void UpgradeDialog::onHotfix_checkResult(update::Hotfix::UpdateInfo oldVersion, 
     const QString code = kLanguageCodes.value(Language::systemLanguage(), QStringLiteral("en"));
     if (newVersion.Description.contains(code))
         m_content->setText(newVersion.Description.value(code));
-    if (Config::getString(QString::fromLatin1(kHotfixIgnoreKey)).toInt() < newVersion.Version)
+    if (!update::isResourceVersionIgnored(newVersion.Version))
         show();
 }
 
@@ -315,20 +313,8 @@ void UpgradeDialog::onHotfix_error(int errorId, QString errorMsg)
 
 void UpgradeDialog::onCancelButtonReleased()
 {
-    if (m_checkBox->isChecked()) {
-        if (!m_appVersion.isEmpty()) {
-            QStringList ignored = Config::getStringList(QString::fromLatin1(kIgnoreVersionKey));
-            if (!ignored.contains(m_appVersion)) {
-                ignored.append(m_appVersion);
-                Config::setStringList(QString::fromLatin1(kIgnoreVersionKey), ignored);
-                Config::save();
-            }
-        }
-        if (!m_hotfixVersion.isEmpty()) {
-            Config::setString(QString::fromLatin1(kHotfixIgnoreKey), m_hotfixVersion);
-            Config::save();
-        }
-    }
+    if (m_checkBox->isChecked())
+        update::ignoreVersions(m_appVersion, m_hotfixVersion);
     close();
 }
 
