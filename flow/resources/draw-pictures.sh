@@ -370,3 +370,19 @@ convert -size 90x65 xc:none -fill "$teal" -draw 'roundrectangle 0,0 89,64 10,10'
 # The "more" button of the toolbar.
 toolbar_button 'gengduo-STATE.png' '...'
 toolbar_button 'wenjian-STATE.png' 'File'
+
+# The step dialogs' backgrounds: a white panel with a soft border; the title bar is a label
+# coloured by the step's family, drawn over the panel's top.
+dialog_panel() { # width height name
+  convert -size "$1x$2" xc:none -fill white -stroke 'rgb(200,200,200)' -strokewidth 2 \
+    -draw "roundrectangle 1,1 $(($1 - 2)),$(($2 - 2)) 10,10" "$3"
+}
+dialog_panel 480 390 tankuang-480x390.png
+dialog_panel 480 534 tankuang-480x534.png
+dialog_panel 480 286 tankuang-480x286.png
+dialog_panel 480 452 tankuang-480x452.png
+dialog_panel 540 534 varDialog_bg.png
+convert -size 40x30 xc:none -stroke white -strokewidth 3 -draw 'line 13,8 27,22' -draw 'line 27,8 13,22' \
+  tankuang-guanbi-nol.png
+convert -size 40x30 xc:none -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 4,2 35,27 5,5' \
+  -stroke white -strokewidth 3 -draw 'line 13,8 27,22' -draw 'line 27,8 13,22' tankuang-guanbi-pre.png

@@ -31,6 +31,20 @@ public:
         return dynamic_cast<Dialog *>(m_dialog.get());
     }
 
+    // The step's own dialog class, made with the step's type id on the first opening (its
+    // title colour follows the id) and given the step's icon and name; none when the kept
+    // dialog is of another class.
+    template <class Dialog>
+    Dialog *own(const supermodule &step)
+    {
+        if (!m_dialog) {
+            m_dialog = std::make_unique<Dialog>(step.typeId);
+            m_dialog->setIcon(step.iconPath);
+            m_dialog->setTitle(step.name);
+        }
+        return dynamic_cast<Dialog *>(m_dialog.get());
+    }
+
     // The whole protocol for a step whose parameters are one record: fill, run, and take the
     // record back only when the run returns 1. offersVariables tells the dialog on each opening
     // whether the step lies in a sub-program. True when the record was taken back.

@@ -83,6 +83,21 @@ inline QString realText(double value)
     return QString::number(value, 'g', 6);
 }
 
+// A 32-bit float, in a file or a text, as the shortest 'g' text that reads back as the same
+// float: 0.1 stays "0.1", and 1234567 is not rounded to 1234570 as six digits would. Six
+// digits come first, so that 100 stays "100" and not "1e+02".
+inline QString realText(float value)
+{
+    if (!std::isfinite(value))
+        return QString::number(double(value), 'g', 6);
+    for (int digits = 6; digits < 9; ++digits) {
+        const QString text = QString::number(double(value), 'g', digits);
+        if (text.toFloat() == value)
+            return text;
+    }
+    return QString::number(double(value), 'g', 9);
+}
+
 // A real read from a file as an int, truncated; 0 when it is no number or does not fit.
 inline int truncatedInteger(const QString &text)
 {
@@ -107,7 +122,7 @@ void writeAttributes(QDomElement &element, AttributeTable<Record> table, const R
         else if (row.flag)
             value = QLatin1String(record.*row.flag ? "1" : "0");
         else if (row.real32)
-            value = QString::number(double(record.*row.real32), 'g', 6);
+            value = realText(record.*row.real32);
         else if (row.real)
             value = QString::number(record.*row.real, 'g', 16);
         else if (row.text)

@@ -66,7 +66,7 @@ QString motormodule::text(bool python) const
     if (!advance.bAdvance)
         return out;
     // The Python wait keeps its ";".
-    out += call + QStringLiteral("wait(%1);\n").arg(realText(double(advance.value)));
+    out += call + QStringLiteral("wait(%1);\n").arg(realText(advance.value));
     for (int n = 0; n < 4; ++n)
         if (channels[n].bCheck)
             out += call + QStringLiteral("set_motor(%1, 0)").arg(n + 1) + end;

@@ -21,6 +21,7 @@ QObject *makeFlowDownloadTest();
 QObject *makeFlowUpdatesTest();
 QObject *makeFlowProjectTest();
 QObject *makeFlowClipboardTest();
+QObject *makeSuperDialogTest();
 
 int main(int argc, char **argv)
 {
@@ -34,7 +35,7 @@ int main(int argc, char **argv)
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
                           makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
                           makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
-                          makeFlowProjectTest(), makeFlowClipboardTest()}) {
+                          makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())

@@ -425,8 +425,8 @@ private slots:
         QTest::newRow("tact switch pressed") << one(tact) << "if(switch_state(1)==1)\n{\n"
                                              << "if switch_state(1)==1:\n{\n";
         QTest::newRow("2.0 is 2") << one(compare(1, 0, "<", 2.0f)) << "if(gi_1<2)\n{\n" << "if gi_1<2:\n{\n";
-        QTest::newRow("1234567") << one(compare(1, 0, "<", 1234567)) << "if(gi_1<1.23457e+06)\n{\n"
-                                 << "if gi_1<1.23457e+06:\n{\n";
+        QTest::newRow("1234567") << one(compare(1, 0, "<", 1234567)) << "if(gi_1<1234567)\n{\n"
+                                 << "if gi_1<1234567:\n{\n";
         QTest::newRow("0.0000001") << one(compare(1, 0, "<", 0.0000001f)) << "if(gi_1<1e-07)\n{\n"
                                    << "if gi_1<1e-07:\n{\n";
         QTest::newRow("negative half") << one(compare(kFloat, 9, ">", -0.5f)) << "if(gf_10>-0.5)\n{\n"

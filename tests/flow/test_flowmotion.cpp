@@ -363,7 +363,7 @@ private slots:
         QTest::newRow("real 2.0") << Attributes{{"bAdvance", "1"}, {"advType", "2"}, {"value", "2.0"}}
                                   << "wait(2);\n" << "Volturn.wait(2);\n" << "/";
         QTest::newRow("real 1234567") << Attributes{{"bAdvance", "1"}, {"advType", "2"}, {"value", "1234567"}}
-                                      << "wait(1.23457e+06);\n" << "Volturn.wait(1.23457e+06);\n" << "/";
+                                      << "wait(1234567);\n" << "Volturn.wait(1234567);\n" << "/";
         QTest::newRow("real 0.0000001") << Attributes{{"bAdvance", "1"}, {"advType", "2"}, {"value", "0.0000001"}}
                                         << "wait(1e-07);\n" << "Volturn.wait(1e-07);\n" << "/";
         QTest::newRow("not a number is 0") << Attributes{{"bAdvance", "1"}, {"advType", "2"}, {"value", "nan"}}

@@ -5,6 +5,7 @@
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/collisionItem.h"
+#include "flow/steps/RecordAttributes.h"
 #include "flow/steps/ifmodule.h"
 
 #include <QFontMetrics>
@@ -85,6 +86,27 @@ private slots:
     {
         buildModuleTypeTables();
         programModel() = ProgramModel();
+    }
+
+    // A float keeps its value through a file: the shortest text that reads back the same.
+    void floatsKeepTheirValue_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tenth") << 0.1f << "0.1";
+        QTest::newRow("half") << 0.5f << "0.5";
+        QTest::newRow("whole") << 2.0f << "2";
+        QTest::newRow("seven digits") << 1234567.0f << "1234567";
+        QTest::newRow("negative") << -3.25f << "-3.25";
+        QTest::newRow("small") << 1e-7f << "1e-07";
+        QTest::newRow("zero") << 0.0f << "0";
+    }
+    void floatsKeepTheirValue()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QCOMPARE(realText(value), text);
+        QCOMPARE(realText(value).toFloat(), value);
     }
 
     void registryHoldsEveryPaletteType()
