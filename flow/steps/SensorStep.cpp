@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace flow {
 
 namespace {

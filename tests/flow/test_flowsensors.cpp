@@ -793,6 +793,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             superdialog *d = dialogs[i].get();
             d->setTitle(findModuleType(types[i])->name);
+            d->setIcon(findModuleType(types[i])->iconPath);
             d->show();
             QVERIFY(QTest::qWaitForWindowExposed(d));
             QVERIFY2(clippedTexts(d).isEmpty(), qPrintable(names[i] + QStringLiteral(": ") + clippedTexts(d)));
