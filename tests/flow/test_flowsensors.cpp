@@ -647,10 +647,19 @@ private slots:
     {
         QFETCH(int, typeId);
         std::unique_ptr<supermodule> step = make(typeId);
+        // In a sub-program: these dialogs are not told, they offer no parameters.
+        programModel().programRoots = {nullptr, step.get()};
+        auto clearRoots = qScopeGuard([] { programModel().programRoots.clear(); });
         ModalDriver driver;
         QString first;
         QString afterClick;
+        QList<AiFaceDialog *> opened;
         driver.add(onDialog<AiFaceDialog>([&](AiFaceDialog *d) {
+            opened << d;
+            QCOMPARE(d->objectName(), QLatin1String(typeId == 809 ? "AiFaceDialog" : "AiLearnDialog"));
+            QCOMPARE(d->titleLabel()->text(), QStringLiteral("    ") + step->name);
+            QCOMPARE(d->iconPath(), step->iconPath);
+            QVERIFY(!d->inSubProgram());
             QCOMPARE(d->size(), QSize(480, 390));
             QCOMPARE(d->portGroup()->checkedId(), 2);
             QCOMPARE(portBox(d, 11)->geometry(), QRect(89, 197, 80, 20));
@@ -674,6 +683,7 @@ private slots:
         // Reopened: the confidence and the float variables, the chosen one current; a click on
         // the number mode then Cancel leaves the step as it was.
         driver.add(onDialog<AiFaceDialog>([&](AiFaceDialog *d) {
+            opened << d;
             first = variableNames(d->variableList()) + "@" + QString::number(d->variableList()->currentIndex());
             QVERIFY(d->confidenceMode()->isChecked());
             click(d->indexMode());
@@ -683,6 +693,9 @@ private slots:
         QVERIFY(driver.done());
         QCOMPARE(first, bankNames(2) + "@0");
         QCOMPARE(step->getCCode(), QStringLiteral("gf_1 = AI_read_value(7, 2);\n"));
+        // One dialog, kept between the openings.
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.first(), opened.last());
     }
 
     // A port outside 2 to 11 from a file opens on port 2, which OK stores.
