@@ -386,3 +386,6 @@ convert -size 40x30 xc:none -stroke white -strokewidth 3 -draw 'line 13,8 27,22'
   tankuang-guanbi-nol.png
 convert -size 40x30 xc:none -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 4,2 35,27 5,5' \
   -stroke white -strokewidth 3 -draw 'line 13,8 27,22' -draw 'line 27,8 13,22' tankuang-guanbi-pre.png
+
+# The advanced family's parameter badge (digital and analog input steps).
+convert -size 40x14 xc:none -fill 'rgb(222,236,255)' -draw 'roundrectangle 0,0,39,13,5,5' gaojimokuai-40x14.png
