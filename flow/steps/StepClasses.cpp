@@ -9,6 +9,9 @@
 #include "flow/steps/MecanumSteps.h"
 #include "flow/steps/motormodule.h"
 #include "flow/steps/subPromodule.h"
+#include "flow/steps/ControlSteps.h"
+#include "flow/steps/timermodule.h"
+#include "flow/steps/waitmodule.h"
 
 namespace flow {
 
@@ -81,6 +84,14 @@ const StepClassRow kStepClasses[] = {
     {431, makeStep<subPromodule>},
     {432, makeStep<subPromodule>},
     {433, makeStep<subPromodule>},
+    // Control and task steps.
+    {209, makeStep<timermodule>},
+    {210, makeStep<resetmodule>},
+    {304, makeStep<breakmodule>},
+    {305, makeStep<waitmodule>},
+    {401, makeStep<newtaskmodule>},
+    {402, makeStep<subreturnmodule>},
+    {403, makeStep<endtaskmodule>},
 };
 
 class TableMaker : public StepMaker
