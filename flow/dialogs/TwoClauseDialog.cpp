@@ -22,8 +22,8 @@ const char *const kTexts[] = {
 
 } // namespace
 
-TwoClauseDialog::TwoClauseDialog(int typeId, bool deletePressedPicture)
-    : superdialog(typeId), m_deletePressedPicture(deletePressedPicture)
+TwoClauseDialog::TwoClauseDialog(int typeId, const char *context, bool deletePressedPicture)
+    : superdialog(typeId), m_context(context), m_deletePressedPicture(deletePressedPicture)
 {
     Q_UNUSED(kTexts);
     setBackground(DialogBackground::Wide534);
@@ -59,13 +59,14 @@ TwoClauseDialog::~TwoClauseDialog() = default;
 
 QString TwoClauseDialog::text(const char *source) const
 {
-    return QCoreApplication::translate(metaObject()->className(), source);
+    return QCoreApplication::translate(m_context, source);
 }
 
 void TwoClauseDialog::showAddLook()
 {
     m_addCondition->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image:url(:/zengjiatiaojian-nol74x24.png);background:transparent;border:none;}"
+        "QPushButton{border-image:url(:/zengjiatiaojian-nol74x24.png);background:transparent;border:none;"
+        "font:10px;}"
         "QPushButton:pressed{border-image:url(:/zengjiatiaojian-pre74x24.png);}"));
     m_addCondition->setText(text("增加条件"));
 }
@@ -73,7 +74,7 @@ void TwoClauseDialog::showAddLook()
 void TwoClauseDialog::showDeleteLook()
 {
     QString style = QStringLiteral("QPushButton{border-image:url(:/shanchutiaojian-nol74x24.png);"
-                                   "background:transparent;border:none;color:rgb(255,255,255);}");
+                                   "background:transparent;border:none;color:rgb(255,255,255);font:10px;}");
     if (m_deletePressedPicture)
         style += QStringLiteral("QPushButton:pressed{border-image:url(:/shanchutiaojian-pre74x24.png);}");
     m_addCondition->setStyleSheet(style);

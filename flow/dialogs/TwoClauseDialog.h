@@ -37,8 +37,9 @@ public slots:
     void OnChangeSheet();
 
 protected:
-    // deletePressedPicture: the delete look has a pressed picture of its own.
-    TwoClauseDialog(int typeId, bool deletePressedPicture);
+    // context: the dialog class whose translations the texts take; deletePressedPicture: the
+    // delete look has a pressed picture of its own.
+    TwoClauseDialog(int typeId, const char *context, bool deletePressedPicture);
 
 private:
     void updateSheets();
@@ -53,6 +54,7 @@ private:
     bool m_b2 = false;
     QPushButton *m_tab1 = nullptr;
     QPushButton *m_tab2 = nullptr;
+    const char *m_context;
     bool m_deletePressedPicture;
 };
 

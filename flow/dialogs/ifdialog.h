@@ -9,7 +9,7 @@ class ifdialog : public TwoClauseDialog
 {
     Q_OBJECT
 public:
-    explicit ifdialog(int typeId) : TwoClauseDialog(typeId, false) { setObjectName(QStringLiteral("ifdialog")); }
+    explicit ifdialog(int typeId) : TwoClauseDialog(typeId, "flow::ifdialog", false) { setObjectName(QStringLiteral("ifdialog")); }
 
     void setConditions(const conditionData &first, const conditionData &second, bool twoClauses,
                        bool inSubProgram)

@@ -9,7 +9,7 @@ class whiledialog : public TwoClauseDialog
 {
     Q_OBJECT
 public:
-    explicit whiledialog(int typeId) : TwoClauseDialog(typeId, true) { setObjectName(QStringLiteral("whiledialog")); }
+    explicit whiledialog(int typeId) : TwoClauseDialog(typeId, "flow::whiledialog", true) { setObjectName(QStringLiteral("whiledialog")); }
 
     void setParam(const conditionData *clause1, const conditionData *clause2, bool b2, bool inSubProgram)
     {

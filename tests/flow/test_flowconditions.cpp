@@ -32,6 +32,7 @@
 
 #include "SdkBuild.h"
 #include "StepDialogDriving.h"
+#include "TranslationScope.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -612,6 +613,53 @@ private slots:
         }
         root->m_pNext = nullptr;
         programModel() = ProgramModel();
+    }
+
+    // Each dialog's texts in English, translated in the dialog's own context.
+    void englishTexts_data()
+    {
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("condition") << 300 << QStringList{"Condition 1", "Condition 2", "Delete condition", "sensor:",
+                                                         "Variable:", "Add logical relationship:"};
+        QTest::newRow("conditional loop") << 302 << QStringList{"Condition 1", "Condition 2", "Delete condition"};
+        QTest::newRow("counted loop") << 301 << QStringList{"Cycle times:", "Reference variable:"};
+        QTest::newRow("wait") << 305 << QStringList{"time(s):"};
+    }
+    void englishTexts()
+    {
+        QFETCH(int, typeId);
+        QFETCH(QStringList, texts);
+        TranslationScope scope(QStringLiteral(":/volturn_en.qm"));
+        QVERIFY(scope.loaded());
+        std::unique_ptr<superdialog> dialog;
+        switch (typeId) {
+        case 300: {
+            auto *d = new ifdialog(typeId);
+            d->setConditions(conditionData(), conditionData(), true, false);
+            dialog.reset(d);
+            break;
+        }
+        case 302: {
+            auto *d = new whiledialog(typeId);
+            const conditionData clause;
+            d->setParam(&clause, &clause, true, false);
+            dialog.reset(d);
+            break;
+        }
+        case 301:
+            dialog.reset(new fordialog(typeId));
+            break;
+        default:
+            dialog.reset(new waitdialog(typeId));
+        }
+        QStringList shown;
+        for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+            shown << b->text();
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            shown << label->text();
+        for (const QString &text : texts)
+            QVERIFY2(shown.contains(text), qPrintable(text + " in " + shown.join('|')));
     }
 
     void theCountedLoopDialog()
