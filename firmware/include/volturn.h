@@ -21,6 +21,8 @@ int set_motor_ad(int mask, int counts, int speed1, int speed2, int speed3, int s
 int button_state(int key);
 /* Seconds since start or the last clock reset. */
 float seconds(void);
+/* Sets the seconds back to 0. */
+void reset_time(void);
 /* Distance in centimetres from the ultrasonic module on port 2 to 11; 0 for another port. */
 uint16_t get_ultra_distance(int port);
 /* 1 while the tact switch on the sensor port is pressed, else 0. */

@@ -389,3 +389,32 @@ convert -size 40x30 xc:none -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle
 
 # The advanced family's parameter badge (digital and analog input steps).
 convert -size 40x14 xc:none -fill 'rgb(222,236,255)' -draw 'roundrectangle 0,0,39,13,5,5' gaojimokuai-40x14.png
+
+# The condition sheets and the loop and wait dialogs: the sheet's panel, the operand fields
+# (pale at rest, outlined while typed in), the tab of the shown clause, and the buttons that
+# add and delete the second clause; the wait step's strip.
+convert -size 418x306 xc:none -fill 'rgb(247,250,252)' -stroke 'rgb(220,226,232)' -strokewidth 1 \
+  -draw 'roundrectangle 0,0 417,305 6,6' conditionSheet_bg.png
+operand_field() { # width height rest-name typing-name
+  convert -size "$1x$2" xc:none -fill 'rgb(236,240,244)' -stroke 'rgb(200,208,216)' \
+    -draw "roundrectangle 0,0 $(($1 - 1)),$(($2 - 1)) 4,4" "$3"
+  convert -size "$1x$2" xc:none -fill white -stroke 'rgb(255,187,59)' -strokewidth 2 \
+    -draw "roundrectangle 1,1 $(($1 - 2)),$(($2 - 2)) 4,4" "$4"
+}
+operand_field 140 24 shuzhishurukuang-chushi-shen.png shuzhishurukuang-shuruzhuangtai-shen.png
+operand_field 88 24 shuzhishurukuang-chushi-qian-88x24.png shuzhishurukuang-shuruzhuangtai-qian-88x24.png
+operand_field 140 24 chengxuming-nol-140x24.png chengxuming-pre-140x24.png
+convert -size 140x24 xc:none -fill white -stroke 'rgb(255,187,59)' \
+  -draw 'roundrectangle 0,0 139,23 4,4' -fill 'rgb(255,187,59)' -stroke none \
+  -draw 'polygon 126,9 134,9 130,15' bianliangxuanzekuang-140x24.png
+convert -size 66x30 xc:none -fill 'rgb(255,187,59)' -draw 'roundrectangle 0,0 65,35 6,6' \
+  tiaojianxuanzexuanzhong-66x30.png
+clause_button() { # name colour
+  convert -size 74x24 xc:none -fill "$2" -draw 'roundrectangle 0,0 73,23 5,5' "$1"
+}
+clause_button zengjiatiaojian-nol74x24.png 'rgb(236,240,244)'
+clause_button zengjiatiaojian-pre74x24.png 'rgb(214,220,226)'
+clause_button shanchutiaojian-nol74x24.png 'rgb(230,90,90)'
+clause_button shanchutiaojian-pre74x24.png 'rgb(200,60,60)'
+convert -size 40x14 xc:none -fill 'rgb(255,240,210)' -draw 'roundrectangle 0,0,39,13,5,5' \
+  kongzhimokuai-40x14.png

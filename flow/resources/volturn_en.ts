@@ -1493,4 +1493,87 @@
         <translation>Variable:</translation>
     </message>
 </context>
+<context>
+    <name>flow::conditionSheet</name>
+    <message>
+        <source>传感器:</source>
+        <translation>sensor:</translation>
+    </message>
+    <message>
+        <source>引用变量:</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>添加逻辑关系:</source>
+        <translation>Add logical relationship:</translation>
+    </message>
+    <message>
+        <source>Enter键</source>
+        <translation>Enter Button</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Left Button</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Right Button</translation>
+    </message>
+</context>
+<context>
+    <name>flow::ifdialog</name>
+    <message>
+        <source>条件一</source>
+        <translation>Condition 1</translation>
+    </message>
+    <message>
+        <source>条件二</source>
+        <translation>Condition 2</translation>
+    </message>
+    <message>
+        <source>增加条件</source>
+        <translation>Add condition</translation>
+    </message>
+    <message>
+        <source>删除条件</source>
+        <translation>Delete condition</translation>
+    </message>
+</context>
+<context>
+    <name>flow::whiledialog</name>
+    <message>
+        <source>条件一</source>
+        <translation>Condition 1</translation>
+    </message>
+    <message>
+        <source>条件二</source>
+        <translation>Condition 2</translation>
+    </message>
+    <message>
+        <source>增加条件</source>
+        <translation>Add condition </translation>
+    </message>
+    <message>
+        <source>删除条件</source>
+        <translation>Delete condition</translation>
+    </message>
+</context>
+<context>
+    <name>flow::fordialog</name>
+    <message>
+        <source>循环次数:</source>
+        <translation>Cycle times:</translation>
+    </message>
+    <message>
+        <source>引用变量:</source>
+        <translation>Reference variable:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::waitdialog</name>
+    <message>
+        <source>时间(秒):</source>
+        <translation>time(s):</translation>
+    </message>
+</context>
 </TS>

@@ -10,6 +10,9 @@
 #include "flow/steps/motormodule.h"
 #include "flow/steps/subPromodule.h"
 #include "flow/steps/SensorStep.h"
+#include "flow/steps/ControlSteps.h"
+#include "flow/steps/timermodule.h"
+#include "flow/steps/waitmodule.h"
 
 namespace flow {
 
@@ -97,6 +100,14 @@ const StepClassRow kStepClasses[] = {
     {214, makeStep<SensorStep>},
     {600, makeStep<SensorStep>},
     {601, makeStep<SensorStep>},
+    // Control and task steps.
+    {209, makeStep<timermodule>},
+    {210, makeStep<resetmodule>},
+    {304, makeStep<breakmodule>},
+    {305, makeStep<waitmodule>},
+    {401, makeStep<newtaskmodule>},
+    {402, makeStep<subreturnmodule>},
+    {403, makeStep<endtaskmodule>},
 };
 
 class TableMaker : public StepMaker
