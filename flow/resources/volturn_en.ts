@@ -1187,4 +1187,15 @@
 %2</translation>
     </message>
 </context>
+<context>
+    <name>flow::playPageDialog</name>
+    <message>
+        <source>页数：</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
 </TS>

@@ -3,14 +3,29 @@
 // the fake records every report, answers from a script and can be pulled out.
 #include "../peers/FakeHid.h"
 
+#include "SdkBuild.h"
+#include "../window/ModalDriver.h"
+
 #include "flow/actions/ActionImage.h"
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepFactory.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/tqprogramscene.h"
+#include "flow/dialogs/playPageDialog.h"
 #include "flow/hid/hidCommuncation.h"
+#include "flow/project/ProgramText.h"
+#include "flow/steps/ActionPageSteps.h"
+#include "flow/window/MainWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +94,47 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A step from its element, as the project reader makes it.
+supermodule *stepFromElement(int typeId, const QString &attributes)
+{
+    QDomDocument doc;
+    QDomElement element = doc.createElement(QStringLiteral("module"));
+    element.setAttribute(QStringLiteral("id"), typeId);
+    for (const QString &pair : attributes.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        element.setAttribute(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    supermodule *step = createModuleById(typeId);
+    if (step)
+        step->loadElement(element);
+    return step;
+}
+
+QStringList savedAttributes(supermodule *step)
+{
+    QDomDocument doc;
+    QDomElement parent = doc.createElement(QStringLiteral("basenode"));
+    step->saveElement(parent, doc);
+    QStringList names;
+    const QDomNamedNodeMap attributes = parent.firstChildElement().attributes();
+    for (int i = 0; i < attributes.count(); ++i)
+        names << attributes.item(i).nodeName() + QLatin1Char('=') + attributes.item(i).nodeValue();
+    names.sort();
+    return names;
+}
+
+// Appends steps to the main program of the window's canvas.
+void appendToMain(MainWindow &window, const QList<supermodule *> &steps)
+{
+    supermodule *last = window.programView()->mainStep();
+    while (last->m_pNext)
+        last = last->m_pNext;
+    for (supermodule *step : steps) {
+        window.programView()->programScene()->addItem(step);
+        last->m_pNext = step;
+        step->m_pParent = last;
+        last = step;
+    }
+}
+
 // A page that plays one step over and over.
 ActionImage loopingImage(int duration, int wait)
 {
@@ -131,7 +187,11 @@ class TestFlowActions : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        buildModuleTypeTables();
+    }
     void init()
     {
         hidCommuncation::release();
@@ -560,6 +620,145 @@ private slots:
         QVERIFY(image.modified());
         if (!full)
             QCOMPARE(after, QByteArray("code"));
+    }
+
+    // The play step's texts from a new step and from elements; the quit and stop steps'
+    // fixed lines, whatever their element holds.
+    void stepTexts_data()
+    {
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("python");
+        QTest::addColumn<QStringList>("saved");
+        auto with = [](int id, const QStringList &more) {
+            QStringList all = more;
+            all << QStringLiteral("id=%1").arg(id) << "moduleKey=0" << "ownid=0" << "x=0" << "y=0";
+            all.sort();
+            return all;
+        };
+        QTest::newRow("new play step") << 114 << QString() << "play_page(1);\n" << "Volturn.play_page(1)\n"
+                                       << with(114, {"value=1"});
+        QTest::newRow("page 128") << 114 << "value=128" << "play_page(128);\n" << "Volturn.play_page(128)\n"
+                                  << with(114, {"value=128"});
+        QTest::newRow("no value attribute") << 114 << "ownid=0" << "play_page(0);\n" << "Volturn.play_page(0)\n"
+                                            << with(114, {"value=0"});
+        QTest::newRow("quit") << 115 << "value=7 colour=red" << "quit_page();\n" << "Volturn.quit_page()\n"
+                              << with(115, {});
+        QTest::newRow("stop") << 116 << "value=7" << "stop_page();\n" << "Volturn.stop_page()\n" << with(116, {});
+    }
+    void stepTexts()
+    {
+        QFETCH(int, typeId);
+        QFETCH(QString, attributes);
+        QFETCH(QString, c);
+        QFETCH(QString, python);
+        QFETCH(QStringList, saved);
+        std::unique_ptr<supermodule> step(attributes.isNull() ? createModuleById(typeId)
+                                                              : stepFromElement(typeId, attributes));
+        QVERIFY(step);
+        QCOMPARE(step->getCCode(), c);
+        QCOMPARE(step->getPythonCode(), python);
+        QCOMPARE(savedAttributes(step.get()), saved);
+        if (auto *play = dynamic_cast<playPageModule *>(step.get()))
+            QCOMPARE(play->parameterText(), QString::number(play->value));
+    }
+
+    // In the program text at the head, between and at the end of a chain; opening the quit
+    // and stop steps shows nothing.
+    void fixedStepsInAnyPosition()
+    {
+        MainWindow window;
+        supermodule *quit = createModuleById(115);
+        supermodule *stop = createModuleById(116);
+        supermodule *play = stepFromElement(114, QStringLiteral("value=3"));
+        supermodule *quitAgain = createModuleById(115);
+        appendToMain(window, {quit, play, stop, quitAgain});
+        const QString text = buildProgramText();
+        QVERIFY2(QRegularExpression(QStringLiteral(
+                     "user_main\\(\\)\\s*\\{\\s*quit_page\\(\\);\\s*play_page\\(3\\);\\s*stop_page\\(\\);\\s*quit_page\\(\\);"))
+                     .match(text).hasMatch(),
+                 qPrintable(text));
+        ModalDriver driver;
+        quit->openDialog();
+        stop->openDialog();
+        QTest::qWait(100);
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(quit->getCCode(), QStringLiteral("quit_page();\n"));
+    }
+
+    // The page dialog through the step that owns it: typed text, then OK or Return; a page it
+    // refuses keeps the dialog open (then Cancel), and the step keeps its page.
+    void pageDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("viaReturn");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("page");
+        QTest::newRow("128") << "128" << false << true << 128;
+        QTest::newRow("1 by Return") << "1" << true << true << 1;
+        QTest::newRow("1000 cannot be typed") << "1000" << false << true << 100;
+        QTest::newRow("129 refused") << "129" << false << false << 7;
+        QTest::newRow("empty refused") << "" << false << false << 7;
+        QTest::newRow("0 by Return refused") << "0" << true << false << 7;
+    }
+    void pageDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, viaReturn);
+        QFETCH(bool, accepted);
+        QFETCH(int, page);
+        std::unique_ptr<playPageModule> step(static_cast<playPageModule *>(stepFromElement(114, QStringLiteral("value=7"))));
+        ModalDriver driver;
+        QString shown, title;
+        bool stayedOpen = false;
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<playPageDialog *>(modal);
+            if (!dialog)
+                return false;
+            title = dialog->windowTitle();
+            QLineEdit *field = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+            shown = field->text();
+            field->clear();
+            QTest::keyClicks(field, typed);
+            if (viaReturn)
+                QTest::keyClick(dialog, Qt::Key_Return);
+            else
+                dialog->okButton()->click();
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                dialog->cancelButton()->click();
+            return true;
+        });
+        step->openDialog();
+        QVERIFY(driver.done());
+        QCOMPARE(shown, QStringLiteral("7"));
+        QCOMPARE(title, QString::fromUtf8("播放动作"));
+        QCOMPARE(stayedOpen, !accepted);
+        QCOMPARE(step->value, page);
+        QCOMPARE(step->getCCode(), QStringLiteral("play_page(%1);\n").arg(page));
+        auto *kept = dynamic_cast<playPageDialog *>(step->keptDialog());
+        QVERIFY(kept);
+        QCOMPARE(kept->typeId(), 114);
+        QCOMPARE(kept->size(), QSize(480, 286));
+    }
+
+    // The three steps in a program the SDK's make builds against the board library.
+    void actionStepsBuildWithTheRuntime()
+    {
+        QString whyMissing;
+        const QString example = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), &whyMissing);
+        if (example.isEmpty())
+            QSKIP(qPrintable(whyMissing));
+        MainWindow window;
+        appendToMain(window, {stepFromElement(114, QStringLiteral("value=128")), createModuleById(115),
+                              createModuleById(116)});
+        const QString source = buildProgramText();
+        QVERIFY(source.contains(QLatin1String("play_page(128);")));
+        QTemporaryDir dir;
+        const sdk_build::ToolRun made =
+            sdk_build::makeProgram(example, dir.filePath(QStringLiteral("example")), source, programTaskCount());
+        QVERIFY2(made.exitCode == 0, qPrintable(made.errors + made.output));
     }
 };
 
