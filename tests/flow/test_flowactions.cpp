@@ -232,6 +232,25 @@ private slots:
         QCOMPARE(quint8(largest.at(64)), quint8(~sum));
     }
 
+    // Closed, the link takes no jobs: nothing would run them.
+    void postsWhileClosed()
+    {
+        QVERIFY(!link()->postCommand(hidCommuncation::kDownloadNote));
+        QVERIFY(!link()->postCommandList({torqueOff(1)}, true));
+        QVERIFY(!link()->startPlay(ActionImage().bytes(), 0));
+        QVERIFY(!link()->isPlaying());
+        m_hid->present = false;
+        QVERIFY(!link()->openDevice());
+        QVERIFY(!link()->hasDevice());
+        m_hid->present = true;
+        QVERIFY(link()->openDevice());
+        link()->closeDevice();
+        QVERIFY(!link()->hasDevice());
+        QVERIFY(!link()->postCommand(hidCommuncation::kDownloadNote));
+        QTest::qWait(200);
+        QCOMPARE(m_hid->payloads(), QList<QByteArray>{hidCommuncation::kOnlineOn});
+    }
+
     void sequencesWrap()
     {
         m_hid->replies[FakeHidState::kAny] = answer('r');
