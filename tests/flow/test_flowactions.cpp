@@ -527,6 +527,28 @@ private slots:
         QCOMPARE(ActionImage::angleOfPosition(position), shownAgain);
     }
 
+    void timeTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0.50") << "0.50" << 50 << "0.50";
+        // Single precision would make these one unit less.
+        QTest::newRow("2.10") << "2.10" << 210 << "2.10";
+        QTest::newRow("0.53") << "0.53" << 53 << "0.53";
+        QTest::newRow("20") << "20" << 2000 << "20.00";
+        QTest::newRow("no number") << "abc" << 0 << "0.00";
+        QTest::newRow("negative") << "-1" << 0 << "0.00";
+    }
+    void timeTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, units);
+        QFETCH(QString, shown);
+        QCOMPARE(ActionImage::timeUnitsOfText(text), units);
+        QCOMPARE(ActionImage::timeText(units), shown);
+    }
+
     void names()
     {
         ActionImage image;
