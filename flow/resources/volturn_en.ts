@@ -1576,4 +1576,15 @@
         <translation>time(s):</translation>
     </message>
 </context>
+<context>
+    <name>flow::playPageDialog</name>
+    <message>
+        <source>页数：</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 #include "flow/steps/ControlSteps.h"
 #include "flow/steps/timermodule.h"
 #include "flow/steps/waitmodule.h"
+#include "flow/steps/ActionPageSteps.h"
 
 namespace flow {
 
@@ -108,6 +109,10 @@ const StepClassRow kStepClasses[] = {
     {401, makeStep<newtaskmodule>},
     {402, makeStep<subreturnmodule>},
     {403, makeStep<endtaskmodule>},
+    // Action pages: play, quit, stop.
+    {114, makeStep<playPageModule>},
+    {115, makeStep<exitPlayModule>},
+    {116, makeStep<stopPlayModule>},
 };
 
 class TableMaker : public StepMaker

@@ -24,6 +24,7 @@ QObject *makeFlowClipboardTest();
 QObject *makeSuperDialogTest();
 QObject *makeFlowSensorsTest();
 QObject *makeFlowConditionsTest();
+QObject *makeFlowActionsTest();
 
 int main(int argc, char **argv)
 {
@@ -38,7 +39,8 @@ int main(int argc, char **argv)
                           makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
                           makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
                           makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
-                          makeFlowSensorsTest(), makeFlowConditionsTest()}) {
+                          makeFlowSensorsTest(), makeFlowConditionsTest(),
+                          makeFlowActionsTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())
