@@ -386,3 +386,20 @@ convert -size 40x30 xc:none -stroke white -strokewidth 3 -draw 'line 13,8 27,22'
   tankuang-guanbi-nol.png
 convert -size 40x30 xc:none -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 4,2 35,27 5,5' \
   -stroke white -strokewidth 3 -draw 'line 13,8 27,22' -draw 'line 27,8 13,22' tankuang-guanbi-pre.png
+
+# The value steps: the data and advanced badges, the 140 x 24 fields of the step dialogs (grey
+# edge, teal while hovered or focused), the custom-code step's remark and code frames and the
+# sub-program call's edit button.
+convert -size 36x14 xc:none -fill white -stroke 'rgb(75,217,126)' -draw 'roundrectangle 0,0,35,13,4,4' \
+  shujumokuai-36x14.png
+convert -size 40x14 xc:none -fill 'rgb(226,238,255)' -draw 'roundrectangle 0,0,39,13,5,5' gaojimokuai-40x14.png
+convert -size 140x24 xc:none -fill white -stroke 'rgb(200,200,200)' -draw 'roundrectangle 0,0,139,23,4,4' \
+  chengxuming-nol-140x24.png
+convert -size 140x24 xc:none -fill white -stroke "$teal" -strokewidth 2 -draw 'roundrectangle 1,1,138,22,4,4' \
+  chengxuming-pre-140x24.png
+convert -size 320x24 xc:none -fill white -stroke 'rgb(200,200,200)' -draw 'roundrectangle 0,0,319,23,4,4' \
+  zidingyizhushikuang.png
+convert -size 320x80 xc:none -fill white -stroke 'rgb(200,200,200)' -draw 'roundrectangle 0,0,319,79,4,4' \
+  zidingyibianxiedaimakuang.png
+convert -size 74x24 xc:none -fill "$teal" -draw 'roundrectangle 0,0,73,23,5,5' zengjiatiaojian-nol74x24.png
+convert -size 74x24 xc:none -fill "$dark" -draw 'roundrectangle 0,0,73,23,5,5' zengjiatiaojian-pre74x24.png

@@ -9,6 +9,9 @@
 #include "flow/steps/MecanumSteps.h"
 #include "flow/steps/motormodule.h"
 #include "flow/steps/subPromodule.h"
+#include "flow/steps/OperationSteps.h"
+#include "flow/steps/StorageSteps.h"
+#include "flow/steps/displaymodule.h"
 
 namespace flow {
 
@@ -81,6 +84,17 @@ const StepClassRow kStepClasses[] = {
     {431, makeStep<subPromodule>},
     {432, makeStep<subPromodule>},
     {433, makeStep<subPromodule>},
+    // Values: operations, outputs, storage, own code, notes, the screen.
+    {500, makeStep<calculationmodule>},
+    {501, makeStep<randommodule>},
+    {502, makeStep<comparemodule>},
+    {503, makeStep<logicmodule>},
+    {602, makeStep<mathOutputmodule>},
+    {603, makeStep<readEeprommodule>},
+    {604, makeStep<writeEeprommodule>},
+    {605, makeStep<custommodule>},
+    {606, makeStep<notesmodule>},
+    {103, makeStep<displaymodule>},
 };
 
 class TableMaker : public StepMaker

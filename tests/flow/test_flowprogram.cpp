@@ -596,7 +596,7 @@ private slots:
             auto *dialog = qobject_cast<newSubProgram *>(modal);
             if (!dialog)
                 return false;
-            dialogTitle = dialog->titleLabel()->text();
+            dialogTitle = dialog->windowTitle();
             dialog->nameEdit()->setText(name);
             // Queued: a refusal's box runs a loop of its own, which the driver must not be inside.
             QMetaObject::invokeMethod(dialog->okButton(), &QPushButton::click, Qt::QueuedConnection);

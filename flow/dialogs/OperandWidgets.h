@@ -1,0 +1,27 @@
+#pragma once
+// What the dialogs of the value steps share: the look of their 140-pixel boxes, the text a
+// number operand shows, and the variable chooser run on one operand.
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+
+namespace flow {
+
+// A 140x24 box without border on the program's field picture, lighter while hovered or focused.
+QString operandBoxStyle();
+// The checked box of the digital output ports: 16-pixel text, 20-pixel ticks.
+QString portBoxStyle();
+// A float as the shortest text that reads back as the same float (0.1 stays "0.1").
+QString shownNumber(float value);
+// The text of a box read as a number; 0 for what is no number (a variable's name, nothing).
+float boxNumber(const QLineEdit *box);
+// The combo's pop-up as a plain list and the shared look.
+void styleCombo(QComboBox *combo);
+
+// Runs the variable chooser on every bank (the parameters only inside a sub-program),
+// starting at index and type; true and the choice written back when it is confirmed.
+bool chooseVariable(int &index, int &type, bool inSubProgram);
+
+} // namespace flow
