@@ -64,6 +64,9 @@ QString readOperatorSlot(const QString &text, OperatorSet set)
                 return QString::fromUtf8(kNoOperator);
     }
     const QString fallback = defaultOperator(set);
+    // A missing attribute is a slot never set, not a foreign one.
+    if (text.isEmpty())
+        return fallback;
     qInfo().noquote() << QStringLiteral("operator \"%1\" is none of the step's; \"%2\" taken instead")
                              .arg(text, fallback);
     return fallback;

@@ -22,7 +22,8 @@ QString defaultOperator(OperatorSet set);
 QString shownNoOperator();
 bool isNoOperator(const QString &slot);
 // A slot read from a file: an operator of the set as it stands, any translation of the
-// marker as the marker (calculation only); anything else becomes the default, logged.
+// marker as the marker (calculation only); nothing gives the default, anything else becomes
+// the default, logged.
 QString readOperatorSlot(const QString &text, OperatorSet set);
 
 } // namespace flow

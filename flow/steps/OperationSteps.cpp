@@ -104,7 +104,11 @@ QString calculationmodule::expression() const
     for (int k = 0; k < 3; ++k) {
         if (isNoOperator(*operators[k]))
             break;
-        text += *operators[k] + operand(next[k].bVar, next[k].type, next[k].index, next[k].value);
+        QString after = operand(next[k].bVar, next[k].type, next[k].index, next[k].value);
+        // "-" and a negative number would read "--", C's decrement, which does not build.
+        if (*operators[k] == QLatin1String("-") && after.startsWith(QLatin1Char('-')))
+            after = QLatin1Char('(') + after + QLatin1Char(')');
+        text += *operators[k] + after;
     }
     return text;
 }
