@@ -17,11 +17,19 @@
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/window/MainWindow.h"
+#include "flow/canvas/TQBlockWidget.h"
+#include "flow/dialogs/newSubProgram.h"
+#include "flow/project/ProgramText.h"
 
 #include "../window/ModalDriver.h"
 #include "TranslationScope.h"
 
 #include <QCheckBox>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QImage>
@@ -278,6 +286,115 @@ private slots:
         QDomDocument doc;
         QCOMPARE(savedElement(*step, doc).attribute("ope1"), QStringLiteral("无效"));
         QCOMPARE(reloaded(*step)->getCCode(), QStringLiteral("gi_1=0;\n"));
+    }
+
+    // Three calls of one sub-program: it cannot be deleted until all three are gone; a rename
+    // reaches the head and every call at once, and the calls save the new name.
+    void callsKeepTheirSubProgram()
+    {
+        programModel() = ProgramModel();
+        for (int &count : subProgramUseCount)
+            count = 0;
+        resetSubProgramNames();
+        MainWindow window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TQProgramView *view = window.programView();
+        ModalDriver driver;
+        auto waitDriven = [&driver] { return QTest::qWaitFor([&driver] { return driver.done(); }, 5000); };
+        auto drop = [view](int typeId, const QPointF &at) {
+            QMimeData data;
+            data.setData(QLatin1String(tqprogramscene::kPaletteFormat), TQBlockWidget::payload(*findModuleType(typeId)));
+            const int before = programModel().moduleKeyCounter;
+            QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
+            event.setScenePos(at);
+            event.setMimeData(&data);
+            event.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+            event.setProposedAction(Qt::CopyAction);
+            QCoreApplication::sendEvent(view->programScene(), &event);
+            return programModel().stepForKey(before);
+        };
+        driver.add([](QWidget *modal) {
+            auto *dialog = qobject_cast<newSubProgram *>(modal);
+            if (!dialog)
+                return false;
+            dialog->okButton()->click();
+            return true;
+        });
+        view->OnNewSub();
+        QVERIFY(waitDriven());
+        supermodule *root = programModel().programRoots.at(1);
+        const int id = root->typeId;
+        // The empty sub-program is Python that compiles.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("empty_sub.py"));
+        QFile python(path);
+        QVERIFY(python.open(QIODevice::WriteOnly));
+        python.write(buildCurrentProgramText(TextKind::Python).toUtf8());
+        python.close();
+        QProcess compile;
+        compile.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("py_compile"), path});
+        QVERIFY(compile.waitForFinished(30000));
+        QVERIFY2(compile.exitCode() == 0, compile.readAllStandardError().constData());
+
+        view->OnSwitchProgram(0);
+        QList<supermodule *> calls;
+        for (int k = 0; k < 3; ++k)
+            calls << drop(id, QPointF(500 + 200 * k, 400));
+        QVERIFY(!calls.contains(nullptr));
+        QCOMPARE(subProgramUseCount.value(id), 3);
+
+        // Renamed through its head: the head, every call, the saved calls.
+        view->OnSwitchProgram(id);
+        driver.add([](QWidget *modal) {
+            auto *dialog = qobject_cast<newSubProgram *>(modal);
+            if (!dialog)
+                return false;
+            dialog->nameEdit()->setText(QStringLiteral("ABCDEFGHIJKLMNOPQR"));
+            dialog->okButton()->click();
+            return true;
+        });
+        root->openDialog();
+        QVERIFY(waitDriven());
+        QCOMPARE(root->name, QStringLiteral("ABCDEFGHIJKLMNOPQR"));
+        for (supermodule *call : qAsConst(calls)) {
+            QCOMPARE(call->name, root->name);
+            QDomDocument doc;
+            QCOMPARE(savedElement(*call, doc).attribute("proname"), root->name);
+        }
+
+        QString title, text;
+        auto refusal = [&title, &text](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            title = box->windowTitle();
+            text = box->text();
+            box->buttons().first()->click();
+            return true;
+        };
+        for (supermodule *call : qAsConst(calls)) {
+            view->OnSwitchProgram(id);
+            title.clear();
+            driver.add(refusal);
+            view->OnDelSub();
+            QVERIFY(waitDriven());
+            QCOMPARE(title, QStringLiteral("提示"));
+            QCOMPARE(text, QStringLiteral("该程序正在使用，不能删除"));
+            QVERIFY(programModel().programRoots.contains(root));
+            // The call deleted as a user does: pressed, then the Delete key.
+            view->OnSwitchProgram(0);
+            const QPoint at = view->mapFromScene(call->scenePos() + QPointF(70, 20));
+            QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::keyClick(view, Qt::Key_Delete);
+        }
+        QCOMPARE(subProgramUseCount.value(id), 0);
+        view->OnSwitchProgram(id);
+        view->OnDelSub();
+        QVERIFY(!programModel().programRoots.contains(root));
+        QCOMPARE(driver.unexpected(), 0);
     }
 
     // The calculation dialog as a user goes through it: operators open the operands after
