@@ -5,6 +5,7 @@
 #include "flow/dialogs/DialogStyles.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListView>
 
@@ -51,6 +52,23 @@ void styleCombo(QComboBox *combo)
 {
     combo->setView(new QListView(combo));
     combo->setStyleSheet(comboBoxStyleSheet());
+    // The 140-pixel lists hold "Random variable 10" and its kind whole.
+    QFont font = combo->font();
+    font.setPixelSize(11);
+    combo->setFont(font);
+}
+
+void fitCaption(QWidget *caption, const QString &text, int room, int largest)
+{
+    QFont font = caption->font();
+    int pixels = largest;
+    for (; pixels > 10; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= caption->width() - room)
+            break;
+    }
+    caption->setStyleSheet(caption->styleSheet()
+                           + QStringLiteral("%1{font:%2px;}").arg(QLatin1String(caption->metaObject()->className())).arg(pixels));
 }
 
 bool chooseVariable(int &index, int &type, bool inSubProgram)

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QWidget;
 
 namespace flow {
 
@@ -19,6 +20,10 @@ QString shownNumber(float value);
 float boxNumber(const QLineEdit *box);
 // The combo's pop-up as a plain list and the shared look.
 void styleCombo(QComboBox *combo);
+
+// A caption's font, largest pixels or less until the text fits the widget's width less room
+// pixels (a check box's tick): the English captions are longer than the Chinese.
+void fitCaption(QWidget *caption, const QString &text, int room = 0, int largest = 16);
 
 // Runs the variable chooser on every bank (the parameters only inside a sub-program),
 // starting at index and type; true and the choice written back when it is confirmed.

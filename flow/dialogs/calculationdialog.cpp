@@ -52,7 +52,7 @@ calculationdialog::calculationdialog(int typeId) : superdialog(typeId)
 {
     setObjectName(QStringLiteral("calculationdialog"));
     setBackground(DialogBackground::Panel452);
-    label(this, "label", {41, 96, 140, 20}, "font: 16px;", tr("运算结果赋值："));
+    fitCaption(label(this, "label", {41, 96, 140, 20}, "", tr("运算结果赋值：")), tr("运算结果赋值："));
     label(this, "label_2", {191, 123, 31, 21}, "color: rgb(75, 217, 126);\nfont: 30px;", QStringLiteral("="));
     label(this, "label_3", {210, 96, 241, 20}, "font: 16px;", tr("运算表达式："));
     m_result = new QPushButton(QStringLiteral("PushButton"), this);

@@ -54,7 +54,7 @@ comparedialog::comparedialog(int typeId) : superdialog(typeId)
     place(m_operands[0], "lineEdit_param1", {40, 166, 140, 24});
     auto *result = new QLabel(tr("比较结果赋值："), this);
     place(result, "label", {40, 106, 140, 24});
-    result->setStyleSheet(QStringLiteral("font: 16px;"));
+    fitCaption(result, result->text());
     m_operator = new QComboBox(this);
     place(m_operator, "comboBox_ope1", {209, 166, 78, 24});
     m_operator->addItems(operatorsOf(OperatorSet::Compare));

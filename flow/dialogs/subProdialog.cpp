@@ -18,8 +18,9 @@ const char *const kCaptions[subProdialog::kArguments] = {
     QT_TRANSLATE_NOOP("flow::subProdialog", "参数三"), QT_TRANSLATE_NOOP("flow::subProdialog", "参数四"),
 };
 const int kEditTops[subProdialog::kArguments] = {86, 130, 174, 218};
+// Wide enough for the English captions ("Parameter 1"), up to the edits.
 const QRect kCaptionRects[subProdialog::kArguments] = {
-    {80, 83, 61, 31}, {80, 125, 61, 31}, {80, 170, 61, 31}, {80, 210, 61, 31}};
+    {80, 83, 84, 31}, {80, 125, 84, 31}, {80, 170, 84, 31}, {80, 210, 84, 31}};
 
 } // namespace
 
@@ -37,12 +38,14 @@ subProdialog::subProdialog(int typeId) : superdialog(typeId)
         m_edits[n]->setValidator(validator);
         m_boxes[n] = new QCheckBox(tr("引用变量"), this);
         m_boxes[n]->setObjectName(QStringLiteral("checkBox%1_var").arg(n + 1));
-        m_boxes[n]->setGeometry(325, kEditTops[n], 100, 20);
+        // Wide enough for "Reference variable".
+        m_boxes[n]->setGeometry(325, kEditTops[n], 145, 20);
         m_boxes[n]->setStyleSheet(checkBoxStyleSheet());
+        fitCaption(m_boxes[n], m_boxes[n]->text(), 26, 14);
         auto *caption = new QLabel(tr(kCaptions[n]), this);
         caption->setObjectName(n == 0 ? QStringLiteral("label") : QStringLiteral("label_%1").arg(n + 1));
         caption->setGeometry(kCaptionRects[n]);
-        caption->setStyleSheet(QStringLiteral("font: 16px;"));
+        fitCaption(caption, caption->text());
     }
     auto *edit = new QPushButton(tr("编辑"), this);
     edit->setObjectName(QStringLiteral("btn_goto"));
