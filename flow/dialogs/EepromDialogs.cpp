@@ -92,7 +92,7 @@ void readEepromdialog::showParam()
 
 void readEepromdialog::OnOK()
 {
-    m_index = m_variable->currentIndex();
+    takeRow(m_variable, m_index);
     m_address = cellOf(m_addressBox);
     accept();
 }

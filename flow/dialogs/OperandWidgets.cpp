@@ -48,6 +48,12 @@ float boxNumber(const QLineEdit *box)
     return ok && std::isfinite(value) ? value : 0.0f;
 }
 
+void takeRow(const QComboBox *combo, int &index)
+{
+    if (combo->currentIndex() >= 0)
+        index = combo->currentIndex();
+}
+
 void styleCombo(QComboBox *combo)
 {
     combo->setView(new QListView(combo));

@@ -18,6 +18,8 @@ QString portBoxStyle();
 QString shownNumber(float value);
 // The text of a box read as a number; 0 for what is no number (a variable's name, nothing).
 float boxNumber(const QLineEdit *box);
+// The combo's row into index; none shown (an index from a file beyond the list) keeps index.
+void takeRow(const QComboBox *combo, int &index);
 // The combo's pop-up as a plain list and the shared look.
 void styleCombo(QComboBox *combo);
 

@@ -126,7 +126,7 @@ void comparedialog::OnCheckBox()
 
 void comparedialog::OnOK()
 {
-    m_param.valudeindex = m_result->currentIndex();
+    takeRow(m_result, m_param.valudeindex);
     m_param.ope1 = m_operator->currentText();
     m_param.bVar1 = m_variables[0]->isChecked();
     m_param.bVar2 = m_variables[1]->isChecked();

@@ -57,10 +57,11 @@ void logicdialog::setParam(const compareParam &param)
 
 void logicdialog::OnOK()
 {
-    m_param.valudeindex = m_result->currentIndex();
+    // A list without a row (an index from a file beyond it) leaves the stored one.
+    takeRow(m_result, m_param.valudeindex);
     m_param.ope1 = m_operator->currentText();
-    m_param.paramindex1 = m_operands[0]->currentIndex();
-    m_param.paramindex2 = m_operands[1]->currentIndex();
+    takeRow(m_operands[0], m_param.paramindex1);
+    takeRow(m_operands[1], m_param.paramindex2);
     accept();
 }
 

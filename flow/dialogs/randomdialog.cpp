@@ -88,7 +88,7 @@ void randomdialog::OnOK()
 {
     m_value1 = boundOf(m_bounds[0]);
     m_value2 = boundOf(m_bounds[1]);
-    m_index = m_variable->currentIndex();
+    takeRow(m_variable, m_index);
     accept();
 }
 

@@ -34,7 +34,9 @@ subPromodule::subPromodule(int typeId, const QString &iconPath, const QString &p
     countUse();
 }
 
-subPromodule::subPromodule(const subPromodule &other) : QObject(), supermodule(other)
+subPromodule::subPromodule(const subPromodule &other)
+    : QObject(), supermodule(other), param1(other.param1), param2(other.param2), param3(other.param3),
+      param4(other.param4)
 {
     countUse();
 }

@@ -242,6 +242,8 @@ private slots:
         std::unique_ptr<supermodule> back = reloaded(*step);
         QCOMPARE(back->getCCode(), c);
         QCOMPARE(back->getPythonCode(), python);
+        std::unique_ptr<supermodule> copy(step->clone());
+        QCOMPARE(copy->getCCode(), c);
     }
 
     // An operator slot that is none of the step's operators becomes the default, and says so.
@@ -530,6 +532,14 @@ private slots:
         QVERIFY(driver.done());
         QCOMPARE(step->getCCode(), QStringLiteral("logic_3=logic_1||logic_2;\n"));
         QVERIFY(!step->getPythonCode().contains("&&") && !step->getPythonCode().contains("||"));
+
+        // An index from a file beyond the lists shows no row; OK keeps it rather than -1.
+        auto beyond = stepFrom(503, {"valudeindex=12", "paramtype1=16384", "paramindex1=11", "paramtype2=16384",
+                                     "ope1=&&"});
+        driver.add(inDialog<superdialog>([](superdialog *) {}));
+        beyond->openDialog();
+        QVERIFY(driver.done());
+        QCOMPARE(beyond->getCCode(), QStringLiteral("logic_13=logic_12&&logic_1;\n"));
     }
 
     void outputAndStorageDialogs()
