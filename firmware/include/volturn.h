@@ -28,6 +28,17 @@ uint16_t get_ultra_distance(int port);
 /* 1 while the tact switch on the sensor port is pressed, else 0. */
 int switch_state(int port);
 
+/* A random whole number from low to high, both included. */
+int rng(int low, int high);
+/* Switches every digital output whose bit is set in mask (bit 0 is port 1) on (1) or off (0). */
+void setDO(int mask, int value);
+/* The value kept in EEPROM cell 0 to 99. */
+int ReadEEPROM(uint8_t cell);
+/* Keeps value in EEPROM cell 0 to 99. */
+void WriteEEPROM(uint8_t cell, int value);
+/* Writes the formatted text to the screen, one screen line per \n. */
+void Printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 #ifdef __cplusplus
 }
 #endif

@@ -418,3 +418,13 @@ clause_button shanchutiaojian-nol74x24.png 'rgb(230,90,90)'
 clause_button shanchutiaojian-pre74x24.png 'rgb(200,60,60)'
 convert -size 40x14 xc:none -fill 'rgb(255,240,210)' -draw 'roundrectangle 0,0,39,13,5,5' \
   kongzhimokuai-40x14.png
+
+# The value steps: the data and advanced badges, the 140 x 24 fields of the step dialogs (grey
+# edge, teal while hovered or focused), the custom-code step's remark and code frames and the
+# sub-program call's edit button (the shared fields and the add button are drawn above).
+convert -size 36x14 xc:none -fill white -stroke 'rgb(75,217,126)' -draw 'roundrectangle 0,0,35,13,4,4' \
+  shujumokuai-36x14.png
+convert -size 320x24 xc:none -fill white -stroke 'rgb(200,200,200)' -draw 'roundrectangle 0,0,319,23,4,4' \
+  zidingyizhushikuang.png
+convert -size 320x80 xc:none -fill white -stroke 'rgb(200,200,200)' -draw 'roundrectangle 0,0,319,79,4,4' \
+  zidingyibianxiedaimakuang.png

@@ -14,6 +14,9 @@
 #include "flow/steps/timermodule.h"
 #include "flow/steps/waitmodule.h"
 #include "flow/steps/ActionPageSteps.h"
+#include "flow/steps/OperationSteps.h"
+#include "flow/steps/StorageSteps.h"
+#include "flow/steps/displaymodule.h"
 
 namespace flow {
 
@@ -113,6 +116,17 @@ const StepClassRow kStepClasses[] = {
     {114, makeStep<playPageModule>},
     {115, makeStep<exitPlayModule>},
     {116, makeStep<stopPlayModule>},
+    // Values: operations, outputs, storage, own code, notes, the screen.
+    {500, makeStep<calculationmodule>},
+    {501, makeStep<randommodule>},
+    {502, makeStep<comparemodule>},
+    {503, makeStep<logicmodule>},
+    {602, makeStep<mathOutputmodule>},
+    {603, makeStep<readEeprommodule>},
+    {604, makeStep<writeEeprommodule>},
+    {605, makeStep<custommodule>},
+    {606, makeStep<notesmodule>},
+    {103, makeStep<displaymodule>},
 };
 
 class TableMaker : public StepMaker

@@ -25,6 +25,7 @@ QObject *makeSuperDialogTest();
 QObject *makeFlowSensorsTest();
 QObject *makeFlowConditionsTest();
 QObject *makeFlowActionsTest();
+QObject *makeFlowValuesTest();
 
 int main(int argc, char **argv)
 {
@@ -40,7 +41,7 @@ int main(int argc, char **argv)
                           makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
                           makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
                           makeFlowSensorsTest(), makeFlowConditionsTest(),
-                          makeFlowActionsTest()}) {
+                          makeFlowActionsTest(), makeFlowValuesTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())
