@@ -9,7 +9,8 @@
 #include "TranslationScope.h"
 
 #include "actionimage/ActionImage.h"
-#include "device/hidCommuncation.h"
+#include "flow/actions/ActionImage.h"
+#include "flow/hid/hidCommuncation.h"
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"
@@ -191,13 +192,13 @@ private slots:
     {
         qRegisterMetaType<modulesId>("modulesId");
         m_hid->present = false;
-        device::hidCommuncation::create(makeFakeHidBackend(m_hid));
+        hidCommuncation::create(makeFakeHidBackend(m_hid));
         installControllerLink(&m_link);
     }
     void cleanupTestCase()
     {
         installControllerLink(nullptr);
-        device::hidCommuncation::release();
+        hidCommuncation::release();
     }
     void init()
     {
@@ -255,7 +256,7 @@ private slots:
         const QString onDisk = mounted + QStringLiteral("/Demo42.bin");
         QVERIFY(QFile::exists(made));
         const QByteArray first = readAll(onDisk);
-        QCOMPARE(first, readAll(made) + actionimage::emptyImage() + actionimage::trailer());
+        QCOMPARE(first, readAll(made) + ActionImage::freshFilling() + actionimage::trailer());
         QString said;
         QVERIFY2(pythonAccepts(onDisk, made, &said), qPrintable(said));
         QVERIFY(readAll(folder.example(4) + QStringLiteral("/user_main.c")).contains("user_task2"));

@@ -11,7 +11,7 @@
 #include "flow/canvas/subProRootModule.h"
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/core/StaticTables.h"
-#include "flow/project/ActionBlock.h"
+#include "flow/actions/ActionImage.h"
 #include "flow/project/ProgramText.h"
 #include "flow/project/ProjectFile.h"
 #include "flow/project/RecentFiles.h"
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(!w.window->isWindowModified());
 
         const QByteArray bytes = readAll(file);
-        QCOMPARE(bytes.right(ProjectFile::kActionBlockSize), ActionBlock::emptyBlock());
+        QCOMPARE(bytes.right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
         int code = -1;
         const QString summary = peer({QStringLiteral("read"), file}, &code);
         QCOMPARE(code, 0);
@@ -413,7 +413,7 @@ private slots:
         QTest::newRow("nested 64 deep") << nested(64) << 66;
         QTest::newRow("10000 steps") << manySteps(10000) << 10001;
         // A short file is parsed whole; a block after the XML part is skipped by its size.
-        QTest::newRow("with its action block") << good + ActionBlock::emptyBlock() << 14;
+        QTest::newRow("with its action block") << good + ActionImage::resetFilling() << 14;
     }
     void acceptedFiles()
     {
@@ -471,12 +471,12 @@ private slots:
         writeAll(file, "<volturn><basenode/></volturn>" + block);
         Window w;
         QVERIFY(w.files()->openProject(file));
-        QCOMPARE(w.files()->actionBlock().bytes(), kept ? block : ActionBlock::emptyBlock());
+        QCOMPARE(w.files()->actionImage().bytes(), kept ? block : ActionImage::resetFilling());
         programModel().markModified();
         QCOMPARE(w.files()->OnSaveFile(), 0);
-        QCOMPARE(readAll(file).right(block.size()), kept ? block : ActionBlock::emptyBlock());
+        QCOMPARE(readAll(file).right(block.size()), kept ? block : ActionImage::resetFilling());
         w.files()->OnNewFile();
-        QCOMPARE(w.files()->actionBlock().bytes(), ActionBlock::emptyBlock());
+        QCOMPARE(w.files()->actionImage().bytes(), ActionImage::resetFilling());
     }
 
     void missingRecentFile_data()
@@ -605,7 +605,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Save File"));
         QCOMPARE(w.window->windowTitle(), titleFor(file));
         QVERIFY(!w.window->isWindowModified());
-        QCOMPARE(readAll(file).right(ProjectFile::kActionBlockSize), ActionBlock::emptyBlock());
+        QCOMPARE(readAll(file).right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
     }
 
     // A save that cannot be written keeps the old file and says why.
@@ -617,7 +617,7 @@ private slots:
         if (root)
             QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder}), 0);
         const QString file = folder + QStringLiteral("/old.kqf");
-        const QByteArray old = "<volturn><basenode/></volturn>" + ActionBlock::emptyBlock();
+        const QByteArray old = "<volturn><basenode/></volturn>" + ActionImage::resetFilling();
         writeAll(file, old);
         if (root)
             QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}), 0);
@@ -655,7 +655,7 @@ private slots:
         programModel().markModified();
         fireTimer(w.files()->recoveryTimer());
         const QByteArray copy = readAll(ProjectFiles::recoveryPath());
-        QCOMPARE(copy.right(ProjectFile::kActionBlockSize), ActionBlock::emptyBlock());
+        QCOMPARE(copy.right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
         QVERIFY(copy.contains("id=\"305\""));
         // The copy is no save: the title, the mark and the recent list stay.
         QVERIFY(w.window->isWindowModified());
