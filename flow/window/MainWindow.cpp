@@ -11,6 +11,9 @@
 #include "flow/window/ActionImageFile.h"
 #include "flow/window/DownloadRunner.h"
 #include "flow/window/UpgradeDialog.h"
+#include "flow/window/MainWindowEditorHost.h"
+#include "flow/actions/editActionWindow.h"
+#include "flow/hid/hidCommuncation.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -64,6 +67,11 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(m_projectFiles, &ProjectFiles::recentListChanged, m_toolBar, &TQToolBar::OnUpdateRecentMenuSignal);
     connect(&m_programView, &TQProgramView::projectFileDropped, this, &MainWindow::openFile);
     m_toolBar->OnUpdateRecentMenuSignal();
+    connect(m_toolBar, &TQToolBar::chgToEditActionsSignal, this, &MainWindow::OnEditActions);
+    connect(m_projectFiles, &ProjectFiles::actionImageReplaced, this, [this] {
+        if (m_actionEditor)
+            m_actionEditor->refillPageTable();
+    });
     programModel().modifiedWindow = this;
     setAcceptDrops(true);
     setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled")));
@@ -80,6 +88,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    m_actionEditor.reset();
     delete m_codeBrowser;
     if (programModel().modifiedWindow == this)
         programModel().modifiedWindow = nullptr;
@@ -186,6 +195,17 @@ void MainWindow::onAppUpgrade()
         return;
     m_upgradeDialog->show();
     m_upgradeDialog->startCheck();
+}
+
+void MainWindow::OnEditActions()
+{
+    if (!m_actionEditor) {
+        m_editorHost = std::make_unique<MainWindowEditorHost>(this);
+        m_actionEditor = std::make_unique<editActionWindow>(&m_projectFiles->actionImage(), m_editorHost.get(),
+                                                            hidCommuncation::instance());
+    }
+    m_actionEditor->showMaximized();
+    hide();
 }
 
 QByteArray MainWindow::actionBlock() const

@@ -51,6 +51,8 @@ signals:
     void recentListChanged();
     // A source file chosen in the open dialog: the window hands it to its editor.
     void fileChosen(const QString &path);
+    // The action image now holds another project's actions (opened or new).
+    void actionImageReplaced();
 
 private:
     bool writeProject(const QString &path);

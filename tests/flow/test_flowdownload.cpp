@@ -568,8 +568,8 @@ private slots:
         bar->mainButton()->click();
         QCOMPARE(program.size(), 1);
         QCOMPARE(program.at(0).at(0).value<modulesId>(), kMainProgramId);
-        // The editors are not there yet: their hand-offs wait, greyed.
-        QVERIFY(!bar->actionEditorButton()->isEnabled());
+        // The action editor's hand-off is there; the code editor's still waits, greyed.
+        QVERIFY(bar->actionEditorButton()->isEnabled());
         QCOMPARE(bar->codeMenu()->actions().size(), 2);
         QCOMPARE(bar->codeMenu()->actions().at(1)->text(), QString::fromUtf8("切换到C代码编辑"));
         QVERIFY(!bar->codeMenu()->actions().at(1)->isEnabled());
