@@ -233,7 +233,8 @@ void Ui_editActionWindow::setupUi(QMainWindow *window)
     groupBox_5 = new QGroupBox(groupBox_4);
     groupBox_5->setObjectName(QStringLiteral("groupBox_5"));
     groupBox_5->setGeometry(20, 580, 351, 200);
-    groupBox_5->setStyleSheet(QStringLiteral("QGroupBox{border:none;background-color:white;}"));
+    // Wider than the panel it sits in: it must not cover the panel's border.
+    groupBox_5->setStyleSheet(QStringLiteral("QGroupBox{border:none;background-color:transparent;}"));
     angleDial = new TQDial(groupBox_5);
     angleDial->setObjectName(QStringLiteral("angleDial"));
     angleDial->setGeometry(58, 0, 132, 132);

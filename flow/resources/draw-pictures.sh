@@ -436,7 +436,7 @@ convert -size 24x76 xc:none -fill 'rgb(253,117,65)' -draw 'polygon 12,4 16,62 8,
 convert -size 48x48 xc:none -fill 'rgb(253,117,65)' -draw 'polygon 24,6 27,26 21,26' \
   -fill 'rgb(80,80,80)' -draw 'circle 24,24 24,20' zhizhen48x48.png
 convert -size 48x92 xc:none -fill white -stroke 'rgb(0,175,204)' -strokewidth 2 \
-  -draw 'circle 24,24 24,3' -fill 'rgb(205,205,205)' -stroke none -draw 'roundrectangle 6,50 41,66 4,4' duoji.png
+  -draw 'circle 24,24 24,3' -stroke 'rgb(0,175,204)' -strokewidth 1 -draw 'line 24,46 24,68' duoji.png
 
 # The action editor's form: the step and preset buttons, the repeat spin box and its arrows,
 # the angle buttons, the torque switches and the lock boxes.

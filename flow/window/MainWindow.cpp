@@ -68,8 +68,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(&m_programView, &TQProgramView::projectFileDropped, this, &MainWindow::openFile);
     m_toolBar->OnUpdateRecentMenuSignal();
     connect(m_toolBar, &TQToolBar::chgToEditActionsSignal, this, &MainWindow::OnEditActions);
-    connect(m_projectFiles, &ProjectFiles::actionImageReplaced, this, [this] {
-        if (m_actionEditor)
+    connect(m_projectFiles, &ProjectFiles::actionImageReplaced, this, [this](bool fresh) {
+        if (!m_actionEditor)
+            return;
+        if (fresh)
+            m_actionEditor->resetActionBlock();
+        else
             m_actionEditor->refillPageTable();
     });
     programModel().modifiedWindow = this;

@@ -88,7 +88,7 @@ void ProjectFiles::OnNewFile()
     m_fileName.clear();
     m_view->resetProgramModel();
     m_image.resetActionBlock();
-    emit actionImageReplaced();
+    emit actionImageReplaced(true);
     showTitle();
 }
 
@@ -160,7 +160,7 @@ bool ProjectFiles::openProject(const QString &path)
     m_fileName = path;
     model.projectModified = false;
     m_image.loadActionBlock(path);
-    emit actionImageReplaced();
+    emit actionImageReplaced(false);
     showTitle();
     return true;
 }

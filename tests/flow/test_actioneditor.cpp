@@ -231,6 +231,20 @@ private slots:
         QVERIFY(!e.editor->isVisible());
         QVERIFY(programModel().projectModified);
         QVERIFY(e.window->isWindowModified());
+
+        // The editor follows the project: a new one empties it, an opened one fills it.
+        e.pages()->item(0, 1)->setText(QStringLiteral("hop"));
+        e.driver.add(ModalDriver::clickBoxButton(QString::fromUtf8("否")));
+        e.window->projectFiles()->OnNewFile();
+        QVERIFY(e.driver.done());
+        QCOMPARE(e.steps()->rowCount(), 0);
+        QCOMPARE(e.pages()->item(0, 1)->text(), QString());
+        QVERIFY(!e.ui().lockBoxes.at(0)->isChecked());
+        QVERIFY(e.window->projectFiles()->openProject(file));
+        QCOMPARE(e.pages()->currentRow(), 0);
+        QCOMPARE(e.steps()->rowCount(), 1);
+        // Position 379 read back as an angle: (512 - 379) x 30000 / 888.
+        QCOMPARE(e.servos()->item(2, 2)->text(), QStringLiteral("44.93"));
     }
 
     void pagesAndStepRows()
