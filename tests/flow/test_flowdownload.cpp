@@ -22,6 +22,8 @@
 #include "flow/window/MainWindow.h"
 #include "flow/window/TQToolBar.h"
 #include "flow/window/buildDialog.h"
+#include "flow/actions/editActionWindow.h"
+#include "flow/actions/editactionstoolbar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -462,6 +464,36 @@ private slots:
             QCOMPARE(beforeMake, (QList<QByteArray>{QByteArray::fromHex("050001"), QByteArray::fromHex("0600")}));
         else
             QVERIFY(beforeMake.isEmpty());
+    }
+
+    // The action editor's Download is the program's: the controller hears 06 00 once.
+    void actionEditorDownloadAnnouncesOnce()
+    {
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+        disk.install();
+        QVERIFY(writeFile(folder.example(4) + QStringLiteral("/build/gcc/Makefile"),
+                          "all:\n\tmkdir -p objects && echo x > objects/$(TARGET_NAME).bin\n"));
+        m_hid->present = true;
+        m_hid->replies[FakeHidState::kAny] = QByteArray(65, '\0');
+        MainWindow window;
+        window.toolBar()->programNameField()->setText(QStringLiteral("Demo42"));
+        window.toolBar()->actionEditorButton()->click();
+        editactionstoolbar *bar = window.actionEditor()->toolbar();
+        bar->buttons().at(5)->click();
+        QVERIFY(bar->buttons().at(3)->isEnabled());
+        DialogWatch watch;
+        QList<QByteArray> beforeMake;
+        watch.onBuildStarted = [&](buildDialog *) { beforeMake = m_hid->payloads(); };
+        bar->buttons().at(3)->click();
+        QCOMPARE(watch.states.last(), kDone);
+        QCOMPARE(beforeMake.count(QByteArray::fromHex("0600")), 1);
+        window.actionEditor()->hide();
+        hidCommuncation::instance()->closeDevice();
+        m_hid->present = false;
     }
 
     // A name make cannot take, or more tasks than the runtime runs, is refused with a message
