@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -419,6 +420,11 @@ bool editActionWindow::eventFilter(QObject *watched, QEvent *event)
 
 void editActionWindow::loadActionBlock(const QString &path)
 {
+    // A file that holds no block leaves the actions as they are: an import is no New.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < ActionImage::kSize)
+        return;
+    file.close();
     m_image->loadActionBlock(path);
     refillPageTable();
 }

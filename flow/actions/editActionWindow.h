@@ -32,7 +32,7 @@ public:
     ~editActionWindow() override;
 
     // The project's action block from the file at `path` (its last 57,472 bytes), shown from
-    // page 1.
+    // page 1; a file that does not open or is shorter changes nothing.
     void loadActionBlock(const QString &path);
     // A new project's actions: the reset image, empty tables, every lock box clear.
     void resetActionBlock();

@@ -373,6 +373,53 @@ private slots:
         QCOMPARE(e.image().exitPage(6), 128);
     }
 
+    void importActions_data()
+    {
+        QTest::addColumn<int>("cut");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a project") << 0 << true;
+        QTest::newRow("exactly a block") << -1 << true;
+        QTest::newRow("one byte short") << -2 << false;
+    }
+    void importActions()
+    {
+        QFETCH(int, cut);
+        QFETCH(bool, taken);
+        ActionImage other;
+        other.setName(2, QStringLiteral("jump"));
+        other.setUsed(2, 0, true);
+        QByteArray bytes = other.bytes();
+        if (cut == 0)
+            bytes.prepend("<volturn/>");
+        else if (cut == -2)
+            bytes.remove(0, 1);
+        const QString file = m_dir.filePath(QStringLiteral("import-%1.kqf").arg(cut));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+
+        Editor e;
+        e.addSteps(2);
+        e.pages()->item(0, 1)->setText(QStringLiteral("mine"));
+        e.pages()->setCurrentCell(4, 1);
+        const QByteArray mine = e.image().bytes();
+        e.driver.add(chooseFile(file));
+        e.editor->toolbar()->buttons().at(1)->click();
+        QVERIFY(e.driver.done());
+        if (taken) {
+            QCOMPARE(e.image().bytes(), other.bytes());
+            QCOMPARE(e.pages()->item(0, 1)->text(), QString());
+            QCOMPARE(e.pages()->item(1, 1)->text(), QStringLiteral("jump"));
+            QCOMPARE(e.pages()->currentRow(), 0);
+            QCOMPARE(e.steps()->rowCount(), 0);
+        } else {
+            QCOMPARE(e.image().bytes(), mine);
+            QCOMPARE(e.pages()->item(0, 1)->text(), QStringLiteral("mine"));
+            QCOMPARE(e.pages()->currentRow(), 4);
+        }
+    }
+
     void pageNames_data()
     {
         QTest::addColumn<QString>("typed");
