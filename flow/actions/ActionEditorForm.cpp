@@ -266,6 +266,13 @@ void Ui_editActionWindow::setupUi(QMainWindow *window)
     buttonGroup->addButton(checkBox_untorque);
     checkBox_torque->setChecked(true);
 
+    // The selection colour also where the style sheet leaves painting to the palette.
+    for (QTableWidget *table : {tableWidget_action, tableWidget_motor}) {
+        QPalette pal = table->palette();
+        pal.setColor(QPalette::All, QPalette::Highlight, QColor(0x00, 0x98, 0xb3));
+        pal.setColor(QPalette::All, QPalette::HighlightedText, Qt::white);
+        table->setPalette(pal);
+    }
     for (QTableWidget *table : {tableWidget_page, tableWidget_action, tableWidget_motor}) {
         table->verticalHeader()->hide();
         table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

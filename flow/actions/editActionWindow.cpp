@@ -48,6 +48,12 @@ QString twoDecimalTime(int units)
     return QString::asprintf("%.02f", units / 100.0);
 }
 
+// The rate box's one decimal in hundredths, rounded: 2.3 x 100 is 229.99... in binary.
+int rateUnits(double value)
+{
+    return qRound(value * 100);
+}
+
 QTableWidgetItem *stepCell(const QString &text, const QColor &background, bool editable)
 {
     auto *item = new QTableWidgetItem(text);
@@ -209,7 +215,7 @@ void editActionWindow::OnPageWidgetSelChged(int row, int, int previousRow, int)
     m_handlersActive = false;
     if (previousRow >= 0 && previousRow < Ui_editActionWindow::kPageRows) {
         m_image->setRepeatTimes(previousRow + 1, m_ui.spinBox_repeat->value());
-        m_image->setRate(previousRow + 1, int(m_ui.doubleSpinBox_rate->value() * 100));
+        m_image->setRate(previousRow + 1, rateUnits(m_ui.doubleSpinBox_rate->value()));
     }
     QTableWidget *steps = m_ui.tableWidget_action;
     while (steps->rowCount() > 0)
@@ -275,7 +281,7 @@ void editActionWindow::OnSpinRateChanged(double value)
 {
     const int row = pageRow();
     if (row >= 0)
-        m_image->setRate(row + 1, int(value * 100));
+        m_image->setRate(row + 1, rateUnits(value));
 }
 
 // Steps ------------------------------------------------------------------------------------

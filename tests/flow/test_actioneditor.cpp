@@ -366,6 +366,13 @@ private slots:
         e.ui().spinBox_repeat->setValue(9);
         e.pages()->setCurrentCell(0, 1);
         QCOMPARE(e.image().repeatTimes(4), 9);
+        // The hidden rate box keeps its tenth exactly, and shows what a page holds.
+        e.ui().doubleSpinBox_rate->setValue(2.3);
+        QCOMPARE(e.image().rate(1), 230);
+        e.image().setRate(2, 150);
+        e.pages()->setCurrentCell(1, 1);
+        QCOMPARE(e.ui().doubleSpinBox_rate->value(), 1.5);
+        QCOMPARE(e.image().rate(1), 230);
         // Links as typed.
         e.pages()->item(5, 2)->setText(QStringLiteral("7"));
         e.pages()->item(5, 3)->setText(QStringLiteral("128"));
