@@ -283,11 +283,11 @@ int ActionImage::commandPosition(float degrees)
 int ActionImage::timeUnitsOfText(const QString &seconds)
 {
     bool ok = false;
-    const float value = seconds.toFloat(&ok);
+    const double value = seconds.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return 0;
-    const float units = value * 100.0f;
-    return qBound(0, int(units), 32767);
+    // To the nearest unit: truncating a single-precision product would store "2.10" as 209.
+    return int(qBound(0.0, std::round(value * 100.0), 32767.0));
 }
 
 QString ActionImage::timeText(int units)

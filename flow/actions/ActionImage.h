@@ -74,7 +74,7 @@ public:
     static int angleOfPosition(int position);
     // What a command to the robot carries: single precision, degrees.
     static int commandPosition(float degrees);
-    // A time cell's text (seconds) as 10 ms units, and back.
+    // A time cell's text (seconds) as 10 ms units, to the nearest unit; and back.
     static int timeUnitsOfText(const QString &seconds);
     static QString timeText(int units);
 

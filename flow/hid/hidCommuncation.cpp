@@ -123,9 +123,12 @@ void hidCommuncation::closeDevice()
     m_device.reset();
 }
 
-void hidCommuncation::post(Job job)
+bool hidCommuncation::post(Job job)
 {
     QMutexLocker lock(&m_jobMutex);
+    // Without a worker nothing would ever take the job: posts would pile up while closed.
+    if (!m_run || !isRunning())
+        return false;
     if (job.servo >= 0) {
         for (auto it = m_jobs.begin(); it != m_jobs.end();) {
             if (it->kind == Job::Command && it->servo == job.servo)
@@ -136,6 +139,7 @@ void hidCommuncation::post(Job job)
     }
     m_jobs.push_back(std::move(job));
     m_jobPosted.wakeAll();
+    return true;
 }
 
 bool hidCommuncation::postCommand(const QByteArray &payload)
@@ -146,8 +150,7 @@ bool hidCommuncation::postCommand(const QByteArray &payload)
     job.kind = Job::Command;
     job.frame = device::hidCommandFrame(s_postedSequence++, payload);
     job.servo = angleCommandServo(payload);
-    post(std::move(job));
-    return true;
+    return post(std::move(job));
 }
 
 bool hidCommuncation::postCommandList(const QVector<QByteArray> &commands, bool emitWhenDone)
@@ -159,8 +162,7 @@ bool hidCommuncation::postCommandList(const QVector<QByteArray> &commands, bool 
     job.kind = Job::List;
     job.commands = commands;
     job.emitWhenDone = emitWhenDone;
-    post(std::move(job));
-    return true;
+    return post(std::move(job));
 }
 
 QVector<QByteArray> hidCommuncation::replies() const
@@ -178,8 +180,10 @@ bool hidCommuncation::startPlay(const QByteArray &image, int startPage)
     job.image = QByteArray(image.constData(), image.size());  // a deep copy: edits go on meanwhile
     job.page = startPage;
     m_playing = true;
-    post(std::move(job));
-    return true;
+    if (post(std::move(job)))
+        return true;
+    m_playing = false;
+    return false;
 }
 
 void hidCommuncation::stopPlay()

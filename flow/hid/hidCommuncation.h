@@ -55,6 +55,7 @@ public:
     // Ends play and the worker and closes the device; jobs still waiting are dropped.
     void closeDevice();
 
+    // Posts are refused (false) while the link is closed.
     // One command (at most 59 bytes, else false and nothing is sent); its reply is dropped.
     bool postCommand(const QByteArray &payload);
     // Commands of at most 48 bytes each (else false and nothing is sent), sent in order, one
@@ -97,7 +98,7 @@ private:
     explicit hidCommuncation(std::unique_ptr<device::HidBackend> backend);
     ~hidCommuncation() override;
 
-    void post(Job job);
+    bool post(Job job);
     bool writeReport(const QByteArray &frame);
     bool sendFrame(const QByteArray &payload);
     bool readReply();

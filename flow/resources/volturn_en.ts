@@ -1377,6 +1377,14 @@ angle</translation>
     <message>
         <source>关于</source>
         <translation>Info</translation>
+    <name>flow::playPageDialog</name>
+    <message>
+        <source>页数：</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
 </context>
 </TS>

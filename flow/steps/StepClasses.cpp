@@ -9,6 +9,7 @@
 #include "flow/steps/MecanumSteps.h"
 #include "flow/steps/motormodule.h"
 #include "flow/steps/subPromodule.h"
+#include "flow/steps/ActionPageSteps.h"
 
 namespace flow {
 
@@ -81,6 +82,10 @@ const StepClassRow kStepClasses[] = {
     {431, makeStep<subPromodule>},
     {432, makeStep<subPromodule>},
     {433, makeStep<subPromodule>},
+    // Action pages: play, quit, stop.
+    {114, makeStep<playPageModule>},
+    {115, makeStep<exitPlayModule>},
+    {116, makeStep<stopPlayModule>},
 };
 
 class TableMaker : public StepMaker

@@ -317,6 +317,7 @@ private slots:
         QTest::newRow("disk removed before the copy") << "disk gone" << kDownloadFailed;
         QTest::newRow("example folder read-only") << "read-only" << kCompileFailed;
         QTest::newRow("make leaves no image") << "no image" << kCompileFailed;
+        QTest::newRow("delivered image read-only") << "image read-only" << kDownloadFailed;
     }
     void failures()
     {
@@ -350,6 +351,18 @@ private slots:
                 QSKIP("no read-only bind mount here");
             }
             Q_UNUSED(before)
+        }
+        const QString delivered = example + QStringLiteral("/build/gcc/download/Demo42.bin");
+        if (kind == QLatin1String("image read-only")) {
+            // The action block cannot be added to the image: nothing may reach the disk.
+            QVERIFY(QDir().mkpath(QFileInfo(delivered).path()));
+            QVERIFY(writeFile(delivered, "old image"));
+            readOnlyMount = QFileInfo(delivered).path();
+            if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), readOnlyMount, readOnlyMount}) != 0
+                || QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), readOnlyMount}) != 0) {
+                QProcess::execute(QStringLiteral("umount"), {readOnlyMount});
+                QSKIP("no read-only bind mount here");
+            }
         }
         const QByteArray sourceBefore = readAll(source);
 
@@ -389,6 +402,11 @@ private slots:
         }
         if (kind == QLatin1String("disk gone"))
             QCOMPARE(watch.finalButton, QString::fromUtf8("确定"));
+        if (kind == QLatin1String("image read-only")) {
+            QCOMPARE(watch.states, (QStringList{kCompiling, kDownloadFailed}));
+            QVERIFY2(watch.finalReason.contains(delivered), qPrintable(watch.finalReason));
+            QCOMPARE(readAll(delivered), QByteArray("old image"));
+        }
         if (kind != QLatin1String("disk gone"))
             QVERIFY(!QFile::exists(mounted + QStringLiteral("/Demo42.bin")));
     }
@@ -432,8 +450,8 @@ private slots:
         QVERIFY(QDir(mounted).entryList(QDir::Files).isEmpty());
     }
 
-    // With a controller on the HID link, it hears 05 00 01 and then 06 00 before make starts;
-    // without one the download goes on all the same.
+    // With a controller on the HID link, it hears 05 00 01 and then one 06 00 before make
+    // starts; without one the download goes on all the same and says nothing of the device.
     void hidCommandsComeBeforeTheBuild_data()
     {
         QTest::addColumn<bool>("present");
@@ -464,6 +482,9 @@ private slots:
             QCOMPARE(beforeMake, (QList<QByteArray>{QByteArray::fromHex("050001"), QByteArray::fromHex("0600")}));
         else
             QVERIFY(beforeMake.isEmpty());
+        QCOMPARE(m_hid->payloads().count(QByteArray::fromHex("0600")), present ? 1 : 0);
+        QCOMPARE(watch.states, (QStringList{kCompiling, kConnecting, kDone}));
+        QCOMPARE(watch.finalReason, QString());
     }
 
     // The action editor's Download is the program's: the controller hears 06 00 once.
