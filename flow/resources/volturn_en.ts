@@ -1377,6 +1377,9 @@ angle</translation>
     <message>
         <source>关于</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
     <name>flow::playPageDialog</name>
     <message>
         <source>页数：</source>
