@@ -203,6 +203,11 @@ void MainWindow::onAppUpgrade()
 
 void MainWindow::OnEditActions()
 {
+    // The editor poses and plays through the link that start-up makes before this window.
+    if (!hidCommuncation::instance()) {
+        qWarning() << "no HID link: the action editor stays closed";
+        return;
+    }
     if (!m_actionEditor) {
         m_editorHost = std::make_unique<MainWindowEditorHost>(this);
         m_actionEditor = std::make_unique<editActionWindow>(&m_projectFiles->actionImage(), m_editorHost.get(),
