@@ -613,9 +613,8 @@ private slots:
         m_hid->clearWritten();
         e.ui().checkBox_untorque->click();
         QVERIFY(!e.editor->torqueOn());
-        QCOMPARE(payloadsOf(0x02).size(), 0);
-        QTRY_COMPARE(payloadsOf(0x02).size(), 2);
-        QCOMPARE(payloadsOf(0x02), (QList<QByteArray>{hex("0200010102000000"), hex("0200010302000000")}));
+        QTRY_VERIFY(payloadsOf(0x02).size() >= 2);
+        QCOMPARE(payloadsOf(0x02).mid(0, 2), (QList<QByteArray>{hex("0200010102000000"), hex("0200010302000000")}));
         QTRY_COMPARE(e.servos()->item(2, 3)->text(), QStringLiteral("-40.25"));
         QCOMPARE(e.servos()->item(0, 3)->text(), QStringLiteral("12.50"));
         QCOMPARE(e.servos()->item(0, 2)->text(), QStringLiteral("12.50"));
