@@ -26,6 +26,7 @@ QObject *makeFlowSensorsTest();
 QObject *makeFlowConditionsTest();
 QObject *makeFlowActionsTest();
 QObject *makeFlowValuesTest();
+QObject *makeActionEditorTest();
 
 int main(int argc, char **argv)
 {
@@ -41,7 +42,7 @@ int main(int argc, char **argv)
                           makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
                           makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
                           makeFlowSensorsTest(), makeFlowConditionsTest(),
-                          makeFlowActionsTest(), makeFlowValuesTest()}) {
+                          makeFlowActionsTest(), makeFlowValuesTest(), makeActionEditorTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())
