@@ -2,6 +2,7 @@
 // The AI vision steps (port badge, one reading or setting call) and the AI patrol steps
 // (comment beside the step, one patrol call). Each is its record and a row of its kind.
 
+#include "flow/dialogs/AiPatrolDialogs.h"
 #include "flow/dialogs/AiPatrolParam.h"
 #include "flow/dialogs/AiVisionParam.h"
 #include "flow/steps/RecordStep.h"
@@ -40,6 +41,7 @@ public:
 class AiPatrolInitModule : public RecordStep<AiPatrolInitModule, AiPatrolInitParam>
 {
 public:
+    using Dialog = AiPatrolInitDialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolInitParam> kKind;
 };
@@ -47,6 +49,7 @@ public:
 class AiPatrolRoad1Module : public RecordStep<AiPatrolRoad1Module, AiPatrolRoadParam>
 {
 public:
+    using Dialog = AiPatrolRoad1Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolRoadParam> kKind;
 };
@@ -54,6 +57,7 @@ public:
 class AiPatrolRoad2Module : public RecordStep<AiPatrolRoad2Module, AiPatrolRoadParam>
 {
 public:
+    using Dialog = AiPatrolRoad2Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolRoadParam> kKind;
 };
@@ -61,6 +65,7 @@ public:
 class AiPatrolTime1Module : public RecordStep<AiPatrolTime1Module, AiPatrolTimeParam>
 {
 public:
+    using Dialog = AiPatrolTime1Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolTimeParam> kKind;
 };
@@ -68,6 +73,7 @@ public:
 class AiPatrolTime2Module : public RecordStep<AiPatrolTime2Module, AiPatrolTimeParam>
 {
 public:
+    using Dialog = AiPatrolTime2Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolTimeParam> kKind;
 };
@@ -75,6 +81,7 @@ public:
 class AiPatrolTurn1Module : public RecordStep<AiPatrolTurn1Module, AiPatrolTurnParam>
 {
 public:
+    using Dialog = AiPatrolTurn1Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolTurnParam> kKind;
 };
@@ -82,6 +89,7 @@ public:
 class AiPatrolTurn2Module : public RecordStep<AiPatrolTurn2Module, AiPatrolTurnParam>
 {
 public:
+    using Dialog = AiPatrolTurn2Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolTurnParam> kKind;
 };
@@ -89,6 +97,7 @@ public:
 class AiPatrolXLModule : public RecordStep<AiPatrolXLModule, AiPatrolPowerParam>
 {
 public:
+    using Dialog = AiPatrolXLDialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolPowerParam> kKind;
 };
@@ -97,6 +106,7 @@ public:
 class AiPatrolXXModule : public RecordStep<AiPatrolXXModule, AiPatrolPowerParam>
 {
 public:
+    using Dialog = AiPatrolXXDialog;
     AiPatrolXXModule(int typeId, const QString &iconPath, const QString &picturePath,
                      const QString &name)
         : RecordStep(typeId, iconPath, picturePath, name)

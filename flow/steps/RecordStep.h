@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <type_traits>
+
 namespace flow {
 
 template <class Param>
@@ -40,6 +42,17 @@ inline QString fillText(const char *text, const QStringList &values)
     return filled;
 }
 
+// Whether the step names its own dialog class (Step::Dialog, with setParam(const Param &) and
+// getParam(Param &)); the others still reach theirs through the installed maker.
+template <class Step, class = void>
+struct HasOwnDialog : std::false_type
+{
+};
+template <class Step>
+struct HasOwnDialog<Step, std::void_t<typename Step::Dialog>> : std::true_type
+{
+};
+
 template <class Step, class Param>
 class RecordStep : public supermodule
 {
@@ -55,7 +68,23 @@ public:
     QString getPythonCode() override { return fillText(kind().pythonText, kind().arguments(param)); }
 
     // Neither these steps nor their dialogs know of sub-programs: no parameter variables.
-    void openDialog() override { m_dialog.run(*this, param, false); }
+    void openDialog() override
+    {
+        if constexpr (HasOwnDialog<Step>::value) {
+            auto *dialog = m_dialog.own<typename Step::Dialog>(*this);
+            if (!dialog)
+                return;
+            dialog->setParam(param);
+            if (dialog->exec() != 1)
+                return;
+            // The old comment's place and the new one's: both lie outside the step's rect.
+            updateComment();
+            dialog->getParam(param);
+            updateComment();
+        } else {
+            m_dialog.run(*this, param, false);
+        }
+    }
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
     {

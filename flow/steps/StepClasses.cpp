@@ -9,6 +9,11 @@
 #include "flow/steps/MecanumSteps.h"
 #include "flow/steps/motormodule.h"
 #include "flow/steps/subPromodule.h"
+#include "flow/steps/MotorMaskSteps.h"
+#include "flow/steps/OutputSteps.h"
+#include "flow/steps/PatrolSteps.h"
+#include "flow/steps/ServoEncoderSteps.h"
+#include "flow/steps/steeringenginemodule.h"
 
 namespace flow {
 
@@ -81,6 +86,24 @@ const StepClassRow kStepClasses[] = {
     {431, makeStep<subPromodule>},
     {432, makeStep<subPromodule>},
     {433, makeStep<subPromodule>},
+    // Motion: motor sets, outputs, servos, encoders and the line patrol.
+    {101, makeStep<reversemotomodule>},
+    {102, makeStep<stopmotomodule>},
+    {104, makeStep<lightmodule>},
+    {105, makeStep<electromagnetmodule>},
+    {107, makeStep<steeringenginemodule>},
+    {610, makeStep<motorangleModule>},
+    {611, makeStep<setMotorIdModule>},
+    {613, makeStep<encoderModule>},
+    {614, makeStep<FixedCallModule>},
+    {700, makeStep<patrolinitmodule>},
+    {701, makeStep<FixedCallModule>},
+    {702, makeStep<patrolroadmodule>},
+    {703, makeStep<patroltimemodule>},
+    {704, makeStep<patrolturnmodule>},
+    {705, makeStep<patrolstartmotomodule>},
+    {706, makeStep<FixedCallModule>},
+    {707, makeStep<patrollinemodule>},
 };
 
 class TableMaker : public StepMaker
