@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -55,7 +56,7 @@ enCoderDialog::enCoderDialog(int typeId) : superdialog(typeId), m_portGroup(std:
     connect(m_reset, &QCheckBox::clicked, this, &enCoderDialog::OnSelectIndex);
     connect(m_read, &QCheckBox::clicked, this, &enCoderDialog::OnSelectIndex);
 
-    auto *heading = new QLabel(tr("编码器"), this);
+    auto *heading = new QLabel(QCoreApplication::translate(kContext, "编码器"), this);
     QFont font = heading->font();
     font.setPixelSize(16);
     heading->setFont(font);

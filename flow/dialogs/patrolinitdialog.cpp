@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -127,7 +128,7 @@ void patrolinitdialog::OnOK()
             repeated = true;
     }
     if (repeated) {
-        QMessageBox::information(this, QString(), tr("通道选择重复"));
+        QMessageBox::information(this, QString(), QCoreApplication::translate(kContext, "通道选择重复"));
         return;
     }
     m_param.ltongdao = m_left->currentIndex();

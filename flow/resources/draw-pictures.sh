@@ -386,3 +386,22 @@ convert -size 40x30 xc:none -stroke white -strokewidth 3 -draw 'line 13,8 27,22'
   tankuang-guanbi-nol.png
 convert -size 40x30 xc:none -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 4,2 35,27 5,5' \
   -stroke white -strokewidth 3 -draw 'line 13,8 27,22' -draw 'line 27,8 13,22' tankuang-guanbi-pre.png
+
+# The motion dialogs' fields: 140- and 88-wide number fields (a brighter edge while typed
+# in), the 78-wide motor-power field, the free-note field, the advanced steps' badge and the
+# Mecanum direction plot.
+field_picture() { # width height edge name
+  convert -size "$1x$2" xc:none -fill white -stroke "$3" -strokewidth 1 \
+    -draw "roundrectangle 0,0 $(($1 - 1)),$(($2 - 1)) 4,4" "$4"
+}
+field_picture 140 24 'rgb(200,200,200)' chengxuming-nol-140x24.png
+field_picture 140 24 'rgb(255,104,129)' chengxuming-pre-140x24.png
+field_picture 88 24 'rgb(200,200,200)' shuzhishurukuang-chushi-qian-88x24.png
+field_picture 88 24 'rgb(255,104,129)' shuzhishurukuang-shuruzhuangtai-qian-88x24.png
+field_picture 78 24 'rgb(200,200,200)' madagonglv78x24.png
+field_picture 320 24 'rgb(180,210,190)' zidingyizhushikuang.png
+convert -size 40x14 xc:none -fill 'rgb(222,236,255)' -draw 'roundrectangle 0,0,39,13,5,5' gaojimokuai-40x14.png
+convert -size 100x100 xc:none -stroke 'rgb(150,150,150)' -strokewidth 1 -draw 'line 50,6 50,94' \
+  -draw 'line 6,50 94,50' -fill none -stroke 'rgb(255,104,129)' -strokewidth 2 -draw 'circle 50,50 50,14' \
+  -fill 'rgb(102,102,102)' -stroke none -font $font -pointsize 9 -annotate +53,12 '0' -annotate +84,47 '90' \
+  -annotate +53,96 '180' -annotate +4,47 '270' 'action_mecanum_wheel_rotate_XY_ plot100x100.png'
