@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <climits>
+
 namespace flow {
 
 namespace {
@@ -31,7 +33,7 @@ const Attribute<ServoRecord> kAttributes[] = {
 // no value overflows, and an angle beyond any int gives the nearest int.
 int steeringenginemodule::servoSpeed(int speed)
 {
-    return int(qint64(speed) * 1023 / 200 + 512);
+    return int(qBound<qint64>(INT_MIN, qint64(speed) * 1023 / 200 + 512, INT_MAX));
 }
 
 int steeringenginemodule::servoPosition(float angle)

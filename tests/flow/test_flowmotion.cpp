@@ -567,6 +567,9 @@ private slots:
         QTest::newRow("Mecanum move") << 118 << "<b>x</b>";
         QTest::newRow("Mecanum rotate") << 119 << "w";
         QTest::newRow("no comment") << 803 << "";
+        QTest::newRow("line patrol crossing") << 702 << "fast";
+        QTest::newRow("line following") << 707 << "fast";
+        QTest::newRow("line patrol set-up") << 700 << "左 right";
     }
     void commentIsDrawnBesideThePicture()
     {
