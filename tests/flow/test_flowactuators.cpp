@@ -4,6 +4,12 @@
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/tqprogramscene.h"
+#include "flow/project/ProgramText.h"
+#include "flow/window/MainWindow.h"
+#include "flow/window/ProjectFiles.h"
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/AiPatrolDialogs.h"
 #include "flow/dialogs/MecanumDialogs.h"
@@ -24,7 +30,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QFile>
+#include <QFileDialog>
+#include <QGraphicsSceneDragDropEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QProcess>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -141,6 +154,72 @@ ModalDriver::Step onDialog(superdialog *dialog, std::function<void()> act)
         if (modal != dialog)
             return false;
         act();
+        return true;
+    };
+}
+
+
+// A step of the type dropped from the palette onto the canvas at the scene point, as the
+// palette's drag hands it over; the step made, found by its key.
+supermodule *dropFromPalette(TQProgramView *view, int typeId, QPointF at)
+{
+    const ModuleTypeEntry *entry = findModuleType(typeId);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << entry->iconPath << entry->picturePath << entry->name << qint32(entry->typeId);
+    QMimeData data;
+    data.setData(QLatin1String(tqprogramscene::kPaletteFormat), bytes);
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setScenePos(at);
+    drop.setMimeData(&data);
+    drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+    drop.setProposedAction(Qt::CopyAction);
+    const int key = programModel().moduleKeyCounter;
+    QCoreApplication::sendEvent(view->programScene(), &drop);
+    return programModel().stepForKey(key);
+}
+
+// Two presses and releases on the step, as the canvas takes a double-click.
+void doubleClick(TQProgramView *view, supermodule *step)
+{
+    const QPoint at = view->mapFromScene(step->scenePos() + QPointF(70, 20));
+    for (int i = 0; i < 2; ++i) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    }
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file dialog answered with the path typed in full.
+ModalDriver::Step chooseFile(const QString &path)
+{
+    return [path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return false;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return false;
+        name->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+        return !dialog->isVisible();
+    };
+}
+
+// The dialog of that class, once up: the edits, then OK.
+ModalDriver::Step editAndConfirm(const char *className, std::function<void(superdialog *)> edit)
+{
+    return [className, edit](QWidget *modal) {
+        auto *dialog = qobject_cast<superdialog *>(modal);
+        if (!dialog || dialog->objectName() != QLatin1String(className))
+            return false;
+        edit(dialog);
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
         return true;
     };
 }
@@ -1048,6 +1127,136 @@ private slots:
         junction.getParam(got);
         QCOMPARE(got.intersection, 2);
         QCOMPARE(got.power, 0);
+    }
+
+    // ---- Through the real window ----
+
+    // A servo step and a reverse step from the palette, edited by mouse and keys in their
+    // dialogs, saved through the window, read outside with xml.etree and reopened: the
+    // attributes are the file's names and the program text is the same.
+    void paletteStepsEditedSavedAndReopened()
+    {
+        programModel() = ProgramModel();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("motion.kqf"));
+        QString text;
+        {
+            MainWindow window;
+            window.resize(1366, 768);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            TQProgramView *view = window.programView();
+            supermodule *servo = dropFromPalette(view, 107, view->mainStep()->scenePos() + QPointF(70, 60));
+            QVERIFY(dynamic_cast<steeringenginemodule *>(servo));
+            QCOMPARE(view->mainStep()->m_pNext, servo);
+            supermodule *reverse = dropFromPalette(view, 101, servo->scenePos() + QPointF(70, 60));
+            QVERIFY(dynamic_cast<reversemotomodule *>(reverse));
+            QCOMPARE(servo->m_pNext, reverse);
+
+            ModalDriver driver;
+            driver.add(editAndConfirm("steeringenginedialog", [](superdialog *dialog) {
+                typeInto(child<QLineEdit>(dialog, "lineEdit_id"), "5");
+                typeInto(child<QLineEdit>(dialog, "lineEdit_speed"), "60");
+                typeInto(child<QLineEdit>(dialog, "lineEdit_angel"), "12.345");
+            }));
+            doubleClick(view, servo);
+            QVERIFY(driver.done());
+            driver.add(editAndConfirm("reversemotodialog", [](superdialog *dialog) {
+                click(child<QCheckBox>(dialog, "checkBox_1"));
+                click(child<QCheckBox>(dialog, "checkBox_4"));
+            }));
+            doubleClick(view, reverse);
+            QVERIFY(driver.done());
+            QCOMPARE(driver.unexpected(), 0);
+            QCOMPARE(servo->getCCode(), QStringLiteral("servo_ctrl(5, 818, 476, 0);\n"));
+            QCOMPARE(reverse->getCCode(), QStringLiteral("reverse_motor(2);\nreverse_motor(3);\n"));
+            QVERIFY(programModel().projectModified);
+
+            driver.add(chooseFile(file));
+            QCOMPARE(window.projectFiles()->OnSaveFile(), 0);
+            QVERIFY(driver.done());
+            text = buildProgramText();
+            QVERIFY(text.contains(QStringLiteral("servo_ctrl(5, 818, 476, 0);")));
+        }
+
+        // The XML part of the file, before the action block, as an outside reader sees it.
+        QProcess reader;
+        reader.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import json, sys, xml.etree.ElementTree as ET\n"
+                                     "data = open(sys.argv[1], 'rb').read()\n"
+                                     "end = data.index(b'</volturn>') + len(b'</volturn>')\n"
+                                     "root = ET.fromstring(data[:end])\n"
+                                     "out = {}\n"
+                                     "for m in root.iter('module'):\n"
+                                     "    out[m.get('id')] = dict(m.attrib)\n"
+                                     "print(json.dumps(out))\n"),
+                      file});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(reader.exitCode(), 0);
+        const QJsonObject modules = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+        const QJsonObject servo = modules.value("107").toObject();
+        QCOMPARE(servo.value("motor_id").toString(), QStringLiteral("5"));
+        QCOMPARE(servo.value("speed").toString(), QStringLiteral("60"));
+        QCOMPARE(servo.value("angel").toString(), QStringLiteral("12.345"));
+        QCOMPARE(servo.value("pattern").toString(), QStringLiteral("0"));
+        QCOMPARE(modules.value("101").toObject().value("state").toString(), QStringLiteral("6"));
+
+        programModel() = ProgramModel();
+        MainWindow again;
+        again.show();
+        QVERIFY(again.projectFiles()->openProject(file));
+        QCOMPARE(buildProgramText(), text);
+    }
+
+    // Values a file holds that are no numbers load as 0, and the rest of the project opens.
+    void badValuesLoadAsZero()
+    {
+        QTemporaryDir dir;
+        QString text;
+        const QString file = dir.filePath(QStringLiteral("bad.kqf"));
+        {
+            programModel() = ProgramModel();
+            MainWindow window;
+            window.show();
+            TQProgramView *view = window.programView();
+            supermodule *servo = dropFromPalette(view, 107, view->mainStep()->scenePos() + QPointF(70, 60));
+            supermodule *reverse = dropFromPalette(view, 101, servo->scenePos() + QPointF(70, 60));
+            supermodule *line = dropFromPalette(view, 707, reverse->scenePos() + QPointF(70, 60));
+            QVERIFY(servo && reverse && line);
+            ModalDriver driver;
+            driver.add(chooseFile(file));
+            QCOMPARE(window.projectFiles()->OnSaveFile(), 0);
+        }
+        // An outside writer spoils two values and sets the checksum right again.
+        QProcess spoil;
+        spoil.start(QStringLiteral("python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import importlib.util, re, sys\n"
+                                    "spec = importlib.util.spec_from_file_location('peer', sys.argv[2])\n"
+                                    "peer = importlib.util.module_from_spec(spec)\n"
+                                    "spec.loader.exec_module(peer)\n"
+                                    "data = open(sys.argv[1], 'rb').read()\n"
+                                    "xml, block = data[:-peer.BLOCK], data[-peer.BLOCK:]\n"
+                                    "xml = xml.replace(b'state=\"15\"', b'state=\"abc\"')\n"
+                                    "xml = xml.replace(b'angel=\"0\"', b'angel=\"x\"')\n"
+                                    "xml = re.sub(rb'(<tagCheck value=\")[0-9a-f]+', rb'\\g<1>0', xml)\n"
+                                    "xml = xml.replace(b'<tagCheck value=\"0\"',"
+                                    " b'<tagCheck value=\"%x\"' % peer.checksum(xml))\n"
+                                    "open(sys.argv[1], 'wb').write(xml + block)\n"),
+                     file, QStringLiteral(NV_KQF_PEER)});
+        QVERIFY(spoil.waitForFinished(30000));
+        QCOMPARE(spoil.exitCode(), 0);
+        QVERIFY(readFile(file).contains("state=\"abc\""));
+        QVERIFY(readFile(file).contains("angel=\"x\""));
+        programModel() = ProgramModel();
+        MainWindow again;
+        again.show();
+        QVERIFY(again.projectFiles()->openProject(file));
+        text = buildProgramText();
+        QVERIFY(text.contains(QStringLiteral("servo_ctrl(1, 716, 512, 0);")));
+        QVERIFY(!text.contains(QStringLiteral("reverse_motor")));
+        QVERIFY(text.contains(QStringLiteral("Zx(60, 1);")));
     }
 
     // ---- Python ----
