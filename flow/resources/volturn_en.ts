@@ -1657,4 +1657,15 @@
         <translation>speed:</translation>
     </message>
 </context>
+<context>
+    <name>flow::superdialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
 </TS>
