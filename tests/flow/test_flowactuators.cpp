@@ -133,20 +133,6 @@ void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-// Runs the dialog modally; the steps run in turn once it is up (each returns true when done).
-int runModal(superdialog &dialog, std::initializer_list<ModalDriver::Step> steps, ModalDriver *used = nullptr)
-{
-    ModalDriver driver;
-    for (const ModalDriver::Step &step : steps)
-        driver.add(step);
-    const int result = dialog.exec();
-    if (used) {
-        while (!driver.done())
-            QTest::qWait(20);
-    }
-    return result;
-}
-
 // A step for ModalDriver that acts on the dialog itself.
 ModalDriver::Step onDialog(superdialog *dialog, std::function<void()> act)
 {
