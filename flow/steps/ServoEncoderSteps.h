@@ -89,8 +89,31 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     void loadElement(const QDomElement &element) override { loadCommon(element); }
     void saveElement(QDomNode &parent, QDomDocument &doc) override { saveCommon(parent, doc); }
-    supermodule *clone() override { return new FixedCallModule(*this); }
     QDomElement toElement() override { return QDomElement(); }
+};
+
+// The servo id scan (Servo_IDscan).
+class showMotorIdModule : public FixedCallModule
+{
+public:
+    using FixedCallModule::FixedCallModule;
+    supermodule *clone() override { return new showMotorIdModule(*this); }
+};
+
+// The line patrol's black-and-white calibration.
+class patrolenvmodule : public FixedCallModule
+{
+public:
+    using FixedCallModule::FixedCallModule;
+    supermodule *clone() override { return new patrolenvmodule(*this); }
+};
+
+// Waits for the start button.
+class patrolbuttonmodule : public FixedCallModule
+{
+public:
+    using FixedCallModule::FixedCallModule;
+    supermodule *clone() override { return new patrolbuttonmodule(*this); }
 };
 
 } // namespace flow

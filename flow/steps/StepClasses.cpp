@@ -95,14 +95,14 @@ const StepClassRow kStepClasses[] = {
     {610, makeStep<motorangleModule>},
     {611, makeStep<setMotorIdModule>},
     {613, makeStep<encoderModule>},
-    {614, makeStep<FixedCallModule>},
+    {614, makeStep<showMotorIdModule>},
     {700, makeStep<patrolinitmodule>},
-    {701, makeStep<FixedCallModule>},
+    {701, makeStep<patrolenvmodule>},
     {702, makeStep<patrolroadmodule>},
     {703, makeStep<patroltimemodule>},
     {704, makeStep<patrolturnmodule>},
     {705, makeStep<patrolstartmotomodule>},
-    {706, makeStep<FixedCallModule>},
+    {706, makeStep<patrolbuttonmodule>},
     {707, makeStep<patrollinemodule>},
 };
 

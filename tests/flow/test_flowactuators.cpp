@@ -47,6 +47,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <typeinfo>
 #include <memory>
 
 using namespace flow;
@@ -327,8 +328,9 @@ private slots:
         QCOMPARE(step->getCCode(), c);
         QCOMPARE(step->getPythonCode(), python);
         QCOMPARE(stripOf(step.get()), strip);
-        // A copy keeps every own field.
+        // A copy is of the same class and keeps every own field.
         std::unique_ptr<supermodule> copy(step->clone());
+        QVERIFY(typeid(*copy) == typeid(*step));
         QCOMPARE(copy->getCCode(), c);
         QCOMPARE(ownAttributes(*copy), ownAttributes(*step));
     }
