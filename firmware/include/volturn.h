@@ -38,6 +38,24 @@ int ReadEEPROM(uint8_t cell);
 void WriteEEPROM(uint8_t cell, int value);
 /* Writes the formatted text to the screen, one screen line per \n. */
 void Printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
+/* Drives servo id (254 all) at speed 0 to 1023 (512 standing) to position 0 to 1023, in angle
+ * mode (0) or turning on (1); -1 when the values are out of range or the servo does not answer. */
+int servo_ctrl(int id, int speed, int position, int mode);
+/* Servo id's position in whole degrees, ((512 - p) * 300) / 888; 0 when it does not answer. */
+int read_servo_angle(int id);
+
+/* Line patrol with five grey sensors; every call blocks until it is done. */
+void patr_init(int left_power, int right_power, int left_port, int right_port, int s1, int s2, int s3, int s4,
+               int s5, int gray_type);
+void patr_environmental_acquiment(void);
+void patr_road(int type, int a, float seconds);
+void patr_time(int a, float seconds);
+void patr_turn(int type, int l, int r);
+void motor_time(int l, int r, float seconds);
+void motor_ds(int l, int r, int counts);
+void motor_sensor(int l, int r, int sensor, int comparison, int value);
+void patr_button(void);
+void Zx(int a, int mode);
 
 #ifdef __cplusplus
 }

@@ -142,6 +142,28 @@ int PO16_ReadRegister(uint8_t id, uint8_t reg)
 
 int ReadServoaAngle(uint8_t id) { return PO16_ReadRegister(id, 36); }
 
+int read_servo_angle(int id)
+{
+    /* Read here rather than through PO16_ReadRegister, which gives 0 for no answer: position 0
+     * is a real one (about 172 degrees). */
+    if (id < 1 || id >= SERVO_BROADCAST_ID)
+        return 0;
+    uint8_t frame[8];
+    frame[5] = 36;
+    frame[6] = 2;
+    ServoRs485_Send(frame, build_frame(frame, (uint8_t)id, INSTRUCTION_READ, 2));
+    uint8_t answer[SERVO_RX_BUFFER];
+#ifdef VOLTURN_BASIC
+    uint8_t n = ServoRs485_Recv1(answer, (uint8_t)id);
+#else
+    uint8_t n = ServoRs485_Recv(answer);
+#endif
+    if (n < 7 || answer[2] != (uint8_t)id)
+        return 0;
+    int position = answer[5] | (answer[6] << 8);
+    return ((512 - position) * 300) / 888;
+}
+
 int Servo_Ping(uint8_t id)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -22,6 +22,9 @@ uint8_t ServoRs485_Recv1(uint8_t *buffer, uint8_t id);
 int PO16_WriteRegister(uint8_t id, uint8_t reg, uint16_t value);
 int PO16_ReadRegister(uint8_t id, uint8_t reg);
 int ReadServoaAngle(uint8_t id);
+/* Servo id's position in whole degrees, the inverse of servo_ctrl's conversion truncated:
+ * ((512 - p) * 300) / 888; 0 when the servo does not answer. */
+int read_servo_angle(int id);
 int Servo_Ping(uint8_t id);
 int PO16_ServoMode(uint8_t id);
 int PO16_EndlessMode(uint8_t id);

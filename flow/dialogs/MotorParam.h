@@ -2,8 +2,6 @@
 // The motor step's parameters: four channels (A to D) and the advanced run, exchanged with
 // its dialog field by field.
 
-#include "flow/dialogs/StepDialog.h"
-
 #include <array>
 
 namespace flow {
@@ -29,16 +27,6 @@ struct MotorAdvance
     int distance = 1600;
     // 1 the distance run; any other value the timed run.
     int advType = 1;
-};
-
-// The motor dialog, with its own setter and getter.
-class MotorParamDialog : public StepDialog
-{
-public:
-    virtual void setParam(const MotorChannels &channels, bool bAdvance, float value, int advType,
-                          int distance) = 0;
-    virtual void getParam(MotorChannels &channels, bool &bAdvance, float &value, int &advType,
-                          int &distance) const = 0;
 };
 
 } // namespace flow

@@ -515,3 +515,16 @@ convert -size 14x14 xc:none -fill 'rgb(210,240,246)' -stroke 'rgb(0,175,204)' -d
   checkbox_pre_14x14.png
 convert -size 14x14 xc:none -fill 'rgb(0,175,204)' -stroke 'rgb(0,175,204)' -draw 'rectangle 0,0 13,13' \
   -stroke white -strokewidth 2 -fill none -draw 'polyline 3,7 6,10 11,4' checkbox_checked_nol_14x14.png
+
+# The motion dialogs' fields: 140- and 88-wide number fields (a brighter edge while typed
+# in), the 78-wide motor-power field, the free-note field, the advanced steps' badge and the
+# Mecanum direction plot.
+field_picture() { # width height edge name
+  convert -size "$1x$2" xc:none -fill white -stroke "$3" -strokewidth 1 \
+    -draw "roundrectangle 0,0 $(($1 - 1)),$(($2 - 1)) 4,4" "$4"
+}
+field_picture 78 24 'rgb(200,200,200)' madagonglv78x24.png
+convert -size 100x100 xc:none -stroke 'rgb(150,150,150)' -strokewidth 1 -draw 'line 50,6 50,94' \
+  -draw 'line 6,50 94,50' -fill none -stroke 'rgb(255,104,129)' -strokewidth 2 -draw 'circle 50,50 50,14' \
+  -fill 'rgb(102,102,102)' -stroke none -font $font -pointsize 9 -annotate +53,12 '0' -annotate +84,47 '90' \
+  -annotate +53,96 '180' -annotate +4,47 '270' 'action_mecanum_wheel_rotate_XY_ plot100x100.png'

@@ -2096,4 +2096,474 @@ angle</translation>
         <translation>Info</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>亮</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>灭</source>
+        <translation>Extinguish</translation>
+    </message>
+    <message>
+        <source>吸合</source>
+        <translation>Absorption</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Break Off</translation>
+    </message>
+</context>
+<context>
+    <name>reversemotodialog</name>
+    <message>
+        <source>电机A</source>
+        <translation>Motor A</translation>
+    </message>
+    <message>
+        <source>电机B</source>
+        <translation>Motor B</translation>
+    </message>
+    <message>
+        <source>电机C</source>
+        <translation>Motor C</translation>
+    </message>
+    <message>
+        <source>电机D</source>
+        <translation>Motor D</translation>
+    </message>
+</context>
+<context>
+    <name>stopmotodialog</name>
+    <message>
+        <source>电机A</source>
+        <translation>Motor A</translation>
+    </message>
+    <message>
+        <source>电机B</source>
+        <translation>Motor B</translation>
+    </message>
+    <message>
+        <source>电机C</source>
+        <translation>Motor C</translation>
+    </message>
+    <message>
+        <source>电机D</source>
+        <translation>Motor D</translation>
+    </message>
+</context>
+<context>
+    <name>steeringenginedialog</name>
+    <message>
+        <source>舵机ID:</source>
+        <translation>servo ID:</translation>
+    </message>
+    <message>
+        <source>模式：</source>
+        <translation>mode:</translation>
+    </message>
+    <message>
+        <source>速度:</source>
+        <translation>speed:</translation>
+    </message>
+    <message>
+        <source>角度值:</source>
+        <translation>angle:</translation>
+    </message>
+    <message>
+        <source>所有舵机</source>
+        <translation>All the Servo</translation>
+    </message>
+    <message>
+        <source>角度模式</source>
+        <translation>Angle mode</translation>
+    </message>
+    <message>
+        <source>旋转模式</source>
+        <translation>Rotation mode</translation>
+    </message>
+</context>
+<context>
+    <name>motordialog</name>
+    <message>
+        <source>电机A功率</source>
+        <translation>motor A</translation>
+    </message>
+    <message>
+        <source>电机B功率</source>
+        <translation>motor B</translation>
+    </message>
+    <message>
+        <source>电机C功率</source>
+        <translation>motor C</translation>
+    </message>
+    <message>
+        <source>电机D功率</source>
+        <translation>motor D</translation>
+    </message>
+    <message>
+        <source>引用变量</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>advanced</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>distance</translation>
+    </message>
+</context>
+<context>
+    <name>enCoderDialog</name>
+    <message>
+        <source>重置电机编码器</source>
+        <translation>Reset Encoder</translation>
+    </message>
+    <message>
+        <source>读取电机编码器</source>
+        <translation>Read Encoder</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>端口A</source>
+        <translation>port A</translation>
+    </message>
+    <message>
+        <source>端口B</source>
+        <translation>port B</translation>
+    </message>
+    <message>
+        <source>端口C</source>
+        <translation>port C</translation>
+    </message>
+    <message>
+        <source>端口D</source>
+        <translation>port D</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>编码器</source>
+        <translation>Encoder</translation>
+    </message>
+</context>
+<context>
+    <name>patrolinitdialog</name>
+    <message>
+        <source>马达属性</source>
+        <translation>Motor property</translation>
+    </message>
+    <message>
+        <source>左马达通道</source>
+        <translation>Left Motor channel</translation>
+    </message>
+    <message>
+        <source>右马达通道</source>
+        <translation>Right Motor channel</translation>
+    </message>
+    <message>
+        <source>左马达功率</source>
+        <translation>Left motor power</translation>
+    </message>
+    <message>
+        <source>右马达功率</source>
+        <translation>Right motor power</translation>
+    </message>
+    <message>
+        <source>地面灰度</source>
+        <translation>Ground grayscale</translation>
+    </message>
+    <message>
+        <source>通道：</source>
+        <translation>channel:</translation>
+    </message>
+    <message>
+        <source>(位置：左</source>
+        <translation>(left</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>middle</translation>
+    </message>
+    <message>
+        <source>右)</source>
+        <translation>right)</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>通道选择重复</source>
+        <translation>Channel selection repeat</translation>
+    </message>
+</context>
+<context>
+    <name>patrolroaddialog</name>
+    <message>
+        <source>路口类型</source>
+        <translation>Intersection type</translation>
+    </message>
+    <message>
+        <source>左侧</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>T字/十字路口</source>
+        <translation>T word/crossroads</translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>巡线速度：</source>
+        <translation>Inspection speed:</translation>
+    </message>
+    <message>
+        <source>冲过路口时间：</source>
+        <translation>Intersection time:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>patroltimedialog</name>
+    <message>
+        <source>巡线速度：</source>
+        <translation>line speed:</translation>
+    </message>
+    <message>
+        <source>按时巡线时间：</source>
+        <translation>On line patrol time:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>patrolturndialog</name>
+    <message>
+        <source>结束位置</source>
+        <translation>End position</translation>
+    </message>
+    <message>
+        <source>左侧</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>中间</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>左马达速度：</source>
+        <translation>Left motor speed:</translation>
+    </message>
+    <message>
+        <source>右马达速度：</source>
+        <translation>Right motor speed:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Nots:</translation>
+    </message>
+</context>
+<context>
+    <name>patrolstartmotodialog</name>
+    <message>
+        <source>左电机速度</source>
+        <translation>left speed</translation>
+    </message>
+    <message>
+        <source>右电机速度</source>
+        <translation>right speed</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>patrollineDialog</name>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Notes:</translation>
+    </message>
+</context>
+<context>
+    <name>lightdialog</name>
+    <message>
+        <source>指示灯端口</source>
+        <translation>Indicator port</translation>
+    </message>
+    <message>
+        <source>指示灯状态：</source>
+        <translation>Indicator status:</translation>
+    </message>
+    <message>
+        <source>亮</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>灭</source>
+        <translation>Extinguish</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+</context>
+<context>
+    <name>electromagnetdialog</name>
+    <message>
+        <source>电磁铁端口</source>
+        <translation>Electromagnet port</translation>
+    </message>
+    <message>
+        <source>电磁铁状态：</source>
+        <translation>Electromagnet condition:</translation>
+    </message>
+    <message>
+        <source>吸合</source>
+        <translation>Absorption</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Break Off</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+</context>
+<context>
+    <name>motorangleDialog</name>
+    <message>
+        <source>舵机号：</source>
+        <translation>servo motor ID:</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>舵机角度变量一</source>
+        <translation>Steering angle variable 1</translation>
+    </message>
+    <message>
+        <source>舵机角度变量二</source>
+        <translation>Steering angle variable 2</translation>
+    </message>
+    <message>
+        <source>舵机角度变量三</source>
+        <translation>Steering angle variable 3</translation>
+    </message>
+    <message>
+        <source>舵机角度变量四</source>
+        <translation>Steering angle variable 4</translation>
+    </message>
+    <message>
+        <source>舵机角度变量五</source>
+        <translation>Steering angle variable 5</translation>
+    </message>
+    <message>
+        <source>舵机角度变量六</source>
+        <translation>Steering angle variable 6</translation>
+    </message>
+    <message>
+        <source>舵机角度变量七</source>
+        <translation>Steering angle variable 7</translation>
+    </message>
+    <message>
+        <source>舵机角度变量八</source>
+        <translation>Steering angle variable 8</translation>
+    </message>
+    <message>
+        <source>舵机角度变量九</source>
+        <translation>Steering angle variable 9</translation>
+    </message>
+    <message>
+        <source>舵机角度变量十</source>
+        <translation>Steering angle variable 10</translation>
+    </message>
+</context>
+<context>
+    <name>setMotorIdDialog</name>
+    <message>
+        <source>修改前ID:</source>
+        <translation>Pre modified ID:</translation>
+    </message>
+    <message>
+        <source>修改后ID:</source>
+        <translation>Modified ID:</translation>
+    </message>
+</context>
+<context>
+    <name>MecanumMoveDialog</name>
+    <message>
+        <source>速度：</source>
+        <translation>speed:</translation>
+    </message>
+    <message>
+        <source>移动角度：</source>
+        <translation>moving angle:</translation>
+    </message>
+    <message>
+        <source>引用变量</source>
+        <translation>variable</translation>
+    </message>
+</context>
+<context>
+    <name>MecanumRotateDialog</name>
+    <message>
+        <source>方向：</source>
+        <translation>direction:</translation>
+    </message>
+    <message>
+        <source>左转</source>
+        <translation>turn left</translation>
+    </message>
+    <message>
+        <source>右转</source>
+        <translation>turn right</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>speed:</translation>
+    </message>
+</context>
 </TS>

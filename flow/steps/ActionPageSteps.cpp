@@ -58,16 +58,4 @@ void playPageModule::saveElement(QDomNode &parent, QDomDocument &doc)
     element.setAttribute(QStringLiteral("value"), value);
 }
 
-FixedCallModule::FixedCallModule(int typeId, const QString &iconPath, const QString &picturePath,
-                                 const QString &name, const char *cText, const char *pythonText)
-    : supermodule(typeId, iconPath, picturePath, name), m_cText(cText), m_pythonText(pythonText)
-{
-}
-
-void FixedCallModule::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
-{
-    painter->drawPixmap(0, 0, picture());
-    paintCentredName(painter, width(), height(), name, 14);
-}
-
 } // namespace flow

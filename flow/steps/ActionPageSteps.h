@@ -3,6 +3,7 @@
 // in a dialog of its own), end the playing after the page under way, and stop it at once.
 
 #include "flow/canvas/supermodule.h"
+#include "flow/steps/FixedTextStep.h"
 #include "flow/steps/KeptDialog.h"
 
 namespace flow {
@@ -31,44 +32,22 @@ private:
     KeptDialog m_dialog;
 };
 
-// A step of one fixed call and no dialog, drawn with its name in the middle.
-class FixedCallModule : public supermodule
+// Ends the page being played.
+class exitPlayModule : public FixedTextStep<exitPlayModule>
 {
 public:
-    FixedCallModule(int typeId, const QString &iconPath, const QString &picturePath, const QString &name,
-                    const char *cText, const char *pythonText);
-
-    QString getCCode() override { return QString::fromLatin1(m_cText); }
-    QString getPythonCode() override { return QString::fromLatin1(m_pythonText); }
-    void openDialog() override {}
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-    void loadElement(const QDomElement &element) override { loadCommon(element); }
-    void saveElement(QDomNode &parent, QDomDocument &doc) override { saveCommon(parent, doc); }
-    QDomElement toElement() override { return QDomElement(); }
-
-private:
-    const char *m_cText;
-    const char *m_pythonText;
+    using FixedTextStep::FixedTextStep;
+    static constexpr const char *kCText = "quit_page();\n";
+    static constexpr const char *kPythonText = "Volturn.quit_page()\n";
 };
 
-class exitPlayModule : public FixedCallModule
+// Stops the playing at once.
+class stopPlayModule : public FixedTextStep<stopPlayModule>
 {
 public:
-    exitPlayModule(int typeId, const QString &iconPath, const QString &picturePath, const QString &name)
-        : FixedCallModule(typeId, iconPath, picturePath, name, "quit_page();\n", "Volturn.quit_page()\n")
-    {
-    }
-    supermodule *clone() override { return new exitPlayModule(*this); }
-};
-
-class stopPlayModule : public FixedCallModule
-{
-public:
-    stopPlayModule(int typeId, const QString &iconPath, const QString &picturePath, const QString &name)
-        : FixedCallModule(typeId, iconPath, picturePath, name, "stop_page();\n", "Volturn.stop_page()\n")
-    {
-    }
-    supermodule *clone() override { return new stopPlayModule(*this); }
+    using FixedTextStep::FixedTextStep;
+    static constexpr const char *kCText = "stop_page();\n";
+    static constexpr const char *kPythonText = "Volturn.stop_page()\n";
 };
 
 } // namespace flow

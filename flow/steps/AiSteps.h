@@ -2,6 +2,10 @@
 // The AI vision steps (port badge, one reading or setting call) and the AI patrol steps
 // (comment beside the step, one patrol call). Each is its record and a row of its kind.
 
+#include "flow/dialogs/AiCardDialog.h"
+#include "flow/dialogs/AiFaceDialog.h"
+#include "flow/dialogs/AiLightDialog.h"
+#include "flow/dialogs/AiPatrolDialogs.h"
 #include "flow/dialogs/AiPatrolParam.h"
 #include "flow/dialogs/AiVisionParam.h"
 #include "flow/steps/RecordStep.h"
@@ -11,8 +15,8 @@ namespace flow {
 class AiFaceModule : public RecordStep<AiFaceModule, AiVisionParam>
 {
 public:
+    using Dialog = AiFaceDialog;
     using RecordStep::RecordStep;
-    void openDialog() override;
     static const RecordKind<AiVisionParam> kKind;
 };
 
@@ -20,30 +24,31 @@ public:
 class AiLearnModule : public RecordStep<AiLearnModule, AiVisionParam>
 {
 public:
+    using Dialog = AiLearnDialog;
     using RecordStep::RecordStep;
-    void openDialog() override;
     static const RecordKind<AiVisionParam> kKind;
 };
 
 class AiCardModule : public RecordStep<AiCardModule, AiCardParam>
 {
 public:
+    using Dialog = AiCardDialog;
     using RecordStep::RecordStep;
-    void openDialog() override;
     static const RecordKind<AiCardParam> kKind;
 };
 
 class AiLightModule : public RecordStep<AiLightModule, AiLightParam>
 {
 public:
+    using Dialog = AiLightDialog;
     using RecordStep::RecordStep;
-    void openDialog() override;
     static const RecordKind<AiLightParam> kKind;
 };
 
 class AiPatrolInitModule : public RecordStep<AiPatrolInitModule, AiPatrolInitParam>
 {
 public:
+    using Dialog = AiPatrolInitDialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolInitParam> kKind;
 };
@@ -51,6 +56,7 @@ public:
 class AiPatrolRoad1Module : public RecordStep<AiPatrolRoad1Module, AiPatrolRoadParam>
 {
 public:
+    using Dialog = AiPatrolRoad1Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolRoadParam> kKind;
 };
@@ -58,6 +64,7 @@ public:
 class AiPatrolRoad2Module : public RecordStep<AiPatrolRoad2Module, AiPatrolRoadParam>
 {
 public:
+    using Dialog = AiPatrolRoad2Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolRoadParam> kKind;
 };
@@ -65,6 +72,7 @@ public:
 class AiPatrolTime1Module : public RecordStep<AiPatrolTime1Module, AiPatrolTimeParam>
 {
 public:
+    using Dialog = AiPatrolTime1Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolTimeParam> kKind;
 };
@@ -72,6 +80,7 @@ public:
 class AiPatrolTime2Module : public RecordStep<AiPatrolTime2Module, AiPatrolTimeParam>
 {
 public:
+    using Dialog = AiPatrolTime2Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolTimeParam> kKind;
 };
@@ -79,6 +88,7 @@ public:
 class AiPatrolTurn1Module : public RecordStep<AiPatrolTurn1Module, AiPatrolTurnParam>
 {
 public:
+    using Dialog = AiPatrolTurn1Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolTurnParam> kKind;
 };
@@ -86,6 +96,7 @@ public:
 class AiPatrolTurn2Module : public RecordStep<AiPatrolTurn2Module, AiPatrolTurnParam>
 {
 public:
+    using Dialog = AiPatrolTurn2Dialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolTurnParam> kKind;
 };
@@ -93,6 +104,7 @@ public:
 class AiPatrolXLModule : public RecordStep<AiPatrolXLModule, AiPatrolPowerParam>
 {
 public:
+    using Dialog = AiPatrolXLDialog;
     using RecordStep::RecordStep;
     static const RecordKind<AiPatrolPowerParam> kKind;
 };
@@ -101,6 +113,7 @@ public:
 class AiPatrolXXModule : public RecordStep<AiPatrolXXModule, AiPatrolPowerParam>
 {
 public:
+    using Dialog = AiPatrolXXDialog;
     AiPatrolXXModule(int typeId, const QString &iconPath, const QString &picturePath,
                      const QString &name)
         : RecordStep(typeId, iconPath, picturePath, name)

@@ -2,20 +2,9 @@
 // The control and task steps without parameters: each writes one fixed line, or nothing. The
 // task head and the column break act through the canvas and the program builder instead.
 
-#include "flow/canvas/StepKinds.h"
+#include "flow/steps/FixedTextStep.h"
 
 namespace flow {
-
-// One fixed line in each language; no dialog, the common element.
-template <class Step>
-class FixedTextStep : public plainmodule
-{
-public:
-    using plainmodule::plainmodule;
-    QString getCCode() override { return QString::fromLatin1(Step::kCText); }
-    QString getPythonCode() override { return QString::fromLatin1(Step::kPythonText); }
-    supermodule *clone() override { return new Step(static_cast<const Step &>(*this)); }
-};
 
 // Sets the controller's seconds back to 0.
 class resetmodule : public FixedTextStep<resetmodule>
@@ -54,11 +43,12 @@ public:
 };
 
 // Heads a parallel task: it writes nothing, the builder gives the chain below it a function.
-class newtaskmodule : public plainmodule
+class newtaskmodule : public FixedTextStep<newtaskmodule>
 {
 public:
-    using plainmodule::plainmodule;
-    supermodule *clone() override { return new newtaskmodule(*this); }
+    using FixedTextStep::FixedTextStep;
+    static constexpr const char *kCText = "";
+    static constexpr const char *kPythonText = "";
 };
 
 } // namespace flow

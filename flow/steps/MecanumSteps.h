@@ -2,6 +2,7 @@
 // The Mecanum steps: move at a speed towards an angle (each a number or a variable), and turn
 // on the spot. They draw their comment beside the picture, as the AI patrol steps do.
 
+#include "flow/dialogs/MecanumDialogs.h"
 #include "flow/dialogs/MecanumParam.h"
 #include "flow/steps/RecordStep.h"
 
@@ -11,6 +12,7 @@ class MecanumMoveModule : public RecordStep<MecanumMoveModule, MecanumMoveParam>
 {
 public:
     using RecordStep::RecordStep;
+    using Dialog = MecanumMoveDialog;
     static const RecordKind<MecanumMoveParam> kKind;
 
 protected:
@@ -24,6 +26,7 @@ class MecanumRotateModule : public RecordStep<MecanumRotateModule, MecanumRotate
 {
 public:
     using RecordStep::RecordStep;
+    using Dialog = MecanumRotateDialog;
     static const RecordKind<MecanumRotateParam> kKind;
 };
 

@@ -8,9 +8,13 @@
 #include "flow/steps/RecordAttributes.h"
 #include "flow/steps/StepPainting.h"
 
+#include <QDebug>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QStringList>
+
+#include <type_traits>
+
 
 namespace flow {
 
@@ -40,6 +44,17 @@ inline QString fillText(const char *text, const QStringList &values)
     return filled;
 }
 
+// Whether the step names its own dialog class (Step::Dialog, with setParam(const Param &) and
+// getParam(Param &)); a step without one runs its dialog in its own openDialog.
+template <class Step, class = void>
+struct HasOwnDialog : std::false_type
+{
+};
+template <class Step>
+struct HasOwnDialog<Step, std::void_t<typename Step::Dialog>> : std::true_type
+{
+};
+
 template <class Step, class Param>
 class RecordStep : public supermodule
 {
@@ -55,7 +70,23 @@ public:
     QString getPythonCode() override { return fillText(kind().pythonText, kind().arguments(param)); }
 
     // Neither these steps nor their dialogs know of sub-programs: no parameter variables.
-    void openDialog() override { m_dialog.run(*this, param, false); }
+    void openDialog() override
+    {
+        if constexpr (HasOwnDialog<Step>::value) {
+            auto *dialog = m_dialog.own<typename Step::Dialog>(*this);
+            if (!dialog)
+                return;
+            dialog->setParam(param);
+            if (dialog->exec() != 1)
+                return;
+            // The old comment's place and the new one's: both lie outside the step's rect.
+            updateComment();
+            dialog->getParam(param);
+            updateComment();
+        } else {
+            qWarning() << "step type" << typeId << "has no dialog to open";
+        }
+    }
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
     {
@@ -114,8 +145,6 @@ public:
 
 protected:
     static const RecordKind<Param> &kind() { return Step::kKind; }
-    // For the kinds that run a dialog class of their own instead of the record seam.
-    KeptDialog &keptDialogs() { return m_dialog; }
     // The own attributes; a record that nests operands writes them itself.
     virtual void writeOwn(QDomElement &element) { writeAttributes(element, kind().attributes, param); }
     virtual void readOwn(const QDomElement &element) { readAttributes(element, kind().attributes, param); }

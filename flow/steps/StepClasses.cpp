@@ -17,6 +17,11 @@
 #include "flow/steps/OperationSteps.h"
 #include "flow/steps/StorageSteps.h"
 #include "flow/steps/displaymodule.h"
+#include "flow/steps/MotorMaskSteps.h"
+#include "flow/steps/OutputSteps.h"
+#include "flow/steps/PatrolSteps.h"
+#include "flow/steps/ServoEncoderSteps.h"
+#include "flow/steps/steeringenginemodule.h"
 
 namespace flow {
 
@@ -127,6 +132,24 @@ const StepClassRow kStepClasses[] = {
     {605, makeStep<custommodule>},
     {606, makeStep<notesmodule>},
     {103, makeStep<displaymodule>},
+    // Motion: motor sets, outputs, servos, encoders and the line patrol.
+    {101, makeStep<reversemotomodule>},
+    {102, makeStep<stopmotomodule>},
+    {104, makeStep<lightmodule>},
+    {105, makeStep<electromagnetmodule>},
+    {107, makeStep<steeringenginemodule>},
+    {610, makeStep<motorangleModule>},
+    {611, makeStep<setMotorIdModule>},
+    {613, makeStep<encoderModule>},
+    {614, makeStep<showMotorIdModule>},
+    {700, makeStep<patrolinitmodule>},
+    {701, makeStep<patrolenvmodule>},
+    {702, makeStep<patrolroadmodule>},
+    {703, makeStep<patroltimemodule>},
+    {704, makeStep<patrolturnmodule>},
+    {705, makeStep<patrolstartmotomodule>},
+    {706, makeStep<patrolbuttonmodule>},
+    {707, makeStep<patrollinemodule>},
 };
 
 class TableMaker : public StepMaker

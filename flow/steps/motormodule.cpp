@@ -1,6 +1,7 @@
 #include "flow/steps/motormodule.h"
 
 #include "flow/core/VariableDatabase.h"
+#include "flow/dialogs/motordialog.h"
 #include "flow/steps/RecordAttributes.h"
 #include "flow/steps/StepPainting.h"
 
@@ -85,7 +86,7 @@ QString motormodule::getPythonCode()
 
 void motormodule::openDialog()
 {
-    MotorParamDialog *dialog = m_dialog.open<MotorParamDialog>(*this);
+    motordialog *dialog = m_dialog.own<motordialog>(*this);
     if (!dialog)
         return;
     dialog->setInSubProgram(isInSubProgram());

@@ -10,6 +10,7 @@ extern "C" {
 int servo_ctrl(int id, int speed, int position, int mode);
 int PO16_WriteRegister(uint8_t id, uint8_t reg, uint16_t value);
 int PO16_ReadRegister(uint8_t id, uint8_t reg);
+int read_servo_angle(int id);
 int Servo_Ping(uint8_t id);
 void servo_connection_scan(void);
 int get_servo_connection_state(uint8_t id);
@@ -215,6 +216,37 @@ private slots:
         QCOMPARE(PO16_ReadRegister(1, 36), 0);   // no answer, 2-byte register
         QCOMPARE(PO16_ReadRegister(1, 3), 2012); // no answer, 1-byte register
         QCOMPARE(PO16_ReadRegister(1, 1), 2012); // not in the tables
+    }
+
+    // The angle read back is the inverse of servo_ctrl's conversion, truncated; a servo that
+    // does not answer reads 0, even though its position register would read 0 too.
+    void servoAngleReadBack_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("512 is 0 degrees") << 512 << 0;
+        QTest::newRow("68 is 150") << 68 << 150;
+        QTest::newRow("956 is -150") << 956 << -150;
+        QTest::newRow("0x234 truncates toward 0") << 0x234 << -17;
+        QTest::newRow("position 0") << 0 << 172;
+    }
+    void servoAngleReadBack()
+    {
+        QFETCH(int, position);
+        QFETCH(int, angle);
+        fw::queueReply(HAL_UART4, statusFrame(3, {position & 0xFF, position >> 8}));
+        QCOMPARE(read_servo_angle(3), angle);
+        // It asked servo 3 for the two bytes of register 36.
+        QCOMPARE(fw::uartSent(HAL_UART4).mid(2, 5), fw::bytes({0x03, 0x04, 0x02, 36, 2}));
+    }
+    void servoAngleWithoutAnswer()
+    {
+        QCOMPARE(read_servo_angle(3), 0);
+        // Another servo's answer is not this one's.
+        fw::queueReply(HAL_UART4, statusFrame(4, {0, 0}));
+        QCOMPARE(read_servo_angle(3), 0);
+        QCOMPARE(read_servo_angle(0), 0);
+        QCOMPARE(read_servo_angle(254), 0);
     }
 
     void pingFrame()

@@ -13,7 +13,9 @@
 #include "flow/dialogs/MecanumParam.h"
 #include "flow/dialogs/MotorParam.h"
 #include "flow/steps/motormodule.h"
+#include "flow/dialogs/superdialog.h"
 #include "flow/window/MainWindow.h"
+#include "../window/ModalDriver.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -21,6 +23,9 @@
 #include <QMimeData>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QFontMetrics>
@@ -82,157 +87,6 @@ Attributes ownAttributes(supermodule &step)
     return out;
 }
 
-// ---- Scripted dialogs ----
-// The real step dialogs are built later; until then the steps reach theirs only through the
-// dialog seam, so these stand in for them: each logs what the step asked and answers as the
-// test scripted it.
-
-struct DialogLog
-{
-    int made = 0;
-    QString icon;
-    QString title;
-    QList<bool> inSubProgram;
-    int filled = 0;
-    int execResult = 0;
-};
-DialogLog dialogLog;
-
-template <class Base>
-class ScriptedBase : public Base
-{
-public:
-    void setIcon(const QString &path) override { dialogLog.icon = path; }
-    void setTitle(const QString &text) override { dialogLog.title = text; }
-    void setInSubProgram(bool in) override { dialogLog.inSubProgram << in; }
-    int exec() override { return dialogLog.execResult; }
-};
-
-// What an accepted dialog hands back: the given record with the user's change.
-MecanumMoveParam changed(MecanumMoveParam p)
-{
-    p.power = {true, 0, 2, 1};
-    p.angle.value = 180;
-    return p;
-}
-MecanumRotateParam changed(MecanumRotateParam p)
-{
-    p.direction = 1;
-    p.power = 75;
-    return p;
-}
-AiLightParam changed(AiLightParam p)
-{
-    p.status = 2;
-    return p;
-}
-AiPatrolInitParam changed(AiPatrolInitParam p)
-{
-    p.threshold = 200;
-    return p;
-}
-AiPatrolRoadParam changed(AiPatrolRoadParam p)
-{
-    p.crosswalk = 1;
-    p.intersection = 2;
-    p.time = 2.5;
-    return p;
-}
-AiPatrolTimeParam changed(AiPatrolTimeParam p)
-{
-    p.time = 12.5;
-    return p;
-}
-AiPatrolTurnParam changed(AiPatrolTurnParam p)
-{
-    p.left_power = -30;
-    p.right_power = 30;
-    return p;
-}
-AiPatrolPowerParam changed(AiPatrolPowerParam p)
-{
-    p.power = 60;
-    return p;
-}
-
-template <class Param>
-class ScriptedRecordDialog : public ScriptedBase<ParamDialog<Param>>
-{
-public:
-    void setParam(const Param &param) override
-    {
-        ++dialogLog.filled;
-        m_given = param;
-    }
-    Param getParam() const override { return changed(m_given); }
-
-private:
-    Param m_given;
-};
-
-class ScriptedMotorDialog : public ScriptedBase<MotorParamDialog>
-{
-public:
-    void setParam(const MotorChannels &channels, bool bAdvance, float value, int advType,
-                  int distance) override
-    {
-        ++dialogLog.filled;
-        m_channels = channels;
-        m_advance = {bAdvance, value, distance, advType};
-    }
-    // The user drives B at -30 for two seconds.
-    void getParam(MotorChannels &channels, bool &bAdvance, float &value, int &advType,
-                  int &distance) const override
-    {
-        channels = m_channels;
-        channels[1].bCheck = true;
-        channels[1].value = -30;
-        bAdvance = true;
-        value = 2.0f;
-        advType = 2;
-        distance = m_advance.distance;
-    }
-
-private:
-    MotorChannels m_channels;
-    MotorAdvance m_advance;
-};
-
-template <class Dialog>
-std::unique_ptr<StepDialog> makeScripted()
-{
-    return std::make_unique<Dialog>();
-}
-
-class ScriptedMaker : public StepDialogMaker
-{
-public:
-    std::unique_ptr<StepDialog> make(int typeId) const override
-    {
-        static const std::map<int, std::unique_ptr<StepDialog> (*)()> kDialogs = {
-            {100, makeScripted<ScriptedMotorDialog>},
-            {118, makeScripted<ScriptedRecordDialog<MecanumMoveParam>>},
-            {119, makeScripted<ScriptedRecordDialog<MecanumRotateParam>>},
-            {800, makeScripted<ScriptedRecordDialog<AiPatrolInitParam>>},
-            {801, makeScripted<ScriptedRecordDialog<AiPatrolRoadParam>>},
-            {802, makeScripted<ScriptedRecordDialog<AiPatrolTimeParam>>},
-            {803, makeScripted<ScriptedRecordDialog<AiPatrolTurnParam>>},
-            {804, makeScripted<ScriptedRecordDialog<AiPatrolPowerParam>>},
-            {805, makeScripted<ScriptedRecordDialog<AiPatrolRoadParam>>},
-            {806, makeScripted<ScriptedRecordDialog<AiPatrolTimeParam>>},
-            {807, makeScripted<ScriptedRecordDialog<AiPatrolTurnParam>>},
-            {808, makeScripted<ScriptedRecordDialog<AiPatrolPowerParam>>},
-            // A dialog of another record than the step's.
-            {999, makeScripted<ScriptedRecordDialog<AiLightParam>>},
-        };
-        const auto it = kDialogs.find(typeId == mismatchedType ? 999 : typeId);
-        if (it == kDialogs.end())
-            return nullptr;
-        ++dialogLog.made;
-        return it->second();
-    }
-    int mismatchedType = -1;
-};
 
 // ---- Pictures ----
 
@@ -282,6 +136,51 @@ public:
     QRegion region;
 };
 
+
+// ---- Driving the real dialogs ----
+
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+// Opens the step's dialog as a double-click does; once it is up, edit runs on it and then
+// OK or Cancel is clicked. False when no dialog came up.
+bool runOwnDialog(supermodule &step, const std::function<void(superdialog *)> &edit, bool ok,
+                  superdialog **shown = nullptr)
+{
+    ModalDriver driver;
+    superdialog *seen = nullptr;
+    driver.add([&](QWidget *modal) {
+        auto *dialog = qobject_cast<superdialog *>(modal);
+        if (!dialog)
+            return false;
+        seen = dialog;
+        if (edit)
+            edit(dialog);
+        QTest::mouseClick(ok ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
+        return true;
+    });
+    step.openDialog();
+    if (shown)
+        *shown = seen;
+    return seen && driver.done() && driver.unexpected() == 0;
+}
+
+// The user drives B at -30 for two seconds.
+void driveMotorBForTwoSeconds(superdialog *dialog)
+{
+    QTest::mouseClick(dialog->findChild<QCheckBox *>("checkBox2_power"), Qt::LeftButton, {}, QPoint(8, 10));
+    typeInto(dialog->findChild<QLineEdit *>("lineEdit_2"), QStringLiteral("-30"));
+    QTest::mouseClick(dialog->findChild<QCheckBox *>("checkBox_advance"), Qt::LeftButton, {}, QPoint(8, 10));
+    QTest::mouseClick(dialog->findChild<QRadioButton *>("radio_time"), Qt::LeftButton, {}, QPoint(8, 10));
+    typeInto(dialog->findChild<QLineEdit *>("lineEdit_6"), QStringLiteral("2"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Attributes)
@@ -296,13 +195,9 @@ private slots:
         buildModuleTypeTables();
         buildVariableTables();
         programModel() = ProgramModel();
-        installStepDialogMaker(&m_maker);
     }
-    void cleanupTestCase() { installStepDialogMaker(nullptr); }
     void init()
     {
-        dialogLog = DialogLog();
-        m_maker.mismatchedType = -1;
         resetVariableUseCounts();
     }
 
@@ -581,6 +476,9 @@ private slots:
         QTest::newRow("Mecanum move") << 118 << "<b>x</b>";
         QTest::newRow("Mecanum rotate") << 119 << "w";
         QTest::newRow("no comment") << 803 << "";
+        QTest::newRow("line patrol crossing") << 702 << "fast";
+        QTest::newRow("line following") << 707 << "fast";
+        QTest::newRow("line patrol set-up") << 700 << "左 right";
     }
     void commentIsDrawnBesideThePicture()
     {
@@ -710,69 +608,73 @@ private slots:
 
     // ---- Dialog runs ----
 
-    void recordDialogRun_data()
+    // The Mecanum and AI patrol steps run their own dialogs: Cancel keeps the record, an edit
+    // confirmed with OK goes into the text; the dialog is made once per step, with the step's
+    // icon and name, and is not told of sub-programs.
+    void ownDialogRun_data()
     {
         QTest::addColumn<int>("typeId");
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("accepted");
-        QTest::newRow("move") << 118 << "mecanum_wheel_ctrl(gf_2, 180);\n";
-        QTest::newRow("rotate") << 119 << "mecanum_wheel_turn(1, 75);\n";
-        QTest::newRow("init") << 800 << "Init_lane(2, 1, 200, 280, 1);\n";
-        QTest::newRow("road1") << 801 << "patr_road1(1, 45, 2.5);\n";
-        QTest::newRow("time1") << 802 << "patr_time1(45, 12.5);\n";
-        QTest::newRow("turn1") << 803 << "patr_turn1(0, -30, 30);\n";
-        QTest::newRow("XL") << 804 << "patr_XL(60);\n";
-        QTest::newRow("road2") << 805 << "patr_road2(2, 45, 2.5);\n";
-        QTest::newRow("time2") << 806 << "patr_time2(45, 12.5);\n";
-        QTest::newRow("turn2") << 807 << "patr_turn2(0, -30, 30);\n";
-        QTest::newRow("XX") << 808 << "patr_XX(60);\n";
+        QTest::newRow("move speed") << 118 << "" << "power" << "55" << "mecanum_wheel_ctrl(55, 90);\n";
+        QTest::newRow("rotate right") << 119 << "direction2" << "" << "" << "mecanum_wheel_turn(1, 40);\n";
+        QTest::newRow("init line patrol") << 800 << "line" << "" << "" << "Init_lane(2, 0, 190, 280, 1);\n";
+        QTest::newRow("road1 time") << 801 << "" << "time" << "1.5" << "patr_road1(0, 45, 1.5);\n";
+        QTest::newRow("time1 power") << 802 << "" << "power" << "60" << "patr_time1(60, 0);\n";
+        QTest::newRow("turn1 left") << 803 << "" << "left_power" << "-30" << "patr_turn1(0, -30, 0);\n";
+        QTest::newRow("XL power") << 804 << "" << "power" << "60" << "patr_XL(60);\n";
+        QTest::newRow("road2 right") << 805 << "intersection3" << "" << "" << "patr_road2(2, 45, 0.05);\n";
+        QTest::newRow("time2 time") << 806 << "" << "time" << "2.25" << "patr_time2(45, 2.25);\n";
+        QTest::newRow("turn2 right") << 807 << "" << "right_power" << "-5" << "patr_turn2(0, 0, -5);\n";
+        QTest::newRow("XX power") << 808 << "" << "power" << "30" << "patr_XX(30);\n";
     }
-    void recordDialogRun()
+    void ownDialogRun()
     {
         QFETCH(int, typeId);
+        QFETCH(QString, click);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
         QFETCH(QString, accepted);
         std::unique_ptr<supermodule> step = make(typeId);
-        // A step in a sub-program: these dialogs are still not told.
         programModel().programRoots = {nullptr, step.get()};
         const QString before = step->getCCode();
-        dialogLog.execResult = 0;
-        step->openDialog();
+        auto edit = [&](superdialog *dialog) {
+            if (!click.isEmpty())
+                QTest::mouseClick(dialog->findChild<QAbstractButton *>(click), Qt::LeftButton);
+            if (!field.isEmpty())
+                typeInto(dialog->findChild<QLineEdit *>(field), typed);
+        };
+        superdialog *first = nullptr;
+        QVERIFY(runOwnDialog(*step, edit, false, &first));
         QCOMPARE(step->getCCode(), before);
-        dialogLog.execResult = 1;
-        step->openDialog();
-        QCOMPARE(step->getCCode(), accepted);
+        superdialog *second = nullptr;
+        QVERIFY(runOwnDialog(*step, edit, true, &second));
         programModel().programRoots.clear();
-        QCOMPARE(dialogLog.made, 1);
-        QCOMPARE(dialogLog.filled, 2);
-        QCOMPARE(dialogLog.icon, step->iconPath);
-        QCOMPARE(dialogLog.title, step->name);
-        QVERIFY(dialogLog.inSubProgram.isEmpty());
+        QCOMPARE(step->getCCode(), accepted);
+        QCOMPARE(second, first);
+        QCOMPARE(first->typeId(), typeId);
+        QCOMPARE(first->iconPath(), step->iconPath);
+        QCOMPARE(first->windowTitle(), step->name);
+        QVERIFY(!first->inSubProgram());
         // A copy starts without a dialog of its own.
         std::unique_ptr<supermodule> copy(step->clone());
         QCOMPARE(copy->getCCode(), accepted);
-        copy->openDialog();
-        QCOMPARE(dialogLog.made, 2);
+        superdialog *copied = nullptr;
+        QVERIFY(runOwnDialog(*copy, nullptr, false, &copied));
+        QVERIFY(copied && copied != first);
     }
 
-    // The comment, which no dialog shows, goes through an accepted run unchanged.
+    // The comment, which the Mecanum dialogs do not show, goes through an accepted run unchanged.
     void acceptedRunKeepsTheComment()
     {
-        std::unique_ptr<supermodule> step = stepOf(803, {{"comment", "keep me"}, {"offset", "4"}}, true);
-        dialogLog.execResult = 1;
-        step->openDialog();
+        std::unique_ptr<supermodule> step =
+            stepOf(118, {{"comment", "keep me"}, {"power.value", "30"}, {"angle.value", "45"}}, true);
+        QVERIFY(runOwnDialog(*step, [](superdialog *dialog) { typeInto(dialog->findChild<QLineEdit *>("angle"), "180"); },
+                             true));
         QCOMPARE(ownAttributes(*step).value("comment"), QStringLiteral("keep me"));
-        QCOMPARE(step->getCCode(), QStringLiteral("patr_turn1(4, -30, 30);\n"));
-    }
-
-    void aDialogOfAnotherRecordChangesNothing()
-    {
-        m_maker.mismatchedType = 803;
-        std::unique_ptr<supermodule> step = make(803);
-        dialogLog.execResult = 1;
-        step->openDialog();
-        step->openDialog();
-        QCOMPARE(dialogLog.made, 1);
-        QCOMPARE(dialogLog.filled, 0);
-        QCOMPARE(step->getCCode(), QStringLiteral("patr_turn1(0, 0, 0);\n"));
+        QCOMPARE(step->getCCode(), QStringLiteral("mecanum_wheel_ctrl(30, 180);\n"));
     }
 
     void motorDialogRun_data()
@@ -788,18 +690,15 @@ private slots:
                                                          {"advType", "1"}, {"value", "0.5"}}, true);
         if (inSubProgram)
             programModel().programRoots = {nullptr, step.get()};
-        dialogLog.execResult = 0;
-        step->openDialog();
+        superdialog *dialog = nullptr;
+        QVERIFY(runOwnDialog(*step, driveMotorBForTwoSeconds, false, &dialog));
         QCOMPARE(step->getCCode(), QStringLiteral("set_motor(1, 80);\n"));
-        dialogLog.execResult = 1;
-        step->openDialog();
+        QCOMPARE(dialog->inSubProgram(), inSubProgram);
+        QVERIFY(runOwnDialog(*step, driveMotorBForTwoSeconds, true));
         programModel().programRoots.clear();
         QCOMPARE(step->getCCode(), QStringLiteral("set_motor(1, 80);\nset_motor(2, -30);\nwait(2);\n"
                                                   "set_motor(1, 0);\nset_motor(2, 0);\n"));
-        QCOMPARE(dialogLog.made, 1);
-        QCOMPARE(dialogLog.filled, 2);
-        QCOMPARE(dialogLog.inSubProgram, (QList<bool>{inSubProgram, inSubProgram}));
-        QCOMPARE(dialogLog.title, QStringLiteral("电机"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("电机"));
     }
 
     // On the real window: a motor step dropped from the palette under the main step, then
@@ -831,21 +730,29 @@ private slots:
         QCOMPARE(motor->badgeText(), QStringLiteral("/"));
 
         programModel().projectModified = false;
-        dialogLog.execResult = 1;
+        ModalDriver driver;
+        QString title;
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<superdialog *>(modal);
+            if (!dialog)
+                return false;
+            title = dialog->windowTitle();
+            driveMotorBForTwoSeconds(dialog);
+            QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+            return true;
+        });
         const QPoint at = view->mapFromScene(motor->scenePos() + QPointF(70, 20));
         for (int i = 0; i < 2; ++i) {
             QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
             QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
         }
-        QCOMPARE(dialogLog.made, 1);
-        QCOMPARE(dialogLog.title, entry->name);
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(title, entry->name);
         QCOMPARE(motor->getCCode(), QStringLiteral("set_motor(2, -30);\nwait(2);\nset_motor(2, 0);\n"));
         QCOMPARE(motor->badgeText(), QStringLiteral("B"));
         QVERIFY(programModel().projectModified);
     }
-
-private:
-    ScriptedMaker m_maker;
 };
 
 QObject *makeFlowMotionTest()

@@ -361,6 +361,29 @@ const ChartRow kRuntimeChart[] = {
     {SubProgram1, 302, "type1_1=16384 b2=1 sensor1_2=1 sensor1type_2=0 sensor1index_2=2 operate_2=<= "
                        "value2_2=5 logicType_2=||"},
     {SubProgram1, 301, "times=3"},
+    // Motion: motor sets, outputs, servos, encoders and the line patrol, in each form.
+    {Task1, 101, "state=6"},
+    {Task1, 102, "state=15"},
+    {Task1, 101, "state=0"},
+    {Task1, 104, "value=10 open=1"},
+    {Task1, 105, "param=5 open=0"},
+    {Task1, 107, ""},
+    {Task1, 107, "motor_id=254 speed=-100 angel=-150 pattern=1"},
+    {Task1, 610, "value=3 index=9"},
+    {Task1, 611, "oldId=3 newId=7"},
+    {Task1, 613, "value=10 type=0"},
+    {Task1, 613, "value=3 index=4 type=1"},
+    {Task1, 614, ""},
+    {Task1, 700, "ltongdao=2 rtongdao=3 lpower=80 rpower=-80 tongdao1=5 grayType=1"},
+    {Task1, 701, ""},
+    {Task1, 702, "type=2 speed=60 time=0.5"},
+    {Task1, 703, "speed=60 time=1.25"},
+    {Task1, 704, "type=0 lspeed=-30 rspeed=30"},
+    {Task1, 705, "type=0 lspeed=40 rspeed=40 time=0.5"},
+    {Task1, 705, "type=1 lspeed=40 rspeed=40 distance=1600"},
+    {Task1, 705, "type=2 lspeed=40 rspeed=40 sensorPort=12 operatorindex=4 value=1000"},
+    {Task1, 706, ""},
+    {Task1, 707, "value=60 comment=fast"},
 };
 
 } // namespace
@@ -1035,6 +1058,11 @@ private slots:
                                  "mecanum_wheel_ctrl", "mecanum_wheel_turn", "set_motor_ad", "Init_lane",
                                  "AI_read_value", "AI_set", "rng", "setDO", "ReadEEPROM", "WriteEEPROM", "Printf",
                                  "subProgram_1"})
+            QVERIFY2(linked.contains(QStringLiteral(" T ") + name + '\n'), name);
+        for (const char *name : {"reverse_motor", "setDO", "servo_ctrl", "read_servo_angle", "servo_id_change",
+                                 "reset_motor_encoder", "motor_encoder", "Servo_IDscan", "patr_init",
+                                 "patr_environmental_acquiment", "patr_road", "patr_time", "patr_turn", "motor_time",
+                                 "motor_ds", "motor_sensor", "patr_button", "Zx"})
             QVERIFY2(linked.contains(QStringLiteral(" T ") + name + '\n'), name);
         QVERIFY(!QDir(work + "/build/gcc/objects").entryList({"T.bin", "T.tq1"}).isEmpty());
         // Every function is defined by the program's object (the link may drop one no step calls).

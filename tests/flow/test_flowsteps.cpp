@@ -7,6 +7,7 @@
 #include "flow/canvas/collisionItem.h"
 #include "flow/steps/RecordAttributes.h"
 #include "flow/steps/ifmodule.h"
+#include "../window/ModalDriver.h"
 
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -202,6 +203,8 @@ private slots:
         ManualClock clock;
         installReleaseClock(&clock);
         std::unique_ptr<supermodule> a(createModuleById(101)), b(createModuleById(102));
+        // The stop step's dialog that the double-click opens is closed unanswered.
+        ModalDriver driver;
         b->handleRelease(QPointF(7, 7));
         clock.now += 5000;
         programModel().projectModified = false;
@@ -210,6 +213,7 @@ private slots:
         b->handleRelease(QPointF(7, 7));
         installReleaseClock(nullptr);
         QVERIFY(programModel().projectModified);
+        QCOMPARE(driver.unexpected(), 1);
     }
 
     void nameIsCentredRightOfTheIcon_data()

@@ -1,0 +1,122 @@
+#include "flow/dialogs/FormRows.h"
+
+#include "flow/dialogs/DialogStyles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+
+namespace flow {
+
+const char *const kFont14 = "font: 14px;";
+const char *const kFont16 = "font: 16px;";
+const char *const kHintLook = "color: rgb(102, 102, 102);\nfont: 12px;";
+const char *const kEdit140Look =
+    "QLineEdit{border:none;background-image:url(:/chengxuming-nol-140x24.png);}"
+    "QLineEdit:enabled:hover,QLineEdit:enabled:focus{background-image:url(:/chengxuming-pre-140x24.png);}";
+const char *const kEdit88Look =
+    "QLineEdit{border:none;background-image:url(:/shuzhishurukuang-chushi-qian-88x24.png);}"
+    "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"
+    "background-image:url(:/shuzhishurukuang-shuruzhuangtai-qian-88x24.png);}";
+const char *const kEdit78Look = "QLineEdit{border:none;border-image:url(:/madagonglv78x24.png);}";
+const char *const kNoteLook = "QLineEdit{border:none;border-image:url(:/zidingyizhushikuang.png);}";
+
+namespace {
+
+QWidget *makeWidget(FormKind kind, QWidget *parent)
+{
+    switch (kind) {
+    case FormKind::Label:
+        return new QLabel(parent);
+    case FormKind::LineEdit:
+        return new QLineEdit(parent);
+    case FormKind::Radio:
+        return new QRadioButton(parent);
+    case FormKind::Check:
+        return new QCheckBox(parent);
+    case FormKind::Combo:
+        return new QComboBox(parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void buildForm(QWidget *dialog, const char *context, const FormRow *rows, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const FormRow &row = rows[i];
+        QWidget *widget = makeWidget(row.kind, dialog);
+        widget->setObjectName(QString::fromLatin1(row.object));
+        widget->setGeometry(row.x, row.y, row.w, row.h);
+        if (row.style)
+            widget->setStyleSheet(QString::fromUtf8(row.style));
+        const QString text = row.text ? QCoreApplication::translate(context, row.text) : QString();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            label->setText(text);
+            label->setAlignment(row.align);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            button->setText(text);
+        }
+    }
+}
+
+int fieldInt(const QWidget *dialog, const char *object)
+{
+    return formWidget<QLineEdit>(dialog, object)->text().toInt();
+}
+
+float fieldFloat(const QWidget *dialog, const char *object)
+{
+    return formWidget<QLineEdit>(dialog, object)->text().toFloat();
+}
+
+double fieldDouble(const QWidget *dialog, const char *object)
+{
+    return formWidget<QLineEdit>(dialog, object)->text().toDouble();
+}
+
+void setFieldText(const QWidget *dialog, const char *object, const QString &text)
+{
+    formWidget<QLineEdit>(dialog, object)->setText(text);
+}
+
+void markField(QWidget *field, bool marked)
+{
+    static const QString kMark = QStringLiteral("QLineEdit{border:2px solid rgb(230, 60, 60);}");
+    QString look = field->styleSheet();
+    look.remove(kMark);
+    field->setStyleSheet(marked ? look + kMark : look);
+    if (marked)
+        field->setFocus();
+}
+
+bool takeServoId(QWidget *field, int &id)
+{
+    auto *edit = qobject_cast<QLineEdit *>(field);
+    const int typed = edit ? edit->text().toInt() : 0;
+    if (typed < 1 || typed > 30) {
+        markField(field, true);
+        if (edit)
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] { markField(edit, false); },
+                             Qt::UniqueConnection);
+        return false;
+    }
+    id = typed;
+    return true;
+}
+
+void styleComboBox(QWidget *widget)
+{
+    auto *combo = qobject_cast<QComboBox *>(widget);
+    if (!combo)
+        return;
+    combo->setView(new QListView(combo));
+    combo->setStyleSheet(comboBoxStyleSheet());
+}
+
+} // namespace flow
