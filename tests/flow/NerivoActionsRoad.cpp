@@ -1,6 +1,6 @@
 // The road of a project with servo actions: the project the command line opened gets a play
-// step from the palette at the end of its main chain, its page typed in its dialog, and is saved under a new name through
-// Save As (the parent compares the action blocks of both files).
+// step from the palette at the end of its main chain, its page typed in its dialog, and is
+// saved under a new name through Save As (the parent compares the action blocks of both files).
 #include "NerivoHand.h"
 #include "NerivoRoads.h"
 #include "StepDialogDriving.h"
@@ -11,6 +11,8 @@
 #include "flow/dialogs/playPageDialog.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/ProjectFiles.h"
+
+#include "../peers/FakeHid.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -50,6 +52,10 @@ void playPageAndSaveAs(MainWindow &window)
     driver.add(chooseFile(path));
     window.projectFiles()->OnSaveAsFile();
     say(QStringLiteral("saved as %1").arg(window.projectFiles()->fileName()));
+    // Editing and saving the project is no business of the controller's.
+    say(QStringLiteral("controller opened %1 times, sent %2 reports")
+            .arg(fakeController()->opens())
+            .arg(fakeController()->written().size()));
     sayProgramText();
     finish(driver, window.projectFiles()->fileName() == path ? 0 : 3);
 }

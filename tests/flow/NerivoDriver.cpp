@@ -14,9 +14,6 @@
 #include "flow/window/ProjectFiles.h"
 #include "flow/window/Startup.h"
 
-#include "flow/hid/hidCommuncation.h"
-
-#include "../peers/FakeHid.h"
 #include "../window/ModalDriver.h"
 #include "NerivoHand.h"
 #include "NerivoRoads.h"
@@ -32,7 +29,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 namespace nerivo_driver {
 
@@ -126,8 +122,8 @@ struct Road
 {
     const char *mode;
     void (*act)(MainWindow &window);
-    // The fake controller stands behind the program's own HID link (no real HID peer exists).
-    bool fakeDevice;
+    // Whether the fake controller stands behind the program's own HID link.
+    bool fakeController;
 };
 
 // One row per road; new roads are added at the end.
@@ -159,14 +155,11 @@ void actWhenShown()
     chosenRoad()->act(*window);
 }
 
-// Runs before start-up makes the HID link, which then stays the one made here.
+// Runs when the application object is made, before start-up makes the HID link.
 void startHand()
 {
-    static std::shared_ptr<FakeHidState> device;
-    if (chosenRoad()->fakeDevice) {
-        device = std::make_shared<FakeHidState>();
-        hidCommuncation::create(makeFakeHidBackend(device));
-    }
+    if (chosenRoad()->fakeController)
+        plugInFakeController();
     QTimer::singleShot(0, actWhenShown);
 }
 

@@ -8,7 +8,10 @@
 #include "flow/canvas/tqlabel.h"
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/project/ProgramText.h"
+#include "flow/hid/hidCommuncation.h"
 #include "flow/window/MainWindow.h"
+
+#include "../peers/FakeHid.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 namespace nerivo_driver {
 
@@ -48,8 +52,29 @@ bool waitUntilDriven(const ModalDriver &driver)
 
 void finish(const ModalDriver &driver, int exitCode)
 {
-    say(QStringLiteral("%1 modal dialogs unexpected, %2 left").arg(driver.unexpected()).arg(driver.done() ? "none" : "some"));
+    say(QStringLiteral("%1 modal dialogs unexpected, %2 left")
+            .arg(driver.unexpected())
+            .arg(driver.done() ? "none" : "some"));
     QCoreApplication::exit(exitCode);
+}
+
+namespace {
+std::shared_ptr<FakeHidState> &controllerState()
+{
+    static std::shared_ptr<FakeHidState> state;
+    return state;
+}
+} // namespace
+
+void plugInFakeController()
+{
+    controllerState() = std::make_shared<FakeHidState>();
+    hidCommuncation::create(makeFakeHidBackend(controllerState()));
+}
+
+FakeHidState *fakeController()
+{
+    return controllerState().get();
 }
 
 void click(QWidget *widget)

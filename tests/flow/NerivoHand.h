@@ -9,6 +9,7 @@
 #include <QPointF>
 #include <QString>
 
+class FakeHidState;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -28,6 +29,12 @@ void sayProgramText();
 bool waitUntilDriven(const ModalDriver &driver);
 // Ends the road: the modal dialogs nobody expected are reported, then the event loop ends.
 void finish(const ModalDriver &driver, int exitCode);
+
+// Puts the fake controller behind the program's HID link (no real HID peer exists); called
+// before start-up makes the link, which then stays this one.
+void plugInFakeController();
+// The fake controller plugged in, else none.
+FakeHidState *fakeController();
 
 void click(QWidget *widget);
 // The palette's icon of the step type, its category opened for it; none when it shows none.

@@ -1,7 +1,9 @@
 // The built program nerivo, started as a pupil starts it: with a fresh home and configuration
 // folder, in English and Chinese, with its command-line options, and from a program folder
-// where no log folder can be made. This program also links the flowchart IDE's libraries
-// together with the block IDE's whole, so a global name both define fails its link.
+// where no log folder can be made; and as a child of this program with a pupil's hand on the
+// start-up, which takes the roads of NerivoRoads.h. This program also links the flowchart
+// IDE's libraries together with the block IDE's whole, so a global name both define fails its
+// link.
 #include "NerivoDriver.h"
 #include "UpdateServer.h"
 
@@ -14,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -80,8 +83,8 @@ QList<QJsonObject> stepsOfType(const QJsonObject &summary, int typeId)
 bool xmlPartIsWellFormed(const QString &path, QString *said)
 {
     QProcess lint;
-    lint.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("head -c -%1 \"$1\" | xmllint --noout -").arg(kActionBlock),
-                                        QStringLiteral("lint"), path});
+    const QString script = QStringLiteral("head -c -%1 \"$1\" | xmllint --noout -").arg(kActionBlock);
+    lint.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("lint"), path});
     lint.waitForFinished(20000);
     *said = QString::fromUtf8(lint.readAllStandardError());
     return lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0;
@@ -459,9 +462,12 @@ private slots:
         QVERIFY2(saved.out.contains("page shown 1"), qPrintable(saved.out));
         QVERIFY2(saved.out.contains("step text play_page(57);"), qPrintable(saved.out));
         QVERIFY2(saved.out.contains("saved as " + copy), qPrintable(saved.out));
+        QVERIFY2(saved.out.contains("controller opened 0 times, sent 0 reports"), qPrintable(saved.out));
         QVERIFY2(saved.out.contains("0 modal dialogs unexpected, none left"), qPrintable(saved.out));
         QVERIFY2(saved.text().contains("play_page(57);"), qPrintable(saved.out));
 
+        if (QStandardPaths::findExecutable("xmllint").isEmpty())
+            QSKIP("xmllint is missing");
         const QByteArray written = readBytes(copy);
         QVERIFY(written.size() > kActionBlock);
         QVERIFY(written.right(kActionBlock) == before.right(kActionBlock));
@@ -495,12 +501,12 @@ private slots:
         const QString text = made.text();
         const QString signature = "void subProgram_1(float param_1, float param_2, float param_3, float param_4)";
         QVERIFY2(text.contains(signature + ";\n"), qPrintable(text));
+        // The definition holds the wait and comes before user_main, which holds the call.
         const int definition = text.indexOf(signature + "\n{\n");
-        QVERIFY2(definition >= 0, qPrintable(text));
-        const int body = text.indexOf("wait(", definition);
-        const int main = text.indexOf("user_main");
-        QVERIFY2(body > definition && (main < 0 || main > body || main < definition), qPrintable(text));
-        QVERIFY2(text.indexOf("subProgram_1(2.5, 0, 0, 0);", main) > main, qPrintable(text));
+        const int body = text.indexOf("      wait(", definition);
+        const int main = text.indexOf("void user_main()\n{\n");
+        QVERIFY2(definition >= 0 && body > definition && main > body, qPrintable(text));
+        QVERIFY2(text.indexOf("      subProgram_1(2.5, 0, 0, 0);\n", main) > main, qPrintable(text));
 
         const QList<QJsonObject> steps = stepsOfType(readOutside(kqf), 404);
         QCOMPARE(steps.size(), 2);
