@@ -133,6 +133,7 @@ const Road kRoads[] = {
     {"condition", setTwoClauses, false},
     {"actions", playPageAndSaveAs, true},
     {"subprogram", callSubProgram, false},
+    {"download", downloadOpened, false},
 };
 
 const Road *chosenRoad()

@@ -19,5 +19,7 @@ void playPageAndSaveAs(flow::MainWindow &window);
 // A sub-program made and named from the palette's program page, given a wait step, and a
 // call to it in the main program with an argument typed in its dialog; saved.
 void callSubProgram(flow::MainWindow &window);
+// The project the command line opened, named and downloaded to a removable disk.
+void downloadOpened(flow::MainWindow &window);
 
 } // namespace nerivo_driver

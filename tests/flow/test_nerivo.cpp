@@ -5,6 +5,7 @@
 // IDE's libraries together with the block IDE's whole, so a global name both define fails its
 // link.
 #include "NerivoDriver.h"
+#include "SdkBuild.h"
 #include "UpdateServer.h"
 
 #include "flow/actions/ActionImage.h"
@@ -149,9 +150,10 @@ private:
         return run;
     }
 
-    // A child of this test program that runs the program's own start-up in Chinese with a
-    // fresh home and takes the road, the project file named as NV_DRIVE_FILE.
-    Run drive(const QString &road, const QStringList &args, const QString &file = QString())
+    // A child of this test program (or of a copy of it) that runs the program's own start-up
+    // in Chinese and takes the road, the project file named as NV_DRIVE_FILE.
+    Run drive(const QString &road, const QStringList &args, const QString &file = QString(),
+              const QString &delivered = QString(), const QString &executable = QCoreApplication::applicationFilePath())
     {
         Run run;
         QProcess child;
@@ -159,8 +161,10 @@ private:
         env.insert("NV_DRIVE", road);
         if (!file.isEmpty())
             env.insert("NV_DRIVE_FILE", file);
+        if (!delivered.isEmpty())
+            env.insert("NV_DRIVE_DELIVERED", delivered);
         child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), args);
+        child.start(executable, args);
         if (!child.waitForFinished(90000)) {
             child.kill();
             child.waitForFinished(5000);
@@ -485,7 +489,9 @@ private slots:
     // A sub-program through the program's own start-up: made from the palette's program page
     // and named, given a wait step; a call of it in the main program with 2.5 typed as its first
     // argument; saved. The outside reader finds the head and the call; a second start with the
-    // file on its command line shows the same program, its prototype, definition and call.
+    // file on its command line shows the same program, its prototype, definition and call; a
+    // third downloads it to the controller's disk, built by the SDK's make with the real ARM
+    // compiler.
     void subProgramCallRoundTrip()
     {
         freshHome();
@@ -520,6 +526,32 @@ private slots:
         const Run shown = drive("text", {kqf});
         QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
         QCOMPARE(shown.text(), text);
+
+        // Opened once more by an installed copy with the SDK folder beside it, and downloaded
+        // to the controller's disk: make's image with the action block and the trailer.
+        QString whyMissing;
+        const QString example = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), &whyMissing);
+        if (example.isEmpty())
+            QSKIP(qPrintable(whyMissing));
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        const QString copy = installed.filePath("test_nerivo");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QDir().mkpath(installed.filePath("Nerivo_GCC")));
+        QCOMPARE(QProcess::execute("cp", {"-a", QFileInfo(example).path(), installed.filePath("Nerivo_GCC")}), 0);
+        const QString delivered = home.path() + "/Laps.bin";
+        const Run downloaded = drive("download", {kqf}, QString(), delivered, copy);
+        QVERIFY2(downloaded.exitCode == 0, qPrintable(downloaded.report()));
+        QVERIFY2(downloaded.out.contains(QString::fromUtf8("download ended: 下载成功！")), qPrintable(downloaded.report()));
+        QVERIFY2(downloaded.out.contains("delivered: yes"), qPrintable(downloaded.out));
+        QCOMPARE(downloaded.text(), text);
+        const QString built = installed.filePath("Nerivo_GCC/Nerivo1/example");
+        QVERIFY(readBytes(built + "/user_main.c").contains("subProgram_1(2.5, 0, 0, 0);"));
+        QProcess reader;
+        reader.start("python3", {NV_IMAGE_READER, delivered, built + "/build/gcc/objects/Laps.bin"});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError()).trimmed(), QStringLiteral("ok"));
     }
 
     // An installed copy whose folder cannot take a log folder logs into the data folder, and
