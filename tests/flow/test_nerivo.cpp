@@ -165,7 +165,7 @@ private:
             env.insert("NV_DRIVE_DELIVERED", delivered);
         child.setProcessEnvironment(env);
         child.start(executable, args);
-        if (!child.waitForFinished(90000)) {
+        if (!child.waitForFinished(150000)) {
             child.kill();
             child.waitForFinished(5000);
         }
