@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace flow {
 
 namespace {
@@ -160,6 +162,13 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
         head->updateConnector();
         head->updateTreeOpacity();
     }
+    // The task functions are numbered in the order of the task heads, left to right on the
+    // canvas. The file lists them in the scene's stacking order, which a save after an open
+    // turns round: ordered by their stored places, the tasks keep their numbers however often
+    // the project is saved and opened.
+    if (model.taskHeads.size() > 2)
+        std::stable_sort(model.taskHeads.begin() + 1, model.taskHeads.end(),
+                         [](const supermodule *a, const supermodule *b) { return a->scenePos().x() < b->scenePos().x(); });
     view.OnSwitchProgram(0);
     qDebug() << "steps after load:" << model.moduleMap.size() << "keys 1 to" << model.moduleKeyCounter - 1;
 }

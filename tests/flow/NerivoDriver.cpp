@@ -15,6 +15,8 @@
 #include "flow/window/Startup.h"
 
 #include "../window/ModalDriver.h"
+#include "NerivoHand.h"
+#include "NerivoRoads.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,23 +38,13 @@ using namespace flow;
 
 const char *const kModeVariable = "NV_DRIVE";
 
-void say(const QString &line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-void click(QWidget *widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, widget->height() / 2));
-}
-
 // Places a brightness step under the main step as the palette hands it over when dropped (a
 // drag of the window system, which this hand cannot make), then opens its dialog with two
 // releases at one place, picks port 4 and the second variable by mouse and saves the project
-// under the path.
-void placeAndSave(MainWindow &window, const QString &path)
+// under NV_DRIVE_FILE.
+void placeAndSave(MainWindow &window)
 {
+    const QString path = qEnvironmentVariable("NV_DRIVE_FILE");
     TQProgramView *view = window.programView();
     QMimeData data;
     data.setData(QLatin1String(tqprogramscene::kPaletteFormat), TQBlockWidget::payload(*findModuleType(200)));
@@ -114,13 +106,43 @@ void placeAndSave(MainWindow &window, const QString &path)
     QCoreApplication::exit(window.projectFiles()->fileName() == path ? 0 : 3);
 }
 
-// The C text of the project the command line opened, as the code panel shows it.
+// The C text of the project the command line opened: the whole program's, then the code
+// panel's. Each text asks the counted loops for their text, which numbers them on through the
+// run: the whole program's comes first, as a road that saves says it.
 void showText(MainWindow &window)
 {
-    window.OnShowCode(1);
     say(QStringLiteral("opened %1").arg(window.fileName()));
+    sayProgramText();
+    window.OnShowCode(1);
     say(window.codeBrowser()->toPlainText());
     QCoreApplication::exit(0);
+}
+
+struct Road
+{
+    const char *mode;
+    void (*act)(MainWindow &window);
+    // Whether the fake controller stands behind the program's own HID link.
+    bool fakeController;
+};
+
+// One row per road; new roads are added at the end.
+const Road kRoads[] = {
+    {"place", placeAndSave, false},
+    {"text", showText, false},
+    {"condition", setTwoClauses, false},
+    {"actions", playPageAndSaveAs, true},
+    {"subprogram", callSubProgram, false},
+    {"download", downloadOpened, false},
+};
+
+const Road *chosenRoad()
+{
+    const QString mode = qEnvironmentVariable(kModeVariable);
+    for (const Road &road : kRoads)
+        if (mode == QLatin1String(road.mode))
+            return &road;
+    return nullptr;
 }
 
 // Acts once the window is shown, from the program's own event loop.
@@ -131,14 +153,14 @@ void actWhenShown()
         QTimer::singleShot(100, actWhenShown);
         return;
     }
-    if (qEnvironmentVariable(kModeVariable) == QLatin1String("place"))
-        placeAndSave(*window, qEnvironmentVariable("NV_DRIVE_FILE"));
-    else
-        showText(*window);
+    chosenRoad()->act(*window);
 }
 
+// Runs when the application object is made, before start-up makes the HID link.
 void startHand()
 {
+    if (chosenRoad()->fakeController)
+        plugInFakeController();
     QTimer::singleShot(0, actWhenShown);
 }
 
@@ -151,6 +173,10 @@ bool wanted()
 
 int run(int argc, char **argv)
 {
+    if (!chosenRoad()) {
+        std::fprintf(stderr, "no road named %s\n", qPrintable(qEnvironmentVariable(kModeVariable)));
+        return 4;
+    }
     qAddPreRoutine(startHand);
     return flow::runNerivo(argc, argv);
 }

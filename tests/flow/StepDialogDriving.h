@@ -3,6 +3,7 @@
 // each helper is one ModalDriver step. A step that opens another modal dialog posts the click,
 // so that the driver meets the nested dialog on a later poll.
 
+#include "flow/core/VariableDatabase.h"
 #include "flow/core/varButton.h"
 #include "flow/core/varDialog.h"
 #include "../window/ModalDriver.h"

@@ -193,9 +193,9 @@ struct Window
         add(condition, stepWith(404));
         for (int steps : {1, 2}) {
             supermodule *task = add(nullptr, createModuleById(kTaskHeadTypeId));
-            programModel().taskHeads.insert(1, task);
+            // The tasks read are ordered by their places: the file's first task stands left.
+            programModel().taskHeads.append(task);
             supermodule *last = task;
-            // Each task read goes right after the main step: the file's first task ends up last.
             for (int i = 0; i < steps; ++i)
                 last = add(last, stepWith(305));
         }
@@ -350,6 +350,28 @@ private slots:
                     QCOMPARE(step->opacity(), 0.5);
                 }
         QCOMPARE(loose, 1);
+    }
+
+    // Tasks are numbered left to right as they stand, whatever order the file lists them in: a
+    // project with two tasks opened, saved and opened again, twice, writes the same task
+    // functions each time.
+    void tasksKeepTheirNumbers()
+    {
+        const QString file = path(QStringLiteral("tasks.kqf"));
+        peer({QStringLiteral("write"), file, QStringLiteral("abc")});
+        Window w;
+        QVERIFY(w.files()->openProject(file));
+        forLoopCounter = 0;
+        const QString opened = buildProgramText();
+        // The file's first task, at x 700 with one wait, is the left one.
+        QVERIFY2(opened.contains(QLatin1String("void user_task1()\n{\n      wait(0);\n}\nvoid user_task2()\n")), qPrintable(opened));
+        for (int round = 0; round < 2; ++round) {
+            programModel().markModified();
+            QCOMPARE(w.files()->OnSaveFile(), 0);
+            QVERIFY(w.files()->openProject(file));
+            forLoopCounter = 0;
+            QCOMPARE(buildProgramText().split('\n'), opened.split('\n'));
+        }
     }
 
     // Files that do not open leave the chart, the title and the modified mark as they were.

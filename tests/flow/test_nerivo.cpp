@@ -1,16 +1,23 @@
 // The built program nerivo, started as a pupil starts it: with a fresh home and configuration
 // folder, in English and Chinese, with its command-line options, and from a program folder
-// where no log folder can be made. This program also links the flowchart IDE's libraries
-// together with the block IDE's whole, so a global name both define fails its link.
+// where no log folder can be made; and as a child of this program with a pupil's hand on the
+// start-up, which takes the roads of NerivoRoads.h. This program also links the flowchart
+// IDE's libraries together with the block IDE's whole, so a global name both define fails its
+// link.
 #include "NerivoDriver.h"
+#include "SdkBuild.h"
 #include "UpdateServer.h"
+
+#include "flow/actions/ActionImage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -34,7 +41,55 @@ struct Run
     QString out;
     QString err;
     QString log;
+    // The whole program's C text a road said, between its marker lines.
+    QString text() const
+    {
+        const QString start = QStringLiteral("--- C text\n");
+        const int from = out.indexOf(start);
+        const int to = out.indexOf(QStringLiteral("\n--- end"), from);
+        return from < 0 || to < 0 ? QString() : out.mid(from + start.size(), to - from - start.size());
+    }
+    QString report() const { return out + err.right(2000); }
 };
+
+constexpr int kActionBlock = 57472;
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The project file as the outside reader sees it: its JSON summary, empty when it fails.
+QJsonObject readOutside(const QString &path)
+{
+    QProcess peer;
+    peer.start(QStringLiteral("python3"), {QStringLiteral(NV_KQF_PEER), QStringLiteral("read"), path});
+    if (!peer.waitForFinished(30000) || peer.exitCode() != 0)
+        return QJsonObject();
+    return QJsonDocument::fromJson(peer.readAllStandardOutput()).object();
+}
+
+// The saved steps of one type, with their attributes as text.
+QList<QJsonObject> stepsOfType(const QJsonObject &summary, int typeId)
+{
+    QList<QJsonObject> steps;
+    for (const QJsonValue &module : summary.value(QStringLiteral("modules")).toArray())
+        if (module.toObject().value(QStringLiteral("id")).toString() == QString::number(typeId))
+            steps << module.toObject();
+    return steps;
+}
+
+// Whether xmllint takes the file's XML part, before its action block.
+bool xmlPartIsWellFormed(const QString &path, QString *said)
+{
+    QProcess lint;
+    const QString script = QStringLiteral("head -c -%1 \"$1\" | xmllint --noout -").arg(kActionBlock);
+    lint.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("lint"), path});
+    lint.waitForFinished(20000);
+    *said = QString::fromUtf8(lint.readAllStandardError());
+    return lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0;
+}
 } // namespace
 
 class TestNerivo : public QObject
@@ -93,6 +148,37 @@ private:
         process.waitForFinished(5000);
         run.log = readFile(logPath);
         return run;
+    }
+
+    // A child of this test program (or of a copy of it) that runs the program's own start-up
+    // in Chinese and takes the road, the project file named as NV_DRIVE_FILE.
+    Run drive(const QString &road, const QStringList &args, const QString &file = QString(),
+              const QString &delivered = QString(), const QString &executable = QCoreApplication::applicationFilePath())
+    {
+        Run run;
+        QProcess child;
+        QProcessEnvironment env = environment("zh_CN.UTF-8");
+        env.insert("NV_DRIVE", road);
+        if (!file.isEmpty())
+            env.insert("NV_DRIVE_FILE", file);
+        if (!delivered.isEmpty())
+            env.insert("NV_DRIVE_DELIVERED", delivered);
+        child.setProcessEnvironment(env);
+        child.start(executable, args);
+        if (!child.waitForFinished(150000)) {
+            child.kill();
+            child.waitForFinished(5000);
+        }
+        run.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        run.out = QString::fromUtf8(child.readAllStandardOutput());
+        run.err = QString::fromUtf8(child.readAllStandardError());
+        return run;
+    }
+
+    void freshHome()
+    {
+        QDir(home.path()).removeRecursively();
+        QDir().mkpath(home.path());
     }
 
 private slots:
@@ -309,6 +395,163 @@ private slots:
         QCOMPARE(show.exitCode(), 0);
         QVERIFY2(shown.contains("opened " + kqf), qPrintable(shown));
         QVERIFY2(shown.contains("light_2 = TQ_AI(4);"), qPrintable(shown));
+    }
+
+    // A condition through the program's own start-up: an if step from the palette, opened by
+    // two releases, the temperature on port 5 above 30 set with the mouse, a second clause
+    // with the second integer variable and "!=", saved; an outside reader finds both clauses,
+    // and a second start with the file on its command line shows the same program.
+    void conditionOfTwoClausesRoundTrip()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/condition.kqf";
+        const Run set = drive("condition", {}, kqf);
+        QVERIFY2(set.exitCode == 0, qPrintable(set.report()));
+        QVERIFY2(set.out.contains("first clause picked: yes"), qPrintable(set.out));
+        QVERIFY2(set.out.contains("second clause shown: yes"), qPrintable(set.out));
+        QVERIFY2(set.out.contains("step text if((get_temperature(5)>30)&&(gi_2!=0))"), qPrintable(set.out));
+        QVERIFY2(set.out.contains("0 modal dialogs unexpected, none left"), qPrintable(set.out));
+        QVERIFY2(set.text().contains("if((get_temperature(5)>30)&&(gi_2!=0))\n"), qPrintable(set.out));
+
+        const QJsonObject saved = readOutside(kqf);
+        QCOMPARE(saved.value("checksumOk").toBool(), true);
+        const QList<QJsonObject> conditions = stepsOfType(saved, 300);
+        QCOMPARE(conditions.size(), 1);
+        const QList<QPair<QString, QString>> attributes = {
+            {"b2", "1"}, {"type1_1", "1"}, {"sensor1type_1", "8"}, {"sensor1index_1", "3"}, {"operate_1", ">"},
+            {"value2_1", "30"}, {"type1_2", "1"}, {"index1_2", "1"}, {"operate_2", "!="}, {"logicType_2", "&&"}};
+        for (const auto &attribute : attributes)
+            QVERIFY2(conditions.first().value(attribute.first).toString() == attribute.second,
+                     qPrintable(attribute.first + " holds " + conditions.first().value(attribute.first).toString()));
+
+        const Run shown = drive("text", {kqf});
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
+        QVERIFY2(shown.out.contains("opened " + kqf), qPrintable(shown.out));
+        QCOMPARE(shown.text(), set.text());
+    }
+
+    // Servo actions travel with the project through the program's own start-up, with the fake
+    // controller behind its HID link (no real HID peer exists): a project written by the outside
+    // writer, ending in a block whose page 1 is a pupil's, opened from the command line; a play
+    // step from the palette given page 57 in its dialog; Save As under a new name. The new file
+    // ends in the same block after XML that xmllint takes, the opened file is untouched, and a
+    // second start shows the play step in the same program text.
+    void actionsKeptThroughSaveAs()
+    {
+        freshHome();
+        const QString opened = home.path() + "/wave.kqf";
+        QProcess writer;
+        writer.start("python3", {NV_KQF_PEER, "write", opened, "Wave"});
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitCode(), 0);
+        flow::ActionImage actions;
+        actions.setName(1, QString::fromUtf8("挥手"));
+        actions.setNextPage(1, 2);
+        actions.setRepeatTimes(1, 4);
+        actions.setUsed(1, 0, true);
+        actions.setDuration(1, 0, 30);
+        actions.setWaitTime(1, 0, 20);
+        actions.setPosition(1, 0, 1, flow::ActionImage::positionOfAngle(15000));
+        actions.setEnableMask(1, 0, 0x1);
+        QFile file(opened);
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write(actions.bytes()), qint64(kActionBlock));
+        file.close();
+        const QByteArray before = readBytes(opened);
+
+        const QString copy = home.path() + "/wave copy.kqf";
+        const Run saved = drive("actions", {opened}, copy);
+        QVERIFY2(saved.exitCode == 0, qPrintable(saved.report()));
+        QVERIFY2(saved.out.contains("opened " + opened), qPrintable(saved.out));
+        QVERIFY2(saved.out.contains("page shown 1"), qPrintable(saved.out));
+        QVERIFY2(saved.out.contains("step text play_page(57);"), qPrintable(saved.out));
+        QVERIFY2(saved.out.contains("saved as " + copy), qPrintable(saved.out));
+        QVERIFY2(saved.out.contains("controller opened 0 times, sent 0 reports"), qPrintable(saved.out));
+        QVERIFY2(saved.out.contains("0 modal dialogs unexpected, none left"), qPrintable(saved.out));
+        QVERIFY2(saved.text().contains("play_page(57);"), qPrintable(saved.out));
+
+        if (QStandardPaths::findExecutable("xmllint").isEmpty())
+            QSKIP("xmllint is missing");
+        const QByteArray written = readBytes(copy);
+        QVERIFY(written.size() > kActionBlock);
+        QVERIFY(written.right(kActionBlock) == before.right(kActionBlock));
+        QString said;
+        QVERIFY2(xmlPartIsWellFormed(copy, &said), qPrintable(said));
+        QCOMPARE(readOutside(copy).value("checksumOk").toBool(), true);
+        QCOMPARE(stepsOfType(readOutside(copy), 114).value(0).value("value").toString(), QStringLiteral("57"));
+        QVERIFY(readBytes(opened) == before);
+
+        const Run shown = drive("text", {copy});
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
+        QCOMPARE(shown.text(), saved.text());
+    }
+
+    // A sub-program through the program's own start-up: made from the palette's program page
+    // and named, given a wait step; a call of it in the main program with 2.5 typed as its first
+    // argument; saved. The outside reader finds the head and the call; a second start with the
+    // file on its command line shows the same program, its prototype, definition and call; a
+    // third downloads it to the controller's disk, built by the SDK's make with the real ARM
+    // compiler.
+    void subProgramCallRoundTrip()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/laps.kqf";
+        const Run made = drive("subprogram", {}, kqf);
+        QVERIFY2(made.exitCode == 0, qPrintable(made.report()));
+        const QString name = QString::fromUtf8("绕场一周");
+        QVERIFY2(made.out.contains("made " + name + " (404)"), qPrintable(made.out));
+        QVERIFY2(made.out.contains("main program shown: yes"), qPrintable(made.out));
+        QVERIFY2(made.out.contains("placed " + name), qPrintable(made.out));
+        QVERIFY2(made.out.contains("call text subProgram_1(2.5, 0, 0, 0);"), qPrintable(made.out));
+        QVERIFY2(made.out.contains("0 modal dialogs unexpected, none left"), qPrintable(made.out));
+        const QString text = made.text();
+        const QString signature = "void subProgram_1(float param_1, float param_2, float param_3, float param_4)";
+        QVERIFY2(text.contains(signature + ";\n"), qPrintable(text));
+        // The definition holds the wait and comes before user_main, which holds the call.
+        const int definition = text.indexOf(signature + "\n{\n");
+        const int body = text.indexOf("      wait(", definition);
+        const int main = text.indexOf("void user_main()\n{\n");
+        QVERIFY2(definition >= 0 && body > definition && main > body, qPrintable(text));
+        QVERIFY2(text.indexOf("      subProgram_1(2.5, 0, 0, 0);\n", main) > main, qPrintable(text));
+
+        const QList<QJsonObject> steps = stepsOfType(readOutside(kqf), 404);
+        QCOMPARE(steps.size(), 2);
+        const QJsonObject head = steps.at(0).value("proroot").toString() == "1" ? steps.at(0) : steps.at(1);
+        const QJsonObject call = steps.at(0).value("proroot").toString() == "1" ? steps.at(1) : steps.at(0);
+        QCOMPARE(head.value("proroot").toString(), QStringLiteral("1"));
+        QCOMPARE(head.value("proname").toString(), name);
+        QCOMPARE(call.value("proroot").toString(), QStringLiteral("0"));
+        QCOMPARE(call.value("value_1").toString(), QStringLiteral("2.5"));
+
+        const Run shown = drive("text", {kqf});
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
+        QCOMPARE(shown.text(), text);
+
+        // Opened once more by an installed copy with the SDK folder beside it, and downloaded
+        // to the controller's disk: make's image with the action block and the trailer.
+        QString whyMissing;
+        const QString example = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), &whyMissing);
+        if (example.isEmpty())
+            QSKIP(qPrintable(whyMissing));
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        const QString copy = installed.filePath("test_nerivo");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QDir().mkpath(installed.filePath("Nerivo_GCC")));
+        QCOMPARE(QProcess::execute("cp", {"-a", QFileInfo(example).path(), installed.filePath("Nerivo_GCC")}), 0);
+        const QString delivered = home.path() + "/Laps.bin";
+        const Run downloaded = drive("download", {kqf}, QString(), delivered, copy);
+        QVERIFY2(downloaded.exitCode == 0, qPrintable(downloaded.report()));
+        QVERIFY2(downloaded.out.contains(QString::fromUtf8("download ended: 下载成功！")), qPrintable(downloaded.report()));
+        QVERIFY2(downloaded.out.contains("delivered: yes"), qPrintable(downloaded.out));
+        QCOMPARE(downloaded.text(), text);
+        const QString built = installed.filePath("Nerivo_GCC/Nerivo1/example");
+        QVERIFY(readBytes(built + "/user_main.c").contains("subProgram_1(2.5, 0, 0, 0);"));
+        QProcess reader;
+        reader.start("python3", {NV_IMAGE_READER, delivered, built + "/build/gcc/objects/Laps.bin"});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError()).trimmed(), QStringLiteral("ok"));
     }
 
     // An installed copy whose folder cannot take a log folder logs into the data folder, and

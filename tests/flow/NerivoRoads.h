@@ -1,0 +1,25 @@
+#pragma once
+// The roads a child run of the flowchart IDE can take, one function each: each acts on the
+// window once it is up, says what it did and saw, and ends the event loop with its exit code
+// (0 when it got to its end). Files come from the environment: NV_DRIVE_FILE names the project
+// a road saves.
+
+namespace flow {
+class MainWindow;
+}
+
+namespace nerivo_driver {
+
+// An if step from the palette, a temperature clause set by mouse and a second clause with a
+// chosen variable, saved as the project file.
+void setTwoClauses(flow::MainWindow &window);
+// The project the command line opened gets a play step whose page is typed in its dialog,
+// and is saved under a new name through Save As.
+void playPageAndSaveAs(flow::MainWindow &window);
+// A sub-program made and named from the palette's program page, given a wait step, and a
+// call to it in the main program with an argument typed in its dialog; saved.
+void callSubProgram(flow::MainWindow &window);
+// The project the command line opened, named and downloaded to a removable disk.
+void downloadOpened(flow::MainWindow &window);
+
+} // namespace nerivo_driver
