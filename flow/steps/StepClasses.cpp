@@ -9,6 +9,10 @@
 #include "flow/steps/MecanumSteps.h"
 #include "flow/steps/motormodule.h"
 #include "flow/steps/subPromodule.h"
+#include "flow/steps/ConditionFormSteps.h"
+#include "flow/steps/DeviceSteps.h"
+#include "flow/steps/LedSteps.h"
+#include "flow/steps/SoundSteps.h"
 
 namespace flow {
 
@@ -81,6 +85,20 @@ const StepClassRow kStepClasses[] = {
     {431, makeStep<subPromodule>},
     {432, makeStep<subPromodule>},
     {433, makeStep<subPromodule>},
+    // Displays, sounds, and the results read as a value, an if or a loop.
+    {109, makeStep<nixietubemodule>},
+    {110, makeStep<colorLEDmodule>},
+    {211, makeStep<gray5module>},
+    {113, makeStep<LedCloseModule>},
+    {111, makeStep<LedEmoticonModule>},
+    {112, makeStep<LedSymbolModule>},
+    {106, makeStep<SpeakerModule>},
+    {117, makeStep<talkModule>},
+    {215, makeStep<recordModule>},
+    {608, makeStep<imageModule>},
+    {609, makeStep<voiceModule>},
+    {615, makeStep<colormodule>},
+    {612, makeStep<telecontrollerModule>},
 };
 
 class TableMaker : public StepMaker
