@@ -2,9 +2,14 @@
 
 namespace flow {
 
+// The C compound literal of an LED picture holds braces, which the Python builder reads as
+// blocks; Python gets the rows as a list.
 QString pythonCalls(const QString &cText)
 {
-    QStringList lines = cText.split(QLatin1Char('\n'));
+    QString text = cText;
+    text.replace(QLatin1String("(LedMaritx){{"), QLatin1String("["));
+    text.replace(QLatin1String("}})"), QLatin1String("])"));
+    QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines) {
         if (line.isEmpty())
             continue;

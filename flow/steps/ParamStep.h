@@ -23,7 +23,8 @@ struct ParamKind
     QString (*badgeText)(const Param &);
 };
 
-// "f(a);\n" becomes "Volturn.f(a)\n", "x = f(a);\n" becomes "x = Volturn.f(a)\n".
+// "f(a);\n" becomes "Volturn.f(a)\n", "x = f(a);\n" becomes "x = Volturn.f(a)\n"; an LED
+// picture "(LedMaritx){{r0,...}}" becomes the list "[r0,...]".
 QString pythonCalls(const QString &cText);
 
 template <class Step, class Param>
