@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
 #include <QStaticText>
@@ -110,16 +111,32 @@ supermodule::supermodule(const supermodule &other)
     commonSetUp();
 }
 
+namespace {
+
+// Every step of a type shows the same pictures: they are read once per path. Reading a resource
+// picture for each step of a large project cost more than the rest of building it, since each
+// read asks for the resource's time stamp.
+QPixmap sharedPicture(const QString &path)
+{
+    static QHash<QString, QPixmap> pictures;
+    auto found = pictures.constFind(path);
+    if (found == pictures.constEnd())
+        found = pictures.insert(path, QPixmap(path));
+    return *found;
+}
+
+} // namespace
+
 void supermodule::commonSetUp()
 {
-    m_picture = QPixmap(picturePath);
+    m_picture = sharedPicture(picturePath);
     connector.setParentItem(this);
     connector.setZValue(-10);
     setData(kRoleKey, QStringLiteral("module"));
     selectionImage.setParentItem(this);
     const QString selection = selectionPicture(typeId);
     if (!selection.isEmpty())
-        selectionImage.setPixmap(QPixmap(selection));
+        selectionImage.setPixmap(sharedPicture(selection));
     selectionImage.setPos(0, 0);
     selectionImage.hide();
     setToolTip(name);
@@ -607,9 +624,10 @@ void supermodule::updateConnector()
 
 namespace {
 
-// The onward line of a block from (W/2, B) to the next step.
-void appendOnward(QPainterPath &path, supermodule *self, int W, int B, supermodule *next,
-                  qreal columnX)
+// The onward line of a block from (W/2, B) to the next step. Only a line into a column break
+// needs the column's right bound, and finding it walks the whole column: it is asked for there
+// alone, or redrawing every block of a long chain would cost the square of its length.
+void appendOnward(QPainterPath &path, supermodule *self, int W, int B, supermodule *next)
 {
     path.moveTo(W / 2, B);
     if (!next) {
@@ -619,6 +637,7 @@ void appendOnward(QPainterPath &path, supermodule *self, int W, int B, supermodu
     const QPointF rel = next->scenePos() - self->scenePos();
     const int cx = int(rel.x() + next->boundingRect().width() / 2);
     if (isNewLine(next)) {
+        const qreal columnX = rightOf(columnTop(self)->columnRect()) - self->scenePos().x() + 30;
         path.lineTo(W / 2, B + 30);
         path.lineTo(int(columnX), B + 30);
         path.lineTo(int(columnX), int(rel.y() - 10));
@@ -665,8 +684,7 @@ void supermodule::updateBodyConnector()
     path.lineTo(R, H / 2);
     path.lineTo(R, B);
     path.lineTo(W / 2, B);
-    const qreal columnX = rightOf(columnTop(this)->columnRect()) - scenePos().x() + 30;
-    appendOnward(path, this, W, B, m_pNext, columnX);
+    appendOnward(path, this, W, B, m_pNext);
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));
     connector.setPen(connectorPen(kConnectorColour));
@@ -699,8 +717,7 @@ void supermodule::updateBranchConnectors()
     };
     side(m_pLeft, 0, -16);
     side(m_pRight, W, W + 16);
-    const qreal columnX = rightOf(columnTop(this)->columnRect()) - scenePos().x() + 30;
-    appendOnward(path, this, W, B, m_pNext, columnX);
+    appendOnward(path, this, W, B, m_pNext);
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));
     connector.setPen(connectorPen(kConnectorColour));

@@ -58,9 +58,19 @@ QByteArray ProjectFile::xmlPart(TQProgramView &view, const QString *downloadName
     QDomElement check = doc.createElement(kCheck);
     check.setAttribute(QStringLiteral("value"), QStringLiteral("0"));
     root.appendChild(check);
-    const int sum = projectChecksum(doc.toString(4).toUtf8());
-    check.setAttribute(QStringLiteral("value"), QString::number(quint32(sum), 16));
-    return doc.toString(4).toUtf8();
+    // The sum is taken over the text with the value "0"; the value then goes into that same
+    // text in place, which spares a second serialization of the whole document. Attribute
+    // values are escaped, so the check element's text can stand nowhere else.
+    QByteArray text = doc.toString(4).toUtf8();
+    const int sum = projectChecksum(text);
+    const QByteArray zero = "<" + kCheck.toUtf8() + " value=\"0\"/>";
+    const int at = text.lastIndexOf(zero);
+    if (at < 0) {
+        check.setAttribute(QStringLiteral("value"), QString::number(quint32(sum), 16));
+        return doc.toString(4).toUtf8();
+    }
+    const QByteArray filled = "<" + kCheck.toUtf8() + " value=\"" + QByteArray::number(quint32(sum), 16) + "\"/>";
+    return text.replace(at, zero.size(), filled);
 }
 
 bool ProjectFile::write(const QString &path, const QByteArray &xml, const QByteArray &actionBlock,

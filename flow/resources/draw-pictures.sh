@@ -427,3 +427,4 @@ convert -size 420x240 xc:none -fill 'rgb(235,240,246)' -stroke 'rgb(150,165,185)
   -draw 'roundrectangle 2,20 417,237 60,60' -stroke none -fill 'rgb(200,210,225)' \
   -draw 'circle 92,149 92,99' -draw 'circle 327,149 327,99' \
   -fill 'rgb(120,135,160)' -draw 'roundrectangle 118,0 302,20 6,6' yaokongqi.png
+# The advanced family's parameter badge (digital and analog input steps).

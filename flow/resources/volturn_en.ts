@@ -1187,4 +1187,310 @@
 %2</translation>
     </message>
 </context>
+<context>
+    <name>flow::superdialog</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ambientlightdialog</name>
+    <message>
+        <source>选取亮度端口</source>
+        <translation>Select Brightness Port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>graydialog</name>
+    <message>
+        <source>选取灰度端口</source>
+        <translation>Select gray port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>flamedialog</name>
+    <message>
+        <source>选取火焰端口</source>
+        <translation>Select flame port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>microphonedialog</name>
+    <message>
+        <source>选取麦克风端口</source>
+        <translation>Select microphone port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>infraReddialog</name>
+    <message>
+        <source>选取红外测距端口</source>
+        <translation>Select infrared ranging port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>mathInputdialog</name>
+    <message>
+        <source>选取数字输入端口</source>
+        <translation>Select digital input port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>数字输入变量一</source>
+        <translation>Numeric input variable 1</translation>
+    </message>
+    <message>
+        <source>数字输入变量二</source>
+        <translation>Numeric input variable 2</translation>
+    </message>
+    <message>
+        <source>数字输入变量三</source>
+        <translation>Numeric input variable 3</translation>
+    </message>
+    <message>
+        <source>数字输入变量四</source>
+        <translation>Numeric input variable 4</translation>
+    </message>
+    <message>
+        <source>数字输入变量五</source>
+        <translation>Numeric input variable 5</translation>
+    </message>
+    <message>
+        <source>数字输入变量六</source>
+        <translation>Numeric input variable 6</translation>
+    </message>
+    <message>
+        <source>数字输入变量七</source>
+        <translation>Numeric input variable 7</translation>
+    </message>
+    <message>
+        <source>数字输入变量八</source>
+        <translation>Numeric input variable 8</translation>
+    </message>
+    <message>
+        <source>数字输入变量九</source>
+        <translation>Numeric input variable 9</translation>
+    </message>
+    <message>
+        <source>数字输入变量十</source>
+        <translation>Numeric input variable 10</translation>
+    </message>
+</context>
+<context>
+    <name>analogInputdialog</name>
+    <message>
+        <source>选取模拟输入端口</source>
+        <translation>Select Analog Input Port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>temperaturedialog</name>
+    <message>
+        <source>选取温度端口</source>
+        <translation>Select temperature port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>touchdialog</name>
+    <message>
+        <source>选取触动开关端口</source>
+        <translation>Select touch switch port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>sen_electromagnetdialog</name>
+    <message>
+        <source>选取磁敏端口</source>
+        <translation>Select magnetic sensitive port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>potentiometerDialog</name>
+    <message>
+        <source>选取电位器端口</source>
+        <translation>Select potentiometer port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>ultrasonicDialog</name>
+    <message>
+        <source>选取超声端口</source>
+        <translation>Select ultrasonic port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>humidityDialog</name>
+    <message>
+        <source>选取湿度端口</source>
+        <translation>Select humidity port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>buttondialog</name>
+    <message>
+        <source>选取Start按键</source>
+        <translation>Select Start Button</translation>
+    </message>
+    <message>
+        <source>Enter键</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>buttonModule</name>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Left Button</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Right Button</translation>
+    </message>
+</context>
+<context>
+    <name>flow::gray5Dialog</name>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>通道：</source>
+        <translation>channel:</translation>
+    </message>
+    <message>
+        <source>连接控制器I/O 1口</source>
+        <translation>ConnectI/O 1口</translation>
+    </message>
+</context>
+<context>
+    <name>flow::timerdialog</name>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,9 @@
 #include "flow/steps/AiSteps.h"
 
 #include "flow/core/VariableDatabase.h"
+#include "flow/dialogs/AiCardDialog.h"
+#include "flow/dialogs/AiFaceDialog.h"
+#include "flow/dialogs/AiLightDialog.h"
 
 namespace flow {
 
@@ -119,6 +122,24 @@ const RecordKind<AiCardParam> AiCardModule::kKind = {
 const RecordKind<AiLightParam> AiLightModule::kKind = {
     "AI_set(%1, 127, %2);\n", "Volturn.AI_set(%1, 127, %2)\n", lightArguments, kLightAttributes,
     nullptr, &AiLightParam::port};
+
+// The vision steps run their own dialogs; none of them offers sub-program parameters.
+void AiFaceModule::openDialog()
+{
+    keptDialogs().runOwn<AiFaceDialog>(*this, param);
+}
+void AiLearnModule::openDialog()
+{
+    keptDialogs().runOwn<AiLearnDialog>(*this, param);
+}
+void AiCardModule::openDialog()
+{
+    keptDialogs().runOwn<AiCardDialog>(*this, param);
+}
+void AiLightModule::openDialog()
+{
+    keptDialogs().runOwn<AiLightDialog>(*this, param);
+}
 
 const RecordKind<AiPatrolInitParam> AiPatrolInitModule::kKind = {
     "Init_lane(%1, %2, %3, %4, %5);\n", "Volturn.Init_lane(%1, %2, %3, %4, %5);\n", initArguments,

@@ -12,6 +12,7 @@ class AiFaceModule : public RecordStep<AiFaceModule, AiVisionParam>
 {
 public:
     using RecordStep::RecordStep;
+    void openDialog() override;
     static const RecordKind<AiVisionParam> kKind;
 };
 
@@ -20,6 +21,7 @@ class AiLearnModule : public RecordStep<AiLearnModule, AiVisionParam>
 {
 public:
     using RecordStep::RecordStep;
+    void openDialog() override;
     static const RecordKind<AiVisionParam> kKind;
 };
 
@@ -27,6 +29,7 @@ class AiCardModule : public RecordStep<AiCardModule, AiCardParam>
 {
 public:
     using RecordStep::RecordStep;
+    void openDialog() override;
     static const RecordKind<AiCardParam> kKind;
 };
 
@@ -34,6 +37,7 @@ class AiLightModule : public RecordStep<AiLightModule, AiLightParam>
 {
 public:
     using RecordStep::RecordStep;
+    void openDialog() override;
     static const RecordKind<AiLightParam> kKind;
 };
 

@@ -1,6 +1,7 @@
 #include "flow/steps/DeviceSteps.h"
 
 #include "flow/core/VariableDatabase.h"
+#include "flow/dialogs/gray5Dialog.h"
 
 #include <QCoreApplication>
 
@@ -192,12 +193,16 @@ void colorLEDmodule::readOwn(const QDomElement &element)
 
 const ParamKind<Gray5Param> gray5module::kKind = {gray5Text, kGray5Attributes, kSensorStrip, gray5Badge};
 
-// The five-grey dialog belongs to the sensor dialogs; until it is made the step asks the
-// installed dialog maker for it.
 void gray5module::openDialog()
 {
-    if (m_dialog.run(*this, param, false))
-        update();
+    gray5Dialog *dialog = m_dialog.own<gray5Dialog>(*this);
+    if (!dialog)
+        return;
+    dialog->setParam(param.value, param.index, param.grayIndex);
+    if (dialog->exec() != 1)
+        return;
+    dialog->getParam(&param.value, &param.index, &param.grayIndex);
+    update();
 }
 
 } // namespace flow

@@ -63,6 +63,21 @@ public:
         return true;
     }
 
+    // The protocol for a step that runs its own dialog class on its record: fill with
+    // setParam, run, and getParam into the record only when the run returns 1.
+    template <class Dialog, class Param>
+    bool runOwn(const supermodule &step, Param &record)
+    {
+        Dialog *dialog = own<Dialog>(step);
+        if (!dialog)
+            return false;
+        dialog->setParam(record);
+        if (dialog->exec() != 1)
+            return false;
+        dialog->getParam(record);
+        return true;
+    }
+
     StepDialog *current() const { return m_dialog.get(); }
 
 private:

@@ -114,6 +114,8 @@ public:
 
 protected:
     static const RecordKind<Param> &kind() { return Step::kKind; }
+    // For the kinds that run a dialog class of their own instead of the record seam.
+    KeptDialog &keptDialogs() { return m_dialog; }
     // The own attributes; a record that nests operands writes them itself.
     virtual void writeOwn(QDomElement &element) { writeAttributes(element, kind().attributes, param); }
     virtual void readOwn(const QDomElement &element) { readAttributes(element, kind().attributes, param); }

@@ -9,6 +9,7 @@
 #include "flow/steps/MecanumSteps.h"
 #include "flow/steps/motormodule.h"
 #include "flow/steps/subPromodule.h"
+#include "flow/steps/SensorStep.h"
 #include "flow/steps/ConditionFormSteps.h"
 #include "flow/steps/DeviceSteps.h"
 #include "flow/steps/LedSteps.h"
@@ -85,6 +86,21 @@ const StepClassRow kStepClasses[] = {
     {431, makeStep<subPromodule>},
     {432, makeStep<subPromodule>},
     {433, makeStep<subPromodule>},
+    // Sensor value steps.
+    {200, makeStep<SensorStep>},
+    {201, makeStep<SensorStep>},
+    {202, makeStep<SensorStep>},
+    {203, makeStep<SensorStep>},
+    {204, makeStep<SensorStep>},
+    {205, makeStep<SensorStep>},
+    {206, makeStep<SensorStep>},
+    {207, makeStep<SensorStep>},
+    {208, makeStep<SensorStep>},
+    {212, makeStep<SensorStep>},
+    {213, makeStep<SensorStep>},
+    {214, makeStep<SensorStep>},
+    {600, makeStep<SensorStep>},
+    {601, makeStep<SensorStep>},
     // Displays, sounds, and the results read as a value, an if or a loop.
     {109, makeStep<nixietubemodule>},
     {110, makeStep<colorLEDmodule>},

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QHash>
 #include <QPixmap>
 #include <QStaticText>
 
@@ -47,7 +48,12 @@ void paintCentredName(QPainter *painter, int W, int H, const QString &name, int 
 
 void paintBadge(QPainter *painter, int W, int H, const QString &badgePath, const QString &text)
 {
-    const QPixmap badge(badgePath);
+    // Painted for every badge step on every repaint: read once per path.
+    static QHash<QString, QPixmap> badges;
+    auto found = badges.constFind(badgePath);
+    if (found == badges.constEnd())
+        found = badges.insert(badgePath, QPixmap(badgePath));
+    const QPixmap &badge = *found;
     const int top = H - badge.height() - 4;
     painter->drawPixmap((W - badge.width() - 40) / 2 + 40, top, badge);
     const QFont font = pixelFont(10);

@@ -17,6 +17,7 @@
 #include "flow/dialogs/DeviceDialogs.h"
 #include "flow/dialogs/LedDialogs.h"
 #include "flow/dialogs/SoundDialogs.h"
+#include "flow/dialogs/gray5Dialog.h"
 #include "flow/project/ProgramText.h"
 #include "flow/project/ProjectFile.h"
 #include "flow/steps/ConditionFormSteps.h"
@@ -848,6 +849,136 @@ private slots:
         auto *kept = dynamic_cast<telecontrollerDialog *>(static_cast<telecontrollerModule *>(remote.get())->keptDialog());
         QVERIFY(kept);
         QCOMPARE(kept->windowTitle(), findModuleType(612)->name);
+    }
+
+    // Each step opens its own dialog class, filled with its values, and takes them on OK.
+    void stepsOpenTheirOwnDialogs_data()
+    {
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<QString>("c");
+        QTest::newRow("five-grey, channel 3") << 211 << "gray5_2 = get_Gray(3);\n";
+        QTest::newRow("sound, a dog") << 106 << "PlaySpeech(9);\n";
+        QTest::newRow("read number, 77") << 117 << "read_number(77);\n";
+        QTest::newRow("recorder, record slot 2") << 215 << "record_voice(2, 1);\n";
+        QTest::newRow("digit tube, score 3:4 on port 3") << 109 << "set_disp_score(3, 3, 4);\n";
+        QTest::newRow("emoticon, smile on 4 and 5") << 111 << "disp_emoji(4,5,2);\n";
+        QTest::newRow("LED off, one matrix on 6") << 113 << "disp_custom(6,(LedMaritx){{0x0,0x0,0x0,0x0,0x0,0x0,0x0,0x0}});\n";
+        QTest::newRow("colour LED, blue on port 3") << 110 << "Set_Rgb_Color(3,0,0,255);\n";
+        QTest::newRow("image, if on port 5") << 608 << "if (get_image(5) == 0)\n{\n\n}\n";
+        // A new step's command 0 is no command: OK takes the list's first entry, "停止" (9).
+        QTest::newRow("voice, loop") << 609 << "while (get_voice() == 9)\n{\n\n}\n";
+        QTest::newRow("colour, if") << 615 << "if (color_value(2) == 0)\n{\n\n}\n";
+    }
+    void stepsOpenTheirOwnDialogs()
+    {
+        QFETCH(int, typeId);
+        QFETCH(QString, c);
+        std::unique_ptr<supermodule> step(createModuleById(typeId));
+        const QString before = step->getCCode();
+        ModalDriver driver;
+        QString title;
+        auto use = [&title](QWidget *modal) {
+            title = modal->windowTitle();
+            if (auto *d = qobject_cast<gray5Dialog *>(modal)) {
+                d->variableList()->setCurrentIndex(1);
+                d->channelList()->setCurrentIndex(2);
+            } else if (auto *d = qobject_cast<SpeakerDialog *>(modal)) {
+                d->setParam(1, 3);
+            } else if (auto *d = qobject_cast<talkDialog *>(modal)) {
+                d->numberEdit()->setText(QStringLiteral("77"));
+            } else if (auto *d = qobject_cast<recordDialog *>(modal)) {
+                d->recordBox()->click();
+                d->portBoxes().at(1)->click();
+            } else if (auto *d = qobject_cast<nixietubeDialog *>(modal)) {
+                d->modeBox(2)->click();
+                d->field(1)->setText(QStringLiteral("3"));
+                d->field(2)->setText(QStringLiteral("4"));
+                child<QComboBox>(d, "comboBox")->setCurrentIndex(1);
+            } else if (auto *d = qobject_cast<LedEmoticonDialog *>(modal)) {
+                d->setParam(2, 2, 3);
+            } else if (auto *d = qobject_cast<LedCloseDialog *>(modal)) {
+                d->setParam(2, 6, 3);
+            } else if (auto *d = qobject_cast<colorledDialog *>(modal)) {
+                d->picker()->setCurrentColor(Qt::blue);
+                d->portCombo()->setCurrentIndex(1);
+            } else if (auto *d = qobject_cast<imageDialog *>(modal)) {
+                child<QPushButton>(d, "btn_ToIF")->click();
+                d->findChildren<QCheckBox *>().at(3)->click();
+            } else if (qobject_cast<voiceDialog *>(modal) || qobject_cast<colordialog *>(modal)) {
+                child<QPushButton>(modal, qobject_cast<voiceDialog *>(modal) ? "btn_ToWhile" : "btn_ToIF")->click();
+            } else {
+                return false;
+            }
+            return true;
+        };
+        // Cancelled, the step keeps its values.
+        driver.add([&use](QWidget *modal) {
+            if (!use(modal))
+                return false;
+            static_cast<superdialog *>(modal)->cancelButton()->click();
+            return true;
+        });
+        step->openDialog();
+        QCOMPARE(step->getCCode(), before);
+        driver.add([&use](QWidget *modal) {
+            if (!use(modal))
+                return false;
+            static_cast<superdialog *>(modal)->okButton()->click();
+            return true;
+        });
+        step->openDialog();
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(title, findModuleType(typeId)->name);
+        QCOMPARE(step->getCCode(), c);
+    }
+
+    // Cancelled after drawing, the symbol step keeps its symbol; the kept dialog still shows
+    // the drawing, whose top row only an empty text replaces.
+    void symbolDialogKeepsTheDrawingAcrossOpenings()
+    {
+        std::unique_ptr<supermodule> step(createModuleById(112));
+        ModalDriver driver;
+        driver.add([](QWidget *modal) {
+            auto *dialog = qobject_cast<LedSymbolDialog *>(modal);
+            if (!dialog)
+                return false;
+            QTest::mouseClick(dialog->pageButtons().at(1), Qt::LeftButton);
+            QTest::mouseClick(dialog->customSheet()->editor(), Qt::LeftButton, {}, QPoint(15, 15));
+            QTest::mouseClick(dialog->customSheet()->editor(), Qt::LeftButton, {}, QPoint(15, 45));
+            dialog->cancelButton()->click();
+            return true;
+        });
+        step->openDialog();
+        QCOMPARE(step->getCCode(), QStringLiteral("disp_symble(2,0);\n"));
+        QString shown;
+        driver.add([&shown](QWidget *modal) {
+            auto *dialog = qobject_cast<LedSymbolDialog *>(modal);
+            if (!dialog)
+                return false;
+            QTest::mouseClick(dialog->pageButtons().at(1), Qt::LeftButton);
+            shown = dialog->customSheet()->editor()->drawer()->toHexString();
+            dialog->okButton()->click();
+            return true;
+        });
+        step->openDialog();
+        QCOMPARE(shown, QStringLiteral("0x80,0x80,0x0,0x0,0x0,0x0,0x0,0x0"));
+        QCOMPARE(step->getCCode(), QStringLiteral("disp_custom(2,(LedMaritx){{0x80,0x80,0x0,0x0,0x0,0x0,0x0,0x0}});\n"));
+        // Back to a symbol and custom again with the empty text of a fresh record: only the
+        // top row is replaced.
+        auto *symbol = static_cast<LedSymbolModule *>(step.get());
+        symbol->param.matrix.clear();
+        driver.add([&shown](QWidget *modal) {
+            auto *dialog = qobject_cast<LedSymbolDialog *>(modal);
+            if (!dialog)
+                return false;
+            shown = dialog->customSheet()->editor()->drawer()->toHexString();
+            dialog->cancelButton()->click();
+            return true;
+        });
+        step->openDialog();
+        QCOMPARE(shown, QStringLiteral("0x0,0x80,0x0,0x0,0x0,0x0,0x0,0x0"));
+        QVERIFY(driver.done());
     }
 
     // --- real peers -------------------------------------------------------------------------

@@ -121,18 +121,6 @@ MecanumRotateParam changed(MecanumRotateParam p)
     p.power = 75;
     return p;
 }
-AiVisionParam changed(AiVisionParam p)
-{
-    p.mode = p.varType = 2;
-    p.varIndex = 2;
-    p.port = 5;
-    return p;
-}
-AiCardParam changed(AiCardParam p)
-{
-    p.port = 11;
-    return p;
-}
 AiLightParam changed(AiLightParam p)
 {
     p.status = 2;
@@ -234,10 +222,6 @@ public:
             {806, makeScripted<ScriptedRecordDialog<AiPatrolTimeParam>>},
             {807, makeScripted<ScriptedRecordDialog<AiPatrolTurnParam>>},
             {808, makeScripted<ScriptedRecordDialog<AiPatrolPowerParam>>},
-            {809, makeScripted<ScriptedRecordDialog<AiVisionParam>>},
-            {810, makeScripted<ScriptedRecordDialog<AiVisionParam>>},
-            {811, makeScripted<ScriptedRecordDialog<AiCardParam>>},
-            {812, makeScripted<ScriptedRecordDialog<AiLightParam>>},
             // A dialog of another record than the step's.
             {999, makeScripted<ScriptedRecordDialog<AiLightParam>>},
         };
@@ -732,10 +716,6 @@ private slots:
         QTest::addColumn<QString>("accepted");
         QTest::newRow("move") << 118 << "mecanum_wheel_ctrl(gf_2, 180);\n";
         QTest::newRow("rotate") << 119 << "mecanum_wheel_turn(1, 75);\n";
-        QTest::newRow("face") << 809 << "gf_3 = AI_read_value(5, 2);\n";
-        QTest::newRow("learn") << 810 << "gf_3 = AI_read_value(5, 2);\n";
-        QTest::newRow("card") << 811 << "gi_1 = AI_read_value(11, 1);\n";
-        QTest::newRow("light") << 812 << "AI_set(2, 127, 2);\n";
         QTest::newRow("init") << 800 << "Init_lane(2, 1, 200, 280, 1);\n";
         QTest::newRow("road1") << 801 << "patr_road1(1, 45, 2.5);\n";
         QTest::newRow("time1") << 802 << "patr_time1(45, 12.5);\n";

@@ -2,6 +2,7 @@
 // folder, in English and Chinese, with its command-line options, and from a program folder
 // where no log folder can be made. This program also links the flowchart IDE's libraries
 // together with the block IDE's whole, so a global name both define fails its link.
+#include "NerivoDriver.h"
 #include "UpdateServer.h"
 
 #include <QDir>
@@ -259,6 +260,57 @@ private slots:
         QCOMPARE(run.log.contains("[Debug  ] <> current font"), debug);
     }
 
+    // A pupil's first step, through the program's own start-up with a fresh home: a brightness
+    // step from the palette, its dialog opened by two releases at one place, port 4 and the
+    // second variable chosen by mouse, the project saved; the file read by xmllint before its
+    // action block, then opened by a second start and shown as C.
+    void brightnessStepRoundTrip()
+    {
+        QDir(home.path()).removeRecursively();
+        QDir().mkpath(home.path());
+        const QString kqf = home.path() + "/light.kqf";
+        QProcess place;
+        QProcessEnvironment env = environment("zh_CN.UTF-8");
+        env.insert("NV_DRIVE", "place");
+        env.insert("NV_DRIVE_FILE", kqf);
+        place.setProcessEnvironment(env);
+        place.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(place.waitForFinished(60000));
+        const QString placed = QString::fromUtf8(place.readAllStandardOutput());
+        QVERIFY2(place.exitCode() == 0, qPrintable(placed + QString::fromUtf8(place.readAllStandardError()).right(2000)));
+        QVERIFY2(placed.contains(QString::fromUtf8("chose 亮度变量二")), qPrintable(placed));
+        QVERIFY2(placed.contains("step text light_2 = TQ_AI(4);"), qPrintable(placed));
+        QVERIFY2(placed.contains("0 modal dialogs unexpected, none left"), qPrintable(placed));
+
+        // The XML part, before the 57,472-byte action block, is well-formed.
+        QFile file(kqf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() > 57472);
+        const QString xml = home.path() + "/light.xml";
+        QFile part(xml);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(bytes.left(bytes.size() - 57472));
+        part.close();
+        QProcess lint;
+        lint.start("xmllint", {"--noout", xml});
+        if (!lint.waitForStarted(10000))
+            QSKIP("xmllint is missing");
+        QVERIFY(lint.waitForFinished(20000));
+        QVERIFY2(lint.exitCode() == 0, qPrintable(QString::fromUtf8(lint.readAllStandardError())));
+        QVERIFY(bytes.contains("id=\"200\""));
+
+        QProcess show;
+        env.insert("NV_DRIVE", "text");
+        show.setProcessEnvironment(env);
+        show.start(QCoreApplication::applicationFilePath(), QStringList{kqf});
+        QVERIFY(show.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(show.readAllStandardOutput());
+        QCOMPARE(show.exitCode(), 0);
+        QVERIFY2(shown.contains("opened " + kqf), qPrintable(shown));
+        QVERIFY2(shown.contains("light_2 = TQ_AI(4);"), qPrintable(shown));
+    }
+
     // An installed copy whose folder cannot take a log folder logs into the data folder, and
     // the window still opens.
     void logFallsBackToTheDataFolder()
@@ -285,5 +337,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNerivo)
+// The program's own start-up is run here too, as a child of the tests, with a hand on it.
+int main(int argc, char **argv)
+{
+    if (nerivo_driver::wanted())
+        return nerivo_driver::run(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestNerivo test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_nerivo.moc"

@@ -1,0 +1,158 @@
+// The flowchart IDE's own start-up, run by this test program as a child with a pupil's hand
+// on it: runNerivo builds and runs the program as nerivo does, and the hand, hooked in when the
+// application object is made, acts once the window is up.
+#include "NerivoDriver.h"
+
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQBlockWidget.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/tqprogramscene.h"
+#include "flow/dialogs/SensorDialogs.h"
+#include "flow/window/MainWindow.h"
+#include "flow/window/ProjectFiles.h"
+#include "flow/window/Startup.h"
+
+#include "../window/ModalDriver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGraphicsSceneDragDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace nerivo_driver {
+
+namespace {
+
+using namespace flow;
+
+const char *const kModeVariable = "NV_DRIVE";
+
+void say(const QString &line)
+{
+    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, widget->height() / 2));
+}
+
+// Places a brightness step under the main step as the palette hands it over when dropped (a
+// drag of the window system, which this hand cannot make), then opens its dialog with two
+// releases at one place, picks port 4 and the second variable by mouse and saves the project
+// under the path.
+void placeAndSave(MainWindow &window, const QString &path)
+{
+    TQProgramView *view = window.programView();
+    QMimeData data;
+    data.setData(QLatin1String(tqprogramscene::kPaletteFormat), TQBlockWidget::payload(*findModuleType(200)));
+    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+    drop.setScenePos(view->mainStep()->scenePos() + QPointF(70, 60));
+    drop.setMimeData(&data);
+    drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+    drop.setProposedAction(Qt::CopyAction);
+    QCoreApplication::sendEvent(view->programScene(), &drop);
+    supermodule *step = view->mainStep()->m_pNext;
+    if (!step || step->typeId != 200) {
+        say(QStringLiteral("no brightness step under the main step"));
+        QCoreApplication::exit(2);
+        return;
+    }
+    say(QStringLiteral("placed %1").arg(step->name));
+
+    auto *driver = new ModalDriver;
+    driver->add([](QWidget *modal) {
+        auto *dialog = dynamic_cast<ambientlightdialog *>(modal);
+        if (!dialog)
+            return false;
+        for (QCheckBox *box : dialog->portBoxes())
+            if (box->text() == QStringLiteral("端口4"))
+                click(box);
+        QComboBox *list = dialog->variableList();
+        QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QAbstractItemView *popup = list->view();
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {},
+                          popup->visualRect(popup->model()->index(1, 0)).center());
+        say(QStringLiteral("chose %1").arg(list->currentText()));
+        click(dialog->okButton());
+        return true;
+    });
+    driver->add([path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return false;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return false;
+        name->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+        return true;
+    });
+    const QPoint at = view->mapFromScene(step->scenePos() + QPointF(70, 20));
+    for (int i = 0; i < 2; ++i) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    }
+    say(QStringLiteral("step text %1").arg(step->getCCode().trimmed()));
+    window.projectFiles()->OnSaveAsFile();
+    say(QStringLiteral("saved as %1, %2 modal dialogs unexpected, %3 left")
+            .arg(window.projectFiles()->fileName())
+            .arg(driver->unexpected())
+            .arg(driver->done() ? "none" : "some"));
+    delete driver;
+    QCoreApplication::exit(window.projectFiles()->fileName() == path ? 0 : 3);
+}
+
+// The C text of the project the command line opened, as the code panel shows it.
+void showText(MainWindow &window)
+{
+    window.OnShowCode(1);
+    say(QStringLiteral("opened %1").arg(window.fileName()));
+    say(window.codeBrowser()->toPlainText());
+    QCoreApplication::exit(0);
+}
+
+// Acts once the window is shown, from the program's own event loop.
+void actWhenShown()
+{
+    MainWindow *window = mainWindowInstance;
+    if (!window || !window->isVisible() || QApplication::activeModalWidget()) {
+        QTimer::singleShot(100, actWhenShown);
+        return;
+    }
+    if (qEnvironmentVariable(kModeVariable) == QLatin1String("place"))
+        placeAndSave(*window, qEnvironmentVariable("NV_DRIVE_FILE"));
+    else
+        showText(*window);
+}
+
+void startHand()
+{
+    QTimer::singleShot(0, actWhenShown);
+}
+
+} // namespace
+
+bool wanted()
+{
+    return qEnvironmentVariableIsSet(kModeVariable);
+}
+
+int run(int argc, char **argv)
+{
+    qAddPreRoutine(startHand);
+    return flow::runNerivo(argc, argv);
+}
+
+} // namespace nerivo_driver
