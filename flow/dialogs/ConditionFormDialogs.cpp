@@ -68,11 +68,11 @@ struct ColourRow
 };
 
 const ColourRow kColours[] = {
-    {0, QT_TRANSLATE_NOOP("colordialog", "红")}, {1, QT_TRANSLATE_NOOP("colordialog", "橙")},
-    {2, QT_TRANSLATE_NOOP("colordialog", "黄")}, {3, QT_TRANSLATE_NOOP("colordialog", "绿")},
-    {4, QT_TRANSLATE_NOOP("colordialog", "青")}, {5, QT_TRANSLATE_NOOP("colordialog", "蓝")},
-    {6, QT_TRANSLATE_NOOP("colordialog", "紫")}, {7, QT_TRANSLATE_NOOP("colordialog", "白")},
-    {8, QT_TRANSLATE_NOOP("colordialog", "黑")},
+    {0, QT_TRANSLATE_NOOP("flow::colordialog", "红")}, {1, QT_TRANSLATE_NOOP("flow::colordialog", "橙")},
+    {2, QT_TRANSLATE_NOOP("flow::colordialog", "黄")}, {3, QT_TRANSLATE_NOOP("flow::colordialog", "绿")},
+    {4, QT_TRANSLATE_NOOP("flow::colordialog", "青")}, {5, QT_TRANSLATE_NOOP("flow::colordialog", "蓝")},
+    {6, QT_TRANSLATE_NOOP("flow::colordialog", "紫")}, {7, QT_TRANSLATE_NOOP("flow::colordialog", "白")},
+    {8, QT_TRANSLATE_NOOP("flow::colordialog", "黑")},
 };
 
 // Filled, translated, on first use: by the first colour dialog or the first step that draws
@@ -82,7 +82,7 @@ const QMap<int, QString> &colourTable()
     static QMap<int, QString> table;
     if (table.isEmpty())
         for (const ColourRow &row : kColours)
-            table.insert(row.key, QCoreApplication::translate("colordialog", row.name));
+            table.insert(row.key, QCoreApplication::translate("flow::colordialog", row.name));
     return table;
 }
 

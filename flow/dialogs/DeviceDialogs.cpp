@@ -51,10 +51,16 @@ colorledDialog::colorledDialog(int typeId) : superdialog(typeId)
               Qt::AlignRight | Qt::AlignVCenter);
     m_picker.setParent(this, Qt::Widget);
     m_picker.setOption(QColorDialog::NoButtons, true);
+    // The picker's own texts are longer in some languages: a smaller font keeps it inside the
+    // panel, clear of OK and Cancel.
+    QFont small = m_picker.font();
+    small.setPixelSize(11);
+    m_picker.setFont(small);
     m_picker.move(10, 80);
+    m_picker.resize(520, 370);
     m_picker.show();
     setupFrame();
-    m_port->addItems(portEntries("colorledDialog"));
+    m_port->addItems(portEntries("flow::colorledDialog"));
     m_picker.setCurrentColor(m_color);
     m_port->setCurrentIndex(m_index);
     connect(okButton(), &QPushButton::clicked, this, &colorledDialog::OnOK);
@@ -125,7 +131,7 @@ nixietubeDialog::nixietubeDialog(int typeId) : superdialog(typeId)
     QCheckBox *close = box("checkBox_close", QRect(45, 230, 181, 24), tr("关闭显示："));
     formLabel(this, "label_2", QRect(45, 270, 151, 21), tr("端口："), QStringLiteral("font:16px;"),
               Qt::AlignLeft | Qt::AlignVCenter);
-    m_port = formCombo(this, "comboBox", QRect(140, 270, 140, 24), portEntries("nixietubeDialog"));
+    m_port = formCombo(this, "comboBox", QRect(140, 270, 140, 24), portEntries("flow::nixietubeDialog"));
     m_modes.addButton(display, 1);
     m_modes.addButton(match, 2);
     m_modes.addButton(close, 3);

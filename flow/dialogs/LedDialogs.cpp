@@ -174,7 +174,7 @@ SymbolSheet::SymbolSheet(QWidget *parent) : QWidget(parent)
     m_rightButton->setAutoDefault(false);
     connect(m_rightButton, &QPushButton::pressed, this, &SymbolSheet::onRightButtonClicked);
     m_portLabel = formLabel(this, "portLabel", QRect(10, 250, 70, 30),
-                            QCoreApplication::translate("LedSymbolDialog", "选择端口:"), QString());
+                            QCoreApplication::translate("flow::LedSymbolDialog", "选择端口:"), QString());
     m_port = formCombo(this, "portCombo", QRect(90, 250, 150, 30), plainPortNames());
 }
 
@@ -203,7 +203,7 @@ LedCustomSheet::LedCustomSheet(QWidget *parent) : QWidget(parent)
     m_editor->drawer()->setDotMetrics(5, 25);
     m_editor->setGeometry(10, 10, 240, 240);
     m_portLabel = formLabel(this, "portLabel", QRect(10, 260, 70, 30),
-                            QCoreApplication::translate("LedSymbolDialog", "选择端口:"), QString());
+                            QCoreApplication::translate("flow::LedSymbolDialog", "选择端口:"), QString());
     m_port = formCombo(this, "portCombo", QRect(90, 260, 150, 30), plainPortNames());
 }
 

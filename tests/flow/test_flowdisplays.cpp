@@ -30,6 +30,7 @@
 #include "../peers/LogCapture.h"
 #include "../window/ModalDriver.h"
 #include "SdkBuild.h"
+#include "TranslationScope.h"
 
 #include <QDataStream>
 #include <QFileDialog>
@@ -813,6 +814,26 @@ private slots:
         dialog.getParam(&colour, &index);
         QCOMPARE(colour, QColor(255, 128, 0));
         QCOMPARE(index, 3);
+    }
+
+    // The dialogs' texts in the English translation, each in its own class's context.
+    void dialogsInEnglish()
+    {
+        TranslationScope english(QStringLiteral(":/volturn_en.qm"));
+        QVERIFY(english.loaded());
+        telecontrollerDialog remote(612);
+        QCOMPARE(child<QPushButton>(&remote, "btn_ToIF")->text(), QStringLiteral("Conditional judgment"));
+        LedCloseDialog off(113);
+        QCOMPARE(child<QLabel>(&off, "LEyeLabel")->text(), QStringLiteral("Left Port:"));
+        QCOMPARE(child<QComboBox>(&off, "comboBox_left")->itemText(0), QStringLiteral("Port 2"));
+        recordDialog recorder(215);
+        QCOMPARE(recorder.playBox()->text(), QStringLiteral("Play Recording"));
+        nixietubeDialog tube(109);
+        QCOMPARE(tube.modeBox(2)->text(), QStringLiteral("Match:"));
+        imageDialog image(608);
+        QCOMPARE(image.findChildren<QCheckBox *>().first()->text(), QStringLiteral("port2"));
+        std::unique_ptr<supermodule> symbol = stepOf(112, "type=\"2\" port=\"2\"");
+        QCOMPARE(badgeOf(symbol.get()), QStringLiteral("User-defined"));
     }
 
     // A step runs its own dialog: Cancel keeps it, OK after a form change takes the form.
