@@ -2,9 +2,30 @@
 
 #include "flow/dialogs/DialogStyles.h"
 
+#include <QFontMetrics>
 #include <QListView>
+#include <QRegularExpression>
 
 namespace flow {
+
+// A caption whose translation is wider than its fixed place is written smaller, down to 9
+// pixels, rather than cut.
+QString fittingStyle(const QString &styleSheet, const QString &text, int width)
+{
+    static const QRegularExpression size(QStringLiteral("font:\\s*(\\d+)px;"));
+    const QRegularExpressionMatch match = size.match(styleSheet);
+    if (!match.hasMatch() || text.isEmpty())
+        return styleSheet;
+    int pixels = match.captured(1).toInt();
+    QFont font;
+    for (; pixels > 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width)
+            break;
+    }
+    QString fitted = styleSheet;
+    return fitted.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("font: %1px;").arg(pixels));
+}
 
 QLabel *formLabel(QWidget *parent, const char *objectName, const QRect &geometry, const QString &text,
                   const QString &styleSheet, Qt::Alignment alignment)
@@ -12,7 +33,7 @@ QLabel *formLabel(QWidget *parent, const char *objectName, const QRect &geometry
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(objectName));
     label->setGeometry(geometry);
-    label->setStyleSheet(styleSheet);
+    label->setStyleSheet(fittingStyle(styleSheet, text, geometry.width()));
     if (alignment)
         label->setAlignment(alignment);
     return label;

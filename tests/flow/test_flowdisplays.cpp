@@ -823,6 +823,12 @@ private slots:
         QVERIFY(english.loaded());
         telecontrollerDialog remote(612);
         QCOMPARE(child<QPushButton>(&remote, "btn_ToIF")->text(), QStringLiteral("Conditional judgment"));
+        // A translation longer than its fixed place is written smaller, not cut.
+        auto *caption = child<QLabel>(&remote, "label_2");
+        caption->ensurePolished();
+        QCOMPARE(caption->text(), QStringLiteral("telecontrol variable"));
+        QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
+        QVERIFY(caption->font().pixelSize() < 16);
         LedCloseDialog off(113);
         QCOMPARE(child<QLabel>(&off, "LEyeLabel")->text(), QStringLiteral("Left Port:"));
         QCOMPARE(child<QComboBox>(&off, "comboBox_left")->itemText(0), QStringLiteral("Port 2"));
