@@ -122,7 +122,8 @@ nixietubeDialog::nixietubeDialog(int typeId) : superdialog(typeId)
     QCheckBox *match = box("checkBox_match", QRect(45, 169, 81, 24), tr("比赛模式："));
     m_fields[1] = field("lineEdit_2", QRect(140, 169, 140, 24));
     formLabel(this, "label", QRect(285, 170, 24, 24), QString(),
-              QStringLiteral("background-image: url(:/maohao-3x10.png);"));
+              QStringLiteral("background-image: url(:/maohao-3x10.png);"
+                                  "background-repeat: no-repeat; background-position: center;"));
     m_fields[2] = field("lineEdit_3", QRect(310, 169, 140, 24));
     formLabel(this, "label_3", QRect(135, 205, 121, 24), tr("引用变量"), labelStyle, right);
     m_varBoxes[1] = box("checkBox_var2", QRect(260, 205, 24, 24), QString());

@@ -5,6 +5,7 @@
 #include "flow/dialogs/FormWidgets.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -31,6 +32,15 @@ QStringList &emoticonNameList()
 const QFont arial12()
 {
     return QFont(QStringLiteral("Arial"), 12);
+}
+
+// The Arial captions: a translation wider than the caption's place is written smaller.
+void setCaptionFont(QLabel *label)
+{
+    QFont font = arial12();
+    while (font.pointSize() > 7 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
 }
 
 QStringList plainPortNames()
@@ -80,14 +90,14 @@ LedCloseDialog::LedCloseDialog(int typeId) : superdialog(typeId)
 {
     setBackground(DialogBackground::Panel390);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    formLabel(this, "label", QRect(29, 100, 131, 21), tr("类别："), QString(), right)->setFont(arial12());
+    setCaptionFont(formLabel(this, "label", QRect(29, 100, 131, 21), tr("类别："), QString(), right));
     m_closeType = formCombo(this, "closeType", QRect(160, 100, 161, 21),
                             {QCoreApplication::translate("QObject", "关闭表情"),
                              QCoreApplication::translate("QObject", "关闭LED阵列")});
     m_leftLabel = formLabel(this, "LEyeLabel", QRect(19, 170, 141, 20), tr("左眼端口："), QString(), right);
-    m_leftLabel->setFont(arial12());
+    setCaptionFont(m_leftLabel);
     m_rightLabel = formLabel(this, "REyeLabel", QRect(9, 230, 151, 20), tr("右眼端口："), QString(), right);
-    m_rightLabel->setFont(arial12());
+    setCaptionFont(m_rightLabel);
     m_right = formCombo(this, "comboBox_right", QRect(160, 230, 140, 24), eyePortNames());
     m_left = formCombo(this, "comboBox_left", QRect(160, 170, 140, 24), eyePortNames());
     setupFrame();
@@ -127,10 +137,10 @@ LedEmoticonDialog::LedEmoticonDialog(int typeId) : superdialog(typeId)
 {
     setBackground(DialogBackground::Panel390);
     initLedEmoticonNames();
-    formLabel(this, "emoLabel", QRect(80, 98, 121, 21), tr("LED阵列表情："), QString())->setFont(arial12());
+    setCaptionFont(formLabel(this, "emoLabel", QRect(80, 98, 121, 21), tr("LED阵列表情："), QString()));
     m_emoticon = formCombo(this, "emoticon", QRect(210, 98, 141, 22), ledEmoticonNames());
-    formLabel(this, "LEyePortLabel", QRect(80, 166, 121, 21), tr("左眼端口："), QString())->setFont(arial12());
-    formLabel(this, "REyePortLabel", QRect(80, 220, 121, 21), tr("右眼端口："), QString())->setFont(arial12());
+    setCaptionFont(formLabel(this, "LEyePortLabel", QRect(80, 166, 121, 21), tr("左眼端口："), QString()));
+    setCaptionFont(formLabel(this, "REyePortLabel", QRect(80, 220, 121, 21), tr("右眼端口："), QString()));
     m_left = formCombo(this, "comboBox_left", QRect(210, 170, 140, 24), eyePortNames());
     m_right = formCombo(this, "comboBox_right", QRect(210, 220, 140, 24), eyePortNames());
     setupFrame();
