@@ -16,7 +16,7 @@
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/supermodule.h"
 #include "flow/core/VariableDatabase.h"
-#include "flow/project/ActionBlock.h"
+#include "flow/actions/ActionImage.h"
 #include "flow/project/ProgramText.h"
 #include "flow/project/ProjectFile.h"
 #include "flow/steps/StepClasses.h"
@@ -136,7 +136,7 @@ int main(int argc, char **argv)
         {
             QFile out(file);
             out.open(QIODevice::WriteOnly);
-            out.write(xml + ActionBlock::emptyBlock());
+            out.write(xml + ActionImage::resetFilling());
         }
         std::vector<double> base, open, text, save, move;
         int made = 0;
@@ -158,7 +158,7 @@ int main(int argc, char **argv)
             save.push_back(timeMs([&] {
                 const QString name = QStringLiteral("bench");
                 ProjectFile::write(file + QStringLiteral(".out"), ProjectFile::xmlPart(view, &name),
-                                   ActionBlock::emptyBlock(), nullptr);
+                                   ActionImage::resetFilling(), nullptr);
             }));
             // One move step of a step in the middle of the main chain, as a drag makes it.
             supermodule *step = view.mainStep();

@@ -21,10 +21,23 @@ int set_motor_ad(int mask, int counts, int speed1, int speed2, int speed3, int s
 int button_state(int key);
 /* Seconds since start or the last clock reset. */
 float seconds(void);
+/* Sets the seconds back to 0. */
+void reset_time(void);
 /* Distance in centimetres from the ultrasonic module on port 2 to 11; 0 for another port. */
 uint16_t get_ultra_distance(int port);
 /* 1 while the tact switch on the sensor port is pressed, else 0. */
 int switch_state(int port);
+
+/* A random whole number from low to high, both included. */
+int rng(int low, int high);
+/* Switches every digital output whose bit is set in mask (bit 0 is port 1) on (1) or off (0). */
+void setDO(int mask, int value);
+/* The value kept in EEPROM cell 0 to 99. */
+int ReadEEPROM(uint8_t cell);
+/* Keeps value in EEPROM cell 0 to 99. */
+void WriteEEPROM(uint8_t cell, int value);
+/* Writes the formatted text to the screen, one screen line per \n. */
+void Printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 /* The board library's display, sound and recognition calls the flowchart's steps make. */
 /* The label the image recognition module on the port (2 to 11) last recognised. */

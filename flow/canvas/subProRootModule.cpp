@@ -56,6 +56,7 @@ void subProRootModule::openDialog()
         if (root != this)
             taken << root->name;
     names->setTakenNames(taken);
+    names->setTitle(name);
     names->setName(name);
     if (names->exec() != QDialog::Accepted)
         return;

@@ -8,6 +8,8 @@
 
 namespace flow {
 
+namespace {
+
 // A caption whose translation is wider than its fixed place is written smaller, down to 9
 // pixels, rather than cut.
 QString fittingStyle(const QString &styleSheet, const QString &text, int width)
@@ -27,6 +29,8 @@ QString fittingStyle(const QString &styleSheet, const QString &text, int width)
     return fitted.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("font: %1px;").arg(pixels));
 }
 
+} // namespace
+
 QLabel *formLabel(QWidget *parent, const char *objectName, const QRect &geometry, const QString &text,
                   const QString &styleSheet, Qt::Alignment alignment)
 {
@@ -39,7 +43,7 @@ QLabel *formLabel(QWidget *parent, const char *objectName, const QRect &geometry
     return label;
 }
 
-void styleCombo(QComboBox *combo)
+void styleFormCombo(QComboBox *combo)
 {
     combo->setView(new QListView(combo));
     combo->setStyleSheet(comboBoxStyleSheet());
@@ -51,7 +55,7 @@ QComboBox *formCombo(QWidget *parent, const char *objectName, const QRect &geome
     combo->setObjectName(QLatin1String(objectName));
     combo->setGeometry(geometry);
     combo->addItems(items);
-    styleCombo(combo);
+    styleFormCombo(combo);
     return combo;
 }
 

@@ -19,7 +19,7 @@ QLabel *formLabel(QWidget *parent, const char *objectName, const QRect &geometry
 // A combo box with a plain list view as its pop-up and the shared look.
 QComboBox *formCombo(QWidget *parent, const char *objectName, const QRect &geometry,
                      const QStringList &items = QStringList());
-void styleCombo(QComboBox *combo);
+void styleFormCombo(QComboBox *combo);
 // The form buttons ("条件循环", "条件判断"): their picture, pressed picture, black text.
 QString formButtonStyle();
 QPushButton *formButton(QWidget *parent, const char *objectName, const QRect &geometry, const QString &text);

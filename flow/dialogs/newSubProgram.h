@@ -1,49 +1,39 @@
 #pragma once
-// The name dialog of a sub-program: a frameless box with the title bar in the colour of the
-// step type, the step's icon, one name field, OK and Cancel. OK refuses a name that is too long
-// for the program's tables or already names a program, and leaves the dialog open.
+// The name dialog of a sub-program, for a new one and for renaming one. OK refuses a name
+// that is too long for the program's tables or already names a program, and stays open.
 
-#include <QDialog>
+#include "flow/dialogs/superdialog.h"
+
 #include <QStringList>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace flow {
 
-class newSubProgram : public QDialog
+class newSubProgram : public superdialog
 {
     Q_OBJECT
 public:
-    explicit newSubProgram(int typeId, QWidget *parent = nullptr);
+    explicit newSubProgram(int typeId);
 
-    void setIcon(const QString &picturePath);
-    void setTitle(const QString &text);
     void setName(const QString &text);
     // The names that are taken: the titles of the programs there are, the one renamed aside.
     void setTakenNames(const QStringList &names);
-    QString name() const;
+    QString name() const { return m_name; }
 
     // The longest name in UTF-8 bytes that OK takes.
     static constexpr int kLongestNameBytes = 18;
-    // The title bar's colour for a step type id.
-    static QColor titleColour(int typeId);
 
     QLineEdit *nameEdit() const { return m_nameEdit; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *cancelButton() const { return m_cancel; }
-    QLabel *titleLabel() const { return m_title; }
 
-private slots:
-    void OnOK();
+public slots:
+    void OnOK() override;
 
 private:
-    QLabel *m_icon = nullptr;
-    QLabel *m_title = nullptr;
+    void refuse(const QString &text);
+
+    QString m_name;
     QLineEdit *m_nameEdit = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
     QStringList m_taken;
 };
 

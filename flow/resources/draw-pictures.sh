@@ -387,6 +387,48 @@ convert -size 40x30 xc:none -stroke white -strokewidth 3 -draw 'line 13,8 27,22'
 convert -size 40x30 xc:none -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 4,2 35,27 5,5' \
   -stroke white -strokewidth 3 -draw 'line 13,8 27,22' -draw 'line 27,8 13,22' tankuang-guanbi-pre.png
 
+# The advanced family's parameter badge (digital and analog input steps).
+convert -size 40x14 xc:none -fill 'rgb(222,236,255)' -draw 'roundrectangle 0,0,39,13,5,5' gaojimokuai-40x14.png
+
+# The condition sheets and the loop and wait dialogs: the sheet's panel, the operand fields
+# (pale at rest, outlined while typed in), the tab of the shown clause, and the buttons that
+# add and delete the second clause; the wait step's strip.
+convert -size 418x306 xc:none -fill 'rgb(247,250,252)' -stroke 'rgb(220,226,232)' -strokewidth 1 \
+  -draw 'roundrectangle 0,0 417,305 6,6' conditionSheet_bg.png
+operand_field() { # width height rest-name typing-name
+  convert -size "$1x$2" xc:none -fill 'rgb(236,240,244)' -stroke 'rgb(200,208,216)' \
+    -draw "roundrectangle 0,0 $(($1 - 1)),$(($2 - 1)) 4,4" "$3"
+  convert -size "$1x$2" xc:none -fill white -stroke 'rgb(255,187,59)' -strokewidth 2 \
+    -draw "roundrectangle 1,1 $(($1 - 2)),$(($2 - 2)) 4,4" "$4"
+}
+operand_field 140 24 shuzhishurukuang-chushi-shen.png shuzhishurukuang-shuruzhuangtai-shen.png
+operand_field 88 24 shuzhishurukuang-chushi-qian-88x24.png shuzhishurukuang-shuruzhuangtai-qian-88x24.png
+operand_field 140 24 chengxuming-nol-140x24.png chengxuming-pre-140x24.png
+convert -size 140x24 xc:none -fill white -stroke 'rgb(255,187,59)' \
+  -draw 'roundrectangle 0,0 139,23 4,4' -fill 'rgb(255,187,59)' -stroke none \
+  -draw 'polygon 126,9 134,9 130,15' bianliangxuanzekuang-140x24.png
+convert -size 66x30 xc:none -fill 'rgb(255,187,59)' -draw 'roundrectangle 0,0 65,35 6,6' \
+  tiaojianxuanzexuanzhong-66x30.png
+clause_button() { # name colour
+  convert -size 74x24 xc:none -fill "$2" -draw 'roundrectangle 0,0 73,23 5,5' "$1"
+}
+clause_button zengjiatiaojian-nol74x24.png 'rgb(236,240,244)'
+clause_button zengjiatiaojian-pre74x24.png 'rgb(214,220,226)'
+clause_button shanchutiaojian-nol74x24.png 'rgb(230,90,90)'
+clause_button shanchutiaojian-pre74x24.png 'rgb(200,60,60)'
+convert -size 40x14 xc:none -fill 'rgb(255,240,210)' -draw 'roundrectangle 0,0,39,13,5,5' \
+  kongzhimokuai-40x14.png
+
+# The value steps: the data and advanced badges, the 140 x 24 fields of the step dialogs (grey
+# edge, teal while hovered or focused), the custom-code step's remark and code frames and the
+# sub-program call's edit button (the shared fields and the add button are drawn above).
+convert -size 36x14 xc:none -fill white -stroke 'rgb(75,217,126)' -draw 'roundrectangle 0,0,35,13,4,4' \
+  shujumokuai-36x14.png
+convert -size 320x24 xc:none -fill white -stroke 'rgb(200,200,200)' -draw 'roundrectangle 0,0,319,23,4,4' \
+  zidingyizhushikuang.png
+convert -size 320x80 xc:none -fill white -stroke 'rgb(200,200,200)' -draw 'roundrectangle 0,0,319,79,4,4' \
+  zidingyibianxiedaimakuang.png
+
 # The condition forms of the recognition, colour and remote steps: the body with a narrower
 # icon area, marked with a branch.
 form_body() { # file id colour
@@ -398,28 +440,16 @@ form_body tuxiangshibie01-140x40.png 608 'rgb(91,166,255)'
 form_body voice01-140x40.png 609 'rgb(91,166,255)'
 form_body sensor_color_01-140x40.png 615 'rgb(91,166,255)'
 form_body yaokongqi140x40.png 612 'rgb(91,166,255)'
-convert -size 40x14 xc:none -fill 'rgb(222,236,255)' -draw 'roundrectangle 0,0,39,13,5,5' gaojimokuai-40x14.png
-# The form buttons of the condition dialogs, the page marker, the scroll buttons and the page
-# background of the LED symbol dialog.
+# The form buttons of the condition dialogs and the scroll buttons of the LED symbol dialog.
 convert -size 120x30 xc:none -fill 'rgb(236,244,255)' -stroke 'rgb(91,166,255)' -strokewidth 2 \
   -draw 'roundrectangle 1,1 118,28 8,8' jiancepanduan-nol.png
 convert -size 120x30 xc:none -fill 'rgb(190,218,255)' -stroke 'rgb(60,130,230)' -strokewidth 2 \
   -draw 'roundrectangle 1,1 118,28 8,8' jiancepanduan-pre.png
-convert -size 66x30 xc:none -fill 'rgb(0,175,204)' -draw 'roundrectangle 0,0 65,29 6,6' \
-  tiaojianxuanzexuanzhong-66x30.png
 convert -size 20x100 xc:none -fill 'rgb(189,229,238)' -draw 'roundrectangle 0,0 19,99 5,5' \
   -fill 'rgb(0,152,179)' -draw 'polygon 14,38 6,50 14,62' left_button.png
 convert -size 20x100 xc:none -fill 'rgb(189,229,238)' -draw 'roundrectangle 0,0 19,99 5,5' \
   -fill 'rgb(0,152,179)' -draw 'polygon 6,38 14,50 6,62' right_button.png
-convert -size 400x300 xc:none -fill 'rgb(246,250,252)' -stroke 'rgb(200,225,232)' -strokewidth 2 \
-  -draw 'roundrectangle 1,1 398,298 8,8' conditionSheet_bg.png
-# Entry fields of the digit tube, talk and remote dialogs, and the colon between the scores.
-convert -size 140x24 xc:none -fill white -stroke 'rgb(190,190,190)' -strokewidth 1 \
-  -draw 'roundrectangle 0,0 139,23 4,4' chengxuming-nol-140x24.png
-convert -size 140x24 xc:none -fill white -stroke "$teal" -strokewidth 2 \
-  -draw 'roundrectangle 1,1 138,22 4,4' chengxuming-pre-140x24.png
-cp chengxuming-nol-140x24.png shuzhishurukuang-chushi-shen.png
-cp chengxuming-pre-140x24.png shuzhishurukuang-shuruzhuangtai-shen.png
+# The colon between the digit tube's scores.
 convert -size 3x10 xc:none -fill 'rgb(80,80,80)' -draw 'rectangle 0,1 2,3' -draw 'rectangle 0,6 2,8' maohao-3x10.png
 # The remote control under the twelve key boxes of the remote dialog: the two crosses and the
 # row of four keys above them.
@@ -427,4 +457,3 @@ convert -size 420x240 xc:none -fill 'rgb(235,240,246)' -stroke 'rgb(150,165,185)
   -draw 'roundrectangle 2,20 417,237 60,60' -stroke none -fill 'rgb(200,210,225)' \
   -draw 'circle 92,149 92,99' -draw 'circle 327,149 327,99' \
   -fill 'rgb(120,135,160)' -draw 'roundrectangle 118,0 302,20 6,6' yaokongqi.png
-# The advanced family's parameter badge (digital and analog input steps).

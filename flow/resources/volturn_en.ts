@@ -383,6 +383,14 @@
         <source>颜色</source>
         <translation>Color</translation>
     </message>
+    <message>
+        <source>开</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>close</translation>
+    </message>
 </context>
 <context>
     <name>flow::varDialog</name>
@@ -833,6 +841,10 @@
     <message>
         <source>子程序名已存在</source>
         <translation>The subprogram name already exists</translation>
+    </message>
+    <message>
+        <source>子程序名称：</source>
+        <translation>Subroutine name:</translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1503,405 @@
     <message>
         <source>变量：</source>
         <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::conditionSheet</name>
+    <message>
+        <source>传感器:</source>
+        <translation>sensor:</translation>
+    </message>
+    <message>
+        <source>引用变量:</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>添加逻辑关系:</source>
+        <translation>Add logical relationship:</translation>
+    </message>
+    <message>
+        <source>Enter键</source>
+        <translation>Enter Button</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Left Button</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Right Button</translation>
+    </message>
+</context>
+<context>
+    <name>flow::ifdialog</name>
+    <message>
+        <source>条件一</source>
+        <translation>Condition 1</translation>
+    </message>
+    <message>
+        <source>条件二</source>
+        <translation>Condition 2</translation>
+    </message>
+    <message>
+        <source>增加条件</source>
+        <translation>Add condition</translation>
+    </message>
+    <message>
+        <source>删除条件</source>
+        <translation>Delete condition</translation>
+    </message>
+</context>
+<context>
+    <name>flow::whiledialog</name>
+    <message>
+        <source>条件一</source>
+        <translation>Condition 1</translation>
+    </message>
+    <message>
+        <source>条件二</source>
+        <translation>Condition 2</translation>
+    </message>
+    <message>
+        <source>增加条件</source>
+        <translation>Add condition </translation>
+    </message>
+    <message>
+        <source>删除条件</source>
+        <translation>Delete condition</translation>
+    </message>
+</context>
+<context>
+    <name>flow::fordialog</name>
+    <message>
+        <source>循环次数:</source>
+        <translation>Cycle times:</translation>
+    </message>
+    <message>
+        <source>引用变量:</source>
+        <translation>Reference variable:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::waitdialog</name>
+    <message>
+        <source>时间(秒):</source>
+        <translation>time(s):</translation>
+    </message>
+</context>
+<context>
+    <name>flow::playPageDialog</name>
+    <message>
+        <source>页数：</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
+    <name>flow::calculationdialog</name>
+    <message>
+        <source>运算结果赋值：</source>
+        <translation>Assignment result:</translation>
+    </message>
+    <message>
+        <source>运算表达式：</source>
+        <translation>Arithmetic expression:</translation>
+    </message>
+    <message>
+        <source>无效</source>
+        <translation>invalid</translation>
+    </message>
+    <message>
+        <source>引用变量</source>
+        <translation>Variable</translation>
+    </message>
+</context>
+<context>
+    <name>flow::comparedialog</name>
+    <message>
+        <source>比较表达式：</source>
+        <translation>expression:</translation>
+    </message>
+    <message>
+        <source>比较结果赋值：</source>
+        <translation>result assignment:</translation>
+    </message>
+    <message>
+        <source>引用变量</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>逻辑变量一</source>
+        <translation>Logical variable 1</translation>
+    </message>
+    <message>
+        <source>逻辑变量二</source>
+        <translation>Logical variable 2</translation>
+    </message>
+    <message>
+        <source>逻辑变量三</source>
+        <translation>Logical variable 3</translation>
+    </message>
+    <message>
+        <source>逻辑变量四</source>
+        <translation>Logical variable 4</translation>
+    </message>
+    <message>
+        <source>逻辑变量五</source>
+        <translation>Logical variable 5</translation>
+    </message>
+    <message>
+        <source>逻辑变量六</source>
+        <translation>Logical variable 6</translation>
+    </message>
+    <message>
+        <source>逻辑变量七</source>
+        <translation>Logical variable 7</translation>
+    </message>
+    <message>
+        <source>逻辑变量八</source>
+        <translation>Logical variable 8</translation>
+    </message>
+    <message>
+        <source>逻辑变量九</source>
+        <translation>Logical variable 9</translation>
+    </message>
+    <message>
+        <source>逻辑变量十</source>
+        <translation>Logical variable 10</translation>
+    </message>
+</context>
+<context>
+    <name>flow::logicdialog</name>
+    <message>
+        <source>逻辑结果赋值：</source>
+        <translation>Logical result assignment:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::randomdialog</name>
+    <message>
+        <source>随机数：</source>
+        <translation>Random:</translation>
+    </message>
+    <message>
+        <source>数据：</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>随机数变量一</source>
+        <translation>Random variable 1</translation>
+    </message>
+    <message>
+        <source>随机数变量二</source>
+        <translation>Random variable 2</translation>
+    </message>
+    <message>
+        <source>随机数变量三</source>
+        <translation>Random variable 3</translation>
+    </message>
+    <message>
+        <source>随机数变量四</source>
+        <translation>Random variable 4</translation>
+    </message>
+    <message>
+        <source>随机数变量五</source>
+        <translation>Random variable 5</translation>
+    </message>
+    <message>
+        <source>随机数变量六</source>
+        <translation>Random variable 6</translation>
+    </message>
+    <message>
+        <source>随机数变量七</source>
+        <translation>Random variable 7</translation>
+    </message>
+    <message>
+        <source>随机数变量八</source>
+        <translation>Random variable 8</translation>
+    </message>
+    <message>
+        <source>随机数变量九</source>
+        <translation>Random variable 9</translation>
+    </message>
+    <message>
+        <source>随机数变量十</source>
+        <translation>Random variable 10</translation>
+    </message>
+</context>
+<context>
+    <name>flow::readEepromdialog</name>
+    <message>
+        <source>数据地址：</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>EEPROM变量一</source>
+        <translation>EEPROM variable 1</translation>
+    </message>
+    <message>
+        <source>EEPROM变量二</source>
+        <translation>EEPROM variable 2</translation>
+    </message>
+    <message>
+        <source>EEPROM变量三</source>
+        <translation>EEPROM variable 3</translation>
+    </message>
+    <message>
+        <source>EEPROM变量四</source>
+        <translation>EEPROM variable 4</translation>
+    </message>
+    <message>
+        <source>EEPROM变量五</source>
+        <translation>EEPROM variable 5</translation>
+    </message>
+    <message>
+        <source>EEPROM变量六</source>
+        <translation>EEPROM variable 6</translation>
+    </message>
+    <message>
+        <source>EEPROM变量七</source>
+        <translation>EEPROM variable 7</translation>
+    </message>
+    <message>
+        <source>EEPROM变量八</source>
+        <translation>EEPROM variable 8</translation>
+    </message>
+    <message>
+        <source>EEPROM变量九</source>
+        <translation>EEPROM variable 9</translation>
+    </message>
+    <message>
+        <source>EEPROM变量十</source>
+        <translation>EEPROM variable 10</translation>
+    </message>
+</context>
+<context>
+    <name>flow::writeEepromdialog</name>
+    <message>
+        <source>数据地址：</source>
+        <translation>Address:</translation>
+    </message>
+    <message>
+        <source>写入数据：</source>
+        <translation>Write data:</translation>
+    </message>
+    <message>
+        <source>引用变量</source>
+        <translation>Variable</translation>
+    </message>
+</context>
+<context>
+    <name>flow::mathOutputdialog</name>
+    <message>
+        <source>指示灯状态：</source>
+        <translation>Indicator status:</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>数字输出端口</source>
+        <translation>Digital output port</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+</context>
+<context>
+    <name>flow::customdialog</name>
+    <message>
+        <source>注释</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>编写自己的代码</source>
+        <translation>Writing your own code</translation>
+    </message>
+</context>
+<context>
+    <name>flow::notesdialog</name>
+    <message>
+        <source>注释</source>
+        <translation>Annotation</translation>
+    </message>
+</context>
+<context>
+    <name>flow::displaydialog</name>
+    <message>
+        <source>第一行显示：</source>
+        <translation>First row shows:</translation>
+    </message>
+    <message>
+        <source>第二行显示：</source>
+        <translation>Second row shows:</translation>
+    </message>
+    <message>
+        <source>第三行显示：</source>
+        <translation>Third row shows:</translation>
+    </message>
+    <message>
+        <source>第四行显示：</source>
+        <translation>Fourth row shows:</translation>
+    </message>
+    <message>
+        <source>第五行显示：</source>
+        <translation>Fifth row shows:</translation>
+    </message>
+    <message>
+        <source>第六行显示：</source>
+        <translation>Sixth row shows:</translation>
+    </message>
+    <message>
+        <source>第七行显示：</source>
+        <translation>Seventh row shows:</translation>
+    </message>
+    <message>
+        <source>第八行显示：</source>
+        <translation>Eighth row shows:</translation>
+    </message>
+    <message>
+        <source>引用变量</source>
+        <translation>Variable</translation>
+    </message>
+</context>
+<context>
+    <name>flow::subProdialog</name>
+    <message>
+        <source>参数一</source>
+        <translation>Parameter 1</translation>
+    </message>
+    <message>
+        <source>参数二</source>
+        <translation>Parameter 2</translation>
+    </message>
+    <message>
+        <source>参数三</source>
+        <translation>Parameter 3</translation>
+    </message>
+    <message>
+        <source>参数四</source>
+        <translation>Parameter 4</translation>
+    </message>
+    <message>
+        <source>引用变量</source>
+        <translation>Reference variable</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>

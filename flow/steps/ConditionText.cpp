@@ -1,10 +1,8 @@
 #include "flow/steps/ConditionText.h"
 
 #include "flow/core/VariableDatabase.h"
-#include "flow/dialogs/ConditionDialog.h"
 #include "flow/dialogs/SensorExpression.h"
 #include "flow/steps/RecordAttributes.h"
-#include "flow/steps/KeptDialog.h"
 
 #include <QDebug>
 
@@ -35,10 +33,17 @@ const Attribute<ifParam> kConditionAttributes[] = {
     flagAttribute("b2", &ifParam::b2),
 };
 
-QString rightOperand(const conditionData &clause)
+// The Python program imports the controller's module by name; its calls go through it.
+QString reading(int kind, int portRow, ClauseLanguage language)
+{
+    const QString call = sensorExpression(kind, portRow);
+    return language == ClauseLanguage::Python ? QStringLiteral("Volturn.") + call : call;
+}
+
+QString rightOperand(const conditionData &clause, ClauseLanguage language)
 {
     if (clause.sensor2)
-        return sensorExpression(clause.sensor2type, clause.sensor2index);
+        return reading(clause.sensor2type, clause.sensor2index, language);
     if (clause.bvar2)
         return variableCodeName(clause.type2, clause.index2);
     return realText(clause.value2);
@@ -55,6 +60,17 @@ void keepOnly(QString &text, bool (*accepted)(const QString &), const QString &f
     text = fallback;
 }
 
+// A kind outside the list has no reading: it loads as the first kind, with a line in the log.
+void keepKind(int &kind, const QString &attribute)
+{
+    if (kind >= 0 && kind < kSensorKindCount)
+        return;
+    qWarning().noquote() << QStringLiteral("attribute \"%1\" holds %2, which is no sensor kind; it loads as 0")
+                                .arg(attribute)
+                                .arg(kind);
+    kind = 0;
+}
+
 conditionData loadClause(const QDomElement &element, const QString &suffix)
 {
     conditionData clause;
@@ -62,20 +78,22 @@ conditionData loadClause(const QDomElement &element, const QString &suffix)
     const conditionData defaults;
     keepOnly(clause.operate, isComparisonOperator, defaults.operate, QStringLiteral("operate") + suffix);
     keepOnly(clause.logicType, isLogicJoin, defaults.logicType, QStringLiteral("logicType") + suffix);
+    keepKind(clause.sensor1type, QStringLiteral("sensor1type") + suffix);
+    keepKind(clause.sensor2type, QStringLiteral("sensor2type") + suffix);
     return clause;
 }
 
 } // namespace
 
-QString clauseText(const conditionData &clause)
+QString clauseText(const conditionData &clause, ClauseLanguage language)
 {
     if (clause.sensor1)
-        return sensorExpression(clause.sensor1type, clause.sensor1index) + clause.operate
-               + rightOperand(clause);
+        return reading(clause.sensor1type, clause.sensor1index, language) + clause.operate
+               + rightOperand(clause, language);
     const QString left = variableCodeName(clause.type1, clause.index1);
     if (clause.type1 == kLogicVariableType)
         return left;
-    return left + clause.operate + rightOperand(clause);
+    return left + clause.operate + rightOperand(clause, language);
 }
 
 QString conditionCHeader(const char *keyword, const ifParam &param)
@@ -89,9 +107,9 @@ QString conditionCHeader(const char *keyword, const ifParam &param)
 
 QString conditionPythonHeader(const char *keyword, const ifParam &param)
 {
-    QString condition = clauseText(param.first);
+    QString condition = clauseText(param.first, ClauseLanguage::Python);
     if (param.b2)
-        condition += param.second.logicType + clauseText(param.second);
+        condition += param.second.logicType + clauseText(param.second, ClauseLanguage::Python);
     return QStringLiteral("%1 %2:\n{\n").arg(QLatin1String(keyword), condition);
 }
 
@@ -109,18 +127,6 @@ ifParam loadConditions(const QDomElement &element)
     param.first = loadClause(element, QStringLiteral("_1"));
     param.second = loadClause(element, QStringLiteral("_2"));
     return param;
-}
-
-bool runConditionDialog(KeptDialog &kept, const supermodule &step, ifParam &param)
-{
-    ConditionDialog *dialog = kept.open<ConditionDialog>(step);
-    if (!dialog)
-        return false;
-    dialog->setConditions(param.first, param.second, param.b2, step.isInSubProgram());
-    if (dialog->exec() != 1)
-        return false;
-    dialog->getConditions(&param.first, &param.second, &param.b2);
-    return true;
 }
 
 } // namespace flow

@@ -10,6 +10,13 @@
 #include "flow/steps/motormodule.h"
 #include "flow/steps/subPromodule.h"
 #include "flow/steps/SensorStep.h"
+#include "flow/steps/ControlSteps.h"
+#include "flow/steps/timermodule.h"
+#include "flow/steps/waitmodule.h"
+#include "flow/steps/ActionPageSteps.h"
+#include "flow/steps/OperationSteps.h"
+#include "flow/steps/StorageSteps.h"
+#include "flow/steps/displaymodule.h"
 #include "flow/steps/ConditionFormSteps.h"
 #include "flow/steps/DeviceSteps.h"
 #include "flow/steps/LedSteps.h"
@@ -101,6 +108,29 @@ const StepClassRow kStepClasses[] = {
     {214, makeStep<SensorStep>},
     {600, makeStep<SensorStep>},
     {601, makeStep<SensorStep>},
+    // Control and task steps.
+    {209, makeStep<timermodule>},
+    {210, makeStep<resetmodule>},
+    {304, makeStep<breakmodule>},
+    {305, makeStep<waitmodule>},
+    {401, makeStep<newtaskmodule>},
+    {402, makeStep<subreturnmodule>},
+    {403, makeStep<endtaskmodule>},
+    // Action pages: play, quit, stop.
+    {114, makeStep<playPageModule>},
+    {115, makeStep<exitPlayModule>},
+    {116, makeStep<stopPlayModule>},
+    // Values: operations, outputs, storage, own code, notes, the screen.
+    {500, makeStep<calculationmodule>},
+    {501, makeStep<randommodule>},
+    {502, makeStep<comparemodule>},
+    {503, makeStep<logicmodule>},
+    {602, makeStep<mathOutputmodule>},
+    {603, makeStep<readEeprommodule>},
+    {604, makeStep<writeEeprommodule>},
+    {605, makeStep<custommodule>},
+    {606, makeStep<notesmodule>},
+    {103, makeStep<displaymodule>},
     // Displays, sounds, and the results read as a value, an if or a loop.
     {109, makeStep<nixietubemodule>},
     {110, makeStep<colorLEDmodule>},

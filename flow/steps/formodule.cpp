@@ -1,6 +1,7 @@
 #include "flow/steps/formodule.h"
 
 #include "flow/core/VariableDatabase.h"
+#include "flow/dialogs/fordialog.h"
 #include "flow/steps/RecordAttributes.h"
 #include "flow/steps/ChainText.h"
 
@@ -55,8 +56,15 @@ QString formodule::getPythonCode()
 
 void formodule::openDialog()
 {
-    if (m_dialog.run(*this, m_param, true))
-        update();
+    fordialog *dialog = m_dialog.own<fordialog>(*this);
+    if (!dialog)
+        return;
+    dialog->setInSubProgram(isInSubProgram());
+    dialog->setParam(m_param);
+    if (dialog->exec() != 1)
+        return;
+    m_param = dialog->getParam();
+    update();
 }
 
 void formodule::initCollisionPoints()

@@ -1,5 +1,6 @@
 #include "flow/steps/ifmodule.h"
 
+#include "flow/dialogs/ifdialog.h"
 #include "flow/steps/StepPainting.h"
 
 #include <QPainter>
@@ -27,8 +28,14 @@ QString ifmodule::getPythonCode()
 
 void ifmodule::openDialog()
 {
-    if (runConditionDialog(m_dialog, *this, m_param))
-        update();
+    ifdialog *dialog = m_dialog.own<ifdialog>(*this);
+    if (!dialog)
+        return;
+    dialog->setConditions(m_param.first, m_param.second, m_param.b2, isInSubProgram());
+    if (dialog->exec() != 1)
+        return;
+    dialog->getConditions(&m_param.first, &m_param.second, &m_param.b2);
+    update();
 }
 
 void ifmodule::initCollisionPoints()

@@ -4,6 +4,8 @@
 // that sub-program cannot be deleted.
 
 #include "flow/canvas/supermodule.h"
+#include "flow/dialogs/OperationParam.h"
+#include "flow/steps/KeptDialog.h"
 
 #include <QObject>
 
@@ -21,23 +23,33 @@ public:
     // The sub-program called: id - 403.
     int calledNumber() const { return typeId - 403; }
 
-    QString getCCode() override { return QString(); }
-    QString getPythonCode() override { return QString(); }
-    void openDialog() override {}
+    QString getCCode() override { return call() + QStringLiteral(";\n"); }
+    QString getPythonCode() override { return call() + QStringLiteral("\n"); }
+    // Edits the four arguments; the dialog's go-to button shows the called sub-program.
+    void openDialog() override;
     void onRemove() override;
-    void loadElement(const QDomElement &element) override { loadCommon(element); }
-    void saveElement(QDomNode &parent, QDomDocument &doc) override { saveCommon(parent, doc); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    void loadElement(const QDomElement &element) override;
+    void saveElement(QDomNode &parent, QDomDocument &doc) override;
     supermodule *clone() override { return new subPromodule(*this); }
     QDomElement toElement() override { return QDomElement(); }
+    StepDialog *keptDialog() const { return m_dialog.current(); }
+
+    subProParam param1;
+    subProParam param2;
+    subProParam param3;
+    subProParam param4;
 
 public slots:
     // Shows the sub-program this step calls.
     void OnGoto();
 
 private:
+    QString call() const;
     void countUse();
     void dropUse();
     bool m_counted = false;
+    KeptDialog m_dialog;
 };
 
 } // namespace flow

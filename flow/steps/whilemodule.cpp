@@ -1,6 +1,6 @@
 #include "flow/steps/whilemodule.h"
 
-#include "flow/dialogs/ConditionDialog.h"
+#include "flow/dialogs/whiledialog.h"
 #include "flow/steps/StepPainting.h"
 
 #include <QPainter>
@@ -24,11 +24,16 @@ QString whilemodule::getPythonCode()
 
 void whilemodule::openDialog()
 {
-    if (runConditionDialog(m_dialog, *this, m_param))
+    whiledialog *dialog = m_dialog.own<whiledialog>(*this);
+    if (!dialog)
+        return;
+    dialog->setParam(&m_param.first, &m_param.second, m_param.b2, isInSubProgram());
+    if (dialog->exec() == 1) {
+        dialog->getParam(&m_param.first, &m_param.second, &m_param.b2);
         update();
+    }
     // The condition as it stands after the run, for the log.
-    if (dynamic_cast<ConditionDialog *>(m_dialog.current()))
-        qDebug().noquote() << getCCode();
+    qDebug().noquote() << getCCode();
 }
 
 void whilemodule::initCollisionPoints()

@@ -1,5 +1,6 @@
 #include "flow/window/ActionImageFile.h"
 #include "actionimage/ActionImage.h"
+#include "flow/actions/ActionImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,11 +19,9 @@ bool fail(QString *error, const QString &why)
 }
 } // namespace
 
-bool writeImageWithActions(const QString &makeImage, const QByteArray &actionBlock, const QString &deliveredImage,
+bool writeImageWithActions(const QString &makeImage, const ActionImage &actions, const QString &deliveredImage,
                            QString *error)
 {
-    if (actionBlock.size() != actionimage::kImageSize)
-        return fail(error, QCoreApplication::translate("flow::MainWindow", "动作数据大小不对：%1").arg(actionBlock.size()));
     QFile program(makeImage);
     if (!program.open(QIODevice::ReadOnly))
         return fail(error, makeImage + QStringLiteral(": ") + program.errorString());
@@ -35,7 +34,7 @@ bool writeImageWithActions(const QString &makeImage, const QByteArray &actionBlo
     QSaveFile out(deliveredImage);
     const QByteArray tail = actionimage::trailer();
     if (!out.open(QIODevice::WriteOnly) || out.write(code) != code.size()
-        || out.write(actionBlock) != actionBlock.size() || out.write(tail) != tail.size()) {
+        || !actions.writeTo(out) || out.write(tail) != tail.size()) {
         const QString why = out.errorString();
         out.cancelWriting();
         return fail(error, deliveredImage + QStringLiteral(": ") + why);

@@ -1,19 +1,10 @@
 #include "flow/window/ControllerLink.h"
 #include "device/ServiceSlot.h"
-#include "device/hidCommuncation.h"
+#include "flow/actions/ActionLink.h"
 
 #include <QDebug>
 
 namespace flow {
-
-namespace {
-// Long enough for the link's one write and its eleven reads of 100 ms each, so the controller
-// has the command before make starts.
-constexpr int kCommandWaitMs = 1500;
-} // namespace
-
-const QByteArray HidControllerLink::kLinkMode = QByteArray::fromHex("050001");
-const QByteArray HidControllerLink::kDownloadCommand = QByteArray::fromHex("0600");
 
 ControllerLink &controllerLink()
 {
@@ -27,19 +18,15 @@ void installControllerLink(ControllerLink *link)
 
 bool HidControllerLink::connectHid()
 {
-    device::hidCommuncation *hid = device::hidCommuncation::instance();
-    if (!hid || !hid->openDevice()) {
-        qInfo() << "no controller on the HID link; the download goes on without it";
-        return false;
-    }
-    hid->request(kLinkMode, kCommandWaitMs);
-    return true;
+    if (ActionLink::connectHid())
+        return true;
+    qInfo() << "no controller on the HID link; the download goes on without it";
+    return false;
 }
 
 void HidControllerLink::sendDownloadCommand()
 {
-    if (device::hidCommuncation *hid = device::hidCommuncation::instance())
-        hid->request(kDownloadCommand, kCommandWaitMs);
+    ActionLink::sendDownloadCommand();
 }
 
 } // namespace flow

@@ -22,12 +22,10 @@ ControllerLink &controllerLink();
 // Not owned; null uninstalls.
 void installControllerLink(ControllerLink *link);
 
-// Over device::hidCommuncation, which must exist while it is used.
+// Over the flowchart IDE's own HID link (flow::hidCommuncation); nothing waits for an answer.
 class HidControllerLink : public ControllerLink
 {
 public:
-    static const QByteArray kLinkMode;
-    static const QByteArray kDownloadCommand;
     bool connectHid() override;
     void sendDownloadCommand() override;
 };

@@ -177,7 +177,7 @@ void MainWindow::onDownLoad(QString name)
 
 bool MainWindow::appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error)
 {
-    return writeImageWithActions(imagePath, actionBlock(), deliveredPath, error);
+    return writeImageWithActions(imagePath, m_projectFiles->actionImage(), deliveredPath, error);
 }
 
 void MainWindow::onAppUpgrade()
@@ -190,7 +190,7 @@ void MainWindow::onAppUpgrade()
 
 QByteArray MainWindow::actionBlock() const
 {
-    return m_projectFiles->actionBlock().bytes();
+    return m_projectFiles->actionImage().bytes();
 }
 
 QString MainWindow::fileName() const

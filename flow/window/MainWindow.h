@@ -53,8 +53,7 @@ public:
     // make's image followed by the project's action block and the trailer, as a fresh file at
     // deliveredPath; false, with the reason, when it could not be written.
     bool appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error);
-    // The project's 57,472-byte action block; the empty one until the action editor sets it.
-    // The project's action block, as the project files hold it.
+    // The project's 57,472-byte action block, as the project's action image holds it.
     QByteArray actionBlock() const;
 
 public slots:

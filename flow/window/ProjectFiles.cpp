@@ -87,7 +87,7 @@ void ProjectFiles::OnNewFile()
     programModel().projectModified = false;
     m_fileName.clear();
     m_view->resetProgramModel();
-    m_block.reset();
+    m_image.resetActionBlock();
     showTitle();
 }
 
@@ -158,7 +158,7 @@ bool ProjectFiles::openProject(const QString &path)
     emit recentListChanged();
     m_fileName = path;
     model.projectModified = false;
-    m_block.loadFrom(path);
+    m_image.loadActionBlock(path);
     showTitle();
     return true;
 }
@@ -167,8 +167,10 @@ bool ProjectFiles::writeProject(const QString &path)
 {
     const QString name = m_toolBar->programName();
     QString error;
-    if (ProjectFile::write(path, ProjectFile::xmlPart(*m_view, &name), m_block.bytes(), &error))
+    if (ProjectFile::write(path, ProjectFile::xmlPart(*m_view, &name), m_image.bytes(), &error)) {
+        m_image.setModified(false);
         return true;
+    }
     qWarning() << "project not saved:" << path << error;
     QMessageBox::warning(m_window, tr("保存文件"), tr("文件保存失败：%1\n%2").arg(QDir::toNativeSeparators(path), error),
                          QMessageBox::Ok);
@@ -224,7 +226,7 @@ void ProjectFiles::OnAutoSaveFile()
         return;
     const QString name = m_toolBar->programName();
     QString error;
-    if (!ProjectFile::write(recoveryPath(), ProjectFile::xmlPart(*m_view, &name), m_block.bytes(), &error))
+    if (!ProjectFile::write(recoveryPath(), ProjectFile::xmlPart(*m_view, &name), m_image.bytes(), &error))
         qWarning() << "recovery copy not written:" << recoveryPath() << error;
 }
 

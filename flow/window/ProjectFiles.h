@@ -1,9 +1,9 @@
 #pragma once
 // The main window's document commands: New, Open, Save, Save As and the close check, each with
 // the file-modified prompt; the recent-file list; the recovery copy every two minutes while
-// the project is modified; and the project's action block.
+// the project is modified; and the project's action image.
 
-#include "flow/project/ActionBlock.h"
+#include "flow/actions/ActionImage.h"
 
 #include <QObject>
 #include <QString>
@@ -27,7 +27,7 @@ public:
     ~ProjectFiles() override;
 
     QString fileName() const { return m_fileName; }
-    ActionBlock &actionBlock() { return m_block; }
+    ActionImage &actionImage() { return m_image; }
     const QTimer &recoveryTimer() const { return m_recoveryTimer; }
     static QString recoveryPath();
     QString recentListFile() const { return m_recentFile; }
@@ -62,7 +62,7 @@ private:
     TQToolBar *m_toolBar;
     QString m_fileName;
     QString m_recentFile;
-    ActionBlock m_block;
+    ActionImage m_image;
     QTimer m_recoveryTimer;
 };
 

@@ -6,7 +6,7 @@
 #include "flow/core/ModulesId.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/ControllerLink.h"
-#include "device/hidCommuncation.h"
+#include "flow/hid/hidCommuncation.h"
 #include "flow/window/NerivoDeviceHost.h"
 #include "flow/steps/StepClasses.h"
 #include "common/Config.h"
@@ -143,7 +143,7 @@ int runNerivo(int argc, char **argv)
     PythonScript::create();
     installStepClasses();
     // The controller's HID link; a download tells the controller through it that a program comes.
-    device::hidCommuncation::create();
+    hidCommuncation::create();
     HidControllerLink controller;
     installControllerLink(&controller);
     NerivoDeviceHost::install();
@@ -157,7 +157,7 @@ int runNerivo(int argc, char **argv)
     PythonScript::release();
     window.reset();
     installControllerLink(nullptr);
-    device::hidCommuncation::release();
+    hidCommuncation::release();
     QCoreApplication::removeTranslator(translator.get());
     translator.reset();
     QCoreApplication::removeTranslator(qtTranslator.get());

@@ -90,6 +90,7 @@ def read(path):
         'children': [c.tag for c in root],
         'checksumOk': stored == checksum(zeroed) if checks else None,
         'blockSize': len(block), 'xmlStartsWith': xml_part[:19].decode('latin-1'),
+        'modules': [dict(m.attrib) for m in root.iter('module')],
     }))
 
 

@@ -23,6 +23,9 @@ QObject *makeFlowProjectTest();
 QObject *makeFlowClipboardTest();
 QObject *makeSuperDialogTest();
 QObject *makeFlowSensorsTest();
+QObject *makeFlowConditionsTest();
+QObject *makeFlowActionsTest();
+QObject *makeFlowValuesTest();
 QObject *makeFlowDisplaysTest();
 
 int main(int argc, char **argv)
@@ -38,7 +41,8 @@ int main(int argc, char **argv)
                           makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
                           makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
                           makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
-                          makeFlowSensorsTest(), makeFlowDisplaysTest()}) {
+                          makeFlowSensorsTest(), makeFlowConditionsTest(),
+                          makeFlowActionsTest(), makeFlowValuesTest(), makeFlowDisplaysTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())

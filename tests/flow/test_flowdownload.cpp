@@ -5,16 +5,26 @@
 // and the HID link over the fake HID backend. Also the toolbar's remaining controls.
 #include "../peers/FakeDisk.h"
 #include "../peers/FakeHid.h"
+#include "../window/ModalDriver.h"
 #include "SdkBuild.h"
 #include "TranslationScope.h"
 
 #include "actionimage/ActionImage.h"
-#include "device/hidCommuncation.h"
+#include "flow/actions/ActionImage.h"
+#include "flow/hid/hidCommuncation.h"
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/supermodule.h"
 #include "flow/canvas/tqprogramscene.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQBlockWidget.h"
+#include "flow/canvas/tqlabel.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/dialogs/newSubProgram.h"
+#include "flow/dialogs/subProdialog.h"
+#include "flow/project/ProgramText.h"
+#include "flow/window/ProjectFiles.h"
 #include "flow/core/CommonHelper.h"
 #include "flow/window/ControllerLink.h"
 #include "flow/window/DownloadRunner.h"
@@ -25,6 +35,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGraphicsSceneDragDropEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
 #include <QFile>
 #include <QKeyEvent>
 #include <QAction>
@@ -191,13 +207,13 @@ private slots:
     {
         qRegisterMetaType<modulesId>("modulesId");
         m_hid->present = false;
-        device::hidCommuncation::create(makeFakeHidBackend(m_hid));
+        hidCommuncation::create(makeFakeHidBackend(m_hid));
         installControllerLink(&m_link);
     }
     void cleanupTestCase()
     {
         installControllerLink(nullptr);
-        device::hidCommuncation::release();
+        hidCommuncation::release();
     }
     void init()
     {
@@ -255,7 +271,7 @@ private slots:
         const QString onDisk = mounted + QStringLiteral("/Demo42.bin");
         QVERIFY(QFile::exists(made));
         const QByteArray first = readAll(onDisk);
-        QCOMPARE(first, readAll(made) + actionimage::emptyImage() + actionimage::trailer());
+        QCOMPARE(first, readAll(made) + ActionImage::freshFilling() + actionimage::trailer());
         QString said;
         QVERIFY2(pythonAccepts(onDisk, made, &said), qPrintable(said));
         QVERIFY(readAll(folder.example(4) + QStringLiteral("/user_main.c")).contains("user_task2"));
@@ -267,6 +283,145 @@ private slots:
         QCOMPARE(again.states, (QStringList{kCompiling, kConnecting, kDone}));
         QCOMPARE(readAll(onDisk), first);
         QCOMPARE(QDir(mounted).entryList(QDir::Files), QStringList{"Demo42.bin"});
+    }
+
+    // A pupil's road with a sub-program: made from the palette and named, given a wait step;
+    // a call dropped into the main program and an argument typed into its dialog; the project
+    // saved (read back outside), reopened with the same program text, and downloaded to the
+    // controller's disk.
+    void subProgramCallSavedReopenedDownloaded()
+    {
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        const QString mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+        disk.install();
+        programModel() = ProgramModel();
+        MainWindow window;
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TQProgramView *view = window.programView();
+        auto driverOwner = std::make_unique<ModalDriver>();
+        ModalDriver &driver = *driverOwner;
+        auto waitDriven = [&driver] { return QTest::qWaitFor([&driver] { return driver.done(); }, 5000); };
+        auto drop = [view](int typeId, const QPointF &at) {
+            QMimeData data;
+            data.setData(QLatin1String(tqprogramscene::kPaletteFormat), TQBlockWidget::payload(*findModuleType(typeId)));
+            const int before = programModel().moduleKeyCounter;
+            QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
+            event.setScenePos(at);
+            event.setMimeData(&data);
+            event.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+            event.setProposedAction(Qt::CopyAction);
+            QCoreApplication::sendEvent(view->programScene(), &event);
+            return programModel().stepForKey(before);
+        };
+
+        // The palette's program page, then its new-sub-program icon.
+        TQBlockWidget *palette = window.palette();
+        QTest::mouseClick(static_cast<QWidget *>(palette->categoryLabels().at(3)), Qt::LeftButton);
+        QLabel *newSub = nullptr;
+        for (auto it = palette->stepIcons().cbegin(); it != palette->stepIcons().cend(); ++it)
+            if (it.value()->typeId == 400)
+                newSub = it.key();
+        QVERIFY(newSub);
+        driver.add([](QWidget *modal) {
+            auto *dialog = qobject_cast<newSubProgram *>(modal);
+            if (!dialog)
+                return false;
+            dialog->nameEdit()->setText(QStringLiteral("绕场"));
+            dialog->okButton()->click();
+            return true;
+        });
+        QTest::mouseClick(newSub, Qt::LeftButton);
+        QVERIFY(waitDriven());
+        QCOMPARE(programModel().programRoots.size(), 2);
+        supermodule *root = programModel().programRoots.at(1);
+        QCOMPARE(root->name, QStringLiteral("绕场"));
+        supermodule *wait = drop(305, root->scenePos() + QPointF(20, 50));
+        QVERIFY(wait);
+        QCOMPARE(root->m_pNext, wait);
+
+        view->OnSwitchProgram(0);
+        supermodule *call = drop(root->typeId, view->mainStep()->scenePos() + QPointF(20, 50));
+        QVERIFY(call);
+        QCOMPARE(view->mainStep()->m_pNext, call);
+        QCOMPARE(call->name, QStringLiteral("绕场"));
+        driver.add([](QWidget *modal) {
+            auto *dialog = qobject_cast<subProdialog *>(modal);
+            if (!dialog)
+                return false;
+            QLineEdit *first = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_1"));
+            first->clear();
+            QTest::keyClicks(first, QStringLiteral("2.5"));
+            dialog->okButton()->click();
+            return true;
+        });
+        // A double-click on the step, as the canvas takes it.
+        const QPoint onCall = view->mapFromScene(call->scenePos() + QPointF(70, 20));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onCall);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, onCall);
+        QVERIFY(waitDriven());
+        QCOMPARE(call->getCCode(), QStringLiteral("subProgram_1(2.5, 0, 0, 0);\n"));
+        const QString program = buildProgramText();
+        QVERIFY2(program.contains(QStringLiteral("void subProgram_1(float param_1, float param_2, float param_3, float param_4);\n")), qPrintable(program));
+        QVERIFY2(program.contains(QStringLiteral("subProgram_1(2.5, 0, 0, 0);")), qPrintable(program));
+
+        QTemporaryDir files;
+        const QString file = files.filePath(QStringLiteral("laps.kqf"));
+        auto chooseFile = [](const QString &path) {
+            return [path](QWidget *modal) {
+                auto *dialog = qobject_cast<QFileDialog *>(modal);
+                if (!dialog)
+                    return false;
+                auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                if (!name)
+                    return false;
+                name->setText(path);
+                static_cast<QDialog *>(dialog)->accept();
+                return !dialog->isVisible();
+            };
+        };
+        driver.add(chooseFile(file));
+        QCOMPARE(window.projectFiles()->OnSaveFile(), 0);
+        QVERIFY(driver.done());
+
+        // The file as an outside reader sees it: the head and the call with its argument.
+        QProcess peer;
+        peer.start(QStringLiteral("python3"), {QStringLiteral(NV_KQF_PEER), QStringLiteral("read"), file});
+        QVERIFY(peer.waitForFinished(30000));
+        QCOMPARE(peer.exitCode(), 0);
+        const QJsonArray modules = QJsonDocument::fromJson(peer.readAllStandardOutput()).object().value("modules").toArray();
+        QJsonObject head, called;
+        for (const QJsonValue &module : modules) {
+            const QJsonObject attributes = module.toObject();
+            if (attributes.value("id").toString() == QString::number(root->typeId))
+                (attributes.value("proroot").toString() == QLatin1String("1") ? head : called) = attributes;
+        }
+        QCOMPARE(head.value("proname").toString(), QStringLiteral("绕场"));
+        QCOMPARE(called.value("proroot").toString(), QStringLiteral("0"));
+        QCOMPARE(called.value("proname").toString(), QStringLiteral("绕场"));
+        QCOMPARE(called.value("param_1").toString(), QStringLiteral("0"));
+        QCOMPARE(called.value("value_1").toString(), QStringLiteral("2.5"));
+
+        // Reopened: the same program text.
+        driver.add(chooseFile(file));
+        window.projectFiles()->OnOpenFile();
+        QVERIFY(waitDriven());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(buildProgramText(), program);
+
+        // The download dialog is the watch's, not the driver's.
+        driverOwner.reset();
+        DialogWatch watch;
+        window.toolBar()->programNameField()->setText(QStringLiteral("Laps"));
+        window.toolBar()->downloadButton()->click();
+        QVERIFY2(watch.states == (QStringList{kCompiling, kConnecting, kDone}),
+                 qPrintable(watch.states.join('|') + watch.finalReason + watch.compileErrors.join('\n')));
+        QVERIFY(readAll(folder.example(4) + QStringLiteral("/user_main.c")).contains("subProgram_1(2.5, 0, 0, 0);"));
+        QVERIFY(QFile::exists(mounted + QStringLiteral("/Laps.bin")));
     }
 
     // The controller of type 14 shows its disk under another name: the build runs in its SDK
@@ -314,6 +469,7 @@ private slots:
         QTest::newRow("disk removed before the copy") << "disk gone" << kDownloadFailed;
         QTest::newRow("example folder read-only") << "read-only" << kCompileFailed;
         QTest::newRow("make leaves no image") << "no image" << kCompileFailed;
+        QTest::newRow("delivered image read-only") << "image read-only" << kDownloadFailed;
     }
     void failures()
     {
@@ -347,6 +503,18 @@ private slots:
                 QSKIP("no read-only bind mount here");
             }
             Q_UNUSED(before)
+        }
+        const QString delivered = example + QStringLiteral("/build/gcc/download/Demo42.bin");
+        if (kind == QLatin1String("image read-only")) {
+            // The action block cannot be added to the image: nothing may reach the disk.
+            QVERIFY(QDir().mkpath(QFileInfo(delivered).path()));
+            QVERIFY(writeFile(delivered, "old image"));
+            readOnlyMount = QFileInfo(delivered).path();
+            if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("--bind"), readOnlyMount, readOnlyMount}) != 0
+                || QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro,bind"), readOnlyMount}) != 0) {
+                QProcess::execute(QStringLiteral("umount"), {readOnlyMount});
+                QSKIP("no read-only bind mount here");
+            }
         }
         const QByteArray sourceBefore = readAll(source);
 
@@ -386,6 +554,11 @@ private slots:
         }
         if (kind == QLatin1String("disk gone"))
             QCOMPARE(watch.finalButton, QString::fromUtf8("确定"));
+        if (kind == QLatin1String("image read-only")) {
+            QCOMPARE(watch.states, (QStringList{kCompiling, kDownloadFailed}));
+            QVERIFY2(watch.finalReason.contains(delivered), qPrintable(watch.finalReason));
+            QCOMPARE(readAll(delivered), QByteArray("old image"));
+        }
         if (kind != QLatin1String("disk gone"))
             QVERIFY(!QFile::exists(mounted + QStringLiteral("/Demo42.bin")));
     }
@@ -429,8 +602,8 @@ private slots:
         QVERIFY(QDir(mounted).entryList(QDir::Files).isEmpty());
     }
 
-    // With a controller on the HID link, it hears 05 00 01 and then 06 00 before make starts;
-    // without one the download goes on all the same.
+    // With a controller on the HID link, it hears 05 00 01 and then one 06 00 before make
+    // starts; without one the download goes on all the same and says nothing of the device.
     void hidCommandsComeBeforeTheBuild_data()
     {
         QTest::addColumn<bool>("present");
@@ -461,6 +634,9 @@ private slots:
             QCOMPARE(beforeMake, (QList<QByteArray>{QByteArray::fromHex("050001"), QByteArray::fromHex("0600")}));
         else
             QVERIFY(beforeMake.isEmpty());
+        QCOMPARE(m_hid->payloads().count(QByteArray::fromHex("0600")), present ? 1 : 0);
+        QCOMPARE(watch.states, (QStringList{kCompiling, kConnecting, kDone}));
+        QCOMPARE(watch.finalReason, QString());
     }
 
     // A name make cannot take, or more tasks than the runtime runs, is refused with a message

@@ -7,16 +7,23 @@
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/core/VariableDatabase.h"
-#include "flow/dialogs/ConditionDialog.h"
+#include "flow/dialogs/conditionSheet.h"
+#include "flow/dialogs/fordialog.h"
+#include "flow/dialogs/ifdialog.h"
+#include "flow/dialogs/whiledialog.h"
 #include "flow/dialogs/SensorExpression.h"
 #include "flow/steps/forevermodule.h"
 #include "flow/steps/formodule.h"
 #include "flow/steps/ifmodule.h"
 #include "flow/steps/whilemodule.h"
 #include "flow/window/MainWindow.h"
+#include "StepDialogDriving.h"
 #include "TranslationScope.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDataStream>
 #include <QFontMetrics>
 #include <QGraphicsSceneDragDropEvent>
@@ -161,114 +168,6 @@ QDomElement parsed(const QString &xml, QDomDocument &doc)
     return doc.documentElement();
 }
 
-// Stands in for the step dialogs, which are not built yet: it records what the step hands it
-// and answers as the script says, the way the real dialog's OK and Cancel do.
-struct DialogScript
-{
-    QList<int> made;
-    QStringList calls;
-    int result = 1;
-    forParam forAnswer;
-    conditionData firstAnswer;
-    bool userKeepsTwo = false;
-    conditionData secondAnswer;
-    forParam forShown;
-    ifParam ifShown;
-    // Make the dialog of the other class for every type.
-    bool wrongClass = false;
-};
-
-class ScriptedForDialog : public ParamDialog<forParam>
-{
-public:
-    explicit ScriptedForDialog(DialogScript *script) : m_script(script) {}
-    void setIcon(const QString &path) override { m_script->calls << "setIcon " + path; }
-    void setTitle(const QString &text) override { m_script->calls << "setTitle " + text; }
-    void setInSubProgram(bool in) override { m_script->calls << QStringLiteral("setInSubProgram %1").arg(in); }
-    int exec() override
-    {
-        m_script->calls << QStringLiteral("exec");
-        if (m_script->result == 1)
-            m_kept = m_script->forAnswer;
-        return m_script->result;
-    }
-    void setParam(const forParam &param) override
-    {
-        m_script->calls << QStringLiteral("setParam");
-        m_script->forShown = m_kept = param;
-    }
-    forParam getParam() const override
-    {
-        m_script->calls << QStringLiteral("getParam");
-        return m_kept;
-    }
-
-private:
-    DialogScript *m_script;
-    forParam m_kept;
-};
-
-class ScriptedConditionDialog : public ConditionDialog
-{
-public:
-    explicit ScriptedConditionDialog(DialogScript *script) : m_script(script) {}
-    void setIcon(const QString &path) override { m_script->calls << "setIcon " + path; }
-    void setTitle(const QString &text) override { m_script->calls << "setTitle " + text; }
-    void setInSubProgram(bool in) override { m_script->calls << QStringLiteral("setInSubProgram %1").arg(in); }
-    int exec() override
-    {
-        m_script->calls << QStringLiteral("exec");
-        return m_script->result;
-    }
-    void setConditions(const conditionData &first, const conditionData &second, bool twoClauses,
-                       bool inSubProgram) override
-    {
-        m_script->calls << QStringLiteral("setConditions %1 %2").arg(twoClauses).arg(inSubProgram);
-        m_script->ifShown.first = first;
-        m_script->ifShown.second = second;
-        m_script->ifShown.b2 = twoClauses;
-    }
-    // A user who deleted the second condition leaves no second sheet: the step's second
-    // clause is not touched.
-    void getConditions(conditionData *first, conditionData *second, bool *twoClauses) const override
-    {
-        m_script->calls << QStringLiteral("getConditions");
-        *first = m_script->firstAnswer;
-        if (m_script->userKeepsTwo)
-            *second = m_script->secondAnswer;
-        *twoClauses = m_script->userKeepsTwo;
-    }
-
-private:
-    DialogScript *m_script;
-};
-
-class ScriptedMaker : public StepDialogMaker
-{
-public:
-    explicit ScriptedMaker(DialogScript *script) : m_script(script) {}
-    std::unique_ptr<StepDialog> make(int typeId) const override
-    {
-        m_script->made << typeId;
-        const bool counted = (typeId == 301) != m_script->wrongClass;
-        if (counted)
-            return std::make_unique<ScriptedForDialog>(m_script);
-        return std::make_unique<ScriptedConditionDialog>(m_script);
-    }
-
-private:
-    DialogScript *m_script;
-};
-
-// Installs the scripted maker for one test and takes it out again.
-struct ScriptedDialogs
-{
-    DialogScript script;
-    ScriptedMaker maker{&script};
-    ScriptedDialogs() { installStepDialogMaker(&maker); }
-    ~ScriptedDialogs() { installStepDialogMaker(nullptr); }
-};
-
 QByteArray payload(int typeId)
 {
     const ModuleTypeEntry *entry = findModuleType(typeId);
@@ -371,7 +270,7 @@ private slots:
     }
 
     // Each row is the header of the condition step; the conditional loop writes the same
-    // condition after "while".
+    // condition after "while". Python reads the sensors through the controller's module.
     void conditionTexts_data()
     {
         QTest::addColumn<ifParam>("param");
@@ -403,13 +302,13 @@ private slots:
         sensorLeft.sensor1type = 0;
         sensorLeft.sensor1index = 2;
         QTest::newRow("left sensor whose type1 is 0x4000 still compares")
-            << one(sensorLeft) << "if(TQ_AI(3)>100)\n{\n" << "if TQ_AI(3)>100:\n{\n";
+            << one(sensorLeft) << "if(TQ_AI(3)>100)\n{\n" << "if Volturn.TQ_AI(3)>100:\n{\n";
         conditionData sensorRight = compare(1, 0, "<", 7);
         sensorRight.bvar2 = true;
         sensorRight.sensor2 = true;
         sensorRight.sensor2type = 10;
         QTest::newRow("right sensor wins over the right variable")
-            << one(sensorRight) << "if(gi_1<get_ultra_distance(2))\n{\n" << "if gi_1<get_ultra_distance(2):\n{\n";
+            << one(sensorRight) << "if(gi_1<get_ultra_distance(2))\n{\n" << "if gi_1<Volturn.get_ultra_distance(2):\n{\n";
         conditionData variableRight = compare(1, 0, "!=", 7);
         variableRight.bvar2 = true;
         variableRight.type2 = kFloat;
@@ -418,12 +317,12 @@ private slots:
         conditionData timer = compare(1, 0, ">=", 2);
         timer.sensor1 = true;
         timer.sensor1type = 14;
-        QTest::newRow("timer on the left") << one(timer) << "if(seconds()>=2)\n{\n" << "if seconds()>=2:\n{\n";
+        QTest::newRow("timer on the left") << one(timer) << "if(seconds()>=2)\n{\n" << "if Volturn.seconds()>=2:\n{\n";
         conditionData tact = compare(1, 0, "==", 1);
         tact.sensor1 = true;
         tact.sensor1type = 6;
         QTest::newRow("tact switch pressed") << one(tact) << "if(switch_state(1)==1)\n{\n"
-                                             << "if switch_state(1)==1:\n{\n";
+                                             << "if Volturn.switch_state(1)==1:\n{\n";
         QTest::newRow("2.0 is 2") << one(compare(1, 0, "<", 2.0f)) << "if(gi_1<2)\n{\n" << "if gi_1<2:\n{\n";
         QTest::newRow("1234567") << one(compare(1, 0, "<", 1234567)) << "if(gi_1<1234567)\n{\n"
                                  << "if gi_1<1234567:\n{\n";
@@ -915,13 +814,12 @@ private slots:
         QTest::newRow("conditional loop") << 302 << false;
     }
 
-    // OK takes the record, Cancel leaves it, and a reopened dialog shows the stored values.
+    // The step's own dialog, driven through its widgets: OK takes the record, Cancel leaves
+    // it, and a reopened dialog shows the stored values.
     void dialogRuns()
     {
         QFETCH(int, typeId);
         QFETCH(bool, inSubProgram);
-        ScriptedDialogs dialogs;
-        DialogScript &script = dialogs.script;
         programModel() = ProgramModel();
         mainModule mainRoot;
         plainmodule subRoot(404, QString(), QStringLiteral(":/if140x40.png"), QStringLiteral("sub"));
@@ -931,97 +829,121 @@ private slots:
         root->m_pNext = step.get();
         step->m_pParent = root;
         const ModuleTypeEntry *entry = findModuleType(typeId);
+        const bool counted = typeId == 301;
 
+        // The user picks the fourth float variable as the count, or writes gi_1 <= 8 joined
+        // by || to a second clause gi_1 != 0.
+        bool parametersOffered = !inSubProgram;
+        {
+            ModalDriver driver;
+            if (counted) {
+                driver.add(drive::on<fordialog>([](fordialog *d) {
+                    drive::clickLater(d->findChild<QCheckBox *>("checkBox"));
+                }));
+                driver.add(drive::chooseVariable(kFloat, 3, &parametersOffered));
+            } else {
+                driver.add(drive::on<TwoClauseDialog>([](TwoClauseDialog *d) {
+                    d->firstSheet()->findChild<QComboBox *>("operate")->setCurrentText("<=");
+                    d->firstSheet()->findChild<QLineEdit *>("lineEdit")->setText("8");
+                    QTest::mouseClick(d->findChild<QPushButton *>("addCondition"), Qt::LeftButton);
+                    d->secondSheet()->findChild<QComboBox *>("operate")->setCurrentText("!=");
+                    d->secondSheet()->findChild<QComboBox *>("condition")->setCurrentText("||");
+                    drive::clickLater(d->secondSheet()->findChild<QPushButton *>("param1"));
+                }));
+                driver.add(drive::chooseVariable(1, 0, &parametersOffered));
+            }
+            driver.add(drive::press<superdialog>("okButton"));
+            if (typeId == 302)
+                QTest::ignoreMessage(QtDebugMsg, "while((gi_1<=8)||(gi_1!=0))\n{\n\n}\n");
+            step->openDialog();
+            QTRY_VERIFY(driver.done());
+            QCOMPARE(driver.unexpected(), 0);
+        }
+        QCOMPARE(parametersOffered, inSubProgram);
+        auto *dialog = dynamic_cast<superdialog *>(counted ? static_cast<formodule *>(step.get())->keptDialog()
+                                                   : typeId == 300 ? static_cast<ifmodule *>(step.get())->keptDialog()
+                                                                   : static_cast<whilemodule *>(step.get())->keptDialog());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->typeId(), typeId);
+        QCOMPARE(dialog->iconPath(), entry->iconPath);
+        QCOMPARE(dialog->windowTitle(), entry->name);
+        QCOMPARE(dialog->inSubProgram() || counted, inSubProgram || counted);
         const forParam forTaken = onVariable(kFloat, 3);
-        const conditionData firstTaken = compare(1, 2, "<=", 8);
-        script.forAnswer = forTaken;
-        script.firstAnswer = firstTaken;
-        script.userKeepsTwo = true;
-        script.secondAnswer = logicVariable(4, "||");
-        if (typeId == 302)
-            QTest::ignoreMessage(QtDebugMsg, "while((gi_3<=8)||(logic_5))\n{\n\n}\n");
-        step->openDialog();
-        QCOMPARE(script.made, QList<int>{typeId});
-        const QString filled = typeId == 301 ? QStringLiteral("setInSubProgram %1").arg(inSubProgram)
-                                             : QStringLiteral("setConditions 0 %1").arg(inSubProgram);
-        const QString taken = typeId == 301 ? "getParam" : "getConditions";
-        QCOMPARE(script.calls, (QStringList{"setIcon " + entry->iconPath, "setTitle " + entry->name, filled}
-                                + (typeId == 301 ? QStringList{"setParam"} : QStringList{})
-                                + QStringList{"exec", taken}));
+        const ifParam ifTaken = two(compare(1, 0, "<=", 8), compare(1, 0, "!=", 0));
+        ifParam withJoin = ifTaken;
+        withJoin.second.logicType = QStringLiteral("||");
+        const auto storedIf = [&] {
+            return typeId == 300 ? static_cast<ifmodule *>(step.get())->param()
+                                 : static_cast<whilemodule *>(step.get())->param();
+        };
         if (auto *loop = dynamic_cast<formodule *>(step.get())) {
             QVERIFY(same(loop->param(), forTaken));
             std::unique_ptr<formodule> copy(static_cast<formodule *>(loop->clone()));
             QVERIFY(same(copy->param(), forTaken));
             QVERIFY(!copy->keptDialog());
         } else {
-            const ifParam stored = typeId == 300 ? static_cast<ifmodule *>(step.get())->param()
-                                                 : static_cast<whilemodule *>(step.get())->param();
-            QVERIFY(same(stored, two(firstTaken, logicVariable(4, "||"))));
+            QVERIFY(same(storedIf(), withJoin));
         }
 
-        // Cancel: the step keeps what it had; the same dialog is used again.
-        script.calls.clear();
-        script.result = 0;
-        script.forAnswer = counted(99);
-        script.firstAnswer = compare(1, 9, "!=", 1);
-        if (typeId == 302)
-            QTest::ignoreMessage(QtDebugMsg, "while((gi_3<=8)||(logic_5))\n{\n\n}\n");
-        step->openDialog();
-        QCOMPARE(script.made.size(), 1);
-        QVERIFY(!script.calls.contains(taken));
+        // Cancel after changing things: the step keeps what it had; the same dialog is used.
+        {
+            ModalDriver driver;
+            driver.add(drive::on<superdialog>([](superdialog *d) {
+                for (QLineEdit *edit : d->findChildren<QLineEdit *>())
+                    edit->setText("99");
+                if (auto *two = qobject_cast<TwoClauseDialog *>(d))
+                    QTest::mouseClick(two->findChild<QPushButton *>("addCondition"), Qt::LeftButton);
+                drive::clickLater(d->cancelButton());
+            }));
+            if (typeId == 302)
+                QTest::ignoreMessage(QtDebugMsg, "while((gi_1<=8)||(gi_1!=0))\n{\n\n}\n");
+            step->openDialog();
+            QTRY_VERIFY(driver.done());
+        }
+        if (counted)
+            QVERIFY(same(static_cast<formodule *>(step.get())->param(), forTaken));
+        else
+            QVERIFY(same(storedIf(), withJoin));
 
         // Reopened: the stored values are shown, not the cancelled ones. The user then deletes
         // the second condition: b2 goes, the second clause stays as it was.
-        script.calls.clear();
-        script.result = 1;
-        script.userKeepsTwo = false;
-        script.firstAnswer = compare(1, 0, ">", 1);
-        if (typeId == 302)
-            QTest::ignoreMessage(QtDebugMsg, "while(gi_1>1)\n{\n\n}\n");
-        step->openDialog();
-        if (typeId == 301) {
-            QVERIFY(same(script.forShown, forTaken));
-        } else {
-            QVERIFY(same(script.ifShown, two(firstTaken, logicVariable(4, "||"))));
-            const ifParam stored = typeId == 300 ? static_cast<ifmodule *>(step.get())->param()
-                                                 : static_cast<whilemodule *>(step.get())->param();
+        {
+            ModalDriver driver;
+            driver.add(drive::on<superdialog>([counted](superdialog *d) {
+                if (counted) {
+                    QCOMPARE(d->findChild<QLineEdit *>("lineEdit")->text(), variableDisplayName(kFloat, 3));
+                    QVERIFY(d->findChild<QCheckBox *>("checkBox")->isChecked());
+                } else {
+                    auto *two = qobject_cast<TwoClauseDialog *>(d);
+                    QCOMPARE(two->firstSheet()->findChild<QLineEdit *>("lineEdit")->text(), QStringLiteral("8"));
+                    QVERIFY(two->secondSheet());
+                    QCOMPARE(two->secondSheet()->findChild<QComboBox *>("condition")->currentText(),
+                             QStringLiteral("||"));
+                    QTest::mouseClick(two->findChild<QPushButton *>("addCondition"), Qt::LeftButton);
+                    two->firstSheet()->findChild<QComboBox *>("operate")->setCurrentText(">");
+                    two->firstSheet()->findChild<QLineEdit *>("lineEdit")->setText("1");
+                }
+                drive::clickLater(d->okButton());
+            }));
+            if (typeId == 302)
+                QTest::ignoreMessage(QtDebugMsg, "while(gi_1>1)\n{\n\n}\n");
+            step->openDialog();
+            QTRY_VERIFY(driver.done());
+        }
+        if (!counted) {
+            const ifParam stored = storedIf();
             QVERIFY(!stored.b2);
-            QVERIFY(same(stored.second, logicVariable(4, "||")));
+            QVERIFY(same(stored.first, compare(1, 0, ">", 1)));
+            QVERIFY(same(stored.second, withJoin.second));
         }
         root->m_pNext = nullptr;
         programModel() = ProgramModel();
-    }
-
-    void aKeptDialogOfAnotherClassDoesNothing_data()
-    {
-        QTest::addColumn<int>("typeId");
-        QTest::newRow("counted loop") << 301;
-        QTest::newRow("condition") << 300;
-        QTest::newRow("conditional loop") << 302;
-    }
-
-    void aKeptDialogOfAnotherClassDoesNothing()
-    {
-        QFETCH(int, typeId);
-        ScriptedDialogs dialogs;
-        dialogs.script.wrongClass = true;
-        std::unique_ptr<supermodule> step(createModuleById(typeId));
-        QDomDocument before;
-        const QMap<QString, QString> attributes = attributesOf(saved(step.get(), before));
-        step->openDialog();
-        step->openDialog();
-        QCOMPARE(dialogs.script.made, QList<int>{typeId});
-        QVERIFY(!dialogs.script.calls.contains("exec"));
-        QDomDocument after;
-        QCOMPARE(attributesOf(saved(step.get(), after)), attributes);
     }
 
     // The real window: a counted loop dropped under the main step, double-clicked, takes the
     // dialog's count and shows it.
     void aDoubleClickOnTheCanvasRunsTheDialog()
     {
-        ScriptedDialogs dialogs;
-        dialogs.script.forAnswer = counted(12);
         programModel() = ProgramModel();
         MainWindow window;
         window.resize(1366, 768);
@@ -1045,6 +967,13 @@ private slots:
 
         view->centerOn(loop);
         const QPoint at = view->mapFromScene(loop->scenePos() + QPointF(70, 10));
+        ModalDriver driver;
+        QString title;
+        driver.add(drive::on<fordialog>([&title](fordialog *d) {
+            title = d->windowTitle();
+            d->findChild<QLineEdit *>("lineEdit")->setText("12");
+            drive::clickLater(d->okButton());
+        }));
         for (int i = 0; i < 2; ++i) {
             QMouseEvent press(QEvent::MouseButtonPress, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
@@ -1053,9 +982,9 @@ private slots:
                                 Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(view->viewport(), &release);
         }
-        QCOMPARE(dialogs.script.made, QList<int>{301});
-        QVERIFY(dialogs.script.calls.contains("setTitle 多次循环"));
-        QVERIFY(dialogs.script.calls.contains("setInSubProgram 0"));
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(title, QStringLiteral("多次循环"));
+        QVERIFY(!static_cast<fordialog *>(loop->keptDialog())->inSubProgram());
         QVERIFY(same(loop->param(), counted(12)));
         QCOMPARE(loop->badgeText(), QStringLiteral("12"));
         QVERIFY(programModel().projectModified);

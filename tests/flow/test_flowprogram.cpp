@@ -308,6 +308,23 @@ const ChartRow kRuntimeChart[] = {
     {MainProgram, 100, "bCheck_1=1 value_1=80 bCheck_3=1 param_3=1 varType_3=1 varIndex_3=1"},
     {MainProgram, 100, "bCheck_2=1 bAdvance=1 advType=2 value=1.5"},
     {MainProgram, 100, "bCheck_4=1 param_4=1 varType_4=2 bAdvance=1 advType=1 distance=1600"},
+    // Values: the sub-program called with numbers and with a variable, a calculation with a
+    // negative number after "-", random, compare, logic, outputs, EEPROM, own code, a note,
+    // and a display whose texts need escaping.
+    {MainProgram, 404, "value_1=0.5 value_2=-2 value_4=7"},
+    {MainProgram, 404, "param_1=1 varType_1=1 varIndex_1=1 value_2=3"},
+    {MainProgram, 500, "valuetype=2 paramtype1=2 paramindex1=1 bVar1=1 ope1=+ paramvalue2=3.5 ope2=* paramtype3=1 "
+                       "paramindex3=2 bVar3=1 ope3=无效"},
+    {MainProgram, 500, "paramvalue1=1 ope1=- paramvalue2=-2 ope2=无效 ope3=无效"},
+    {MainProgram, 501, "value1=50 value2=10 index=3"},
+    {MainProgram, 502, "valudeindex=1 bVar1=1 paramtype1=1 ope1=< paramvalue2=3.5"},
+    {MainProgram, 503, "ope1=||"},
+    {MainProgram, 602, "value=4095 open=1"},
+    {MainProgram, 603, "address=5 index=2"},
+    {MainProgram, 604, "address=12 type=1 index=2 bVar=1"},
+    {MainProgram, 605, "comment=clock code=seconds();"},
+    {MainProgram, 606, "notes=here"},
+    {MainProgram, 103, "text1=50%\"ok\" text2=a\\b bVar3=1 type3=2 index3=1 bVar4=1 type4=1"},
     // Last in its chain: the compiler drops every call after an endless loop.
     {MainProgram, 303, ""},
     // Mecanum.
@@ -335,13 +352,15 @@ const ChartRow kRuntimeChart[] = {
     {Task2, 811, "varIndex=9"},
     {Task2, 812, "status=2"},
     {Task2, 607, ""},
-    // Conditions on a sub-program parameter and a logic variable. No step calls the
-    // sub-program yet, so the link drops it: its function is checked in the program object.
-    {SubProgram1, 404, ""},
+    // Conditions on a sub-program parameter and a logic variable; the parameters on the screen
+    // and in a calculation. The sub-program neither calls itself nor ends in an endless loop:
+    // user_main calls it, and a call that never returns lets the compiler drop what follows.
+    {SubProgram1, 103, "bVar1=1 type1=33554432 index1=0 text2=sub"},
+    {SubProgram1, 500, "valuetype=2 bVar1=1 paramtype1=33554432 paramindex1=1 ope1=/ paramvalue2=2"},
     {SubProgram1, 300, "type1_1=33554432 index1_1=0 operate_1=> value2_1=1"},
     {SubProgram1, 302, "type1_1=16384 b2=1 sensor1_2=1 sensor1type_2=0 sensor1index_2=2 operate_2=<= "
                        "value2_2=5 logicType_2=||"},
-    {SubProgram1, 303, ""},
+    {SubProgram1, 301, "times=3"},
 };
 
 } // namespace
@@ -596,7 +615,7 @@ private slots:
             auto *dialog = qobject_cast<newSubProgram *>(modal);
             if (!dialog)
                 return false;
-            dialogTitle = dialog->titleLabel()->text();
+            dialogTitle = dialog->windowTitle();
             dialog->nameEdit()->setText(name);
             // Queued: a refusal's box runs a loop of its own, which the driver must not be inside.
             QMetaObject::invokeMethod(dialog->okButton(), &QPushButton::click, Qt::QueuedConnection);
@@ -1014,7 +1033,8 @@ private slots:
         const QString linked = sdk_build::run("arm-none-eabi-nm", {elf}).output;
         for (const char *name : {"switch_state", "button_state", "seconds", "get_ultra_distance",
                                  "mecanum_wheel_ctrl", "mecanum_wheel_turn", "set_motor_ad", "Init_lane",
-                                 "AI_read_value", "AI_set"})
+                                 "AI_read_value", "AI_set", "rng", "setDO", "ReadEEPROM", "WriteEEPROM", "Printf",
+                                 "subProgram_1"})
             QVERIFY2(linked.contains(QStringLiteral(" T ") + name + '\n'), name);
         QVERIFY(!QDir(work + "/build/gcc/objects").entryList({"T.bin", "T.tq1"}).isEmpty());
         // Every function is defined by the program's object (the link may drop one no step calls).

@@ -11,7 +11,9 @@
 #include "flow/canvas/subProRootModule.h"
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/core/StaticTables.h"
-#include "flow/project/ActionBlock.h"
+#include "flow/actions/ActionImage.h"
+#include "flow/hid/hidCommuncation.h"
+#include "../peers/FakeHid.h"
 #include "flow/project/ProgramText.h"
 #include "flow/project/ProjectFile.h"
 #include "flow/project/RecentFiles.h"
@@ -280,7 +282,7 @@ private slots:
         QVERIFY(!w.window->isWindowModified());
 
         const QByteArray bytes = readAll(file);
-        QCOMPARE(bytes.right(ProjectFile::kActionBlockSize), ActionBlock::emptyBlock());
+        QCOMPARE(bytes.right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
         int code = -1;
         const QString summary = peer({QStringLiteral("read"), file}, &code);
         QCOMPARE(code, 0);
@@ -413,7 +415,7 @@ private slots:
         QTest::newRow("nested 64 deep") << nested(64) << 66;
         QTest::newRow("10000 steps") << manySteps(10000) << 10001;
         // A short file is parsed whole; a block after the XML part is skipped by its size.
-        QTest::newRow("with its action block") << good + ActionBlock::emptyBlock() << 14;
+        QTest::newRow("with its action block") << good + ActionImage::resetFilling() << 14;
     }
     void acceptedFiles()
     {
@@ -471,12 +473,89 @@ private slots:
         writeAll(file, "<volturn><basenode/></volturn>" + block);
         Window w;
         QVERIFY(w.files()->openProject(file));
-        QCOMPARE(w.files()->actionBlock().bytes(), kept ? block : ActionBlock::emptyBlock());
+        QCOMPARE(w.files()->actionImage().bytes(), kept ? block : ActionImage::resetFilling());
         programModel().markModified();
         QCOMPARE(w.files()->OnSaveFile(), 0);
-        QCOMPARE(readAll(file).right(block.size()), kept ? block : ActionBlock::emptyBlock());
+        QCOMPARE(readAll(file).right(block.size()), kept ? block : ActionImage::resetFilling());
         w.files()->OnNewFile();
-        QCOMPARE(w.files()->actionBlock().bytes(), ActionBlock::emptyBlock());
+        QCOMPARE(w.files()->actionImage().bytes(), ActionImage::resetFilling());
+    }
+
+    // The pupil's actions travel with the project: opened with the file, saved under a new
+    // name byte for byte after the XML part, which stays plain XML; an outside struct reader
+    // finds page 1 as it was stored. The HID link is there as start-up makes it, over the
+    // fake device (no real HID peer exists).
+    void actionsTravelWithTheProject()
+    {
+        auto hid = std::make_shared<FakeHidState>();
+        hidCommuncation::create(makeFakeHidBackend(hid));
+        ActionImage actions;
+        actions.setName(1, QString::fromUtf8("挥手"));
+        actions.setNextPage(1, 2);
+        actions.setExitPage(1, 3);
+        actions.setRepeatTimes(1, 4);
+        actions.setRate(1, 150);
+        actions.setUsed(1, 0, true);
+        actions.setDuration(1, 0, 30);
+        actions.setWaitTime(1, 0, 20);
+        actions.setPosition(1, 0, 1, ActionImage::positionOfAngle(15000));
+        actions.setEnableMask(1, 0, 0x1);
+        const QString opened = path(QStringLiteral("wave.kqf"));
+        writeAll(opened, "<volturn><basenode/></volturn>" + actions.bytes());
+        const QString saved = path(QStringLiteral("wave copy.kqf"));
+        QFile::remove(saved);
+        {
+            Window w;
+            QCOMPARE(w.window->openFile(opened), MainWindow::FileKind::Project);
+            QCOMPARE(w.files()->actionImage().bytes(), actions.bytes());
+            w.driver.add(chooseFile(saved));
+            w.files()->OnSaveAsFile();
+            QVERIFY(w.driver.done());
+        }
+        hidCommuncation::release();
+        const QByteArray bytes = readAll(saved);
+        QCOMPARE(bytes.right(ProjectFile::kActionBlockSize), actions.bytes());
+        QProcess lint;
+        lint.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("head -c -57472 '%1' | xmllint --noout -").arg(saved)});
+        QVERIFY(lint.waitForFinished(10000));
+        QCOMPARE(lint.exitCode(), 0);
+        const char *reader = R"(
+import struct, sys
+data = open(sys.argv[1], 'rb').read()[-57472:]
+p = 40
+nxt, ext, rep, rate = struct.unpack_from('<BBHh', data, p)
+dur, wait = struct.unpack_from('<hh', data, p + 6)
+pos = struct.unpack_from('<20H', data, p + 10)
+mask, used = struct.unpack_from('<IB', data, p + 50)
+name = data[p + 422:p + 448].split(b'\0')[0].decode('utf-8')
+print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
+)";
+        QProcess python;
+        python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(reader), saved});
+        QVERIFY(python.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(),
+                 QString::fromUtf8("2 3 4 150 30 20 68 512 1 1 挥手"));
+    }
+
+    // A project whose file holds no block after one that did: the new project starts from
+    // the reset filling, and its save carries no actions of the one before.
+    void projectWithoutBlockGetsNoOldActions()
+    {
+        ActionImage actions;
+        actions.setName(1, QStringLiteral("old"));
+        actions.setUsed(1, 0, true);
+        const QString withBlock = path(QStringLiteral("with.kqf"));
+        writeAll(withBlock, "<volturn><basenode/></volturn>" + actions.bytes());
+        const QString without = path(QStringLiteral("without.kqf"));
+        writeAll(without, "<volturn><basenode/></volturn>");
+        Window w;
+        QVERIFY(w.files()->openProject(withBlock));
+        QCOMPARE(w.files()->actionImage().name(1), QStringLiteral("old"));
+        QVERIFY(w.files()->openProject(without));
+        QCOMPARE(w.files()->actionImage().bytes(), ActionImage::resetFilling());
+        programModel().markModified();
+        QCOMPARE(w.files()->OnSaveFile(), 0);
+        QCOMPARE(readAll(without).right(ProjectFile::kActionBlockSize), ActionImage::resetFilling());
     }
 
     void missingRecentFile_data()
@@ -605,7 +684,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Save File"));
         QCOMPARE(w.window->windowTitle(), titleFor(file));
         QVERIFY(!w.window->isWindowModified());
-        QCOMPARE(readAll(file).right(ProjectFile::kActionBlockSize), ActionBlock::emptyBlock());
+        QCOMPARE(readAll(file).right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
     }
 
     // A save that cannot be written keeps the old file and says why.
@@ -617,7 +696,7 @@ private slots:
         if (root)
             QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", folder}), 0);
         const QString file = folder + QStringLiteral("/old.kqf");
-        const QByteArray old = "<volturn><basenode/></volturn>" + ActionBlock::emptyBlock();
+        const QByteArray old = "<volturn><basenode/></volturn>" + ActionImage::resetFilling();
         writeAll(file, old);
         if (root)
             QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}), 0);
@@ -655,7 +734,7 @@ private slots:
         programModel().markModified();
         fireTimer(w.files()->recoveryTimer());
         const QByteArray copy = readAll(ProjectFiles::recoveryPath());
-        QCOMPARE(copy.right(ProjectFile::kActionBlockSize), ActionBlock::emptyBlock());
+        QCOMPARE(copy.right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
         QVERIFY(copy.contains("id=\"305\""));
         // The copy is no save: the title, the mark and the recent list stay.
         QVERIFY(w.window->isWindowModified());

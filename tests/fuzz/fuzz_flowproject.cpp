@@ -8,7 +8,7 @@
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/core/VariableDatabase.h"
-#include "flow/project/ActionBlock.h"
+#include "flow/actions/ActionImage.h"
 #include "flow/project/ProgramText.h"
 #include "flow/project/ProjectFile.h"
 #include "flow/steps/StepClasses.h"
@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    ActionBlock block;
-    block.take(bytes);
+    ActionImage block;
+    block.takeFileBytes(bytes);
     if (block.bytes().size() != ProjectFile::kActionBlockSize)
         std::abort();
     const ProjectFile::Parsed parsed = ProjectFile::parse(bytes);

@@ -62,6 +62,32 @@ void FakeHidState::clearWritten()
     m_written.clear();
     m_writtenAt.clear();
     m_pending.clear();
+    m_reads = 0;
+    m_closedAt.clear();
+}
+
+int FakeHidState::reads() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_reads;
+}
+
+QList<qint64> FakeHidState::closedAt() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_closedAt;
+}
+
+void FakeHidState::countRead()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_reads;
+}
+
+void FakeHidState::noteClosed()
+{
+    QMutexLocker lock(&m_mutex);
+    m_closedAt << monotonicMs();
 }
 
 void FakeHidState::recordWrite(const QByteArray &report)
@@ -105,13 +131,19 @@ class FakeHandle : public device::HidDeviceHandle
 {
 public:
     explicit FakeHandle(std::shared_ptr<FakeHidState> state) : m_state(std::move(state)) {}
+    ~FakeHandle() override { m_state->noteClosed(); }
     int write(const quint8 *data, int length) override
     {
+        if (m_state->unplugged)
+            return -1;
         m_state->recordWrite(QByteArray(reinterpret_cast<const char *>(data), length));
         return length;
     }
     int read(quint8 *buffer, int length, int timeoutMs) override
     {
+        m_state->countRead();
+        if (m_state->unplugged)
+            return -1;
         if (m_silent < m_state->silentReads) {
             ++m_silent;
             QThread::msleep(ulong(timeoutMs));

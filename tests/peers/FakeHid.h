@@ -17,6 +17,9 @@ class FakeHidState
 public:
     bool present = true;
     bool openable = true;
+    // A device pulled out: handles already open fail every write and read, as hidraw's do.
+    // (Clearing `present` alone keeps open handles answering.)
+    bool unplugged = false;
     // Reply by the first record byte of the report written (byte 1); kAny answers the rest.
     static constexpr int kAny = -1;
     QMap<int, QByteArray> replies;
@@ -40,12 +43,18 @@ public:
     // The payloads of the command records written (report id 0, 01, sequence, length, payload).
     QList<QByteArray> payloads() const;
     int opens() const;
+    // Reads asked of open handles, answered or not.
+    int reads() const;
+    // When each handle was closed, in the clock of writtenAt.
+    QList<qint64> closedAt() const;
     void clearWritten();
 
     // Backend side.
     void recordWrite(const QByteArray &report);
     QByteArray takeReply();
     void countOpen();
+    void countRead();
+    void noteClosed();
 
 private:
     mutable QMutex m_mutex;
@@ -54,6 +63,8 @@ private:
     QList<QByteArray> m_script;
     QList<QByteArray> m_pending;
     int m_opens = 0;
+    int m_reads = 0;
+    QList<qint64> m_closedAt;
     Responder m_responder;
 };
 
