@@ -2,8 +2,8 @@
 
 #include "actionimage/widgets/ItemDelegates.h"
 #include "actions/PositionConversion.h"
-#include "actions/TQDial.h"
-#include "actions/duojiWidget.h"
+#include "actionimage/widgets/TQDial.h"
+#include "actionimage/widgets/duojiWidget.h"
 #include "app/core/StaticTables.h"
 
 #include <QButtonGroup>

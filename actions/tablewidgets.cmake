@@ -6,7 +6,5 @@ list(APPEND KT_ACTIONS_SOURCES
   ServeEnableWidget.cpp ServeEnableWidget.h
   ServeGroupBase.cpp ServeGroupBase.h
   ServeGroupWidget.cpp ServeGroupWidget.h
-  TQDial.cpp TQDial.h
-  duojiWidget.cpp duojiWidget.h
   editactionstoolbar.cpp editactionstoolbar.h
 )

@@ -251,6 +251,19 @@ void ActionImage::freeSlot(int page, int slot)
     at[kUsed] = 0;
 }
 
+QByteArray ActionImage::recordBytes(int page, int slot) const
+{
+    const char *at = record(page, slot);
+    return at ? QByteArray(at, actionimage::kRecordSize) : QByteArray();
+}
+
+void ActionImage::setRecordBytes(int page, int slot, const QByteArray &bytes)
+{
+    char *at = record(page, slot);
+    if (at && bytes.size() == actionimage::kRecordSize)
+        std::memcpy(at, bytes.constData(), size_t(actionimage::kRecordSize));
+}
+
 int ActionImage::positionOfAngle(int hundredths)
 {
     const int a = qBound(-kMaxAngle, hundredths, kMaxAngle);

@@ -78,6 +78,11 @@ public:
     static int timeUnitsOfText(const QString &seconds);
     static QString timeText(int units);
 
+    // A whole 52-byte record, for the editor's copy, paste and moves of steps; a record of
+    // another size is not taken.
+    QByteArray recordBytes(int page, int slot) const;
+    void setRecordBytes(int page, int slot, const QByteArray &record);
+
     bool modified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
 

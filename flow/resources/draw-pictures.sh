@@ -457,3 +457,89 @@ convert -size 420x240 xc:none -fill 'rgb(235,240,246)' -stroke 'rgb(150,165,185)
   -draw 'roundrectangle 2,20 417,237 60,60' -stroke none -fill 'rgb(200,210,225)' \
   -draw 'circle 92,149 92,99' -draw 'circle 327,149 327,99' \
   -fill 'rgb(120,135,160)' -draw 'roundrectangle 118,0 302,20 6,6' yaokongqi.png
+# The action editor: its toolbar buttons, 48 x 34, a white glyph on the toolbar's teal, lighter
+# on hover, darker when pressed, grey when disabled.
+action_button() { # normal hover pressed disabled-or-empty glyph-draw-arguments...
+  local nol=$1 hover=$2 pre=$3 dis=$4
+  shift 4
+  convert -size 48x34 xc:'rgb(0,175,204)' -fill white -stroke white "$@" "$nol"
+  convert -size 48x34 xc:'rgb(0,195,226)' -fill white -stroke white "$@" "$hover"
+  convert -size 48x34 xc:'rgb(0,135,160)' -fill white -stroke white "$@" "$pre"
+  if [ -n "$dis" ]; then
+    convert -size 48x34 xc:'rgb(0,175,204)' -fill 'rgb(150,205,215)' -stroke 'rgb(150,205,215)' "$@" "$dis"
+  fi
+}
+action_button 'new icon-nol-48x34.png' 'new icon-hover-48x34.png' 'new icon-pre-48x34.png' '' \
+  -strokewidth 2 -fill none -draw 'polyline 17,7 27,7 32,12 32,27 17,27 17,7' -draw 'line 27,7 27,12' -draw 'line 27,12 32,12'
+action_button import-nol-48x34.png import-hover-48x34.png import-pre-48x34.png '' \
+  -strokewidth 2 -fill none -draw 'polyline 14,14 14,27 34,27 34,14' -draw 'line 24,6 24,21' \
+  -draw 'polyline 19,16 24,21 29,16'
+action_button save-nol-48x34.png save-hover-48x34.png save-icon-pre-48x34.png '' \
+  -strokewidth 2 -fill none -draw 'polyline 15,7 30,7 34,11 34,27 15,27 15,7' -draw 'rectangle 19,7 29,13' \
+  -draw 'rectangle 19,19 30,27'
+action_button download-icon-nol-48x34.png download-icon-hover-48x34.png download-icon-pre-48x34.png down_dis_48x34.png \
+  -strokewidth 3 -fill none -draw 'line 24,6 24,22' -draw 'polyline 17,15 24,22 31,15' -draw 'line 15,27 33,27'
+action_button bofangdongzuo-icon-nol-48x34.png bofangdongzuo-icon-hover-48x34.png bofangdongzuo-icon-pre-48x34.png \
+  bofangdongzuo-icon-dis-48x34.png -draw 'polygon 19,7 19,27 33,17'
+action_button tingzhidongzuo-icon-nol-48x34.png tingzhidongzuo-icon-hover-48x34.png tingzhidongzuo-icon-pre-48x34.png '' \
+  -draw 'rectangle 17,9 31,25'
+action_button connection-icon-nol-48x34.png connection-icon-hover-48x34.png connection-icon-pre-48x34.png '' \
+  -strokewidth 3 -fill none -draw 'roundrectangle 10,13 23,21 4,4' -draw 'roundrectangle 25,13 38,21 4,4' \
+  -draw 'line 19,17 29,17'
+action_button disconnect-icon-nol-48x34.png disconnect-icon-hover-48x34.png disconnect-icon-pre-48x34.png \
+  disconnect_dis_48x34.png -strokewidth 3 -fill none -draw 'roundrectangle 8,13 20,21 4,4' \
+  -draw 'roundrectangle 28,13 40,21 4,4' -draw 'line 22,10 26,24'
+action_button icon-liuchengtuqiehuan-48x34.png icon-liuchengtuqiehuan-hover-48x34.png \
+  icon-liuchengtuqiehuan-pre-48x34.png '' -strokewidth 2 -fill none -draw 'rectangle 18,5 30,11' \
+  -draw 'line 24,11 24,16' -draw 'polygon 24,16 31,21 24,26 17,21' -draw 'line 24,26 24,30'
+convert -size 1x18 xc:'rgba(255,255,255,0.6)' '工具栏-分割线-1x18.png'
+convert -size 1x18 xc:'rgba(255,255,255,0.6)' gongjulan-fengexian-1x18.png
+
+# The action editor's dials: the big dial's face with its scale and needle, the small servo
+# tile with its pointer.
+convert -size 116x116 xc:none -fill 'rgb(226,243,246)' -stroke 'rgb(0,175,204)' -strokewidth 4 \
+  -draw 'circle 58,58 58,4' -stroke 'rgb(0,175,204)' -strokewidth 2 \
+  -draw 'line 58,8 58,18' -draw 'line 8,58 18,58' -draw 'line 98,58 108,58' \
+  -stroke 'rgb(253,117,65)' -draw 'line 15,83 23,78' -draw 'line 101,83 93,78' dial_bg_116x116.png
+convert -size 24x76 xc:none -fill 'rgb(253,117,65)' -draw 'polygon 12,4 16,62 8,62' \
+  -fill 'rgb(80,80,80)' -draw 'circle 12,62 12,56' zhizhen_24x76.png
+convert -size 48x48 xc:none -fill 'rgb(253,117,65)' -draw 'polygon 24,6 27,26 21,26' \
+  -fill 'rgb(80,80,80)' -draw 'circle 24,24 24,20' zhizhen48x48.png
+convert -size 48x92 xc:none -fill white -stroke 'rgb(0,175,204)' -strokewidth 2 \
+  -draw 'circle 24,24 24,3' -stroke 'rgb(0,175,204)' -strokewidth 1 -draw 'line 24,46 24,68' duoji.png
+
+# The action editor's form: the step and preset buttons, the repeat spin box and its arrows,
+# the angle buttons, the torque switches and the lock boxes.
+convert -size 56x24 xc:none -fill 'rgb(0,175,204)' -draw 'roundrectangle 0,0 55,23 4,4' button56x24.png
+convert -size 56x24 xc:none -fill 'rgb(0,195,226)' -draw 'roundrectangle 0,0 55,23 4,4' button-hover-56x24.png
+convert -size 56x24 xc:none -fill 'rgb(0,135,160)' -draw 'roundrectangle 0,0 55,23 4,4' button-pre-56x24.png
+convert -size 88x24 xc:none -fill white -stroke 'rgb(0,175,204)' -draw 'roundrectangle 0,0 87,23 3,3' spinbox88x24.png
+convert -size 24x12 xc:'rgb(0,175,204)' -fill white -draw 'polygon 12,2 17,9 7,9' up24x12.png
+convert -size 24x12 xc:'rgb(0,135,160)' -fill white -draw 'polygon 12,2 17,9 7,9' up-pre-24x12.png
+convert -size 24x12 xc:'rgb(0,175,204)' -fill white -draw 'polygon 12,10 17,3 7,3' down24x12.png
+convert -size 24x12 xc:'rgb(0,135,160)' -fill white -draw 'polygon 12,10 17,3 7,3' down-pre-24x12.png
+angle_button() { # name fill [vertical bar: yes]
+  local bar=()
+  [ "${3:-}" = yes ] && bar=(-draw 'line 10,6 10,18')
+  convert -size 20x24 xc:none -fill "$2" -draw 'roundrectangle 0,0 19,23 3,3' -stroke white -strokewidth 3 \
+    -draw 'line 4,12 16,12' "${bar[@]}" "$1"
+}
+angle_button add_nol_20x24.png 'rgb(0,175,204)' yes
+angle_button add_pre_20x24.png 'rgb(0,135,160)' yes
+angle_button reduce_nol_20x24.png 'rgb(0,175,204)'
+angle_button reduce_pre_20x24.png 'rgb(0,135,160)'
+torque_switch() { # name fill label-colour label
+  convert -size 56x24 xc:none -fill "$2" -draw 'roundrectangle 0,0 55,23 11,11' -fill "$3" -font $font \
+    -pointsize 10 -gravity center -annotate 0 "$4" "$1"
+}
+torque_switch torque_nol_56x24.png 'rgb(205,205,205)' 'rgb(90,90,90)' ON
+torque_switch torque_pre_56x24.png 'rgb(253,117,65)' white ON
+torque_switch dakainiuju_btn_dis_56x24.png 'rgb(230,230,230)' 'rgb(180,180,180)' ON
+torque_switch untorque_nol_56x24.png 'rgb(205,205,205)' 'rgb(90,90,90)' OFF
+torque_switch untorque_pre_56x24.png 'rgb(0,175,204)' white OFF
+torque_switch guanbiniuju_btn_dis_56x24.png 'rgb(230,230,230)' 'rgb(180,180,180)' OFF
+convert -size 14x14 xc:none -fill white -stroke 'rgb(150,150,150)' -draw 'rectangle 0,0 13,13' checkbox_nol_14x14.png
+convert -size 14x14 xc:none -fill 'rgb(210,240,246)' -stroke 'rgb(0,175,204)' -draw 'rectangle 0,0 13,13' \
+  checkbox_pre_14x14.png
+convert -size 14x14 xc:none -fill 'rgb(0,175,204)' -stroke 'rgb(0,175,204)' -draw 'rectangle 0,0 13,13' \
+  -stroke white -strokewidth 2 -fill none -draw 'polyline 3,7 6,10 11,4' checkbox_checked_nol_14x14.png

@@ -2352,4 +2352,196 @@
         <translation>Recording</translation>
     </message>
 </context>
+<context>
+    <name>flow::editActionWindow</name>
+    <message>
+        <source>动作页组</source>
+        <translation>Action page group</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>next page</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>Exit page</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>Action steps</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>execution time</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>waiting time</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>Action step page parameters</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>Repetitions:</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>Execution rate:</translation>
+    </message>
+    <message>
+        <source>机器人姿态</source>
+        <translation>Robot pose</translation>
+    </message>
+    <message>
+        <source>锁定</source>
+        <translation>lock</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>Steering 
+engine ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D robot 
+angle</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>Real robot 
+angle</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>Turn on torque</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>Turn off torque</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>Set minimum</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>Return to zero</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>Set 0</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>Set maximum</translation>
+    </message>
+    <message>
+        <source>步骤%1</source>
+        <translation>Step%1</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>是否保存当前动作文件</source>
+        <translation>Save or not</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>flow::editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Break Off</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>Switch to flow chart</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Info</translation>
+    </message>
+</context>
 </TS>

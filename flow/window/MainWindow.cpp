@@ -11,6 +11,9 @@
 #include "flow/window/ActionImageFile.h"
 #include "flow/window/DownloadRunner.h"
 #include "flow/window/UpgradeDialog.h"
+#include "flow/window/MainWindowEditorHost.h"
+#include "flow/actions/editActionWindow.h"
+#include "flow/hid/hidCommuncation.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -64,6 +67,15 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(m_projectFiles, &ProjectFiles::recentListChanged, m_toolBar, &TQToolBar::OnUpdateRecentMenuSignal);
     connect(&m_programView, &TQProgramView::projectFileDropped, this, &MainWindow::openFile);
     m_toolBar->OnUpdateRecentMenuSignal();
+    connect(m_toolBar, &TQToolBar::chgToEditActionsSignal, this, &MainWindow::OnEditActions);
+    connect(m_projectFiles, &ProjectFiles::actionImageReplaced, this, [this](bool fresh) {
+        if (!m_actionEditor)
+            return;
+        if (fresh)
+            m_actionEditor->resetActionBlock();
+        else
+            m_actionEditor->refillPageTable();
+    });
     programModel().modifiedWindow = this;
     setAcceptDrops(true);
     setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled")));
@@ -80,6 +92,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    m_actionEditor.reset();
     delete m_codeBrowser;
     if (programModel().modifiedWindow == this)
         programModel().modifiedWindow = nullptr;
@@ -186,6 +199,22 @@ void MainWindow::onAppUpgrade()
         return;
     m_upgradeDialog->show();
     m_upgradeDialog->startCheck();
+}
+
+void MainWindow::OnEditActions()
+{
+    // The editor poses and plays through the link that start-up makes before this window.
+    if (!hidCommuncation::instance()) {
+        qWarning() << "no HID link: the action editor stays closed";
+        return;
+    }
+    if (!m_actionEditor) {
+        m_editorHost = std::make_unique<MainWindowEditorHost>(this);
+        m_actionEditor = std::make_unique<editActionWindow>(&m_projectFiles->actionImage(), m_editorHost.get(),
+                                                            hidCommuncation::instance());
+    }
+    m_actionEditor->showMaximized();
+    hide();
 }
 
 QByteArray MainWindow::actionBlock() const

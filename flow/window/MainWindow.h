@@ -8,13 +8,17 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class QSplitter;
 class QStatusBar;
 class QTextBrowser;
 
 namespace flow {
 
+class MainWindowEditorHost;
 class ProjectFiles;
+class editActionWindow;
 class TQToolBar;
 class UpgradeDialog;
 
@@ -55,6 +59,8 @@ public:
     bool appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error);
     // The project's 57,472-byte action block, as the project's action image holds it.
     QByteArray actionBlock() const;
+    // The action editor, made on first use; null until then.
+    editActionWindow *actionEditor() const { return m_actionEditor.get(); }
 
 public slots:
     // Builds the chart under the name in the toolbar's field and puts it on the controller.
@@ -70,6 +76,8 @@ public slots:
     void OnUpdateCode();
     // Shows the update dialog again and starts a new check.
     void onAppUpgrade();
+    // Shows the action editor maximised, making it on first use, and hides the flowchart.
+    void OnEditActions();
 
 signals:
     // A project named to open; the project reader takes it from here.
@@ -94,6 +102,8 @@ private:
     bool m_widenNext = true;
     UpgradeDialog *m_upgradeDialog = nullptr;
     ProjectFiles *m_projectFiles = nullptr;
+    std::unique_ptr<MainWindowEditorHost> m_editorHost;
+    std::unique_ptr<editActionWindow> m_actionEditor;
 };
 
 // The one main window while it exists.

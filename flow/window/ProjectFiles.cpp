@@ -88,6 +88,7 @@ void ProjectFiles::OnNewFile()
     m_fileName.clear();
     m_view->resetProgramModel();
     m_image.resetActionBlock();
+    emit actionImageReplaced(true);
     showTitle();
 }
 
@@ -159,6 +160,7 @@ bool ProjectFiles::openProject(const QString &path)
     m_fileName = path;
     model.projectModified = false;
     m_image.loadActionBlock(path);
+    emit actionImageReplaced(false);
     showTitle();
     return true;
 }

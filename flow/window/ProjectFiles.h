@@ -51,6 +51,9 @@ signals:
     void recentListChanged();
     // A source file chosen in the open dialog: the window hands it to its editor.
     void fileChosen(const QString &path);
+    // The action image now holds another project's actions: a new project's (fresh) or an
+    // opened one's.
+    void actionImageReplaced(bool fresh);
 
 private:
     bool writeProject(const QString &path);

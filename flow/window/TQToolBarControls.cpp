@@ -47,8 +47,6 @@ void TQToolBar::addChartControls(QBoxLayout *layout)
                                 QStringLiteral(":/action editing-hover-68x34.png"),
                                 QStringLiteral(":/action editing-icon-pre-68x34.png"), tr("动作编辑器"));
     connect(m_actionButton, &QPushButton::clicked, this, &TQToolBar::chgToEditActionsSignal);
-    // The action editor is not part of this program yet; the button waits for it.
-    m_actionButton->setEnabled(false);
     layout->addWidget(m_actionButton);
 
     m_downloadButton = makeButton(QStringLiteral(":/xiazai-nol.png"), QStringLiteral(":/xiazai-hover.png"),

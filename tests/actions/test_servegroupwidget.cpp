@@ -1,8 +1,8 @@
 // The servo pane of controller types 4 and 14: the table, the dial grid and the command box
 // act on one current servo; showing a step reports nothing; read-backs fill their own column.
 #include "actions/ServeGroupWidget.h"
-#include "actions/TQDial.h"
-#include "actions/duojiWidget.h"
+#include "actionimage/widgets/TQDial.h"
+#include "actionimage/widgets/duojiWidget.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

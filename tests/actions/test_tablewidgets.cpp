@@ -6,8 +6,8 @@
 #include "actions/PositionConversion.h"
 #include "actions/ServeEdit.h"
 #include "actions/ServeEnableWidget.h"
-#include "actions/TQDial.h"
-#include "actions/duojiWidget.h"
+#include "actionimage/widgets/TQDial.h"
+#include "actionimage/widgets/duojiWidget.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -27,6 +27,7 @@ QObject *makeFlowConditionsTest();
 QObject *makeFlowActionsTest();
 QObject *makeFlowValuesTest();
 QObject *makeFlowDisplaysTest();
+QObject *makeActionEditorTest();
 
 int main(int argc, char **argv)
 {
@@ -42,7 +43,8 @@ int main(int argc, char **argv)
                           makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
                           makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
                           makeFlowSensorsTest(), makeFlowConditionsTest(),
-                          makeFlowActionsTest(), makeFlowValuesTest(), makeFlowDisplaysTest()}) {
+                          makeFlowActionsTest(), makeFlowValuesTest(), makeFlowDisplaysTest(),
+                          makeActionEditorTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())

@@ -31,6 +31,8 @@
 #include "flow/window/MainWindow.h"
 #include "flow/window/TQToolBar.h"
 #include "flow/window/buildDialog.h"
+#include "flow/actions/editActionWindow.h"
+#include "flow/actions/editactionstoolbar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -639,6 +641,36 @@ private slots:
         QCOMPARE(watch.finalReason, QString());
     }
 
+    // The action editor's Download is the program's: the controller hears 06 00 once.
+    void actionEditorDownloadAnnouncesOnce()
+    {
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+        disk.install();
+        QVERIFY(writeFile(folder.example(4) + QStringLiteral("/build/gcc/Makefile"),
+                          "all:\n\tmkdir -p objects && echo x > objects/$(TARGET_NAME).bin\n"));
+        m_hid->present = true;
+        m_hid->replies[FakeHidState::kAny] = QByteArray(65, '\0');
+        MainWindow window;
+        window.toolBar()->programNameField()->setText(QStringLiteral("Demo42"));
+        window.toolBar()->actionEditorButton()->click();
+        editactionstoolbar *bar = window.actionEditor()->toolbar();
+        bar->buttons().at(5)->click();
+        QVERIFY(bar->buttons().at(3)->isEnabled());
+        DialogWatch watch;
+        QList<QByteArray> beforeMake;
+        watch.onBuildStarted = [&](buildDialog *) { beforeMake = m_hid->payloads(); };
+        bar->buttons().at(3)->click();
+        QCOMPARE(watch.states.last(), kDone);
+        QCOMPARE(beforeMake.count(QByteArray::fromHex("0600")), 1);
+        window.actionEditor()->hide();
+        hidCommuncation::instance()->closeDevice();
+        m_hid->present = false;
+    }
+
     // A name make cannot take, or more tasks than the runtime runs, is refused with a message
     // before anything is written or built.
     void refusedDownloads_data()
@@ -743,8 +775,8 @@ private slots:
         bar->mainButton()->click();
         QCOMPARE(program.size(), 1);
         QCOMPARE(program.at(0).at(0).value<modulesId>(), kMainProgramId);
-        // The editors are not there yet: their hand-offs wait, greyed.
-        QVERIFY(!bar->actionEditorButton()->isEnabled());
+        // The action editor's hand-off is there; the code editor's still waits, greyed.
+        QVERIFY(bar->actionEditorButton()->isEnabled());
         QCOMPARE(bar->codeMenu()->actions().size(), 2);
         QCOMPARE(bar->codeMenu()->actions().at(1)->text(), QString::fromUtf8("切换到C代码编辑"));
         QVERIFY(!bar->codeMenu()->actions().at(1)->isEnabled());

@@ -1,4 +1,4 @@
-#include "actions/TQDial.h"
+#include "actionimage/widgets/TQDial.h"
 
 #include <QPainter>
 

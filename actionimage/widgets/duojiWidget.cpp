@@ -1,4 +1,4 @@
-#include "actions/duojiWidget.h"
+#include "actionimage/widgets/duojiWidget.h"
 
 #include <QFontMetrics>
 #include <QPainter>
