@@ -9,6 +9,9 @@
 #include "flow/canvas/TQBlockWidget.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/tqprogramscene.h"
+#include "flow/actions/LedMatrixDrawer.h"
+#include "flow/actions/LedMatrixEditor.h"
+#include "flow/dialogs/LedDialogs.h"
 #include "flow/dialogs/SensorDialogs.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/ProjectFiles.h"
@@ -22,6 +25,8 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -47,15 +52,21 @@ void click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, widget->height() / 2));
 }
 
-// Places a brightness step under the main step as the palette hands it over when dropped (a
-// drag of the window system, which this hand cannot make), then opens its dialog with two
-// releases at one place, picks port 4 and the second variable by mouse and saves the project
-// under the path.
-void placeAndSave(MainWindow &window, const QString &path)
+// A mouse event with the buttons held, as a drag over a widget sends them.
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
 {
-    TQProgramView *view = window.programView();
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Places a step of the type under the main step as the palette hands it over when dropped (a
+// drag of the window system, which this hand cannot make); null, and the program ended, when
+// it is not there.
+supermodule *placeUnderMain(TQProgramView *view, int typeId)
+{
     QMimeData data;
-    data.setData(QLatin1String(tqprogramscene::kPaletteFormat), TQBlockWidget::payload(*findModuleType(200)));
+    data.setData(QLatin1String(tqprogramscene::kPaletteFormat), TQBlockWidget::payload(*findModuleType(typeId)));
     QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
     drop.setScenePos(view->mainStep()->scenePos() + QPointF(70, 60));
     drop.setMimeData(&data);
@@ -63,12 +74,61 @@ void placeAndSave(MainWindow &window, const QString &path)
     drop.setProposedAction(Qt::CopyAction);
     QCoreApplication::sendEvent(view->programScene(), &drop);
     supermodule *step = view->mainStep()->m_pNext;
-    if (!step || step->typeId != 200) {
-        say(QStringLiteral("no brightness step under the main step"));
+    if (!step || step->typeId != typeId) {
+        say(QStringLiteral("no step %1 under the main step").arg(typeId));
         QCoreApplication::exit(2);
-        return;
+        return nullptr;
     }
     say(QStringLiteral("placed %1").arg(step->name));
+    return step;
+}
+
+// Writes the path into the save dialog and takes it.
+void addSaveAs(ModalDriver &driver, const QString &path)
+{
+    driver.add([path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog)
+            return false;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return false;
+        name->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+        return true;
+    });
+}
+
+// Opens the step's dialog with two releases at one place.
+void openDialog(TQProgramView *view, supermodule *step)
+{
+    const QPoint at = view->mapFromScene(step->scenePos() + QPointF(70, 20));
+    for (int i = 0; i < 2; ++i) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    }
+}
+
+// Saves the project under the path, tells how the dialogs went and ends the program.
+void saveAndEnd(MainWindow &window, ModalDriver *driver, const QString &path)
+{
+    window.projectFiles()->OnSaveAsFile();
+    say(QStringLiteral("saved as %1, %2 modal dialogs unexpected, %3 left")
+            .arg(window.projectFiles()->fileName())
+            .arg(driver->unexpected())
+            .arg(driver->done() ? "none" : "some"));
+    delete driver;
+    QCoreApplication::exit(window.projectFiles()->fileName() == path ? 0 : 3);
+}
+
+// Places a brightness step, picks port 4 and the second variable in its dialog by mouse and
+// saves the project under the path.
+void placeAndSave(MainWindow &window, const QString &path)
+{
+    TQProgramView *view = window.programView();
+    supermodule *step = placeUnderMain(view, 200);
+    if (!step)
+        return;
 
     auto *driver = new ModalDriver;
     driver->add([](QWidget *modal) {
@@ -88,30 +148,42 @@ void placeAndSave(MainWindow &window, const QString &path)
         click(dialog->okButton());
         return true;
     });
-    driver->add([path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
+    addSaveAs(*driver, path);
+    openDialog(view, step);
+    say(QStringLiteral("step text %1").arg(step->getCCode().trimmed()));
+    saveAndEnd(window, driver, path);
+}
+
+// Places an LED symbol step, draws on its own-drawing page by mouse (two clicks and a stroke
+// along the bottom row) and saves the project under the path.
+void drawSymbolAndSave(MainWindow &window, const QString &path)
+{
+    TQProgramView *view = window.programView();
+    supermodule *step = placeUnderMain(view, 112);
+    if (!step)
+        return;
+
+    auto *driver = new ModalDriver;
+    driver->add([](QWidget *modal) {
+        auto *dialog = qobject_cast<LedSymbolDialog *>(modal);
         if (!dialog)
             return false;
-        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!name)
-            return false;
-        name->setText(path);
-        static_cast<QDialog *>(dialog)->accept();
+        click(dialog->pageButtons().at(1));
+        LedMatrixEditor *editor = dialog->customSheet()->editor();
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(15, 15));
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(105, 75));
+        sendMouse(editor, QEvent::MouseButtonPress, QPoint(15, 225), Qt::LeftButton);
+        sendMouse(editor, QEvent::MouseMove, QPoint(45, 225), Qt::LeftButton);
+        sendMouse(editor, QEvent::MouseMove, QPoint(75, 225), Qt::LeftButton);
+        sendMouse(editor, QEvent::MouseButtonRelease, QPoint(75, 225), Qt::NoButton);
+        say(QStringLiteral("drew %1").arg(editor->drawer()->toHexString()));
+        click(dialog->okButton());
         return true;
     });
-    const QPoint at = view->mapFromScene(step->scenePos() + QPointF(70, 20));
-    for (int i = 0; i < 2; ++i) {
-        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
-    }
+    addSaveAs(*driver, path);
+    openDialog(view, step);
     say(QStringLiteral("step text %1").arg(step->getCCode().trimmed()));
-    window.projectFiles()->OnSaveAsFile();
-    say(QStringLiteral("saved as %1, %2 modal dialogs unexpected, %3 left")
-            .arg(window.projectFiles()->fileName())
-            .arg(driver->unexpected())
-            .arg(driver->done() ? "none" : "some"));
-    delete driver;
-    QCoreApplication::exit(window.projectFiles()->fileName() == path ? 0 : 3);
+    saveAndEnd(window, driver, path);
 }
 
 // The C text of the project the command line opened, as the code panel shows it.
@@ -131,8 +203,11 @@ void actWhenShown()
         QTimer::singleShot(100, actWhenShown);
         return;
     }
-    if (qEnvironmentVariable(kModeVariable) == QLatin1String("place"))
+    const QString mode = qEnvironmentVariable(kModeVariable);
+    if (mode == QLatin1String("place"))
         placeAndSave(*window, qEnvironmentVariable("NV_DRIVE_FILE"));
+    else if (mode == QLatin1String("symbol"))
+        drawSymbolAndSave(*window, qEnvironmentVariable("NV_DRIVE_FILE"));
     else
         showText(*window);
 }

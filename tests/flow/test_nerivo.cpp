@@ -311,6 +311,57 @@ private slots:
         QVERIFY2(shown.contains("light_2 = TQ_AI(4);"), qPrintable(shown));
     }
 
+    // A picture drawn for the LED matrix, through the program's own start-up: a symbol step
+    // from the palette, two clicks and a stroke on its own-drawing page, the project saved;
+    // xmllint reads the picture back from the file, and a second start shows it in the C text.
+    void drawnSymbolRoundTrip()
+    {
+        QDir(home.path()).removeRecursively();
+        QDir().mkpath(home.path());
+        const QString kqf = home.path() + "/smile.kqf";
+        const QString drawn = QStringLiteral("0x80,0x0,0x10,0x0,0x0,0x0,0x0,0x60");
+        const QString line = QStringLiteral("disp_custom(2,(LedMaritx){{%1}});").arg(drawn);
+        QProcess place;
+        QProcessEnvironment env = environment("zh_CN.UTF-8");
+        env.insert("NV_DRIVE", "symbol");
+        env.insert("NV_DRIVE_FILE", kqf);
+        place.setProcessEnvironment(env);
+        place.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(place.waitForFinished(60000));
+        const QString placed = QString::fromUtf8(place.readAllStandardOutput());
+        QVERIFY2(place.exitCode() == 0, qPrintable(placed + QString::fromUtf8(place.readAllStandardError()).right(2000)));
+        QVERIFY2(placed.contains("drew " + drawn), qPrintable(placed));
+        QVERIFY2(placed.contains("step text " + line), qPrintable(placed));
+        QVERIFY2(placed.contains("0 modal dialogs unexpected, none left"), qPrintable(placed));
+
+        QFile file(kqf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() > 57472);
+        const QString xml = home.path() + "/smile.xml";
+        QFile part(xml);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        part.write(bytes.left(bytes.size() - 57472));
+        part.close();
+        QProcess lint;
+        lint.start("xmllint", {"--xpath", "string(//module[@id='112']/@matrix)", xml});
+        if (!lint.waitForStarted(10000))
+            QSKIP("xmllint is missing");
+        QVERIFY(lint.waitForFinished(20000));
+        QVERIFY2(lint.exitCode() == 0, qPrintable(QString::fromUtf8(lint.readAllStandardError())));
+        QCOMPARE(QString::fromUtf8(lint.readAllStandardOutput()).trimmed(), drawn);
+
+        QProcess show;
+        env.insert("NV_DRIVE", "text");
+        show.setProcessEnvironment(env);
+        show.start(QCoreApplication::applicationFilePath(), QStringList{kqf});
+        QVERIFY(show.waitForFinished(60000));
+        const QString shown = QString::fromUtf8(show.readAllStandardOutput());
+        QCOMPARE(show.exitCode(), 0);
+        QVERIFY2(shown.contains("opened " + kqf), qPrintable(shown));
+        QVERIFY2(shown.contains(line), qPrintable(shown));
+    }
+
     // An installed copy whose folder cannot take a log folder logs into the data folder, and
     // the window still opens.
     void logFallsBackToTheDataFolder()
