@@ -313,7 +313,8 @@ private slots:
 
     // A picture drawn for the LED matrix, through the program's own start-up: a symbol step
     // from the palette, two clicks and a stroke on its own-drawing page, the project saved;
-    // xmllint reads the picture back from the file, and a second start shows it in the C text.
+    // Python's xml.etree reads the picture back from the file, and a second start shows it in
+    // the C text.
     void drawnSymbolRoundTrip()
     {
         QDir(home.path()).removeRecursively();
@@ -334,22 +335,19 @@ private slots:
         QVERIFY2(placed.contains("step text " + line), qPrintable(placed));
         QVERIFY2(placed.contains("0 modal dialogs unexpected, none left"), qPrintable(placed));
 
-        QFile file(kqf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
-        QVERIFY(bytes.size() > 57472);
-        const QString xml = home.path() + "/smile.xml";
-        QFile part(xml);
-        QVERIFY(part.open(QIODevice::WriteOnly));
-        part.write(bytes.left(bytes.size() - 57472));
-        part.close();
-        QProcess lint;
-        lint.start("xmllint", {"--xpath", "string(//module[@id='112']/@matrix)", xml});
-        if (!lint.waitForStarted(10000))
-            QSKIP("xmllint is missing");
-        QVERIFY(lint.waitForFinished(20000));
-        QVERIFY2(lint.exitCode() == 0, qPrintable(QString::fromUtf8(lint.readAllStandardError())));
-        QCOMPARE(QString::fromUtf8(lint.readAllStandardOutput()).trimmed(), drawn);
+        // Python's XML reader takes the part before the 57,472-byte action block.
+        QProcess read;
+        read.start("python3", {"-c",
+                               "import sys, xml.etree.ElementTree as ET\n"
+                               "data = open(sys.argv[1], 'rb').read()[:-57472]\n"
+                               "print([m.get('matrix') for m in ET.fromstring(data).iter('module')"
+                               " if m.get('id') == '112'][0])\n",
+                               kqf});
+        if (!read.waitForStarted(10000))
+            QSKIP("python3 is missing");
+        QVERIFY(read.waitForFinished(20000));
+        QVERIFY2(read.exitCode() == 0, qPrintable(QString::fromUtf8(read.readAllStandardError())));
+        QCOMPARE(QString::fromUtf8(read.readAllStandardOutput()).trimmed(), drawn);
 
         QProcess show;
         env.insert("NV_DRIVE", "text");
