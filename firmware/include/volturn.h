@@ -57,6 +57,30 @@ void motor_sensor(int l, int r, int sensor, int comparison, int value);
 void patr_button(void);
 void Zx(int a, int mode);
 
+/* The board library's display, sound and recognition calls the flowchart's steps make. */
+/* The label the image recognition module on the port (2 to 11) last recognised. */
+uint8_t get_image(int port);
+/* The command the voice recognition module last recognised. */
+uint8_t get_voice(void);
+/* The digit tube on the port shows the number; 0xFFFF switches it off. */
+void set_disp_normal(int port, uint16_t number);
+/* The digit tube on the port shows the score a:b. */
+void set_disp_score(int port, uint8_t a, uint8_t b);
+/* The RGB LED on the port shows the colour. */
+void Set_Rgb_Color(int port, uint8_t red, uint8_t green, uint8_t blue);
+/* Channel 1 to 5 of the five-channel grey sensor. */
+int get_Gray(int channel);
+/* The LED matrix on the port shows the picture, top row first, leftmost dot in bit 7. */
+void disp_custom(int port, LedMaritx picture);
+/* Both eye matrices play the emoticon (1 to 12). */
+void disp_emoji(int left_port, int right_port, int animation);
+/* The LED matrix on the port shows the built-in symbol. */
+void disp_symble(int port, int symbol);
+/* Plays the speech clip n of the clip area and returns when it has ended. */
+int PlaySpeech(int n);
+/* Slot port (1 to 6): mode 0 plays the recording back, 1 records. */
+void record_voice(int port, int mode);
+
 #ifdef __cplusplus
 }
 #endif

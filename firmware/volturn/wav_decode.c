@@ -2,6 +2,8 @@
  * sound player step. */
 #include "firmware/volturn/wav_decode.h"
 
+#include "firmware/include/korvanite.h"
+
 #include <string.h>
 
 #include "firmware/platform/hal.h"
@@ -199,4 +201,23 @@ void PlaySensorNum(uint16_t value)
         }
     }
     InitSpeech(DIGIT_CLIP + value % 10);
+}
+
+/* Speaks the whole part of the number digit by digit with the digit clips the sensor readout
+ * uses. No clip says "minus" or a fraction, so the sign and the fraction are not spoken; a
+ * number too large for 32 bits, or no number, is spoken as 0. */
+void read_number(float number)
+{
+    float magnitude = number < 0 ? -number : number;
+    if (!(magnitude < 4294967296.0f))
+        magnitude = 0;
+    uint32_t whole = (uint32_t)magnitude;
+    uint8_t digits[10];
+    int count = 0;
+    do {
+        digits[count++] = (uint8_t)(whole % 10u);
+        whole /= 10u;
+    } while (whole);
+    while (count)
+        InitSpeech(DIGIT_CLIP + digits[--count]);
 }

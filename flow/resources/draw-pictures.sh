@@ -528,3 +528,31 @@ convert -size 100x100 xc:none -stroke 'rgb(150,150,150)' -strokewidth 1 -draw 'l
   -draw 'line 6,50 94,50' -fill none -stroke 'rgb(255,104,129)' -strokewidth 2 -draw 'circle 50,50 50,14' \
   -fill 'rgb(102,102,102)' -stroke none -font $font -pointsize 9 -annotate +53,12 '0' -annotate +84,47 '90' \
   -annotate +53,96 '180' -annotate +4,47 '270' 'action_mecanum_wheel_rotate_XY_ plot100x100.png'
+# The condition forms of the recognition, colour and remote steps: the body with a narrower
+# icon area, marked with a branch.
+form_body() { # file id colour
+  convert -size 140x40 xc:none -fill "$3" -draw 'roundrectangle 0,0,139,39,6,6' \
+    -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 3,3,18,36,4,4' \
+    -stroke white -strokewidth 2 -fill none -draw 'polyline 10,8 10,20 6,30' -draw 'line 10,20 14,30' "$1"
+}
+form_body tuxiangshibie01-140x40.png 608 'rgb(91,166,255)'
+form_body voice01-140x40.png 609 'rgb(91,166,255)'
+form_body sensor_color_01-140x40.png 615 'rgb(91,166,255)'
+form_body yaokongqi140x40.png 612 'rgb(91,166,255)'
+# The form buttons of the condition dialogs and the scroll buttons of the LED symbol dialog.
+convert -size 120x30 xc:none -fill 'rgb(236,244,255)' -stroke 'rgb(91,166,255)' -strokewidth 2 \
+  -draw 'roundrectangle 1,1 118,28 8,8' jiancepanduan-nol.png
+convert -size 120x30 xc:none -fill 'rgb(190,218,255)' -stroke 'rgb(60,130,230)' -strokewidth 2 \
+  -draw 'roundrectangle 1,1 118,28 8,8' jiancepanduan-pre.png
+convert -size 20x100 xc:none -fill 'rgb(189,229,238)' -draw 'roundrectangle 0,0 19,99 5,5' \
+  -fill 'rgb(0,152,179)' -draw 'polygon 14,38 6,50 14,62' left_button.png
+convert -size 20x100 xc:none -fill 'rgb(189,229,238)' -draw 'roundrectangle 0,0 19,99 5,5' \
+  -fill 'rgb(0,152,179)' -draw 'polygon 6,38 14,50 6,62' right_button.png
+# The colon between the digit tube's scores.
+convert -size 3x10 xc:none -fill 'rgb(80,80,80)' -draw 'rectangle 0,1 2,3' -draw 'rectangle 0,6 2,8' maohao-3x10.png
+# The remote control under the twelve key boxes of the remote dialog: the two crosses and the
+# row of four keys above them.
+convert -size 420x240 xc:none -fill 'rgb(235,240,246)' -stroke 'rgb(150,165,185)' -strokewidth 3 \
+  -draw 'roundrectangle 2,20 417,237 60,60' -stroke none -fill 'rgb(200,210,225)' \
+  -draw 'circle 92,149 92,99' -draw 'circle 327,149 327,99' \
+  -fill 'rgb(120,135,160)' -draw 'roundrectangle 118,0 302,20 6,6' yaokongqi.png

@@ -2114,6 +2114,162 @@ angle</translation>
         <source>断开</source>
         <translation>Break Off</translation>
     </message>
+    <message>
+        <source>大眼睛</source>
+        <translation>Big Eyes</translation>
+    </message>
+    <message>
+        <source>微笑</source>
+        <translation>Smile</translation>
+    </message>
+    <message>
+        <source>悲伤</source>
+        <translation>Sadness</translation>
+    </message>
+    <message>
+        <source>调皮</source>
+        <translation>Naughty</translation>
+    </message>
+    <message>
+        <source>惊讶</source>
+        <translation>Surprised</translation>
+    </message>
+    <message>
+        <source>发怒</source>
+        <translation>Anger 2</translation>
+    </message>
+    <message>
+        <source>流泪</source>
+        <translation>Shed Tears</translation>
+    </message>
+    <message>
+        <source>贪财</source>
+        <translation>Greedy</translation>
+    </message>
+    <message>
+        <source>心动</source>
+        <translation>Beckoning</translation>
+    </message>
+    <message>
+        <source>愤怒</source>
+        <translation>Anger</translation>
+    </message>
+    <message>
+        <source>晕</source>
+        <translation>Halo</translation>
+    </message>
+    <message>
+        <source>冷酷</source>
+        <translation>Grim</translation>
+    </message>
+    <message>
+        <source>关闭表情</source>
+        <translation>Close the expression</translation>
+    </message>
+    <message>
+        <source>关闭LED阵列</source>
+        <translation>Close the LED array</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>Port %1</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>User-defined</translation>
+    </message>
+    <message>
+        <source>打招呼</source>
+        <translation>Say hello</translation>
+    </message>
+    <message>
+        <source>你好</source>
+        <translation>Hello</translation>
+    </message>
+    <message>
+        <source>欢迎</source>
+        <translation>Welcome </translation>
+    </message>
+    <message>
+        <source>谢谢</source>
+        <translation>Thank you</translation>
+    </message>
+    <message>
+        <source>请多关照</source>
+        <translation>Please take care</translation>
+    </message>
+    <message>
+        <source>再见</source>
+        <translation>ByeBye</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>鸭</source>
+        <translation>duck</translation>
+    </message>
+    <message>
+        <source>鸟</source>
+        <translation>bird</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>cat</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>dog</translation>
+    </message>
+    <message>
+        <source>牛</source>
+        <translation>cattle</translation>
+    </message>
+    <message>
+        <source>公鸡</source>
+        <translation>Cock</translation>
+    </message>
+    <message>
+        <source>交通工具</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>飞机</source>
+        <translation>aircraft</translation>
+    </message>
+    <message>
+        <source>汽车喇叭</source>
+        <translation>Car horn</translation>
+    </message>
+    <message>
+        <source>情绪</source>
+        <translation>emotion</translation>
+    </message>
+    <message>
+        <source>心跳</source>
+        <translation>heartbeat </translation>
+    </message>
+    <message>
+        <source>大笑</source>
+        <translation>Laugh</translation>
+    </message>
+    <message>
+        <source>哇呜</source>
+        <translation>wow</translation>
+    </message>
+    <message>
+        <source>口哨</source>
+        <translation>Whistling</translation>
+    </message>
+    <message>
+        <source>钢琴</source>
+        <translation>Piano</translation>
+    </message>
 </context>
 <context>
     <name>reversemotodialog</name>
@@ -2564,6 +2720,295 @@ angle</translation>
     <message>
         <source>速度：</source>
         <translation>speed:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::LedCloseDialog</name>
+    <message>
+        <source>类别：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>左眼端口：</source>
+        <translation>Left Port:</translation>
+    </message>
+    <message>
+        <source>右眼端口：</source>
+        <translation>Right Port:</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::LedEmoticonDialog</name>
+    <message>
+        <source>LED阵列表情：</source>
+        <translation>LED Expression:</translation>
+    </message>
+    <message>
+        <source>左眼端口：</source>
+        <translation>Left Port:</translation>
+    </message>
+    <message>
+        <source>右眼端口：</source>
+        <translation>Right Port:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::LedSymbolDialog</name>
+    <message>
+        <source>选择端口:</source>
+        <translation>Select Port:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::SpeakerDialog</name>
+    <message>
+        <source>类别：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>声音：</source>
+        <translation>Sound:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::talkDialog</name>
+    <message>
+        <source>说话:</source>
+        <translation>speak:</translation>
+    </message>
+    <message>
+        <source>引用变量:</source>
+        <translation>Variable:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::recordDialog</name>
+    <message>
+        <source>播放录音</source>
+        <translation>Play Recording</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+</context>
+<context>
+    <name>flow::colorledDialog</name>
+    <message>
+        <source>端口：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+</context>
+<context>
+    <name>flow::nixietubeDialog</name>
+    <message>
+        <source>显示模式：</source>
+        <translation>Display:</translation>
+    </message>
+    <message>
+        <source>引用变量</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>比赛模式：</source>
+        <translation>Match:</translation>
+    </message>
+    <message>
+        <source>关闭显示：</source>
+        <translation>close:</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+</context>
+<context>
+    <name>flow::imageDialog</name>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>检测完成后进行：</source>
+        <translation>After completion of the test:</translation>
+    </message>
+    <message>
+        <source>图像变量：</source>
+        <translation>Image Variable:</translation>
+    </message>
+    <message>
+        <source>条件循环</source>
+        <translation>Conditional loop</translation>
+    </message>
+    <message>
+        <source>条件判断</source>
+        <translation>Conditional judgment</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>选取图像端口</source>
+        <translation>Select image port</translation>
+    </message>
+</context>
+<context>
+    <name>flow::voiceDialog</name>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>语音变量：</source>
+        <translation>Voice variable:</translation>
+    </message>
+    <message>
+        <source>条件循环</source>
+        <translation>Conditional loop</translation>
+    </message>
+    <message>
+        <source>条件判断</source>
+        <translation>Conditional judgment</translation>
+    </message>
+    <message>
+        <source>检测完成后进行：</source>
+        <translation>After completion of the test:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::colordialog</name>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>颜色变量：</source>
+        <translation>Color Variable:</translation>
+    </message>
+    <message>
+        <source>检测完成后进行：</source>
+        <translation>After completion of the test:</translation>
+    </message>
+    <message>
+        <source>条件循环</source>
+        <translation>Conditional loop</translation>
+    </message>
+    <message>
+        <source>条件判断</source>
+        <translation>Conditional judgment</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>选取颜色端口</source>
+        <translation>Select color port</translation>
+    </message>
+    <message>
+        <source>红</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>橙</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>黄</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>绿</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>青</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>蓝</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>紫</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>白</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>黑</source>
+        <translation>black</translation>
+    </message>
+</context>
+<context>
+    <name>flow::telecontrollerDialog</name>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>检测完成后进行：</source>
+        <translation>After completion of the test:</translation>
+    </message>
+    <message>
+        <source>条件循环</source>
+        <translation>Conditional loop</translation>
+    </message>
+    <message>
+        <source>条件判断</source>
+        <translation>Conditional judgment</translation>
+    </message>
+    <message>
+        <source>遥控变量</source>
+        <translation>telecontrol variable</translation>
+    </message>
+    <message>
+        <source>引用变量</source>
+        <translation>Variable</translation>
+    </message>
+</context>
+<context>
+    <name>nixietubemodule</name>
+    <message>
+        <source>关闭</source>
+        <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>LedSymbolModule</name>
+    <message>
+        <source>自定义</source>
+        <translation>User-defined</translation>
+    </message>
+</context>
+<context>
+    <name>recordModule</name>
+    <message>
+        <source>播放录音</source>
+        <translation>Play Recording</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Recording</translation>
     </message>
 </context>
 </TS>

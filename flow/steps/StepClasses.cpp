@@ -22,6 +22,10 @@
 #include "flow/steps/PatrolSteps.h"
 #include "flow/steps/ServoEncoderSteps.h"
 #include "flow/steps/steeringenginemodule.h"
+#include "flow/steps/ConditionFormSteps.h"
+#include "flow/steps/DeviceSteps.h"
+#include "flow/steps/LedSteps.h"
+#include "flow/steps/SoundSteps.h"
 
 namespace flow {
 
@@ -150,6 +154,20 @@ const StepClassRow kStepClasses[] = {
     {705, makeStep<patrolstartmotomodule>},
     {706, makeStep<patrolbuttonmodule>},
     {707, makeStep<patrollinemodule>},
+    // Displays, sounds, and the results read as a value, an if or a loop.
+    {109, makeStep<nixietubemodule>},
+    {110, makeStep<colorLEDmodule>},
+    {211, makeStep<gray5module>},
+    {113, makeStep<LedCloseModule>},
+    {111, makeStep<LedEmoticonModule>},
+    {112, makeStep<LedSymbolModule>},
+    {106, makeStep<SpeakerModule>},
+    {117, makeStep<talkModule>},
+    {215, makeStep<recordModule>},
+    {608, makeStep<imageModule>},
+    {609, makeStep<voiceModule>},
+    {615, makeStep<colormodule>},
+    {612, makeStep<telecontrollerModule>},
 };
 
 class TableMaker : public StepMaker

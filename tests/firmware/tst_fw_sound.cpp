@@ -111,6 +111,28 @@ private slots:
         QCOMPARE(spokenClips(), clips);
     }
 
+    // The read-number step's call: the whole part's digits, no prefix; no clip speaks a sign
+    // or a fraction.
+    void readNumberSpeaksTheDigits_data()
+    {
+        QTest::addColumn<float>("number");
+        QTest::addColumn<QList<int>>("clips");
+        QTest::newRow("105") << 105.0f << QList<int>{36, 35, 40};
+        QTest::newRow("0") << 0.0f << QList<int>{35};
+        QTest::newRow("past 16 bits") << 70000.0f << QList<int>{42, 35, 35, 35, 35};
+        QTest::newRow("negative with a fraction") << -12.7f << QList<int>{36, 37};
+        QTest::newRow("too large") << 1e12f << QList<int>{35};
+    }
+    void readNumberSpeaksTheDigits()
+    {
+        QFETCH(float, number);
+        QFETCH(QList<int>, clips);
+        writeSpeechArea(50);
+        hal_host_spi_clear();
+        read_number(number);
+        QCOMPARE(spokenClips(), clips);
+    }
+
     void speechClipPlaysItsSamples()
     {
         writeSpeechArea(3);

@@ -134,6 +134,7 @@ const Road kRoads[] = {
     {"actions", playPageAndSaveAs, true},
     {"subprogram", callSubProgram, false},
     {"download", downloadOpened, false},
+    {"symbol", drawSymbolAndSave, false},
 };
 
 const Road *chosenRoad()

@@ -21,5 +21,8 @@ void playPageAndSaveAs(flow::MainWindow &window);
 void callSubProgram(flow::MainWindow &window);
 // The project the command line opened, named and downloaded to a removable disk.
 void downloadOpened(flow::MainWindow &window);
+// An LED symbol step from the palette, its picture drawn by mouse on its own-drawing page;
+// saved as the project file.
+void drawSymbolAndSave(flow::MainWindow &window);
 
 } // namespace nerivo_driver

@@ -26,6 +26,7 @@ QObject *makeFlowSensorsTest();
 QObject *makeFlowConditionsTest();
 QObject *makeFlowActionsTest();
 QObject *makeFlowValuesTest();
+QObject *makeFlowDisplaysTest();
 QObject *makeActionEditorTest();
 QObject *makeFlowActuatorsTest();
 
@@ -44,7 +45,7 @@ int main(int argc, char **argv)
                           makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
                           makeFlowSensorsTest(), makeFlowConditionsTest(),
                           makeFlowActionsTest(), makeFlowValuesTest(), makeActionEditorTest(),
-                          makeFlowActuatorsTest()}) {
+                          makeFlowActuatorsTest(), makeFlowDisplaysTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())

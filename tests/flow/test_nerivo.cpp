@@ -436,6 +436,40 @@ private slots:
     // step from the palette given page 57 in its dialog; Save As under a new name. The new file
     // ends in the same block after XML that xmllint takes, the opened file is untouched, and a
     // second start shows the play step in the same program text.
+    // A symbol step's picture drawn by mouse in its dialog is saved with the step, read back
+    // by Python's XML reader, and drawn by the program text of the reopened project.
+    void drawnSymbolRoundTrip()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/smile.kqf";
+        const QString drawn = QStringLiteral("0x80,0x0,0x10,0x0,0x0,0x0,0x0,0x60");
+        const QString line = QStringLiteral("disp_custom(2,(LedMaritx){{%1}});").arg(drawn);
+        const Run placed = drive("symbol", {}, kqf);
+        QVERIFY2(placed.exitCode == 0, qPrintable(placed.report()));
+        QVERIFY2(placed.out.contains("drew " + drawn), qPrintable(placed.out));
+        QVERIFY2(placed.out.contains("step text " + line), qPrintable(placed.out));
+        QVERIFY2(placed.out.contains("0 modal dialogs unexpected, none left"), qPrintable(placed.out));
+
+        // Python's XML reader takes the part before the 57,472-byte action block.
+        QProcess read;
+        read.start("python3", {"-c",
+                               "import sys, xml.etree.ElementTree as ET\n"
+                               "data = open(sys.argv[1], 'rb').read()[:-57472]\n"
+                               "print([m.get('matrix') for m in ET.fromstring(data).iter('module')"
+                               " if m.get('id') == '112'][0])\n",
+                               kqf});
+        if (!read.waitForStarted(10000))
+            QSKIP("python3 is missing");
+        QVERIFY(read.waitForFinished(20000));
+        QVERIFY2(read.exitCode() == 0, qPrintable(QString::fromUtf8(read.readAllStandardError())));
+        QCOMPARE(QString::fromUtf8(read.readAllStandardOutput()).trimmed(), drawn);
+
+        const Run shown = drive("text", {kqf});
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
+        QVERIFY2(shown.out.contains("opened " + kqf), qPrintable(shown.out));
+        QVERIFY2(shown.out.contains(line), qPrintable(shown.out));
+    }
+
     void actionsKeptThroughSaveAs()
     {
         freshHome();

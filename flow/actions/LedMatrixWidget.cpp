@@ -1,0 +1,15 @@
+#include "flow/actions/LedMatrixWidget.h"
+
+#include <QPainter>
+
+namespace flow {
+
+LedMatrixWidget::LedMatrixWidget(QWidget *parent) : QWidget(parent), m_drawer(new LedMatrixDrawer(this)) {}
+
+void LedMatrixWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_drawer->draw(painter);
+}
+
+} // namespace flow
