@@ -1187,4 +1187,232 @@
 %2</translation>
     </message>
 </context>
+<context>
+    <name>flow::searchDialog</name>
+    <message>
+        <source>查找</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>查找内容：</source>
+        <translation>Find content:</translation>
+    </message>
+    <message>
+        <source>全字匹配</source>
+        <translation>whole word</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Case sensitive</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
+    <name>flow::replaceDialog</name>
+    <message>
+        <source>替换</source>
+        <translation>replace</translation>
+    </message>
+    <message>
+        <source>查找内容：</source>
+        <translation>Find content:</translation>
+    </message>
+    <message>
+        <source>替换为：</source>
+        <translation>Replace:</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>全部替换</source>
+        <translation>replace all</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>全字匹配</source>
+        <translation>Full word matching</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Case sensitive</translation>
+    </message>
+</context>
+<context>
+    <name>flow::gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>行号：</source>
+        <translation>Line number:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>flow::codeedittoolbar</name>
+    <message>
+        <source>文件</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>replace</translation>
+    </message>
+    <message>
+        <source>跳转</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Revoke</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>Switch to flow chart</translation>
+    </message>
+    <message>
+        <source>程序名:</source>
+        <translation>Program name:</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>save as</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>编程窗口</source>
+        <translation>Programming window</translation>
+    </message>
+    <message>
+        <source>编译窗口</source>
+        <translation>Compile window</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>flow::SourceEditorWindow</name>
+    <message>
+        <source>打开文件</source>
+        <translation>open file</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>文件已经修改.
+是否保存？</source>
+        <translation>The document has been modified.
+Do you want to save it? </translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>读取文件失败 %1:
+%2.</source>
+        <translation>fail to read file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>文件保存失败 %1:
+%2.</source>
+        <translation>fail to save file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+</context>
+<context>
+    <name>flow::codeEditView</name>
+    <message>
+        <source>全局变量</source>
+        <translation>Global Variable</translation>
+    </message>
+    <message>
+        <source>函数</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>编译成功</source>
+        <translation>Compile Success</translation>
+    </message>
+</context>
 </TS>

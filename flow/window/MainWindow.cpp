@@ -11,6 +11,8 @@
 #include "flow/window/ActionImageFile.h"
 #include "flow/window/DownloadRunner.h"
 #include "flow/window/UpgradeDialog.h"
+#include "flow/window/EditorWindows.h"
+#include "flow/editors/codeEditView.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -54,6 +56,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(&m_programView, &TQProgramView::mouseSignal, &m_stepPalette, &TQBlockWidget::OnProgramMouse);
     connect(&m_programView, &TQProgramView::moduleUpdateSignal, this, &MainWindow::OnUpdateCode);
     connect(m_toolBar, &TQToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
+    m_editorWindows = new EditorWindows(this);
+    connect(m_toolBar, &TQToolBar::chgToCodeSignal, this, &MainWindow::OnEditCode);
     m_projectFiles = new ProjectFiles(this, &m_programView, m_toolBar);
     connect(m_toolBar, &TQToolBar::saveSignal, m_projectFiles, &ProjectFiles::OnSaveFile);
     connect(m_toolBar, &TQToolBar::openFileSignal, m_projectFiles, &ProjectFiles::OnOpenFile);
@@ -80,6 +84,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
 MainWindow::~MainWindow()
 {
+    delete m_editorWindows;
     delete m_codeBrowser;
     if (programModel().modifiedWindow == this)
         programModel().modifiedWindow = nullptr;
@@ -188,6 +193,11 @@ void MainWindow::onAppUpgrade()
     m_upgradeDialog->startCheck();
 }
 
+void MainWindow::OnEditCode()
+{
+    m_editorWindows->showCodeEditor(buildProgramText());
+}
+
 QByteArray MainWindow::actionBlock() const
 {
     return m_projectFiles->actionBlock().bytes();
@@ -225,6 +235,10 @@ MainWindow::FileKind MainWindow::openFile(const QString &path)
         qInfo() << "open project" << path;
         emit projectFileRequested(path);
         m_projectFiles->openProject(path);
+    }
+    if (kind == FileKind::CSource) {
+        OnEditCode();
+        m_editorWindows->codeEditor()->openFile(path);
     }
     return kind;
 }

@@ -14,6 +14,7 @@ class QTextBrowser;
 
 namespace flow {
 
+class EditorWindows;
 class ProjectFiles;
 class TQToolBar;
 class UpgradeDialog;
@@ -56,6 +57,8 @@ public:
     // The project's 57,472-byte action block; the empty one until the action editor sets it.
     // The project's action block, as the project files hold it.
     QByteArray actionBlock() const;
+    // The code editor windows, each made on first use.
+    EditorWindows *editorWindows() const { return m_editorWindows; }
 
 public slots:
     // Builds the chart under the name in the toolbar's field and puts it on the controller.
@@ -71,6 +74,8 @@ public slots:
     void OnUpdateCode();
     // Shows the update dialog again and starts a new check.
     void onAppUpgrade();
+    // Hands over to the C editor with the chart's whole program as C.
+    void OnEditCode();
 
 signals:
     // A project named to open; the project reader takes it from here.
@@ -95,6 +100,7 @@ private:
     bool m_widenNext = true;
     UpgradeDialog *m_upgradeDialog = nullptr;
     ProjectFiles *m_projectFiles = nullptr;
+    EditorWindows *m_editorWindows = nullptr;
 };
 
 // The one main window while it exists.

@@ -22,6 +22,7 @@ QObject *makeFlowUpdatesTest();
 QObject *makeFlowProjectTest();
 QObject *makeFlowClipboardTest();
 QObject *makeSuperDialogTest();
+QObject *makeCodeEditorTest();
 
 int main(int argc, char **argv)
 {
@@ -35,7 +36,8 @@ int main(int argc, char **argv)
                           makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
                           makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
                           makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
-                          makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest()}) {
+                          makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
+                          makeCodeEditorTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())
