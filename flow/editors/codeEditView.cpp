@@ -1,6 +1,7 @@
 #include "flow/editors/codeEditView.h"
 #include "flow/core/CommonHelper.h"
 #include "flow/editors/CodeEditorHost.h"
+#include "flow/editors/EditorFolder.h"
 #include "flow/editors/SymbolTags.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -88,9 +88,7 @@ codeEditView::~codeEditView()
 
 QString codeEditView::tagsFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return folder;
+    return editorWorkFolder();
 }
 
 void codeEditView::initEditor()

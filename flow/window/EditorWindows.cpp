@@ -1,5 +1,6 @@
 #include "flow/window/EditorWindows.h"
 #include "flow/editors/codeEditView.h"
+#include "flow/editors/pythonEditView.h"
 #include "flow/window/AboutDialog.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/buildDialog.h"
@@ -18,6 +19,7 @@ EditorWindows::EditorWindows(MainWindow *window) : m_window(window)
 EditorWindows::~EditorWindows()
 {
     m_codeEditor.reset();
+    m_pythonEditor.reset();
     installCodeEditorHost(nullptr);
 }
 
@@ -31,6 +33,21 @@ codeEditView *EditorWindows::codeEditor()
 void EditorWindows::showCodeEditor(const QString &text)
 {
     codeEditView *editor = codeEditor();
+    editor->setCode(text);
+    editor->showMaximized();
+    m_window->hide();
+}
+
+pythonEditView *EditorWindows::pythonEditor()
+{
+    if (!m_pythonEditor)
+        m_pythonEditor = std::make_unique<pythonEditView>();
+    return m_pythonEditor.get();
+}
+
+void EditorWindows::showPythonEditor(const QString &text)
+{
+    pythonEditView *editor = pythonEditor();
     editor->setCode(text);
     editor->showMaximized();
     m_window->hide();

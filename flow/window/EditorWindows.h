@@ -11,6 +11,7 @@ namespace flow {
 
 class MainWindow;
 class codeEditView;
+class pythonEditView;
 
 class EditorWindows : public CodeEditorHost
 {
@@ -24,6 +25,10 @@ public:
     // The C editor with this text, maximised, in place of the main window.
     void showCodeEditor(const QString &text);
 
+    pythonEditView *pythonEditor();
+    pythonEditView *existingPythonEditor() const { return m_pythonEditor.get(); }
+    void showPythonEditor(const QString &text);
+
     // The task functions user_task1 ... a C text defines, for the build.
     static int taskCountOf(const QString &code);
 
@@ -35,6 +40,7 @@ public:
 private:
     MainWindow *m_window;
     std::unique_ptr<codeEditView> m_codeEditor;
+    std::unique_ptr<pythonEditView> m_pythonEditor;
 };
 
 } // namespace flow

@@ -13,6 +13,7 @@
 #include "flow/window/UpgradeDialog.h"
 #include "flow/window/EditorWindows.h"
 #include "flow/editors/codeEditView.h"
+#include "flow/editors/pythonEditView.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -198,6 +199,11 @@ void MainWindow::OnEditCode()
     m_editorWindows->showCodeEditor(buildProgramText());
 }
 
+void MainWindow::OnEditPython()
+{
+    m_editorWindows->showPythonEditor(buildCurrentProgramText(TextKind::Python));
+}
+
 QByteArray MainWindow::actionBlock() const
 {
     return m_projectFiles->actionBlock().bytes();
@@ -239,6 +245,10 @@ MainWindow::FileKind MainWindow::openFile(const QString &path)
     if (kind == FileKind::CSource) {
         OnEditCode();
         m_editorWindows->codeEditor()->openFile(path);
+    }
+    if (kind == FileKind::PythonSource) {
+        OnEditPython();
+        m_editorWindows->pythonEditor()->openFile(path);
     }
     return kind;
 }

@@ -76,6 +76,8 @@ public slots:
     void onAppUpgrade();
     // Hands over to the C editor with the chart's whole program as C.
     void OnEditCode();
+    // Hands over to the Python editor with the shown program as Python.
+    void OnEditPython();
 
 signals:
     // A project named to open; the project reader takes it from here.

@@ -23,6 +23,7 @@ QObject *makeFlowProjectTest();
 QObject *makeFlowClipboardTest();
 QObject *makeSuperDialogTest();
 QObject *makeCodeEditorTest();
+QObject *makePythonEditorTest();
 
 int main(int argc, char **argv)
 {
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
                           makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
                           makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
                           makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
-                          makeCodeEditorTest()}) {
+                          makeCodeEditorTest(), makePythonEditorTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())
