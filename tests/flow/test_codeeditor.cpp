@@ -785,6 +785,23 @@ private slots:
         QVERIFY(!view->isVisible());
     }
 
+    // The build is told how many task functions the text defines, each counted once.
+    void taskCount_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("tasks");
+        QTest::newRow("none") << "int user_main(void) { return 0; }" << 0;
+        QTest::newRow("two, one declared first")
+            << "void user_task2(void);\nvoid user_task1()\n{\n}\nvoid user_task2(void)\n{\n}\n" << 2;
+        QTest::newRow("a call is no definition of another") << "void user_task1(void) { }\n/* user_task9 */" << 1;
+    }
+    void taskCount()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, tasks);
+        QCOMPARE(EditorWindows::taskCountOf(code), tasks);
+    }
+
     // Three messages give exactly three rows, the earlier ones gone; a row "12:..." leads to the
     // twelfth line; an empty program name builds nothing.
     void messageRows()
