@@ -41,7 +41,7 @@ const TokenRow kPythonTokenMap[] = {
     {"print", "Printf", true},
 };
 
-enum class Part { Code, Text };
+enum class Part { Code, Text, Comment };
 struct Piece
 {
     Part part;
@@ -68,7 +68,7 @@ QList<Piece> splitPython(const QString &text)
             if (end < 0)
                 end = n;
             current = text.mid(i, end - i);
-            flush(Part::Text);
+            flush(Part::Comment);
             i = end;
             continue;
         }
@@ -117,6 +117,7 @@ QString replaceWord(QString text, const QString &word, const QString &replacemen
 QString replaceTokens(const QString &text)
 {
     QString result;
+    int lineStart = 0;
     for (Piece piece : splitPython(text)) {
         for (const TokenRow &row : kPythonTokenMap) {
             const QString from = QString::fromUtf8(row.python);
@@ -126,7 +127,22 @@ QString replaceTokens(const QString &text)
             else if (piece.part == Part::Code)
                 piece.text = replaceWord(piece.text, from, to);
         }
+        const QString lineSoFar = result.mid(lineStart);
+        if (piece.part == Part::Comment && !lineSoFar.trimmed().isEmpty()) {
+            // A comment after code goes on a line of its own above it: the ";" or ")" the line
+            // rules append to the code would otherwise land inside the comment.
+            int lead = 0;
+            while (lead < lineSoFar.size() && (lineSoFar.at(lead) == QLatin1Char(' ') || lineSoFar.at(lead) == QLatin1Char('\t')))
+                ++lead;
+            while (result.endsWith(QLatin1Char(' ')) || result.endsWith(QLatin1Char('\t')))
+                result.chop(1);
+            const QString own = lineSoFar.left(lead) + piece.text + QLatin1Char('\n');
+            result.insert(lineStart, own);
+            lineStart += own.size();
+            continue;
+        }
         result += piece.text;
+        lineStart = result.lastIndexOf(QLatin1Char('\n')) + 1;
     }
     return result;
 }

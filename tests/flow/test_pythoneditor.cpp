@@ -167,6 +167,9 @@ private slots:
             << "import time\nimport Volturn\nx = 1\nif x > 1 and not x < 0 or x == 5:\n    print(\"and or not\")\n# print and pass\n"
             << header() + "float x = 0;\nvoid user_main()\n{\nx = 1;\nif (x > 1 && ! x < 0||x == 5)\n{\n"
                           "        Printf(\"and or not\");;\n}\n// print and pass;\n}\n";
+        QTest::newRow("a comment after code stands above it")
+            << "x = 1  # note and pass\n    # inside\nprint(x)"
+            << header() + "float x = 0;\nvoid user_main()\n{\n// note and pass;\nx = 1;\n{\n        // inside;\n}\nPrintf(\"%f \", x);\n}\n";
         QTest::newRow("text assignment")
             << "name=\"ab\"" << header() + "char name[100] = {0};\nvoid user_main()\n{\nmemcpy(name, \"ab\", sizeof(\"ab\"));\n}\n";
         QTest::newRow("a function, then the main program")
@@ -201,7 +204,7 @@ private slots:
             QSKIP(qPrintable(why));
         pythonToC translator(QStringLiteral(
             "import Volturn\n"
-            "speed = 40\n"
+            "speed = 40  # the motor's power\n"
             "for i in range(0,3):\n"
             "    ult_1 = Volturn.get_ultra_distance(2)\n"
             "    if ult_1 > 10 and speed > 0:\n"
