@@ -418,6 +418,13 @@ void motor_sensor(int l, int r, int sensor, int comparison, int value)
     flag = flag1 = 0;
 }
 
+/* Stops the two patrol motors that patr_init chose. */
+void patr_motor(void)
+{
+    set_motor(DCL, 0);
+    set_motor(DCR, 0);
+}
+
 void patr_button(void)
 {
     Printf("%s", "Press ENTER key to continue.");

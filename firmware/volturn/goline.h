@@ -16,6 +16,7 @@ void patr_turn(int type, int l, int r);
 void motor_time(int l, int r, float seconds);
 void motor_ds(int l, int r, int counts);
 void motor_sensor(int l, int r, int sensor, int comparison, int value);
+void patr_motor(void);
 void patr_button(void);
 void yd(int left, int right);
 /* Patrol state for the tests: last steering, last-patrol flag, edge sensor, darkness. */

@@ -556,3 +556,36 @@ convert -size 420x240 xc:none -fill 'rgb(235,240,246)' -stroke 'rgb(150,165,185)
   -draw 'roundrectangle 2,20 417,237 60,60' -stroke none -fill 'rgb(200,210,225)' \
   -draw 'circle 92,149 92,99' -draw 'circle 327,149 327,99' \
   -fill 'rgb(120,135,160)' -draw 'roundrectangle 118,0 302,20 6,6' yaokongqi.png
+
+# The code editors' toolbar: 48 x 34 picture buttons in three states, and its separator.
+editor_button() { # name-pattern label (STATE is nol, hover or pre; the hover name is given whole)
+  local state fill name
+  for state in nol hover pre; do
+    case $state in nol) fill='rgb(0,175,204)' ;; hover) fill='rgb(0,190,220)' ;; pre) fill='rgb(0,140,165)' ;; esac
+    name=${1//STATE/$state}
+    [ "$state" = hover ] && [ -n "${3:-}" ] && name=$3
+    convert -size 48x34 xc:"$fill" -fill white -font $font -pointsize 11 -gravity center \
+      -annotate 0 "$2" "$name"
+  done
+}
+editor_button 'icon-wenjian-STATE-48x34.png' 'File'
+mv icon-wenjian-nol-48x34.png icon-wenjian-48x34.png
+editor_button 'icon-shitu-STATE-48x34.png' 'View'
+mv icon-shitu-nol-48x34.png icon-shitu-48x34.png
+editor_button 'icon-chazhao-STATE-48x34.png' 'Find'
+editor_button 'icon-tihuan-STATE-48x34.png' 'A→B'
+mv icon-tihuan-nol-48x34.png icon-tihuan-48x34.png
+editor_button 'icon-tiaozhuan-STATE-48x34.png' '→#'
+mv icon-tiaozhuan-nol-48x34.png icon-tiaozhuan-48x34.png
+editor_button 'icon-chexiao-STATE-48x34.png' '↶'
+mv icon-chexiao-nol-48x34.png icon-chexiao-48x34.png
+editor_button 'icon-huifu-STATE-48x34.png' '↷'
+mv icon-huifu-nol-48x34.png icon-huifu-48x34.png
+editor_button 'icon-xiazai-STATE-48x34.png' '↓' 'icon-xiazai--hover-48x34.png'
+mv icon-xiazai-nol-48x34.png icon-xiazai-48x34.png
+# The find, replace and go-to dialogs' cards; the title bar is a label drawn over the top.
+for size in 400x190:chazhao-tankuang-bg 400x238:tihuan-tankuang-bg 400x158:tiaozhuan-tankuang-bg; do
+  w=${size%%x*}; rest=${size#*x}; h=${rest%%:*}; name=${size#*:}
+  convert -size "${w}x${h}" xc:none -fill white -stroke 'rgb(200,225,232)' -strokewidth 2 \
+    -draw "roundrectangle 1,1 $((w - 2)),$((h - 2)) 10,10" "$name-${w}x${h}.png"
+done

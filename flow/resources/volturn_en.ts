@@ -3011,4 +3011,434 @@ angle</translation>
         <translation>Recording</translation>
     </message>
 </context>
+<context>
+    <name>flow::searchDialog</name>
+    <message>
+        <source>查找</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>查找内容：</source>
+        <translation>Find content:</translation>
+    </message>
+    <message>
+        <source>全字匹配</source>
+        <translation>whole word</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Case sensitive</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+</context>
+<context>
+    <name>flow::replaceDialog</name>
+    <message>
+        <source>替换</source>
+        <translation>replace</translation>
+    </message>
+    <message>
+        <source>查找内容：</source>
+        <translation>Find content:</translation>
+    </message>
+    <message>
+        <source>替换为：</source>
+        <translation>Replace:</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>全部替换</source>
+        <translation>replace all</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>全字匹配</source>
+        <translation>Full word matching</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Case sensitive</translation>
+    </message>
+</context>
+<context>
+    <name>flow::gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>行号：</source>
+        <translation>Line number:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>flow::codeedittoolbar</name>
+    <message>
+        <source>文件</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>replace</translation>
+    </message>
+    <message>
+        <source>跳转</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Revoke</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Recovery</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>Switch to flow chart</translation>
+    </message>
+    <message>
+        <source>程序名:</source>
+        <translation>Program name:</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>save as</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>close</translation>
+    </message>
+    <message>
+        <source>编程窗口</source>
+        <translation>Programming window</translation>
+    </message>
+    <message>
+        <source>编译窗口</source>
+        <translation>Compile window</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>flow::SourceEditorWindow</name>
+    <message>
+        <source>打开文件</source>
+        <translation>open file</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>文件已经修改.
+是否保存？</source>
+        <translation>The document has been modified.
+Do you want to save it? </translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>读取文件失败 %1:
+%2.</source>
+        <translation>fail to read file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>文件保存失败 %1:
+%2.</source>
+        <translation>fail to save file %1:
+%2.</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+</context>
+<context>
+    <name>flow::codeEditView</name>
+    <message>
+        <source>全局变量</source>
+        <translation>Global Variable</translation>
+    </message>
+    <message>
+        <source>函数</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>编译成功</source>
+        <translation>Compile Success</translation>
+    </message>
+</context>
+<context>
+    <name>flow::pythonEditView</name>
+    <message>
+        <source>动作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>使对应端口的电机反转</source>
+        <translation>reverses the motor on the corresponding port</translation>
+    </message>
+    <message>
+        <source>控制电机转动，功率范围为-100~100（亦可通过变量控制）。高级模块可控制电机转动时间或者移动距离（1600表示电机转动约360°）</source>
+        <translation>controls motor rotation power, power range is -100~100（can also be controlled by variable)</translation>
+    </message>
+    <message>
+        <source>将对应字符或变量显示到屏幕上</source>
+        <translation>displays character or variable on the screen</translation>
+    </message>
+    <message>
+        <source>控制对应（可多选）端口的值</source>
+        <translation>controls the value of the corresponding (can select more than one) port</translation>
+    </message>
+    <message>
+        <source>播放对应编号的语音</source>
+        <translation>plays the speech of the given number</translation>
+    </message>
+    <message>
+        <source>设置显示屏的显示方式</source>
+        <translation>sets how the screen shows its content</translation>
+    </message>
+    <message>
+        <source>控制RGB灯的颜色显示</source>
+        <translation>controls color of RGB LED</translation>
+    </message>
+    <message>
+        <source>在点阵屏上显示对应的符号</source>
+        <translation>shows the given symbol on the LED matrix</translation>
+    </message>
+    <message>
+        <source>在点阵屏上显示自定义图案</source>
+        <translation>shows a custom picture on the LED matrix</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数字</source>
+        <translation>shows a number on the nixie tube</translation>
+    </message>
+    <message>
+        <source>选择某一舵机或者所有舵机，以一定的速度（0~100）转到指定角度（-150°~150°）</source>
+        <translation>choose a servo or all the servos and turn it/them to a specified angle (- 150° ~ 150 °)  at a certain speed (0 ~ 100)</translation>
+    </message>
+    <message>
+        <source>播放对应的动作页</source>
+        <translation>plays the given action page</translation>
+    </message>
+    <message>
+        <source>退出当前动作页播放</source>
+        <translation>退出当前动作页播放</translation>
+    </message>
+    <message>
+        <source>暂停当前动作页播放</source>
+        <translation>pauses the action page being played</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>检测对应端口上传感器的值</source>
+        <translation>detection value of the sensor on the corresponding port</translation>
+    </message>
+    <message>
+        <source>读取对应端口上开关的状态</source>
+        <translation>reads the state of the switch on the corresponding port</translation>
+    </message>
+    <message>
+        <source>读取对应端口上的温度</source>
+        <translation>reads the temperature on the corresponding port</translation>
+    </message>
+    <message>
+        <source>读取对应端口上的湿度</source>
+        <translation>reads the humidity on the corresponding port</translation>
+    </message>
+    <message>
+        <source>读取对应端口上超声波测得的距离</source>
+        <translation>reads the distance the ultrasonic sensor on the corresponding port measures</translation>
+    </message>
+    <message>
+        <source>读取五路灰度传感器对应通道的值</source>
+        <translation>reads the given channel of the five-way gray sensor</translation>
+    </message>
+    <message>
+        <source>读取控制器按键的状态</source>
+        <translation>reads the state of a controller key</translation>
+    </message>
+    <message>
+        <source>读取计时器的秒数</source>
+        <translation>reads the seconds of the timer</translation>
+    </message>
+    <message>
+        <source>将计时器清零</source>
+        <translation>resets the timer to zero</translation>
+    </message>
+    <message>
+        <source>录制一段语音</source>
+        <translation>records a piece of speech</translation>
+    </message>
+    <message>
+        <source>运算</source>
+        <translation>Arithmetic</translation>
+    </message>
+    <message>
+        <source>定义随机数变量。参数为随机数产生区间，取值范围0~99999。不对应执行器实物</source>
+        <translation>define random number variables, the parameter is the random number generation interval, and the value range is from 0 to 99999, it does not correspond to the actual object</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>advanced</translation>
+    </message>
+    <message>
+        <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代</source>
+        <translation>controls the on and off of the correspoding (can select more than one) digital actuator, all switch actuators can be replaced by this module</translation>
+    </message>
+    <message>
+        <source>读取EEPROM对应地址的值</source>
+        <translation>reads the value at the given EEPROM address</translation>
+    </message>
+    <message>
+        <source>将值写入EEPROM对应地址</source>
+        <translation>writes a value to the given EEPROM address</translation>
+    </message>
+    <message>
+        <source>读取图像识别的结果</source>
+        <translation>reads the result of the image recognition</translation>
+    </message>
+    <message>
+        <source>读取语音识别的结果</source>
+        <translation>reads the result of the voice recognition</translation>
+    </message>
+    <message>
+        <source>读取对应舵机的角度</source>
+        <translation>reads the angle of the given servo</translation>
+    </message>
+    <message>
+        <source>修改舵机的编号</source>
+        <translation>changes the id of a servo</translation>
+    </message>
+    <message>
+        <source>将对应遥控器（安卓手机端）按键数值赋值到遥控器变量上，还可选择条件循环和条件判断两种形式。具体用法参见“Nerivo1遥控器APP（安卓）”</source>
+        <translation>puts the key value of the remote control (Android phone) into the remote-control variable; it can also be used in a condition loop or a condition. See "Nerivo1 remote control APP (Android)"</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Line patrol</translation>
+    </message>
+    <message>
+        <source>设置巡线的电机、功率和灰度传感器</source>
+        <translation>sets the motors, powers and gray sensors of the line patrol</translation>
+    </message>
+    <message>
+        <source>采集巡线场地黑线和白底的灰度值</source>
+        <translation>measures the gray values of the black line and the white ground</translation>
+    </message>
+    <message>
+        <source>沿黑线巡线到对应的路口</source>
+        <translation>follows the black line to the given crossing</translation>
+    </message>
+    <message>
+        <source>沿黑线巡线一段时间</source>
+        <translation>follows the black line for a time</translation>
+    </message>
+    <message>
+        <source>以一定的速度沿黑线巡线</source>
+        <translation>follows the black line at a speed</translation>
+    </message>
+    <message>
+        <source>在路口转向</source>
+        <translation>turns at a crossing</translation>
+    </message>
+    <message>
+        <source>停止两个巡线电机</source>
+        <translation>stops the two line-patrol motors</translation>
+    </message>
+    <message>
+        <source>等待按下确认键后继续</source>
+        <translation>waits for the OK key before going on</translation>
+    </message>
+    <message>
+        <source>%1[*]</source>
+        <translation>%1[*]</translation>
+    </message>
+    <message>
+        <source>由 Python 程序翻译成的 C 程序的编译信息：</source>
+        <translation>Compiler messages of the C translated from the Python program:</translation>
+    </message>
+</context>
+<context>
+    <name>flow::pythonToC</name>
+    <message>
+        <source>无法启动 Python 解释器 %1：%2</source>
+        <translation>The Python interpreter %1 cannot be started: %2</translation>
+    </message>
+</context>
 </TS>

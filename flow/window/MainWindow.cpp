@@ -14,6 +14,9 @@
 #include "flow/window/MainWindowEditorHost.h"
 #include "flow/actions/editActionWindow.h"
 #include "flow/hid/hidCommuncation.h"
+#include "flow/window/EditorWindows.h"
+#include "flow/editors/codeEditView.h"
+#include "flow/editors/pythonEditView.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -57,6 +60,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(&m_programView, &TQProgramView::mouseSignal, &m_stepPalette, &TQBlockWidget::OnProgramMouse);
     connect(&m_programView, &TQProgramView::moduleUpdateSignal, this, &MainWindow::OnUpdateCode);
     connect(m_toolBar, &TQToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
+    m_editorWindows = new EditorWindows(this);
+    connect(m_toolBar, &TQToolBar::chgToCodeSignal, this, &MainWindow::OnEditCode);
     m_projectFiles = new ProjectFiles(this, &m_programView, m_toolBar);
     connect(m_toolBar, &TQToolBar::saveSignal, m_projectFiles, &ProjectFiles::OnSaveFile);
     connect(m_toolBar, &TQToolBar::openFileSignal, m_projectFiles, &ProjectFiles::OnOpenFile);
@@ -93,6 +98,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 MainWindow::~MainWindow()
 {
     m_actionEditor.reset();
+    delete m_editorWindows;
     delete m_codeBrowser;
     if (programModel().modifiedWindow == this)
         programModel().modifiedWindow = nullptr;
@@ -217,6 +223,16 @@ void MainWindow::OnEditActions()
     hide();
 }
 
+void MainWindow::OnEditCode()
+{
+    m_editorWindows->showCodeEditor(buildProgramText());
+}
+
+void MainWindow::OnEditPython()
+{
+    m_editorWindows->showPythonEditor(buildCurrentProgramText(TextKind::Python));
+}
+
 QByteArray MainWindow::actionBlock() const
 {
     return m_projectFiles->actionImage().bytes();
@@ -254,6 +270,14 @@ MainWindow::FileKind MainWindow::openFile(const QString &path)
         qInfo() << "open project" << path;
         emit projectFileRequested(path);
         m_projectFiles->openProject(path);
+    }
+    if (kind == FileKind::CSource) {
+        OnEditCode();
+        m_editorWindows->codeEditor()->openFile(path);
+    }
+    if (kind == FileKind::PythonSource) {
+        OnEditPython();
+        m_editorWindows->pythonEditor()->openFile(path);
     }
     return kind;
 }

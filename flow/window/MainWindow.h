@@ -17,6 +17,7 @@ class QTextBrowser;
 namespace flow {
 
 class MainWindowEditorHost;
+class EditorWindows;
 class ProjectFiles;
 class editActionWindow;
 class TQToolBar;
@@ -61,6 +62,8 @@ public:
     QByteArray actionBlock() const;
     // The action editor, made on first use; null until then.
     editActionWindow *actionEditor() const { return m_actionEditor.get(); }
+    // The code editor windows, each made on first use.
+    EditorWindows *editorWindows() const { return m_editorWindows; }
 
 public slots:
     // Builds the chart under the name in the toolbar's field and puts it on the controller.
@@ -78,6 +81,10 @@ public slots:
     void onAppUpgrade();
     // Shows the action editor maximised, making it on first use, and hides the flowchart.
     void OnEditActions();
+    // Hands over to the C editor with the chart's whole program as C.
+    void OnEditCode();
+    // Hands over to the Python editor with the shown program as Python.
+    void OnEditPython();
 
 signals:
     // A project named to open; the project reader takes it from here.
@@ -104,6 +111,7 @@ private:
     ProjectFiles *m_projectFiles = nullptr;
     std::unique_ptr<MainWindowEditorHost> m_editorHost;
     std::unique_ptr<editActionWindow> m_actionEditor;
+    EditorWindows *m_editorWindows = nullptr;
 };
 
 // The one main window while it exists.

@@ -18,8 +18,7 @@ namespace flow {
 
 void TQToolBar::addChartControls(QBoxLayout *layout)
 {
-    // The C editor is not part of this program yet; its entry waits for it.
-    m_codeMenu->addAction(tr("切换到C代码编辑"), this, &TQToolBar::OnEditCode)->setEnabled(false);
+    m_codeMenu->addAction(tr("切换到C代码编辑"), this, &TQToolBar::OnEditCode);
 
     m_enlargeButton = makeButton(QStringLiteral(":/fangda-nol.png"), QStringLiteral(":/fangda-hover.png"),
                                  QStringLiteral(":/fangda-pre.png"), tr("放大"));

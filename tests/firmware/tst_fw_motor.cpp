@@ -1,6 +1,8 @@
 // Motor drive: the 10 ms control step through TIM6 as the image runs it, PWM mapping,
 // stall watch and moves by distance.
 #include "fw_board.h"
+#include "firmware/volturn/goline.h"
+#include "firmware/volturn/spi_flash.h"
 
 #include <QTest>
 
@@ -162,6 +164,22 @@ private slots:
         periods(1);
         QCOMPARE(pid[2].word[PID_OFF], 1);
         QCOMPARE(target(2), 0);
+    }
+
+    // The patrol stop halts exactly the two motors patr_init chose, and no other.
+    void patrolStopHaltsThePatrolMotors()
+    {
+        WriteEEPROM(0, 2000); // calibrated: patr_init asks for no calibration run
+        patr_init(100, 100, 2, 4, 1, 2, 3, 4, 5, 0);
+        for (int port : {1, 2, 4})
+            set_motor(port, 60);
+        periods(3);
+        patr_motor();
+        periods(1);
+        QCOMPARE(target(1), 0);
+        QCOMPARE(target(3), 0);
+        QVERIFY(target(0) != 0);
+        set_motor(1, 0);
     }
 
     void moveByDistanceStopsAtTheCount()

@@ -29,6 +29,8 @@ QObject *makeFlowValuesTest();
 QObject *makeFlowDisplaysTest();
 QObject *makeActionEditorTest();
 QObject *makeFlowActuatorsTest();
+QObject *makeCodeEditorTest();
+QObject *makePythonEditorTest();
 
 int main(int argc, char **argv)
 {
@@ -45,7 +47,8 @@ int main(int argc, char **argv)
                           makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
                           makeFlowSensorsTest(), makeFlowConditionsTest(),
                           makeFlowActionsTest(), makeFlowValuesTest(), makeActionEditorTest(),
-                          makeFlowActuatorsTest(), makeFlowDisplaysTest()}) {
+                          makeFlowActuatorsTest(), makeFlowDisplaysTest(),
+                          makeCodeEditorTest(), makePythonEditorTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())

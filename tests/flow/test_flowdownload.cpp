@@ -775,11 +775,11 @@ private slots:
         bar->mainButton()->click();
         QCOMPARE(program.size(), 1);
         QCOMPARE(program.at(0).at(0).value<modulesId>(), kMainProgramId);
-        // The action editor's hand-off is there; the code editor's still waits, greyed.
+        // Both hand-offs are there: the action editor's and the C editor's.
         QVERIFY(bar->actionEditorButton()->isEnabled());
         QCOMPARE(bar->codeMenu()->actions().size(), 2);
         QCOMPARE(bar->codeMenu()->actions().at(1)->text(), QString::fromUtf8("切换到C代码编辑"));
-        QVERIFY(!bar->codeMenu()->actions().at(1)->isEnabled());
+        QVERIFY(bar->codeMenu()->actions().at(1)->isEnabled());
         QVERIFY(bar->blockIdeButton()->x() > bar->programNameField()->x());
         QVERIFY(bar->moreButton()->x() > bar->blockIdeButton()->x());
     }

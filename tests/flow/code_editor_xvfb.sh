@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The built nerivo under Xvfb, started with a C source file: the C editor opens with it, a
+# typed key marks the text modified, and Close in the file menu (Ctrl+Q) asks the save
+# question first: Cancel keeps the program running, No ends it with exit code 0 and leaves
+# the file as it was.
+# Usage: code_editor_xvfb.sh <nerivo> [inside]
+set -eu
+program="$1"
+if [ "${2:-}" != inside ]; then
+  for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
+  done
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+  # A copy of its own, so the log the program writes beside itself lands in the scratch folder.
+  cp "$program" "$work/nerivo"
+  export WORK="$work"
+  exec env -u DISPLAY xvfb-run -a -s "-screen 0 1366x768x24" bash ${TRACE:+-x} "$0" "$work/nerivo" inside
+fi
+
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WORK/home/data"
+unset QT_QPA_PLATFORM
+mkdir -p "$HOME"
+source="$WORK/car.kqc"
+printf 'int user_main(void)\n{\n    return 0;\n}\n' >"$source"
+cp "$source" "$WORK/before.kqc"
+LANG=C.UTF-8 LC_ALL=C.UTF-8 "$program" "$source" >"$WORK/out.txt" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+fail() { echo "FAIL: $*"; echo "--- program output"; tail -20 "$WORK/out.txt"; exit 1; }
+eventually() { for _ in $(seq 1 20); do "$@" && return 0; sleep 0.5; done; return 1; }
+titled() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
+question() { box="$(xdotool search --onlyvisible --name '^Application$' | head -1)"; [ -n "$box" ]; }
+running() { kill -0 "$pid" 2>/dev/null; }
+
+win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | tail -1)" || fail "no window"
+prefix="柯梵流程图编程 v1.5.19 2022-11-25:  $source"
+eventually titled "$prefix" || fail "title: $(xdotool getwindowname "$win")"
+
+eval "$(xdotool getwindowgeometry --shell "$win")"
+# Into the text, below the toolbar strip, then one key.
+xdotool mousemove $((X + 500)) $((Y + 60)) click 1
+sleep 0.5
+xdotool type --delay 50 'x'
+eventually titled "$prefix*" || fail "no modified mark: $(xdotool getwindowname "$win")"
+
+xdotool key ctrl+q
+eventually question || fail "Close asked nothing"
+xdotool windowfocus --sync "$box"
+xdotool key Escape
+sleep 1
+running || fail "Cancel ended the program"
+
+xdotool mousemove $((X + 500)) $((Y + 60)) click 1
+xdotool key ctrl+q
+eventually question || fail "the second Close asked nothing"
+# The buttons stand Yes, No, Cancel with Yes focused: one Tab reaches No.
+xdotool windowfocus --sync "$box"
+xdotool key Tab space
+ended() { ! running; }
+eventually ended || fail "No kept the program running"
+set +e
+wait "$pid"
+code=$?
+set -e
+[ "$code" -eq 0 ] || fail "exit code $code"
+cmp -s "$source" "$WORK/before.kqc" || fail "the file changed"
+echo "PASS"
