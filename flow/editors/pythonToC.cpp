@@ -25,6 +25,10 @@ struct TokenRow
     const char *c;
     bool word;
 };
+// What a "pass" becomes until the lines are laid out: a line of nothing that still opens its
+// block, so that "if x:" over a lone "pass" gives an empty block and not an if without a body.
+const char *const kPassMark = "\x01";
+
 const TokenRow kPythonTokenMap[] = {
     {"  ", "    ", false},
     {" or ", "||", true},
@@ -37,7 +41,7 @@ const TokenRow kPythonTokenMap[] = {
     {"elif", "else if", true},
     {"import Volturn", "", false},
     {"not", "!", true},
-    {"pass", "", true},
+    {"pass", kPassMark, true},
     {"print", "Printf", true},
 };
 
@@ -265,7 +269,11 @@ void pythonToC::translate()
         if (line.simplified().isEmpty())
             continue;
         const int indentation = indentationOf(line);
-        if (!definition) {
+        const bool onlyPass = line.trimmed() == QLatin1String(kPassMark);
+        line.remove(QLatin1String(kPassMark));
+        if (onlyPass) {
+            line = line.left(indentation);
+        } else if (!definition) {
             const int ifAt = line.indexOf(QLatin1String("if"));
             const int whileAt = line.indexOf(QLatin1String("while"));
             if (ifAt >= 0)

@@ -156,9 +156,10 @@ private slots:
             << "speed = 40\nfor i in range(0,10):\n    speed = i\nprint(speed)"
             << header() + "int i = 0;\nfloat speed = 0;\nvoid user_main()\n{\nspeed = 40;\nfor (i = 0;i < 10; ++i) \n{\n"
                           "        speed = i;\n}\nPrintf(\"%f \", speed);\n}\n";
-        QTest::newRow("a block of only pass leaves no line; elif")
+        // A lone pass writes no line but keeps its block, so the if still has a body.
+        QTest::newRow("a block of only pass is an empty block; elif")
             << "x = 0\nif x > 1:\n    pass\nelif x > 1:\n    x = 2\n"
-            << header() + "float x = 0;\nvoid user_main()\n{\nx = 0;\nif (x > 1)\nelse if (x > 1)\n{\n        x = 2;\n}\n\n}";
+            << header() + "float x = 0;\nvoid user_main()\n{\nx = 0;\nif (x > 1)\n{\n}\nelse if (x > 1)\n{\n        x = 2;\n}\n\n}";
         QTest::newRow("names holding word tokens keep their letters")
             << "random = 3\nnote = 1\nimportant = 2\ncompass = 4"
             << header() + "float compass = 0;\nfloat important = 0;\nfloat note = 0;\nfloat random = 0;\nvoid user_main()\n{\n"
@@ -212,6 +213,11 @@ private slots:
             "    else:\n"
             "        Volturn.servo_ctrl(1, 716, 512, 0)\n"
             "print(speed)\n"
+            // The shape the flowchart's own if step writes: an else of only pass.
+            "if speed > 50:\n"
+            "    speed = 50\n"
+            "else:\n"
+            "    pass\n"
             "Volturn.patr_init(100, -100, 1, 2, 1, 2, 3, 4, 5, 0)\n"
             "Volturn.patr_motor()\n"));
         translator.translate();
