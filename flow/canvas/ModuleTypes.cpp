@@ -139,6 +139,15 @@ QString tr(const char *text)
     return QCoreApplication::translate(kContext, text);
 }
 
+// The AI patrol's set-up step: "AI" and the word for set-up, apart where the word is in
+// Latin letters ("AI Initialization"), together where it is not ("AI初始化").
+QString aiInitName()
+{
+    const QString word = tr("初始化");
+    const bool latin = !word.isEmpty() && word.at(0).unicode() < 0x80;
+    return QStringLiteral("AI") + (latin ? QStringLiteral(" ") : QString()) + word;
+}
+
 } // namespace
 
 void buildModuleTypeTables()
@@ -153,7 +162,7 @@ void buildModuleTypeTables()
     }
     kModuleTypes.clear();
     for (const TypeRow &row : kTypeRows) {
-        const QString name = row.name ? tr(row.name) : QStringLiteral("AI") + tr("初始化");
+        const QString name = row.name ? tr(row.name) : aiInitName();
         kModuleTypes.append({row.category, QString::fromLatin1(row.icon),
                              QString::fromLatin1(row.picture), row.typeId, row.draggable, name});
     }

@@ -11,14 +11,16 @@ AiLightDialog::AiLightDialog(int typeId) : AiPortDialog(typeId, "AiLightDialog")
 {
     m_status1.setParent(this);
     m_status1.setText(text("关"));
-    m_status1.setGeometry(150, 250, 89, 16);
+    m_status1.setGeometry(150, 250, 70, 16);
     m_status2.setParent(this);
     m_status2.setText(text("开"));
-    m_status2.setGeometry(230, 250, 89, 16);
+    m_status2.setGeometry(230, 250, 70, 16);
     m_label.setParent(this);
     m_label.setText(text("状态："));
     m_label.setStyleSheet(QStringLiteral("font: 14px;"));
-    m_label.setGeometry(70, 250, 51, 21);
+    // Tall enough for the CJK fallback font, and centred on the row of the two choices.
+    m_label.setGeometry(70, 246, 60, 24);
+    m_label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setupFrame();
     buildPorts();
     m_statusGroup.addButton(&m_status1, kOff);

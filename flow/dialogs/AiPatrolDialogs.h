@@ -83,9 +83,10 @@ protected:
     {
         setObjectName(QString::fromLatin1(form.context));
         setBackground(form.background);
-        buildForm(this, form.context, form.rows, form.rowCount);
+        // The look first: the form fits its captions to the fonts the look gives them.
         if (form.formLook)
             setStyleSheet(QString::fromLatin1(form.formLook));
+        buildForm(this, form.context, form.rows, form.rowCount);
         setupFrame();
         for (const auto &g : form.groups) {
             auto *buttons = new QButtonGroup(this);

@@ -336,9 +336,9 @@ const QPoint kButtonBoxes[12] = {
 
 QString maskFieldStyle()
 {
-    return QStringLiteral("QLineEdit{border:none;background-image:url(:/shuzhishurukuang-chushi-shen.png);}"
+    return QStringLiteral("QLineEdit{border:none;border-image:url(:/shuzhishurukuang-chushi-shen.png);}"
                           "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"
-                          "background-image:url(:/shuzhishurukuang-shuruzhuangtai-shen.png);}");
+                          "border-image:url(:/shuzhishurukuang-shuruzhuangtai-shen.png);}");
 }
 
 } // namespace

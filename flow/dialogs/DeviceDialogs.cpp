@@ -23,9 +23,9 @@ QStringList portEntries(const char *context)
 
 QString fieldStyle()
 {
-    return QStringLiteral("QLineEdit{border:none;background-image:url(:/chengxuming-nol-140x24.png);}"
+    return QStringLiteral("QLineEdit{border:none;border-image:url(:/chengxuming-nol-140x24.png);}"
                           "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"
-                          "background-image:url(:/chengxuming-pre-140x24.png);}");
+                          "border-image:url(:/chengxuming-pre-140x24.png);}");
 }
 
 } // namespace

@@ -16,12 +16,12 @@ const char *const kFont14 = "font: 14px;";
 const char *const kFont16 = "font: 16px;";
 const char *const kHintLook = "color: rgb(102, 102, 102);\nfont: 12px;";
 const char *const kEdit140Look =
-    "QLineEdit{border:none;background-image:url(:/chengxuming-nol-140x24.png);}"
-    "QLineEdit:enabled:hover,QLineEdit:enabled:focus{background-image:url(:/chengxuming-pre-140x24.png);}";
+    "QLineEdit{border:none;border-image:url(:/chengxuming-nol-140x24.png);}"
+    "QLineEdit:enabled:hover,QLineEdit:enabled:focus{border-image:url(:/chengxuming-pre-140x24.png);}";
 const char *const kEdit88Look =
-    "QLineEdit{border:none;background-image:url(:/shuzhishurukuang-chushi-qian-88x24.png);}"
+    "QLineEdit{border:none;border-image:url(:/shuzhishurukuang-chushi-qian-88x24.png);}"
     "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"
-    "background-image:url(:/shuzhishurukuang-shuruzhuangtai-qian-88x24.png);}";
+    "border-image:url(:/shuzhishurukuang-shuruzhuangtai-qian-88x24.png);}";
 const char *const kEdit78Look = "QLineEdit{border:none;border-image:url(:/madagonglv78x24.png);}";
 const char *const kNoteLook = "QLineEdit{border:none;border-image:url(:/zidingyizhushikuang.png);}";
 
@@ -59,8 +59,26 @@ void buildForm(QWidget *dialog, const char *context, const FormRow *rows, std::s
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             label->setText(text);
             label->setAlignment(row.align);
+            // A row drawn for one font can be too low for the CJK fallback font: the label
+            // grows about its middle rather than cut its glyphs.
+            label->ensurePolished();
+            const QSize needed = label->sizeHint();
+            if (needed.height() > row.h || needed.width() > row.w) {
+                const int h = qMax(row.h, needed.height());
+                const int w = qMax(row.w, needed.width());
+                // A right-aligned caption keeps its right edge beside its field.
+                const int x = (row.align & Qt::AlignRight) ? row.x + row.w - w : row.x;
+                label->setGeometry(x, row.y - (h - row.h + 1) / 2, w, h);
+            }
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             button->setText(text);
+            // So too a choice whose text is wider or taller in the language shown.
+            button->ensurePolished();
+            const QSize needed = button->sizeHint();
+            if (needed.height() > row.h || needed.width() > row.w) {
+                const int h = qMax(row.h, needed.height());
+                button->setGeometry(row.x, row.y - (h - row.h + 1) / 2, qMax(row.w, needed.width()), h);
+            }
         }
     }
 }

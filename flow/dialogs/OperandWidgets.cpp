@@ -15,9 +15,9 @@ namespace flow {
 
 QString operandBoxStyle()
 {
-    return QStringLiteral("QLineEdit {\n\tborder: 0px;\n\tbackground-image:url(:/chengxuming-nol-140x24.png);\n}\n"
+    return QStringLiteral("QLineEdit {\n\tborder: 0px;\n\tborder-image:url(:/chengxuming-nol-140x24.png);\n}\n"
                           "QLineEdit:enabled:hover, QLineEdit:enabled:focus {\n\tborder: 0px;\n"
-                          "\tbackground-image:url(:/chengxuming-pre-140x24.png);\n}");
+                          "\tborder-image:url(:/chengxuming-pre-140x24.png);\n}");
 }
 
 QString portBoxStyle()

@@ -151,9 +151,9 @@ void SpeakerDialog::onTypeCurrentIndexChanged(int index)
 namespace {
 QString fieldStyle()
 {
-    return QStringLiteral("QLineEdit{border:none;background-image:url(:/chengxuming-nol-140x24.png);}"
+    return QStringLiteral("QLineEdit{border:none;border-image:url(:/chengxuming-nol-140x24.png);}"
                           "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"
-                          "background-image:url(:/chengxuming-pre-140x24.png);}");
+                          "border-image:url(:/chengxuming-pre-140x24.png);}");
 }
 } // namespace
 

@@ -151,9 +151,9 @@ void conditionSheet::buildForm()
     m_lineEdit->setObjectName(QStringLiteral("lineEdit"));
     m_lineEdit->setGeometry(258, 20, 140, 24);
     m_lineEdit->setStyleSheet(
-        QStringLiteral("QLineEdit{border:none;background-image:url(:/shuzhishurukuang-chushi-shen.png);}"
+        QStringLiteral("QLineEdit{border:none;border-image:url(:/shuzhishurukuang-chushi-shen.png);}"
                        "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"
-                       "background-image:url(:/shuzhishurukuang-shuruzhuangtai-shen.png);}"));
+                       "border-image:url(:/shuzhishurukuang-shuruzhuangtai-shen.png);}"));
     // The selectors lie over the number field, above it in the stacking order.
     m_image = makeCombo(this, "comboBox_image", QRect(258, 20, 140, 24));
     m_voice = makeCombo(this, "comboBox_voice", QRect(258, 20, 140, 24));

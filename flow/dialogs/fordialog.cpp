@@ -34,9 +34,9 @@ fordialog::fordialog(int typeId) : superdialog(typeId)
     m_lineEdit->setAlignment(Qt::AlignCenter);
     m_lineEdit->setValidator(new QIntValidator(0, 9999, m_lineEdit));
     m_lineEdit->setStyleSheet(
-        QStringLiteral("QLineEdit{border:none;background-image:url(:/shuzhishurukuang-chushi-qian-88x24.png);}"
+        QStringLiteral("QLineEdit{border:none;border-image:url(:/shuzhishurukuang-chushi-qian-88x24.png);}"
                        "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"
-                       "background-image:url(:/shuzhishurukuang-shuruzhuangtai-qian-88x24.png);}"));
+                       "border-image:url(:/shuzhishurukuang-shuruzhuangtai-qian-88x24.png);}"));
     m_checkBox = new QCheckBox(this);
     m_checkBox->setObjectName(QStringLiteral("checkBox"));
     m_checkBox->setGeometry(200, 150, 24, 24);

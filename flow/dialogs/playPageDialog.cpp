@@ -39,8 +39,8 @@ void playPageDialog::setupForm()
     m_form->lineEdit->setObjectName(QStringLiteral("lineEdit"));
     m_form->lineEdit->setGeometry(190, 110, 140, 24);
     m_form->lineEdit->setStyleSheet(QStringLiteral(
-        "QLineEdit{border:none;background-image:url(:/chengxuming-nol-140x24.png);}"
-        "QLineEdit:enabled:hover,QLineEdit:enabled:focus{background-image:url(:/chengxuming-pre-140x24.png);}"));
+        "QLineEdit{border:none;border-image:url(:/chengxuming-nol-140x24.png);}"
+        "QLineEdit:enabled:hover,QLineEdit:enabled:focus{border-image:url(:/chengxuming-pre-140x24.png);}"));
     m_form->lineEdit->setMaxLength(6);
     m_form->label->setText(tr("页数："));
 }

@@ -14,9 +14,9 @@ waitdialog::waitdialog(int typeId) : superdialog(typeId)
     m_lineEdit->setGeometry(210, 120, 140, 24);
     m_lineEdit->setMaxLength(6);
     m_lineEdit->setStyleSheet(
-        QStringLiteral("QLineEdit{border:none;background-image:url(:/chengxuming-nol-140x24.png);}"
+        QStringLiteral("QLineEdit{border:none;border-image:url(:/chengxuming-nol-140x24.png);}"
                        "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"
-                       "background-image:url(:/chengxuming-pre-140x24.png);}"));
+                       "border-image:url(:/chengxuming-pre-140x24.png);}"));
     auto *validator = new QDoubleValidator(0, 9.99, 3, m_lineEdit);
     // The field is read back in C notation, whatever the system's decimal separator.
     validator->setLocale(QLocale::c());

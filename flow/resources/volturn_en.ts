@@ -762,8 +762,60 @@
         <translation>Button Start</translation>
     </message>
     <message>
-        <source>AI" followed by the translation of "初始化</source>
-        <translation>AIInitialization</translation>
+        <source>麦轮全向移动</source>
+        <translation>Mecanum Move</translation>
+    </message>
+    <message>
+        <source>麦轮转动</source>
+        <translation>Mecanum Turn</translation>
+    </message>
+    <message>
+        <source>AI巡路到人行道</source>
+        <translation>AI Crosswalk</translation>
+    </message>
+    <message>
+        <source>AI巡路计时</source>
+        <translation>AI Road Time</translation>
+    </message>
+    <message>
+        <source>AI巡路转弯</source>
+        <translation>AI Road Turn</translation>
+    </message>
+    <message>
+        <source>AI巡路</source>
+        <translation>AI Road</translation>
+    </message>
+    <message>
+        <source>AI巡线到路口</source>
+        <translation>AI Junction</translation>
+    </message>
+    <message>
+        <source>AI巡线计时</source>
+        <translation>AI Line Time</translation>
+    </message>
+    <message>
+        <source>AI巡线转弯</source>
+        <translation>AI Line Turn</translation>
+    </message>
+    <message>
+        <source>AI巡线</source>
+        <translation>AI Line</translation>
+    </message>
+    <message>
+        <source>AI视觉 人脸识别</source>
+        <translation>AI Face</translation>
+    </message>
+    <message>
+        <source>AI视觉 学习识别</source>
+        <translation>AI Learning</translation>
+    </message>
+    <message>
+        <source>AI视觉 卡片识别</source>
+        <translation>AI Card</translation>
+    </message>
+    <message>
+        <source>AI视觉 灯光</source>
+        <translation>AI Light</translation>
     </message>
 </context>
 <context>
@@ -3439,6 +3491,293 @@ Do you want to save it? </translation>
     <message>
         <source>无法启动 Python 解释器 %1：%2</source>
         <translation>The Python interpreter %1 cannot be started: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AiPatrolInitDialog</name>
+    <message>
+        <source>端口：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>模式：</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>巡路</source>
+        <translation>Road</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>阈值：</source>
+        <translation>Threshold:</translation>
+    </message>
+    <message>
+        <source>道路宽度：</source>
+        <translation>Lane width:</translation>
+    </message>
+    <message>
+        <source>基准线：</source>
+        <translation>Baseline:</translation>
+    </message>
+    <message>
+        <source>第一条</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>第二条</source>
+        <translation>Second</translation>
+    </message>
+    <message>
+        <source>第三条</source>
+        <translation>Third</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>AiPatrolRoad1Dialog</name>
+    <message>
+        <source>停止位置</source>
+        <translation>Stop position</translation>
+    </message>
+    <message>
+        <source>第一人行道</source>
+        <translation>First crosswalk</translation>
+    </message>
+    <message>
+        <source>第二人行道</source>
+        <translation>Second crosswalk</translation>
+    </message>
+    <message>
+        <source>巡路速度：</source>
+        <translation>Road speed:</translation>
+    </message>
+    <message>
+        <source>冲过人行道时间：</source>
+        <translation>Crosswalk time:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>AiPatrolRoad2Dialog</name>
+    <message>
+        <source>路口类型：</source>
+        <translation>Junction:</translation>
+    </message>
+    <message>
+        <source>左侧</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>T字/十字路口</source>
+        <translation>T/cross</translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>冲过路口时间：</source>
+        <translation>Intersection time:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>AiPatrolTime1Dialog</name>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>时间：</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>AiPatrolTime2Dialog</name>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>时间：</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>AiPatrolTurn1Dialog</name>
+    <message>
+        <source>偏移值：</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>左电机速度：</source>
+        <translation>Left motor speed:</translation>
+    </message>
+    <message>
+        <source>右电机速度：</source>
+        <translation>Right motor speed:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>AiPatrolTurn2Dialog</name>
+    <message>
+        <source>偏移量：</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>左电机速度：</source>
+        <translation>Left motor speed:</translation>
+    </message>
+    <message>
+        <source>右电机速度：</source>
+        <translation>Right motor speed:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>AiPatrolXLDialog</name>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>AiPatrolXXDialog</name>
+    <message>
+        <source>速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>注释：</source>
+        <translation>Note:</translation>
+    </message>
+</context>
+<context>
+    <name>AiFaceDialog</name>
+    <message>
+        <source>置信度</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>选取AI视觉端口</source>
+        <translation>Select AI vision port</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>模式：</source>
+        <translation>Mode:</translation>
+    </message>
+</context>
+<context>
+    <name>AiLearnDialog</name>
+    <message>
+        <source>置信度</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>选取AI视觉端口</source>
+        <translation>Select AI vision port</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>模式：</source>
+        <translation>Mode:</translation>
+    </message>
+</context>
+<context>
+    <name>AiCardDialog</name>
+    <message>
+        <source>变量：</source>
+        <translation>Variable:</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>选取AI视觉端口</source>
+        <translation>Select AI vision port</translation>
+    </message>
+</context>
+<context>
+    <name>AiLightDialog</name>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>端口%1</source>
+        <translation>port%1</translation>
+    </message>
+    <message>
+        <source>状态：</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>选取AI视觉端口</source>
+        <translation>Select AI vision port</translation>
     </message>
 </context>
 </TS>

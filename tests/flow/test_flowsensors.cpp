@@ -10,6 +10,7 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/AiCardDialog.h"
 #include "flow/dialogs/AiFaceDialog.h"
+#include "flow/dialogs/AiPatrolDialogs.h"
 #include "flow/dialogs/AiLightDialog.h"
 #include "flow/dialogs/SensorDialogs.h"
 #include "flow/dialogs/gray5Dialog.h"
@@ -797,13 +798,18 @@ private slots:
             buildVariableTables();
             buildModuleTypeTables();
         });
-        std::unique_ptr<superdialog> dialogs[] = {std::make_unique<ambientlightdialog>(200),
-                                                  std::make_unique<buttondialog>(208),
-                                                  std::make_unique<AiFaceDialog>(809)};
-        const int types[] = {200, 208, 809};
-        const char *names[] = {"brightness", "button", "face"};
+        std::unique_ptr<superdialog> dialogs[] = {
+            std::make_unique<ambientlightdialog>(200),  std::make_unique<buttondialog>(208),
+            std::make_unique<AiFaceDialog>(809),        std::make_unique<AiCardDialog>(811),
+            std::make_unique<AiLightDialog>(812),       std::make_unique<AiPatrolInitDialog>(800),
+            std::make_unique<AiPatrolRoad1Dialog>(801), std::make_unique<AiPatrolTime1Dialog>(802),
+            std::make_unique<AiPatrolTurn1Dialog>(803), std::make_unique<AiPatrolXLDialog>(804),
+            std::make_unique<AiPatrolRoad2Dialog>(805)};
+        const int types[] = {200, 208, 809, 811, 812, 800, 801, 802, 803, 804, 805};
+        const char *names[] = {"brightness", "button", "face", "card", "light", "patrol-init",
+                               "road1", "time1", "turn1", "XL", "road2"};
         const QString shots = qEnvironmentVariable("NV_DIALOG_SHOTS");
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < int(std::size(types)); ++i) {
             superdialog *d = dialogs[i].get();
             d->setTitle(findModuleType(types[i])->name);
             d->setIcon(findModuleType(types[i])->iconPath);
@@ -820,9 +826,9 @@ private slots:
             ambientlightdialog *brightness = static_cast<ambientlightdialog *>(dialogs[0].get());
             QCOMPARE(brightness->promptLabel()->text(), QStringLiteral("Select Brightness Port"));
             QCOMPARE(brightness->portBoxes().first()->text(), QStringLiteral("port1"));
-            // The AI vision dialogs have no English entries.
+            // The AI vision dialogs speak English too.
             QCOMPARE(static_cast<AiFaceDialog *>(dialogs[2].get())->portTitleLabel()->text(),
-                     QStringLiteral("选取AI视觉端口"));
+                     QStringLiteral("Select AI vision port"));
         }
     }
 
