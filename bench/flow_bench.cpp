@@ -152,6 +152,9 @@ int main(int argc, char **argv)
             open.push_back(timeMs([&] {
                 const ProjectFile::Parsed parsed = ProjectFile::parseFile(file);
                 ProjectFile::apply(view, parsed.doc);
+                // The program returns to its event loop after opening; what the scene left
+                // for it (polishing the new items, its index) is part of opening.
+                QCoreApplication::processEvents();
             }));
             made = programModel().moduleMap.size();
             text.push_back(timeMs([&] { buildProgramText(); }));
