@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
 namespace flow {
 
@@ -151,6 +152,9 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
     ChainRules rules;
     rules.mainStep = view.mainStep();
     rules.makeSubProgramHeads = true;
+    // The canvas was cleared: its chain heads are the main step and the heads built here.
+    QList<supermodule *> heads{view.mainStep()};
+    QSet<supermodule *> listed{view.mainStep()};
     for (QDomElement base = root.firstChildElement(); !base.isNull(); base = base.nextSiblingElement()) {
         const RebuiltChain chain = rebuildChain(view.programScene(), base, rules);
         if (!chain.last)
@@ -159,8 +163,12 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
         supermodule *head = chain.last->chainHead();
         head->updateConnector();
         head->updateTreeOpacity();
+        if (!listed.contains(head)) {
+            listed.insert(head);
+            heads << head;
+        }
     }
-    view.OnSwitchProgram(0);
+    view.showProgram(0, heads);
     qDebug() << "steps after load:" << model.moduleMap.size() << "keys 1 to" << model.moduleKeyCounter - 1;
 }
 
