@@ -152,6 +152,12 @@ int main(int argc, char **argv)
             open.push_back(timeMs([&] {
                 const ProjectFile::Parsed parsed = ProjectFile::parseFile(file);
                 ProjectFile::apply(view, parsed.doc);
+                // The program returns to its event loop after opening and then draws the
+                // canvas: what the scene left for the loop (polishing the new items) and the
+                // first drawing's question for the items in view, which files every new item
+                // in the scene's index, are part of opening.
+                QCoreApplication::processEvents();
+                view.items(view.viewport()->rect());
             }));
             made = programModel().moduleMap.size();
             text.push_back(timeMs([&] { buildProgramText(); }));

@@ -280,14 +280,21 @@ void TQProgramView::setSubProgramName(int id, const QString &name)
 
 void TQProgramView::OnSwitchProgram(int id)
 {
-    const ProgramModel &model = programModel();
+    QList<supermodule *> heads;
     for (QGraphicsItem *item : m_scene->items()) {
         auto *step = dynamic_cast<supermodule *>(item);
-        if (!step || step->m_pParent)
-            continue;
+        if (step && !step->m_pParent)
+            heads << step;
+    }
+    showProgram(id, heads);
+}
+
+void TQProgramView::showProgram(int id, const QList<supermodule *> &heads)
+{
+    const ProgramModel &model = programModel();
+    for (supermodule *step : heads)
         step->setChainVisible(model.programRoots.contains(step) ? step->typeId == id
                                                                : step->ownid == id);
-    }
     for (supermodule *head : model.taskHeads)
         head->setChainVisible(id == 0);
     if (supermodule *root = currentRoot())

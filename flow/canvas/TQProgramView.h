@@ -51,6 +51,9 @@ public:
     // Pastes the clipboard's chain at the cursor (true) or where the context menu opened.
     void pasteAt(bool atCursor);
     void showCopyMark();
+    // OnSwitchProgram for a caller that knows every chain head on the canvas: finding them in
+    // the scene sorts all its items, which costs more than the switch itself in a large chart.
+    void showProgram(int id, const QList<supermodule *> &heads);
 
 public slots:
     // Makes the sub-program of the lowest free id, named in the name dialog, and shows it.

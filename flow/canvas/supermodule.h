@@ -2,6 +2,8 @@
 // The base of every flowchart step: its picture and name, its links into a chain, its attach
 // points, the chain layout and connectors, snapping, and the common part of its element.
 
+#include "flow/canvas/connectorItem.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QGraphicsItem>
@@ -89,7 +91,7 @@ public:
 
     void handleRelease(const QPointF &scenePos);
 
-    QGraphicsPathItem connector;
+    connectorItem connector;
     collisionItem *leftPoint = nullptr;
     collisionItem *rightPoint = nullptr;
     QPointF lastReleasePos{-1, -1};

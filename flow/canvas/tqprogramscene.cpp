@@ -27,17 +27,24 @@ void tqprogramscene::placeLogo(qreal x, qreal y)
 
 void tqprogramscene::clearSteps()
 {
-    QList<supermodule *> doomed;
-    for (QGraphicsItem *item : items()) {
+    // Removing thousands of steps one by one costs the square of their number: each removal
+    // searches the scene's index and its lists. clear() drops the index first and then deletes
+    // in stacking order, so the items that stay are taken out and put back in their old order.
+    QList<QGraphicsItem *> kept;
+    for (QGraphicsItem *item : items(Qt::AscendingOrder)) {
+        if (item->parentItem())
+            continue;
         auto *step = dynamic_cast<supermodule *>(item);
         if (step && step->typeId != 0)
-            doomed << step;
+            programModel().forget(step);
+        else
+            kept << item;
     }
-    for (supermodule *step : doomed) {
-        programModel().forget(step);
-        removeItem(step);
-        delete step;
-    }
+    for (QGraphicsItem *item : kept)
+        removeItem(item);
+    clear();
+    for (QGraphicsItem *item : kept)
+        addItem(item);
 }
 
 void tqprogramscene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)

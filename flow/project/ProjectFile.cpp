@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -153,6 +154,9 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
     ChainRules rules;
     rules.mainStep = view.mainStep();
     rules.makeSubProgramHeads = true;
+    // The canvas was cleared: its chain heads are the main step and the heads built here.
+    QList<supermodule *> heads{view.mainStep()};
+    QSet<supermodule *> listed{view.mainStep()};
     for (QDomElement base = root.firstChildElement(); !base.isNull(); base = base.nextSiblingElement()) {
         const RebuiltChain chain = rebuildChain(view.programScene(), base, rules);
         if (!chain.last)
@@ -161,6 +165,10 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
         supermodule *head = chain.last->chainHead();
         head->updateConnector();
         head->updateTreeOpacity();
+        if (!listed.contains(head)) {
+            listed.insert(head);
+            heads << head;
+        }
     }
     // The task functions are numbered in the order of the task heads, left to right on the
     // canvas. The file lists them in the scene's stacking order, which a save after an open
@@ -169,7 +177,7 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
     if (model.taskHeads.size() > 2)
         std::stable_sort(model.taskHeads.begin() + 1, model.taskHeads.end(),
                          [](const supermodule *a, const supermodule *b) { return a->scenePos().x() < b->scenePos().x(); });
-    view.OnSwitchProgram(0);
+    view.showProgram(0, heads);
     qDebug() << "steps after load:" << model.moduleMap.size() << "keys 1 to" << model.moduleKeyCounter - 1;
 }
 

@@ -198,6 +198,40 @@ private slots:
         QCOMPARE(pathPoints(lone).mid(0, 4), (QList<QPointF>{{0, 20}, {-16, 20}, {-16, 70}, {70, 70}}));
     }
 
+    // A connector's bounds, which the scene's index and repainting go by, are those of its
+    // stroked outline, for every kind of line the chart draws.
+    void connectorBoundsAreTheStrokedOutlines()
+    {
+        Chart chart;
+        supermodule *m = chart.addMain(300, 50);
+        supermodule *condition = chart.add(300), *t = chart.add(101), *loop = chart.add(301);
+        supermodule *body = chart.add(102), *nl = chart.add(kNewLineTypeId), *last = chart.add(103);
+        Chart::next(m, condition);
+        Chart::thenOf(condition, t);
+        Chart::elseOf(condition, loop);
+        Chart::thenOf(loop, body);
+        Chart::next(condition, nl);
+        Chart::next(nl, last);
+        supermodule *emptyLoop = chart.add(301, 2000, 100);
+        supermodule *lone = chart.add(104, 3000, 100);
+        last->relayoutAndRefresh();
+        emptyLoop->updateConnector();
+        lone->updateConnector();
+        for (supermodule *step : {m, condition, t, loop, body, nl, last, emptyLoop, lone}) {
+            const QRectF stroked = step->connector.QGraphicsPathItem::boundingRect();
+            const QRectF bounds = step->connector.boundingRect();
+            QVERIFY2(qAbs(bounds.left() - stroked.left()) < 1e-6 && qAbs(bounds.top() - stroked.top()) < 1e-6
+                         && qAbs(bounds.right() - stroked.right()) < 1e-6
+                         && qAbs(bounds.bottom() - stroked.bottom()) < 1e-6,
+                     qPrintable(QStringLiteral("step %1: %2,%3 %4x%5 against %6,%7 %8x%9")
+                                    .arg(step->typeId).arg(bounds.x()).arg(bounds.y()).arg(bounds.width())
+                                    .arg(bounds.height()).arg(stroked.x()).arg(stroked.y())
+                                    .arg(stroked.width()).arg(stroked.height())));
+        }
+        QVERIFY(lone->connector.boundingRect().isEmpty());
+        QVERIFY(!loop->connector.boundingRect().isEmpty());
+    }
+
     void snapPrefersTheElseBranchOverNext()
     {
         Chart chart;

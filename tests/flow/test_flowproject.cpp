@@ -801,6 +801,55 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
         QCOMPARE(w.window->windowTitle(), titleFor(first));
     }
 
+    // Opening over a chart: every old step leaves the scene and the model, the logo and the main
+    // step stay, a second open of the same file writes the same text, and each program shows
+    // its own chains just as switching to it shows them.
+    void openingOverAChart()
+    {
+        Window w;
+        w.drawReferenceChart();
+        const QString file = path(QStringLiteral("over.kqf"));
+        const QString name = QStringLiteral("over");
+        QVERIFY(ProjectFile::write(file, ProjectFile::xmlPart(*w.view(), &name), ActionImage::freshFilling(), nullptr));
+        tqprogramscene *scene = w.view()->programScene();
+        QByteArray first;
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(w.files()->openProject(file));
+            const ProgramModel &model = programModel();
+            QCOMPARE(w.stepCount(), model.moduleMap.size() + 1);
+            QCOMPARE(model.keyByStep.size(), model.moduleMap.size());
+            for (supermodule *step : model.moduleMap)
+                QCOMPARE(step->scene(), scene);
+            QCOMPARE(w.view()->mainStep()->scene(), scene);
+            int logos = 0;
+            for (QGraphicsItem *item : scene->items())
+                logos += !item->parentItem() && dynamic_cast<QGraphicsPixmapItem *>(item) && item->zValue() == -10;
+            QCOMPARE(logos, 1);
+            const QByteArray text = ProjectFile::xmlPart(*w.view(), &name);
+            if (round == 0)
+                first = text;
+            else
+                QCOMPARE(text, first);
+        }
+        auto shown = [&] {
+            QStringList heads;
+            for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
+                if (auto *step = dynamic_cast<supermodule *>(item))
+                    if (!step->m_pParent)
+                        heads << QStringLiteral("%1:%2").arg(step->typeId).arg(step->isVisible());
+            return heads;
+        };
+        const QStringList opened = shown();
+        QVERIFY(opened.contains(QStringLiteral("404:0")));
+        QVERIFY(opened.contains(QStringLiteral("0:1")));
+        QCOMPARE(opened.count(QStringLiteral("401:1")), 2);
+        QVERIFY(opened.contains(QStringLiteral("305:1")));
+        w.view()->OnSwitchProgram(404);
+        QVERIFY(shown() != opened);
+        w.view()->OnSwitchProgram(0);
+        QCOMPARE(shown(), opened);
+    }
+
 private:
     static QString titleFor(const QString &file);
     static QByteArray tagCheckLine(const QByteArray &bytes);
