@@ -1,28 +1,12 @@
 #include "liverun/SoundPlayer.h"
+#include "app/core/RuntimeModule.h"
 #include "liverun/SoundModule.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 
 namespace liverun {
 
 namespace {
 SoundPlayer *sPlayer = nullptr;
 FreeSoundPlayerFn sFree = nullptr;
-
-// Beside the program first; the build's program folder serves the test programs.
-QStringList moduleCandidates()
-{
-    QStringList folders{QCoreApplication::applicationDirPath()};
-#ifdef KT_SOUND_MODULE_DIR
-    folders << QStringLiteral(KT_SOUND_MODULE_DIR);
-#endif
-    QStringList files;
-    for (const QString &folder : folders)
-        files << QDir(folder).filePath(QLatin1String(kSoundModuleName));
-    return files;
-}
 } // namespace
 
 SoundPlayer *soundPlayer()
@@ -34,22 +18,13 @@ bool loadSoundPlayer(QString *errorText)
 {
     if (sPlayer)
         return true;
-    QStringList reasons;
-    for (const QString &file : moduleCandidates()) {
-        QLibrary module(file);
-        auto make = reinterpret_cast<MakeSoundPlayerFn>(module.resolve(kMakeSoundPlayerSymbol));
-        auto free = reinterpret_cast<FreeSoundPlayerFn>(module.resolve(kFreeSoundPlayerSymbol));
-        if (!make || !free) {
-            reasons << module.errorString();
-            continue;
-        }
-        sPlayer = make();
-        sFree = free;
-        return true;
-    }
-    if (errorText)
-        *errorText = reasons.join(QStringLiteral("; "));
-    return false;
+    auto make = reinterpret_cast<MakeSoundPlayerFn>(resolveModuleEntry(kSoundModuleName, kMakeSoundPlayerSymbol, errorText));
+    auto free = reinterpret_cast<FreeSoundPlayerFn>(resolveModuleEntry(kSoundModuleName, kFreeSoundPlayerSymbol, errorText));
+    if (!make || !free)
+        return false;
+    sPlayer = make();
+    sFree = free;
+    return true;
 }
 
 void releaseSoundPlayer()
