@@ -1,5 +1,5 @@
 #include "liverun/SoundPlayer.h"
-#include "app/core/RuntimeModule.h"
+#include "common/RuntimeModule.h"
 #include "liverun/SoundModule.h"
 
 namespace liverun {

@@ -1,5 +1,5 @@
 #include "panels/ChartPlot.h"
-#include "app/core/RuntimeModule.h"
+#include "common/RuntimeModule.h"
 
 ChartPlot *makeChartPlot(QWidget *parent, const QString &seriesName, QString *errorText)
 {

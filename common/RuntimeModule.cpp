@@ -1,11 +1,10 @@
-#include "app/core/RuntimeModule.h"
+#include "common/RuntimeModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 #include <QStringList>
 
-QFunctionPointer resolveModuleEntry(const char *name, const char *symbol, QString *errorText)
+QFunctionPointer resolveModuleEntry(const char *name, const char *symbol, QString *errorText, QLibrary::LoadHints hints)
 {
     // Beside the program first; the build's program folder serves the test programs.
     QStringList folders{QCoreApplication::applicationDirPath()};
@@ -15,6 +14,7 @@ QFunctionPointer resolveModuleEntry(const char *name, const char *symbol, QStrin
     QStringList reasons;
     for (const QString &folder : qAsConst(folders)) {
         QLibrary module(QDir(folder).filePath(QLatin1String(name)));
+        module.setLoadHints(hints);
         if (QFunctionPointer entry = module.resolve(symbol))
             return entry;
         reasons << module.errorString();
