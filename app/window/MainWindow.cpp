@@ -486,9 +486,9 @@ void MainWindow::onCategroyChanged(int category)
         return;
     const QPoint topLeft = scriptsPane->mapTo(mainWidget, QPoint(0, 0));
     blockPalette->setGeometry(topLeft.x(), topLeft.y(), 400, scriptsPane->height());
+    blockPalette->showCategory(category);
     blockPalette->show();
     blockPalette->raise();
-    blockPalette->showCategory(category);
 }
 
 void MainWindow::onToolBarActivated()
