@@ -1,84 +1,6 @@
-// Python.h first: Qt's "slots" macro breaks its headers.
-#define PY_SSIZE_T_CLEAN
-#include <Python.h>
-
 #include "editors/EmbeddedPython.h"
-
-#include <QDebug>
-#include <QFile>
-
-namespace {
-
-// Runs inside the runtime. The program is compiled, never executed; the conversion script
-// comes from the program's resources, not from a writable folder.
-const char kHelpers[] = R"PY(
-import traceback, types
-
-def check(path):
-    try:
-        with open(path, 'rb') as f:
-            source = f.read()
-        compile(source, path, 'exec', dont_inherit=True)
-        return ''
-    except BaseException as e:
-        return ''.join(traceback.format_exception_only(type(e), e))
-
-_pytoc = None
-
-def convert(script, path):
-    global _pytoc
-    try:
-        if _pytoc is None:
-            module = types.ModuleType('pytoc.convert')
-            module.__file__ = 'pytoc.py'
-            exec(compile(script, 'pytoc.py', 'exec'), module.__dict__)
-            _pytoc = module
-        result = _pytoc.convert(path)
-    except BaseException as e:
-        return [False, ''.join(traceback.format_exception(type(e), e, e.__traceback__))]
-    if result is None:
-        return [False, '']
-    result = list(result)
-    return [bool(result[0]), str(result[1]) if len(result) > 1 else '']
-)PY";
-
-QString fromPython(PyObject *o)
-{
-    if (!o || !PyUnicode_Check(o))
-        return QString();
-    Py_ssize_t size = 0;
-    const char *utf8 = PyUnicode_AsUTF8AndSize(o, &size);
-    return utf8 ? QString::fromUtf8(utf8, int(size)) : QString();
-}
-
-// The Python error now set, as text; clears it.
-QString takeError()
-{
-    PyObject *type = nullptr, *value = nullptr, *trace = nullptr;
-    PyErr_Fetch(&type, &value, &trace);
-    QString text;
-    if (value) {
-        PyObject *s = PyObject_Str(value);
-        text = fromPython(s);
-        Py_XDECREF(s);
-    }
-    Py_XDECREF(type);
-    Py_XDECREF(value);
-    Py_XDECREF(trace);
-    return text.isEmpty() ? QStringLiteral("Python error") : text;
-}
-
-class Gil
-{
-public:
-    Gil() : m_state(PyGILState_Ensure()) {}
-    ~Gil() { PyGILState_Release(m_state); }
-
-private:
-    PyGILState_STATE m_state;
-};
-
-} // namespace
+#include "common/RuntimeModule.h"
+#include "editors/EmbeddedPythonEngine.h"
 
 EmbeddedPython &EmbeddedPython::instance()
 {
@@ -86,88 +8,32 @@ EmbeddedPython &EmbeddedPython::instance()
     return python;
 }
 
-bool EmbeddedPython::start()
+EmbeddedPythonEngine *EmbeddedPython::engine()
 {
-    if (m_started)
-        return m_helpers != nullptr;
-    m_started = true;
-    if (!Py_IsInitialized()) {
-        PyConfig config;
-        PyConfig_InitIsolatedConfig(&config);
-        PyConfig_SetString(&config, &config.program_name, L"" KT_PYTHON_EXECUTABLE);
-        config.install_signal_handlers = 0;
-        config.write_bytecode = 0;
-        const PyStatus status = Py_InitializeFromConfig(&config);
-        PyConfig_Clear(&config);
-        if (PyStatus_Exception(status)) {
-            qWarning() << "the Python runtime does not start:" << (status.err_msg ? status.err_msg : "");
-            return false;
-        }
-        // The GUI thread takes the lock for each call.
-        PyEval_SaveThread();
+    if (!m_opened) {
+        m_opened = true;
+        auto make = reinterpret_cast<MakeEmbeddedPythonFn>(
+            resolveModuleEntry(kEditorPythonModuleName, kMakeEmbeddedPythonSymbol, &m_missing,
+                               QLibrary::ExportExternalSymbolsHint));
+        m_engine = make ? make() : nullptr;
     }
-    Gil gil;
-    PyObject *globals = PyDict_New();
-    PyDict_SetItemString(globals, "__builtins__", PyEval_GetBuiltins());
-    PyObject *r = PyRun_String(kHelpers, Py_file_input, globals, globals);
-    if (!r) {
-        qWarning() << "the editor's Python helpers do not load:" << takeError();
-        Py_DECREF(globals);
-        return false;
-    }
-    Py_DECREF(r);
-    m_helpers = globals;
-    return true;
+    return m_engine;
 }
 
 bool EmbeddedPython::compileSource(const QString &pyFile)
 {
     m_stdErr.clear();
-    if (!start()) {
-        m_stdErr = "the Python runtime is not available";
-        return false;
-    }
-    Gil gil;
-    PyErr_Clear();
-    PyObject *check = PyDict_GetItemString(static_cast<PyObject *>(m_helpers), "check");
-    PyObject *r = PyObject_CallFunction(check, "s", pyFile.toUtf8().constData());
-    if (!r) {
-        m_stdErr = takeError().toUtf8();
-        return false;
-    }
-    const QString report = fromPython(r);
-    Py_DECREF(r);
-    m_stdErr = report.toUtf8();
-    return report.isEmpty();
+    if (EmbeddedPythonEngine *python = engine())
+        return python->compileSource(pyFile, m_stdErr);
+    m_stdErr = "the Python runtime is not available: " + m_missing.toUtf8();
+    return false;
 }
 
 bool EmbeddedPython::convertToC(const QString &pyFile, QString &errorText)
 {
     m_stdErr.clear();
-    if (!start()) {
-        errorText = QStringLiteral("the Python runtime is not available");
-        return false;
-    }
-    QFile script(QStringLiteral(":/python/pytoc.py"));
-    if (!script.open(QIODevice::ReadOnly)) {
-        errorText = QStringLiteral("pytoc.py is missing from the program");
-        return false;
-    }
-    const QByteArray source = script.readAll();
-    Gil gil;
-    PyErr_Clear();
-    PyObject *convert = PyDict_GetItemString(static_cast<PyObject *>(m_helpers), "convert");
-    PyObject *r = PyObject_CallFunction(convert, "ss", source.constData(), pyFile.toUtf8().constData());
-    if (!r) {
-        errorText = takeError();
-        return false;
-    }
-    bool ok = false;
-    if (PyList_Check(r) && PyList_Size(r) >= 2) {
-        ok = PyObject_IsTrue(PyList_GetItem(r, 0)) == 1;
-        if (!ok)
-            errorText = fromPython(PyList_GetItem(r, 1));
-    }
-    Py_DECREF(r);
-    return ok;
+    if (EmbeddedPythonEngine *python = engine())
+        return python->convertToC(pyFile, errorText);
+    errorText = QStringLiteral("the Python runtime is not available: ") + m_missing;
+    return false;
 }

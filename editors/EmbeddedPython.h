@@ -1,10 +1,13 @@
 #pragma once
 // The embedded Python runtime as the Python editor uses it: a syntax check that parses a file
 // without running it, and the conversion script that turns a program into C. The runtime
-// starts on first use, isolated from the user's environment variables and site packages.
+// starts on first use, isolated from the user's environment variables and site packages; it
+// is reached through a module opened then (EmbeddedPythonEngine.h).
 
 #include <QByteArray>
 #include <QString>
+
+class EmbeddedPythonEngine;
 
 class EmbeddedPython
 {
@@ -20,9 +23,11 @@ public:
 
 private:
     EmbeddedPython() = default;
-    bool start();
+    // The runtime's module, opened on the first call; none with the reason in m_missing.
+    EmbeddedPythonEngine *engine();
 
     QByteArray m_stdErr;
-    bool m_started = false;
-    void *m_helpers = nullptr;  // the helper module's namespace (PyObject *)
+    bool m_opened = false;
+    EmbeddedPythonEngine *m_engine = nullptr;
+    QString m_missing;
 };

@@ -1,8 +1,8 @@
 #include "liverun/LiveRunSetup.h"
 
 #include "device/CommChannelInstance.h"
-#include "liverun/MediaPlayer.h"
 #include "liverun/Primitives.h"
+#include "liverun/SoundPlayer.h"
 #include "liverun/bleCommThread.h"
 #include "workspace/LiveRun.h"
 
@@ -37,14 +37,13 @@ LiveRunInterpreter *interpreter()
 void install()
 {
     primitives::Primitives::initRegistry();
-    MediaPlayer::create();
     LiveRunInterpreter::install(&sPcInterpreter);
 }
 
 void release()
 {
     LiveRunInterpreter::install(nullptr);
-    MediaPlayer::release();
+    releaseSoundPlayer();
     primitives::Primitives::releaseRegistry();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up and shut-down of the live run: the primitive registry, the sound player and the
-// interpreter behind the canvas's run and stop.
+// interpreter behind the canvas's run and stop. The player is loaded apart (SoundPlayer.h).
 
 class LiveRunInterpreter;
 
@@ -9,7 +9,7 @@ namespace liverun {
 // The interpreter install() puts behind the canvases.
 LiveRunInterpreter *interpreter();
 
-// Builds the registry and the player and makes the canvas run scripts on bleCommThread.
+// Builds the registry and makes the canvas run scripts on bleCommThread.
 void install();
 // Frees the player and the primitive sets; the canvas runs nothing afterwards.
 void release();

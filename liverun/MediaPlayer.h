@@ -3,6 +3,8 @@
 // interpreter thread reaches it only through queued calls and a polled flag, and waits for
 // the sound's end without ever blocking a stop.
 
+#include "liverun/SoundPlayer.h"
+
 #include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QObject>
@@ -10,7 +12,7 @@
 #include <atomic>
 #include <functional>
 
-class MediaPlayer : public QObject
+class MediaPlayer : public QObject, public liverun::SoundPlayer
 {
     Q_OBJECT
 public:
@@ -23,9 +25,9 @@ public:
 
     // What the sound blocks do: plays the named sound, waits for its end or the stop, and
     // silences it.
-    void playSound(const QString &name, const std::function<bool()> &stop);
+    void playSound(const QString &name, const std::function<bool()> &stop) override;
     void play(const QUrl &url);
-    void stop();
+    void stop() override;
     // Blocks until the sound ended, the time-out (0: none) passed, the player failed or
     // stop() is true; polls every 10 ms.
     void waitFinished(int timeoutMs, const std::function<bool()> &stop);

@@ -8,13 +8,8 @@
 #include <QList>
 #include <QPointF>
 
+class ChartPlot;
 class QTimer;
-namespace QtCharts {
-class QChart;
-class QChartView;
-class QSplineSeries;
-class QValueAxis;
-} // namespace QtCharts
 
 class ChartView : public kvDialog
 {
@@ -48,9 +43,9 @@ public slots:
     void onTimeout();
 
 private:
-    QtCharts::QChart *m_chart;
-    QtCharts::QSplineSeries *m_series;
-    QtCharts::QChartView *m_view;
+    // None when the charts module could not be opened; the window then says why.
+    ChartPlot *m_plot = nullptr;
+    QString m_title;
     QList<Sample> m_samples;
     int m_xMin = 0;
     int m_xMax = 200;

@@ -271,8 +271,14 @@ BlockPalette::BlockPalette(QWidget *parent) : QGraphicsView(parent), m_scene(new
     m_longPress->setSingleShot(true);
     m_longPress->setInterval(1000);
     connect(m_longPress, &QTimer::timeout, this, &BlockPalette::onLongPressTimeout);
-    showCategory(0);
     setObjectName(QStringLiteral("BlockPalette"));
+}
+
+void BlockPalette::showEvent(QShowEvent *event)
+{
+    if (m_current < 0)
+        showCategory(0);
+    QGraphicsView::showEvent(event);
 }
 
 BlockPalette::~BlockPalette()

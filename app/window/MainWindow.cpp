@@ -190,9 +190,11 @@ void MainWindow::buildLayout()
     scriptModel()->setControllerType(CommonHelper::instance()->type);
     splitter->addWidget(scriptsPane);
 
-    createCodePreview();
-    codePreview->setMinimumSize(kPreviewMinWidth, kPreviewMinHeight);
-    splitter->addWidget(codePreview);
+    // The code preview starts collapsed; it is built when it is first opened or asked for, and
+    // a plain widget of its minimum size holds its place (and the splitter's handle) until then.
+    codePlaceholder = new QWidget(this);
+    codePlaceholder->setMinimumSize(kPreviewMinWidth, kPreviewMinHeight);
+    splitter->addWidget(codePlaceholder);
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, true);
     setCodeViewCollapsed(true);
@@ -237,6 +239,18 @@ void MainWindow::buildLayout()
 
     setWindowTitle(CommonHelper::windowTitle(tr("untitled"), false));
     createPlayButton();
+}
+
+CodeEditor *MainWindow::preview()
+{
+    if (codePreview)
+        return codePreview;
+    createCodePreview();
+    codePreview->setMinimumSize(kPreviewMinWidth, kPreviewMinHeight);
+    delete splitter->replaceWidget(splitter->indexOf(codePlaceholder), codePreview);
+    codePlaceholder = nullptr;
+    splitter->setCollapsible(1, true);
+    return codePreview;
 }
 
 void MainWindow::createCodePreview()
@@ -401,7 +415,7 @@ QTimer *MainWindow::scriptChangeTimerOwner()
 
 void MainWindow::setCodeViewCollapsed(bool collapsed)
 {
-    if (!splitter || !codePreview)
+    if (!splitter)
         return;
     QList<int> sizes = splitter->sizes();
     if (sizes.size() < 2)
@@ -410,7 +424,7 @@ void MainWindow::setCodeViewCollapsed(bool collapsed)
     if (collapsed) {
         sizes = {total, 0};
     } else {
-        const int w = codePreview->minimumSizeHint().width();
+        const int w = preview()->minimumSizeHint().width();
         sizes = {qMax(0, sizes.at(0) - w), sizes.at(1) + w};
     }
     splitter->setSizes(sizes);
@@ -472,9 +486,9 @@ void MainWindow::onCategroyChanged(int category)
         return;
     const QPoint topLeft = scriptsPane->mapTo(mainWidget, QPoint(0, 0));
     blockPalette->setGeometry(topLeft.x(), topLeft.y(), 400, scriptsPane->height());
+    blockPalette->showCategory(category);
     blockPalette->show();
     blockPalette->raise();
-    blockPalette->showCategory(category);
 }
 
 void MainWindow::onToolBarActivated()
@@ -725,7 +739,10 @@ void MainWindow::showCodeView(int code)
 void MainWindow::updateCodeView()
 {
     const QString text = codeGenerator ? generateProgram(*codeGenerator, scriptsPane->scripts()) : QString();
-    codePreview->setText(text);
+    // An editor not built yet would be empty as well.
+    if (text.isEmpty() && !codePreview)
+        return;
+    preview()->setText(text);
 }
 
 void MainWindow::onSplitterMoved(int pos, int index)
@@ -737,6 +754,7 @@ void MainWindow::onSplitterMoved(int pos, int index)
     if (collapsed == codeViewWasCollapsed)
         return;
     if (!collapsed) {
+        preview();
         if (!codeGenerator)
             codeGenerator = new blockCode(this);
         updateCodeView();

@@ -79,7 +79,8 @@ public:
     ScriptsPane *canvas() const { return scriptsPane; }
     ScriptModel *scriptModel() const;
     TQToolBar *toolBar() const { return toolbar; }
-    CodeEditor *preview() const { return codePreview; }
+    // The code preview, built on the first call.
+    CodeEditor *preview();
     QWidget *blockEditorPage() const { return mainWidget; }
     // The action editor, built when it is first needed (shown, saved, downloaded).
     QWidget *actionEditorPage();
@@ -163,6 +164,7 @@ private:
     ToolsDialog *toolsDialog = nullptr;
     QString currentFile;
     CodeEditor *codePreview = nullptr;
+    QWidget *codePlaceholder = nullptr;
     CodeWindows *codeWindows = nullptr;
     QWidget *playButton = nullptr;
     int codeViewKind = 0;

@@ -34,7 +34,7 @@
 #include "app/window/BuildHost.h"
 #include "app/window/PortOpenDailog.h"
 #include "liverun/LiveRunSetup.h"
-#include "liverun/MediaPlayer.h"
+#include "liverun/SoundPlayer.h"
 #include "panels/MonitorPanelSet.h"
 
 #include <QDebug>
@@ -174,8 +174,8 @@ void startBlockIdeServices()
     QGuiApplication::setApplicationDisplayName(CommonHelper::displayName());
     qRegisterMetaType<modulesId>("modulesId");
 
-    // The media player and the HID worker are made here, beside the Python runtime, as their
-    // subsystems arrive. The interpreter itself starts once the window is on screen.
+    // The HID worker is made here, beside the Python runtime. The interpreter itself and the
+    // sound player start once the window is on screen.
     PythonScript::create();
     startBlockModel();
 }
@@ -233,8 +233,9 @@ int runBlockIde(int argc, char **argv)
         QObject::connect(&window, &MainWindow::firstFrameShown, &window, [] {
             if (PythonScript *python = PythonScript::instance())
                 python->init();
-            if (MediaPlayer *sound = MediaPlayer::instance())
-                sound->player();
+            QString soundError;
+            if (!liverun::loadSoundPlayer(&soundError))
+                qWarning() << "The sound player is not available:" << soundError;
         });
         window.showMaximized();
 

@@ -2128,6 +2128,10 @@ Angle</translation>
         <source>数据</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>无法绘制图表：%1</source>
+        <translation>The chart cannot be drawn: %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -2128,6 +2128,10 @@ Angle</translation>
         <source>数据</source>
         <translation>Données</translation>
     </message>
+    <message>
+        <source>无法绘制图表：%1</source>
+        <translation>Le graphique ne peut pas être dessiné : %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -2128,6 +2128,10 @@ ID</translation>
         <source>数据</source>
         <translation>데이터</translation>
     </message>
+    <message>
+        <source>无法绘制图表：%1</source>
+        <translation>차트를 그릴 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -2128,6 +2128,10 @@ ID</translation>
         <source>数据</source>
         <translation>数据</translation>
     </message>
+    <message>
+        <source>无法绘制图表：%1</source>
+        <translation>无法绘制图表：%1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -2128,6 +2128,10 @@ ID</translation>
         <source>数据</source>
         <translation>資料</translation>
     </message>
+    <message>
+        <source>无法绘制图表：%1</source>
+        <translation>無法繪製圖表：%1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

@@ -19,7 +19,9 @@
 #include "codegen/GenEnvironment.h"
 #include "codegen/PythonCode.h"
 #include "codegen/TopScript.h"
+#include "device/python/PythonScript.h"
 #include "editors/CodeEditor.h"
+#include "editors/EmbeddedPython.h"
 #include "editors/FunctionTree.h"
 #include "editors/TranslatorBase.h"
 #include "editors/codeedittoolbar.h"
@@ -120,6 +122,13 @@ QStringList lines(const QString &text)
 }
 
 // The files a run leaves behind in a folder, without the folder itself.
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+}
+
 QStringList filesIn(const QString &dir)
 {
     return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot);
@@ -142,6 +151,34 @@ private slots:
         device::DownloadService::install(&build);
     }
     void cleanupTestCase() { device::DownloadService::install(&device::LinkServices::instance()); }
+
+    // The editor's check may start the runtime before the flashing interpreter does (both are
+    // opened when first used): the flashing script still finds the program's progress module,
+    // and the standard library's extension modules still load.
+    void flashingJoinsTheEditorsRuntime()
+    {
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("user.py"));
+        writeText(program, "x = 1\n");
+        QVERIFY(EmbeddedPython::instance().compileSource(program));
+
+        writeText(dir.filePath(QStringLiteral("kflashwrapper.py")),
+                  "import termios\n"
+                  "from PythonQt.QtCore import KFlashProgress\n"
+                  "def kFlash_process(port, baudrate, board, package):\n"
+                  "    KFlashProgress.callback('Downloading', 5, 10, '')\n");
+        PythonScript *python = PythonScript::instance();
+        QVERIFY(python);
+        PythonScript::setScriptFolder(dir.path());
+        QSignalSpy progress(python, &PythonScript::kFlashProgress);
+        QSignalSpy finished(python, &PythonScript::kFlashFinished);
+        python->kFlashDownload(QStringLiteral("/dev/null"), 115200, dir.filePath(QStringLiteral("none.kfpkg")));
+        PythonScript::setScriptFolder(QString());
+        QCOMPARE(finished.count(), 1);
+        QVERIFY2(finished.at(0).at(0).toBool(), python->errorOutput().constData());
+        QCOMPARE(progress.count(), 1);
+        QCOMPARE(progress.at(0).at(0).toInt(), 50);
+    }
     void cleanup() { CommonHelper::instance()->type = 4; }
 
     // --- Translator 1 ---------------------------------------------------------------------------
