@@ -14,8 +14,6 @@ namespace flow {
 
 namespace {
 
-constexpr int kOutputPorts = 12;
-
 QLabel *caption(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                 Qt::Alignment alignment)
 {
@@ -38,74 +36,14 @@ QLineEdit *remarkEdit(QWidget *parent, const QRect &geometry)
 
 } // namespace
 
-mathOutputdialog::mathOutputdialog(int typeId) : superdialog(typeId)
+mathOutputdialog::mathOutputdialog(int typeId)
+    : OutputPortDialog(typeId, {"mathOutputdialog", QT_TRANSLATE_NOOP("mathOutputdialog", "数字输出端口"),
+                                QT_TRANSLATE_NOOP("mathOutputdialog", "指示灯状态："),
+                                QT_TRANSLATE_NOOP("mathOutputdialog", "开"), QT_TRANSLATE_NOOP("mathOutputdialog", "关"),
+                                QRect(19, 255, 181, 24), Qt::AlignRight | Qt::AlignVCenter, QRect(210, 260, 51, 16),
+                                QRect(270, 260, 51, 16)})
 {
-    setObjectName(QStringLiteral("mathOutputdialog"));
     setWindowTitle(QStringLiteral("mathOutputdialog"));
-    setBackground(DialogBackground::Panel390);
-    caption(this, "label", {19, 255, 181, 24}, tr("指示灯状态："), Qt::AlignRight | Qt::AlignVCenter);
-    m_on = new QRadioButton(tr("开"), this);
-    m_on->setObjectName(QStringLiteral("radioButton"));
-    m_on->setGeometry(210, 260, 51, 16);
-    m_off = new QRadioButton(tr("关"), this);
-    m_off->setObjectName(QStringLiteral("radioButton_2"));
-    m_off->setGeometry(270, 260, 51, 16);
-    m_state = new QButtonGroup(this);
-    m_state->setObjectName(QStringLiteral("buttonGroup"));
-    m_state->addButton(m_on);
-    m_state->addButton(m_off);
-    setupFrame();
-
-    auto *prompt = new QLabel(tr("数字输出端口"), this);
-    QFont font = prompt->font();
-    font.setPixelSize(16);
-    prompt->setFont(font);
-    const QFontMetrics metrics(font);
-    const int textWidth = metrics.horizontalAdvance(prompt->text());
-    prompt->setGeometry((width() - textWidth) / 2, 57, textWidth, metrics.height());
-    for (int i = 0; i < kOutputPorts; ++i) {
-        auto *box = new QCheckBox(tr("端口%1").arg(i + 1), this);
-        box->setGeometry(i % 3 * 121 + 89, i / 3 * 32 + 101, 80, 20);
-        box->setStyleSheet(portBoxStyle());
-        connect(box, &QCheckBox::clicked, this, &mathOutputdialog::OnSelectIndex);
-        m_portBoxes << box;
-    }
-    connect(okButton(), &QPushButton::clicked, this, &mathOutputdialog::OnOK);
-    showParam();
-}
-
-void mathOutputdialog::setParam(int ports, bool open)
-{
-    m_ports = ports;
-    m_open = open;
-    showParam();
-}
-
-void mathOutputdialog::getParam(int &ports, bool &open) const
-{
-    ports = m_ports;
-    open = m_open;
-}
-
-void mathOutputdialog::showParam()
-{
-    for (int i = 0; i < kOutputPorts; ++i)
-        m_portBoxes.at(i)->setChecked(m_ports & (1 << i));
-    (m_open ? m_on : m_off)->setChecked(true);
-}
-
-void mathOutputdialog::OnSelectIndex()
-{
-    m_ports = 0;
-    for (int i = 0; i < kOutputPorts; ++i)
-        if (m_portBoxes.at(i)->isChecked())
-            m_ports |= 1 << i;
-}
-
-void mathOutputdialog::OnOK()
-{
-    m_open = m_on->isChecked();
-    accept();
 }
 
 customdialog::customdialog(int typeId) : superdialog(typeId)

@@ -2,6 +2,7 @@
 // The dialogs of the digital output, custom-code and note steps. None limits or checks what
 // is typed; OK always accepts.
 
+#include "flow/dialogs/OutputPortDialog.h"
 #include "flow/dialogs/superdialog.h"
 
 #include <QList>
@@ -14,29 +15,13 @@ class QRadioButton;
 
 namespace flow {
 
-// Any set of the twelve digital outputs (bit i is port i + 1), switched on or off.
-class mathOutputdialog : public superdialog
+// Any set of the twelve digital outputs (bit i is port i + 1), switched on or off: the form of
+// the light and electromagnet dialogs with its own texts.
+class mathOutputdialog : public OutputPortDialog
 {
     Q_OBJECT
 public:
     explicit mathOutputdialog(int typeId);
-
-    void setParam(int ports, bool open);
-    void getParam(int &ports, bool &open) const;
-
-public slots:
-    void OnSelectIndex();
-    void OnOK() override;
-
-private:
-    void showParam();
-
-    int m_ports = 0;
-    bool m_open = false;
-    QList<QCheckBox *> m_portBoxes;
-    QRadioButton *m_on = nullptr;
-    QRadioButton *m_off = nullptr;
-    QButtonGroup *m_state = nullptr;
 };
 
 // A remark shown beside the step and the user's own program lines.

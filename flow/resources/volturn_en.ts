@@ -1850,7 +1850,7 @@
     </message>
 </context>
 <context>
-    <name>flow::mathOutputdialog</name>
+    <name>mathOutputdialog</name>
     <message>
         <source>指示灯状态：</source>
         <translation>Indicator status:</translation>
