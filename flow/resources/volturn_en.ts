@@ -2000,11 +2000,11 @@
     </message>
     <message>
         <source>上移</source>
-        <translation>Move up</translation>
+        <translation>Up</translation>
     </message>
     <message>
         <source>下移</source>
-        <translation>Move down</translation>
+        <translation>Down</translation>
     </message>
     <message>
         <source>删除</source>
@@ -2066,7 +2066,7 @@ angle</translation>
     </message>
     <message>
         <source>归零</source>
-        <translation>Return to zero</translation>
+        <translation>Zero</translation>
     </message>
     <message>
         <source>设置0</source>
@@ -2074,7 +2074,7 @@ angle</translation>
     </message>
     <message>
         <source>最大</source>
-        <translation>maximum</translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>设置最大值</source>
