@@ -348,8 +348,9 @@ QString pythonToC::forRule(const QString &line)
     const int open = line.indexOf(QLatin1Char('('));
     const int close = line.lastIndexOf(QLatin1Char(')'));
     const QString range = open >= 0 && close > open ? line.mid(open + 1, close - open - 1) : QString();
-    QString start;
-    QString end;
+    // range(n) counts from 0, as Python's does; the flowchart's counted loop writes that form.
+    QString start = QStringLiteral("0");
+    QString end = range;
     int depth = 0;
     for (int i = 0; i < range.size(); ++i) {
         const QChar c = range.at(i);

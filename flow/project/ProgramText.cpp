@@ -39,6 +39,30 @@ QString taskFunctions()
     return text;
 }
 
+// One line for each chart variable the text built so far uses, in the order of the type flags.
+QString usedVariableLines(QString (*line)(int flag, int index))
+{
+    QList<int> flags;
+    for (const VariableTypeInfo &info : qAsConst(kVariableTypes))
+        flags << info.flag;
+    std::sort(flags.begin(), flags.end());
+    QString text;
+    for (int flag : qAsConst(flags))
+        for (int index = 0; index < kVariablesPerType; ++index)
+            if (variableUseCount(flag, index) > 0)
+                text += line(flag, index);
+    return text;
+}
+
+// The chart's variables start at 0 in Python too: a name the program only reads (a loop's count,
+// a condition's operand) would otherwise be undefined, in Python and in the C translated from it.
+QString pythonVariableStarts()
+{
+    return usedVariableLines([](int flag, int index) {
+        return QStringLiteral("%1 = 0\n").arg(variableCodeName(flag, index));
+    });
+}
+
 supermodule *shownRoot()
 {
     for (supermodule *root : programModel().programRoots)
@@ -51,17 +75,9 @@ supermodule *shownRoot()
 
 QString variableDeclarations()
 {
-    QList<int> flags;
-    for (const VariableTypeInfo &info : qAsConst(kVariableTypes))
-        flags << info.flag;
-    std::sort(flags.begin(), flags.end());
-    QString text;
-    for (int flag : qAsConst(flags))
-        for (int index = 0; index < kVariablesPerType; ++index)
-            if (variableUseCount(flag, index) > 0)
-                text += QStringLiteral("%1 %2 = 0;\n")
-                            .arg(variableCType(flag), variableCodeName(flag, index));
-    return text;
+    return usedVariableLines([](int flag, int index) {
+        return QStringLiteral("%1 %2 = 0;\n").arg(variableCType(flag), variableCodeName(flag, index));
+    });
 }
 
 void indentProgramText(QString &text)
@@ -135,9 +151,10 @@ QString buildCurrentProgramText(TextKind kind)
 {
     resetVariableUseCounts();
     supermodule *root = shownRoot();
-    if (kind == TextKind::Python)
-        return pythonFromBraces(kPythonImport + chainText(root, TextKind::Python)
-                                + QStringLiteral("\n}\n"));
+    if (kind == TextKind::Python) {
+        const QString chain = chainText(root, TextKind::Python);
+        return pythonFromBraces(kPythonImport + pythonVariableStarts() + chain + QStringLiteral("\n}\n"));
+    }
     const QString chain = chainText(root, TextKind::C);
     const QString tasks = taskFunctions();
     QString text = kCInclude + variableDeclarations() + chain + QStringLiteral("\n}") + tasks;

@@ -525,9 +525,9 @@ private slots:
         QTest::newRow("sub-program shown, C holds its function and the tasks") << chart << 404 << 1
             << kInclude + "int gi_2 = 0;\n" + subHead(1) + "\n{\n      s(gi_2);\n}\nvoid user_task1()\n{\n      t();\n}\n";
         QTest::newRow("main shown, Python at the top level") << chart << 0 << 2
-            << "import Volturn\nVolturn.wait(gi_1)\n";
+            << "import Volturn\ngi_1 = 0\nVolturn.wait(gi_1)\n";
         QTest::newRow("sub-program shown, Python function") << chart << 404 << 2
-            << "import Volturn\ndef subProgram_1(param_1, param_2, param_3, param_4):\n      Volturn.s(gi_2)\n";
+            << "import Volturn\ngi_2 = 0\ndef subProgram_1(param_1, param_2, param_3, param_4):\n      Volturn.s(gi_2)\n";
         QTest::newRow("empty sub-program, Python function with pass") << chart << 405 << 2
             << "import Volturn\ndef subProgram_2(param_1, param_2, param_3, param_4):\n      pass\n";
     }

@@ -9,6 +9,11 @@
 
 #include "common/Config.h"
 #include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepFactory.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/tqprogramscene.h"
+#include "flow/canvas/supermodule.h"
 #include "flow/core/CommonHelper.h"
 #include "flow/editors/codeedittoolbar.h"
 #include "flow/editors/pythonEditView.h"
@@ -21,6 +26,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -156,6 +162,10 @@ private slots:
             << "speed = 40\nfor i in range(0,10):\n    speed = i\nprint(speed)"
             << header() + "int i = 0;\nfloat speed = 0;\nvoid user_main()\n{\nspeed = 40;\nfor (i = 0;i < 10; ++i) \n{\n"
                           "        speed = i;\n}\nPrintf(\"%f \", speed);\n}\n";
+        // The flowchart's counted loop writes range with the count alone: it counts from 0.
+        QTest::newRow("range with one argument counts from 0")
+            << "for i in range (n + 1):\n    x = i"
+            << header() + "int i = 0;\nfloat x = 0;\nvoid user_main()\n{\nfor (i = 0;i < n + 1; ++i) \n{\n        x = i;\n}\n\n}";
         // A lone pass writes no line but keeps its block, so the if still has a body.
         QTest::newRow("a block of only pass is an empty block; elif")
             << "x = 0\nif x > 1:\n    pass\nelif x > 1:\n    x = 2\n"
@@ -225,6 +235,81 @@ private slots:
         const sdk_build::ToolRun made = sdk_build::makeProgram(example, work.path(), translator.text(), 1);
         QVERIFY2(made.exitCode == 0, qPrintable(translator.text() + made.errors));
         QVERIFY(QFile::exists(work.filePath(QStringLiteral("build/gcc/objects/T.bin"))));
+    }
+
+    // The flowchart's own Python text, from a chart on the real main window, through the
+    // interpreter's check, the translator and the SDK's make: a loop holding a brightness step and a condition on a
+    // sensor whose branches show a number and turn a servo.
+    void chartTextBuilds_data()
+    {
+        QTest::addColumn<QString>("loop");
+        QTest::addColumn<QString>("loopLine");
+        QTest::addColumn<QStringList>("linked");
+        const QStringList calls{"TQ_AI", "get_temperature", "set_disp_normal", "servo_ctrl"};
+        QTest::newRow("endless") << "<module id='303'/>" << "while(1):" << calls;
+        QTest::newRow("counted") << "<module id='301' times='5'/>" << " in range (5):" << calls;
+        // The variable starts at 0 and nothing changes it: the compiler leaves the body out.
+        QTest::newRow("counted by a variable")
+            << "<module id='301' bVar='1' type='1' index='2'/>" << " in range (gi_3):" << QStringList();
+    }
+    void chartTextBuilds()
+    {
+        QFETCH(QString, loop);
+        QFETCH(QString, loopLine);
+        QFETCH(QStringList, linked);
+        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            QSKIP("python3 is not installed");
+        QString why;
+        const QString example = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), &why);
+        if (example.isEmpty())
+            QSKIP(qPrintable(why));
+        programModel() = ProgramModel();
+        MainWindow window;
+        tqprogramscene *scene = window.programView()->programScene();
+        auto add = [scene](supermodule *after, const QString &xml, supermodule **link) {
+            QDomDocument doc;
+            doc.setContent(xml);
+            const QDomElement element = doc.documentElement();
+            supermodule *step = createModuleById(element.attribute(QStringLiteral("id")).toInt());
+            scene->addItem(step);
+            step->loadElement(element);
+            *link = step;
+            step->m_pParent = after;
+            step->ownid = after->chainHead()->ownid;
+            return step;
+        };
+        supermodule *main = window.programView()->mainStep();
+        supermodule *outer = add(main, loop, &main->m_pNext);
+        supermodule *light = add(outer, QStringLiteral("<module id='200' value='2' index='0'/>"), &outer->m_pLeft);
+        supermodule *condition =
+            add(light,
+                QStringLiteral("<module id='300' b2='0' sensor1_1='1' sensor1type_1='8' sensor1index_1='3' "
+                               "operate_1='&gt;' value2_1='30' logicType_1='&amp;&amp;' operate_2='==' "
+                               "logicType_2='&amp;&amp;'><left id='-1'/><right id='-1'/></module>"),
+                &light->m_pNext);
+        add(condition, QStringLiteral("<module id='109'/>"), &condition->m_pLeft);
+        add(condition, QStringLiteral("<module id='107'/>"), &condition->m_pRight);
+
+        const QString python = buildCurrentProgramText(TextKind::Python);
+        QVERIFY2(python.contains(loopLine), qPrintable(python));
+        QVERIFY2(python.contains(QLatin1String("Volturn.get_temperature(5)>30:")), qPrintable(python));
+        // The road of Download: the real interpreter's check, then the translation.
+        pythonToC translator{QString()};
+        CheckRun check;
+        QVERIFY(check.run(translator, python));
+        QCOMPARE(check.results, 1);
+        QVERIFY2(check.last == 0, qPrintable(translator.errorText() + python));
+        const QString c = translator.text();
+        QTemporaryDir work;
+        const sdk_build::ToolRun made = sdk_build::makeProgram(example, work.path(), c, 1);
+        QVERIFY2(made.exitCode == 0, qPrintable(python + c + made.errors.left(4000)));
+        QVERIFY2(!made.errors.contains(QLatin1String("implicit declaration")), qPrintable(c + made.errors));
+        const QString symbols =
+            sdk_build::run(QStringLiteral("arm-none-eabi-nm"), {work.filePath(QStringLiteral("build/gcc/objects/T.elf"))})
+                .output;
+        for (const QString &name : qAsConst(linked))
+            QVERIFY2(symbols.contains(QStringLiteral(" T ") + name + QLatin1Char('\n')), qPrintable(name));
+        programModel() = ProgramModel();
     }
 
     // The real interpreter's check: one result per run; a syntax error names its line and
