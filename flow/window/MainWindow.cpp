@@ -62,6 +62,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(m_toolBar, &TQToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
     m_editorWindows = new EditorWindows(this);
     connect(m_toolBar, &TQToolBar::chgToCodeSignal, this, &MainWindow::OnEditCode);
+    connect(m_toolBar, &TQToolBar::chgToPyhtonSignal, this, &MainWindow::OnEditPython);
     m_projectFiles = new ProjectFiles(this, &m_programView, m_toolBar);
     connect(m_toolBar, &TQToolBar::saveSignal, m_projectFiles, &ProjectFiles::OnSaveFile);
     connect(m_toolBar, &TQToolBar::openFileSignal, m_projectFiles, &ProjectFiles::OnOpenFile);

@@ -21,6 +21,7 @@
 #include "flow/project/ProgramText.h"
 #include "flow/window/EditorWindows.h"
 #include "flow/window/MainWindow.h"
+#include "flow/window/TQToolBar.h"
 #include "flow/window/buildDialog.h"
 
 #include <QAction>
@@ -363,12 +364,13 @@ private slots:
     }
 
     // The tree of calls: five categories; a category inserts nothing; an entry inserts its
-    // example and leaves the cursor after it.
+    // example and leaves the cursor after it. The editor is opened through the toolbar's
+    // hand-off, so its wiring to the window is checked too.
     void apiTree()
     {
         programModel().projectModified = false;
         MainWindow window;
-        window.OnEditPython();
+        window.toolBar()->OnEditPython();
         pythonEditView *view = window.editorWindows()->existingPythonEditor();
         QVERIFY(view);
         QStandardItemModel *model = view->apiModel;
