@@ -1,0 +1,78 @@
+// Build-time tool: draws each SVG picture into the PNG file its resource name promises, at the
+// picture's own size. The program then decodes a small PNG where it would otherwise parse and
+// draw an SVG (and first try every image plugin on it, since the name says PNG) for each of
+// the pictures its window shows at start-up.
+//
+//   kt_rasterize LIST
+//
+// LIST holds one picture per line: the SVG file, a tab, the PNG file to write.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+namespace {
+
+// Empty on success, else why the picture could not be drawn.
+QString rasterize(const QString &svgPath, const QString &pngPath)
+{
+    QSvgRenderer renderer(svgPath);
+    if (!renderer.isValid())
+        return QStringLiteral("not a readable SVG picture");
+    const QSize size = renderer.defaultSize();
+    if (size.isEmpty())
+        return QStringLiteral("the picture has no size");
+    // The same drawing as Qt's SVG image reader: premultiplied ARGB on transparent.
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    if (!QDir().mkpath(QFileInfo(pngPath).path()))
+        return QStringLiteral("cannot create the folder of %1").arg(pngPath);
+    if (!image.save(pngPath, "PNG"))
+        return QStringLiteral("cannot write %1").arg(pngPath);
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Text in a picture needs the font database, hence a GUI application, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kt_rasterize LIST\n");
+        return 2;
+    }
+    QFile list(QFile::decodeName(argv[1]));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "kt_rasterize: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    int failures = 0;
+    int lineNumber = 0;
+    while (!list.atEnd()) {
+        ++lineNumber;
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        const QString error = fields.size() == 2
+            ? rasterize(fields.at(0), fields.at(1))
+            : QStringLiteral("expected the SVG file, a tab and the PNG file");
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "kt_rasterize: %s:%d: %s: %s\n", argv[1], lineNumber,
+                         qPrintable(fields.value(0)), qPrintable(error));
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
