@@ -48,9 +48,11 @@ const QString &BluetoothDialog::robotNamePrefix()
     return prefix;
 }
 
-BluetoothDialog::BluetoothDialog(QWidget *mainWindow) : QWidget(mainWindow)
+BluetoothDialog::BluetoothDialog(QWidget *mainWindow, const QElapsedTimer &since)
+    : QWidget(mainWindow), m_clock(since)
 {
-    m_clock.start();
+    if (!m_clock.isValid())
+        m_clock.start();
     setObjectName(QStringLiteral("BluetoothDialog"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#BluetoothDialog{background-color: rgba(0, 0, 0, 0%); }"));
