@@ -18,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -236,6 +238,26 @@ private slots:
         bridge.advertise("1a7dda7113", QStringLiteral("korvanite-1"), 70);
         QTRY_COMPARE_WITH_TIMEOUT(bridge.calls("connectToDevice"), 1, 1000);
         QCOMPARE(bridge.lastAddress(), QByteArray("1a7dda7113"));
+    }
+
+    // A list with nothing in it, or with fewer robots than fit, has no scroll bar, on the
+    // first show as on later ones.
+    void listThatFitsHasNoScrollBar()
+    {
+        auto bar = [this] {
+            return dialog->manualPane()->list()->findChild<QScrollArea *>()->verticalScrollBar();
+        };
+        openFromPlayButton();
+        QTest::qWait(100);
+        QVERIFY(!bar()->isVisible());
+        threeRobots();
+        QTRY_COMPARE(list()->count(), 3);
+        QVERIFY(!bar()->isVisible());
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!bridge.isScanning());
+        openFromPlayButton();
+        QTest::qWait(100);
+        QVERIFY(!bar()->isVisible());
     }
 
     // Opened again, it is the same dialog, in the mode the user left it in, with a fresh
