@@ -9,10 +9,13 @@
 #include "panels/DebugView.h"
 #include "panels/ServeInfoView.h"
 #include "panels/ToolBox.h"
+#include "common/widgets/kvButton.h"
 #include "workspace/LiveRun.h"
 #include "workspace/MonitorPanels.h"
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
+
+#include <QPointer>
 
 namespace {
 constexpr int kServoControllerType = 19;
@@ -38,19 +41,124 @@ bool nameOnCanvas(int opcodeId, const QString &name, const KVBlockBase *owner)
     return used;
 }
 
+// The debug and chart panels of one canvas, built the first time the column's button opens
+// one or a block needs it: until then they have no rows and every name is free in them.
+class CanvasPanels : public QObject
+{
+public:
+    CanvasPanels(ScriptsPane *canvas, ToolBox *column) : QObject(canvas), m_canvas(canvas), m_column(column)
+    {
+        m_debugButton = column->setDebugView([this] { return makeDebug(); }, QStringLiteral(":/bug.svg"));
+        m_chartButton = column->setChartBar([this] { return makeCharts(); }, QStringLiteral(":/bar-chart-line.svg"));
+    }
+
+    DebugView *builtDebug() const { return m_debug; }
+    ChartBar *builtCharts() const { return m_charts; }
+    DebugView *debug() { return static_cast<DebugView *>(m_column->panelOf(m_debugButton)); }
+    ChartBar *charts() { return static_cast<ChartBar *>(m_column->panelOf(m_chartButton)); }
+
+    // What the run and the canvas ask of the panels, without building them for a question.
+    class DebugSlot : public DebugPanelApi
+    {
+    public:
+        explicit DebugSlot(CanvasPanels *panels) : m_panels(panels) {}
+        bool hasItem(KVBlockBase *block) const override
+        {
+            const DebugView *d = m_panels->builtDebug();
+            return d && d->hasItem(block);
+        }
+        bool hasKey(const QString &key) const override
+        {
+            const DebugView *d = m_panels->builtDebug();
+            return d && d->hasKey(key);
+        }
+        void setItemKey(KVBlockBase *block, const QString &key) override { m_panels->debug()->setItemKey(block, key); }
+        void setItemValue(KVBlockBase *block, const QString &text) override
+        {
+            m_panels->debug()->setItemValue(block, text);
+        }
+        void removeItem(KVBlockBase *block) override
+        {
+            if (DebugView *d = m_panels->builtDebug())
+                d->removeItem(block);
+        }
+        void revealOnce() override { m_panels->debug()->revealOnce(); }
+
+    private:
+        CanvasPanels *m_panels;
+    };
+
+    class ChartSlot : public ChartPanelApi
+    {
+    public:
+        explicit ChartSlot(CanvasPanels *panels) : m_panels(panels) {}
+        bool hasChart(KVBlockBase *block) const override
+        {
+            const ChartBar *c = m_panels->builtCharts();
+            return c && c->hasChart(block);
+        }
+        bool hasName(const QString &name, KVBlockBase *block) const override
+        {
+            const ChartBar *c = m_panels->builtCharts();
+            return c && c->hasName(name, block);
+        }
+        void setChartName(KVBlockBase *block, const QString &name) override
+        {
+            m_panels->charts()->setChartName(block, name);
+        }
+        void addValue(KVBlockBase *block, float value) override
+        {
+            if (ChartBar *c = m_panels->builtCharts())
+                c->addValue(block, value);
+        }
+        void removeChart(KVBlockBase *block) override
+        {
+            if (ChartBar *c = m_panels->builtCharts())
+                c->removeChart(block);
+        }
+        void revealOnce() override { m_panels->charts()->revealOnce(); }
+
+    private:
+        CanvasPanels *m_panels;
+    };
+
+    DebugSlot debugSlot{this};
+    ChartSlot chartSlot{this};
+
+private:
+    // Each panel goes under the column, the debug panel under the chart list, as when they
+    // were made before the column.
+    DebugView *makeDebug()
+    {
+        m_debug = new DebugView(m_canvas);
+        m_debug->hide();
+        m_debug->stackUnder(m_charts ? static_cast<QWidget *>(m_charts) : m_column);
+        return m_debug;
+    }
+
+    ChartBar *makeCharts()
+    {
+        m_charts = new ChartBar(m_canvas);
+        m_charts->hide();
+        m_charts->stackUnder(m_column);
+        return m_charts;
+    }
+
+    ScriptsPane *m_canvas;
+    ToolBox *m_column;
+    kvButton *m_debugButton = nullptr;
+    kvButton *m_chartButton = nullptr;
+    QPointer<DebugView> m_debug;
+    QPointer<ChartBar> m_charts;
+};
+
 class MonitorPanelSet : public MonitorPanels
 {
 public:
     void build(ScriptsPane *canvas) override
     {
-        auto *debug = new DebugView(canvas);
-        debug->hide();
-        auto *charts = new ChartBar(canvas);
-        charts->hide();
-
         auto *column = new ToolBox(canvas);
-        column->setDebugView(debug, QStringLiteral(":/bug.svg"));
-        column->setChartBar(charts, QStringLiteral(":/bar-chart-line.svg"));
+        auto *panels = new CanvasPanels(canvas, column);
         const int type = CommonHelper::instance()->type;
         if (type == kServoControllerType) {
             auto *servos = new ServeInfoView(canvas);
@@ -62,16 +170,17 @@ public:
         column->move(canvas->width() - 50, 120);
 
         ScriptRunner *runner = canvas->runner();
-        runner->debugPanel = debug;
-        runner->chartPanel = charts;
+        runner->debugPanel = &panels->debugSlot;
+        runner->chartPanel = &panels->chartSlot;
         // The checks reach the panels of the canvas made last, and find every name free
         // when there is none.
-        UniqueNameCheck::setDebugLookup([](const QString &name, const KVBlockBase *owner) {
-            const DebugView *d = DebugView::instance();
+        QPointer<CanvasPanels> last(panels);
+        UniqueNameCheck::setDebugLookup([last](const QString &name, const KVBlockBase *owner) {
+            const DebugView *d = last ? last->builtDebug() : nullptr;
             return (d && d->hasKey(name, owner)) || nameOnCanvas(kDebugOpcodeId, name, owner);
         });
-        UniqueNameCheck::setChartLookup([](const QString &name, const KVBlockBase *owner) {
-            const ChartBar *c = ChartBar::instance();
+        UniqueNameCheck::setChartLookup([last](const QString &name, const KVBlockBase *owner) {
+            const ChartBar *c = last ? last->builtCharts() : nullptr;
             return (c && c->hasName(name, owner)) || nameOnCanvas(kChartOpcodeId, name, owner);
         });
     }

@@ -74,7 +74,7 @@ ToolBox::~ToolBox()
 
 void ToolBox::fitHeight()
 {
-    const int n = qMax(m_buttons.size(), 2);
+    const int n = qMax(layout()->count(), 2);
     resize(kButtonSize, kButtonSize * n + layout()->spacing() * (n - 1));
     // A column not shown yet gets its resize event only when it is shown.
     m_background->resize(size());
@@ -92,7 +92,41 @@ void ToolBox::setChartBar(ChartBar *panel, const QString &icon)
     addButton(panel, icon);
 }
 
+kvButton *ToolBox::setDebugView(std::function<QWidget *()> make, const QString &icon)
+{
+    kvButton *button = newButton(icon);
+    m_unbuilt.insert(button, [this, make]() -> QWidget * { return m_debugView = make(); });
+    return button;
+}
+
+kvButton *ToolBox::setChartBar(std::function<ChartBar *()> make, const QString &icon)
+{
+    kvButton *button = newButton(icon);
+    m_unbuilt.insert(button, [this, make]() -> QWidget * { return m_chartBar = make(); });
+    return button;
+}
+
+QWidget *ToolBox::panelOf(kvButton *button)
+{
+    if (m_unbuilt.contains(button)) {
+        const std::function<QWidget *()> make = m_unbuilt.take(button);
+        attach(button, make());
+    }
+    return button->property("PropertyName_Tool").value<QWidget *>();
+}
+
 void ToolBox::addButton(QWidget *panel, const QString &icon)
+{
+    attach(newButton(icon), panel);
+}
+
+void ToolBox::attach(kvButton *button, QWidget *panel)
+{
+    button->setProperty("PropertyName_Tool", QVariant::fromValue(panel));
+    m_buttons.insert(panel, button);
+}
+
+kvButton *ToolBox::newButton(const QString &icon)
 {
     auto *button = new kvButton(this);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -103,11 +137,10 @@ void ToolBox::addButton(QWidget *panel, const QString &icon)
     picture->setStyleSheet(QStringLiteral("QWidget {background-color: rgba(0, 0, 0, 0%);}"));
     inner->addWidget(picture);
     button->setStyleSheet(QString::fromLatin1(kButtonStyle));
-    button->setProperty("PropertyName_Tool", QVariant::fromValue(panel));
     connect(button, &QPushButton::released, this, &ToolBox::onButtonClocked);
     layout()->addWidget(button);
-    m_buttons.insert(panel, button);
     fitHeight();
+    return button;
 }
 
 QRect ToolBox::zoomButtonsGeometry() const
@@ -134,13 +167,10 @@ QPoint ToolBox::panelPosition(QWidget *panel)
 
 void ToolBox::onButtonClocked()
 {
-    auto *button = qobject_cast<QWidget *>(sender());
+    auto *button = qobject_cast<kvButton *>(sender());
     if (!button)
         return;
-    const QVariant v = button->property("PropertyName_Tool");
-    if (!v.isValid() || !v.canConvert<QWidget *>())
-        return;
-    QWidget *panel = v.value<QWidget *>();
+    QWidget *panel = panelOf(button);
     if (!panel)
         return;
     auto *dialog = qobject_cast<kvDialog *>(panel);

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class ChartBar;
 class kvButton;
@@ -27,6 +28,12 @@ public:
     void setDebugView(QWidget *panel, const QString &icon);
     void setChartBar(ChartBar *panel, const QString &icon);
     void addButton(QWidget *panel, const QString &icon);
+    // The same buttons for a panel that make builds when the button is first pressed or
+    // panelOf first asks for it.
+    kvButton *setDebugView(std::function<QWidget *()> make, const QString &icon);
+    kvButton *setChartBar(std::function<ChartBar *()> make, const QString &icon);
+    // The panel of button, built now when it was not yet (null: not a button of the column).
+    QWidget *panelOf(kvButton *button);
 
     // Where panel should appear, in the canvas's frame: its right edge 20 px left of the
     // zoom buttons, then 20 px further left past every other panel that is open.
@@ -45,9 +52,12 @@ protected:
 private:
     void fitHeight();
     QRect zoomButtonsGeometry() const;
+    kvButton *newButton(const QString &icon);
+    void attach(kvButton *button, QWidget *panel);
 
     QWidget *m_background;
     QMap<QWidget *, kvButton *> m_buttons;
+    QMap<kvButton *, std::function<QWidget *()>> m_unbuilt;
     QPointer<QWidget> m_debugView;
     QPointer<ChartBar> m_chartBar;
     notification::Observer *m_hidePointObserver = nullptr;

@@ -9,9 +9,9 @@ class MonitorPanels
 {
 public:
     virtual ~MonitorPanels() = default;
-    // Builds the panels and the tool column (object name "ToolBox", which the canvas keeps
-    // under its zoom buttons) as children of the canvas, and ties the panels to its run
-    // (ScriptRunner's debugPanel and chartPanel).
+    // Builds the tool column (object name "ToolBox", which the canvas keeps under its zoom
+    // buttons) as a child of the canvas, and ties the panels to its run (ScriptRunner's
+    // debugPanel and chartPanel); a panel itself may be built when it is first needed.
     virtual void build(ScriptsPane *canvas) = 0;
 
     static MonitorPanels *installed();

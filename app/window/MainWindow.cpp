@@ -35,6 +35,7 @@
 #include "workspace/BlockStatusChecker.h"
 #include "device/ActionImageSource.h"
 #include "device/BluetoothService.h"
+#include "device/BluetoothUi.h"
 #include "device/ChannelService.h"
 #include "device/DownloadService.h"
 #include "device/SerialLinkService.h"
@@ -57,6 +58,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
@@ -77,6 +79,38 @@
 namespace {
 constexpr int kPreviewMinWidth = 400;
 constexpr int kPreviewMinHeight = 600;
+
+// The window's Bluetooth dialog for the device services until they first show it: then it
+// makes the dialog, which takes over as their dialog. The dialog gets the controller type and
+// the clock of the window's start, as if it had been made with the window.
+class DeferredBluetoothDialog : public QObject, public device::BluetoothUi
+{
+public:
+    DeferredBluetoothDialog(QWidget *window, int controllerType)
+        : QObject(window), m_window(window), m_controllerType(controllerType)
+    {
+        m_clock.start();
+        device::installBluetoothUi(this);
+    }
+
+    ~DeferredBluetoothDialog() override
+    {
+        if (device::bluetoothUi() == this)
+            device::installBluetoothUi(nullptr);
+    }
+
+    void showBluetoothDialog() override
+    {
+        auto *dialog = new BluetoothDialog(m_window, m_clock);
+        dialog->setControllerType(m_controllerType);
+        dialog->showBluetoothDialog();
+    }
+
+private:
+    QWidget *m_window;
+    const int m_controllerType;
+    QElapsedTimer m_clock;
+};
 } // namespace
 
 bool MainWindow::hasPlayButton(int controllerType)
@@ -115,8 +149,8 @@ MainWindow::MainWindow(QWidget *parent)
     codeWindows = new CodeWindows(this);
 
     // The one Bluetooth connection dialog; the device services show it from the play button.
-    auto *bluetoothDialog = new BluetoothDialog(this);
-    bluetoothDialog->setControllerType(CommonHelper::instance()->type);
+    // Its panes and pictures are built when it is first shown.
+    new DeferredBluetoothDialog(this, CommonHelper::instance()->type);
 
     playStateObserver = notification::NotificationCenter::instance()->addObserver(
         sPlayButtonStateEventId, [this](const notification::Event &event) {

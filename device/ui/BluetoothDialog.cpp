@@ -12,6 +12,7 @@
 #include "common/widgets/kvButton.h"
 
 #include <QDebug>
+#include <QAbstractScrollArea>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -48,9 +49,11 @@ const QString &BluetoothDialog::robotNamePrefix()
     return prefix;
 }
 
-BluetoothDialog::BluetoothDialog(QWidget *mainWindow) : QWidget(mainWindow)
+BluetoothDialog::BluetoothDialog(QWidget *mainWindow, const QElapsedTimer &since)
+    : QWidget(mainWindow), m_clock(since)
 {
-    m_clock.start();
+    if (!m_clock.isValid())
+        m_clock.start();
     setObjectName(QStringLiteral("BluetoothDialog"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#BluetoothDialog{background-color: rgba(0, 0, 0, 0%); }"));
@@ -154,6 +157,11 @@ void BluetoothDialog::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     layoutPanel();
     m_manual->list()->clear();
+    // Emptying the list leaves the scroll bar's maximum at the empty contents' height; the
+    // scroll area sets its own range again once the show's layout has run, so that a list
+    // that fits shows no scroll bar, also when the dialog was made just before this show.
+    if (auto *scroll = m_manual->list()->findChild<QAbstractScrollArea *>(QStringLiteral("BtListWidget_ScrollView")))
+        QCoreApplication::postEvent(scroll, new QEvent(QEvent::LayoutRequest));
     QTimer::singleShot(kScanDelayMs, this, [this] { startScan(); });
 }
 

@@ -3,7 +3,8 @@
 // over the main window and a white panel with the manual pane (a list of nearby robots) or the
 // automatic pane (connects to the first robot brought close). It drives the Bluetooth facade;
 // after a connection the robot plays a short sound and the dialog closes. The main window
-// makes it once as its child; it is the installed Bluetooth dialog of the device services.
+// makes it once as its child, when the device services first show it; from then on it is
+// their installed Bluetooth dialog.
 
 #include "device/BluetoothUi.h"
 
@@ -20,7 +21,8 @@ class BluetoothDialog : public QWidget, public device::BluetoothUi
 public:
     enum Mode { Automatic = 1, Manual = 2 };
 
-    explicit BluetoothDialog(QWidget *mainWindow);
+    // since: the clock that automatic mode's interval counts on (invalid: one started now).
+    explicit BluetoothDialog(QWidget *mainWindow, const QElapsedTimer &since = QElapsedTimer());
     ~BluetoothDialog() override;
 
     void setControllerType(int type);

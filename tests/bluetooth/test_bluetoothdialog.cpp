@@ -18,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -53,7 +55,7 @@ class TestBluetoothDialog : public QObject
     void openFromPlayButton()
     {
         window->OnPlay(true);
-        QTRY_VERIFY(dialog->isVisible());
+        QTRY_VERIFY((dialog = window->findChild<BluetoothDialog *>()) && dialog->isVisible());
         QTRY_VERIFY(bridge.isScanning());
     }
 
@@ -90,9 +92,7 @@ private slots:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        dialog = window->findChild<BluetoothDialog *>();
-        QVERIFY(dialog);
-        QVERIFY(!dialog->isVisible());
+        dialog = nullptr;
     }
 
     void cleanup()
@@ -182,7 +182,7 @@ private slots:
     }
 
     // Automatic mode: only a robot's name, at 50 or more, at most every 4000 ms from the
-    // dialog's creation on.
+    // window's start on.
     void automaticMode()
     {
         openFromPlayButton();
@@ -193,7 +193,7 @@ private slots:
         saveShot(QStringLiteral("automatic"));
         bridge.setConnectMode(FakeBridge::Silent);
 
-        // Too early: the dialog was made less than 4000 ms ago.
+        // Too early: the window was made less than 4000 ms ago.
         bridge.advertise("1a7dda7113", QStringLiteral("korvanite-1"), 70);
         QTest::qWait(200);
         QCOMPARE(bridge.calls("connectToDevice"), 0);
@@ -225,6 +225,56 @@ private slots:
         QCOMPARE(dialog->mode(), int(BluetoothDialog::Manual));
         QVERIFY(dialog->manualPane()->isVisible());
         QCOMPARE(bridge.calls("start_observer_impl"), scans + 1);
+    }
+
+    // The dialog is made when it is first shown, yet its interval counts from the window's
+    // start: a robot brought close right after the switch, long after start-up, connects.
+    void automaticModeCountsFromTheWindowsStart()
+    {
+        QTest::qWait(BluetoothDialog::kAutoIntervalMs + 200);
+        openFromPlayButton();
+        QTest::mouseClick(dialog->manualPane()->switchButton(), Qt::LeftButton);
+        bridge.setConnectMode(FakeBridge::Silent);
+        bridge.advertise("1a7dda7113", QStringLiteral("korvanite-1"), 70);
+        QTRY_COMPARE_WITH_TIMEOUT(bridge.calls("connectToDevice"), 1, 1000);
+        QCOMPARE(bridge.lastAddress(), QByteArray("1a7dda7113"));
+    }
+
+    // A list with nothing in it, or with fewer robots than fit, has no scroll bar, on the
+    // first show as on later ones.
+    void listThatFitsHasNoScrollBar()
+    {
+        auto bar = [this] {
+            return dialog->manualPane()->list()->findChild<QScrollArea *>()->verticalScrollBar();
+        };
+        openFromPlayButton();
+        QTest::qWait(100);
+        QVERIFY(!bar()->isVisible());
+        threeRobots();
+        QTRY_COMPARE(list()->count(), 3);
+        QVERIFY(!bar()->isVisible());
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!bridge.isScanning());
+        openFromPlayButton();
+        QTest::qWait(100);
+        QVERIFY(!bar()->isVisible());
+    }
+
+    // Opened again, it is the same dialog, in the mode the user left it in, with a fresh
+    // scan; the window holds one dialog only.
+    void reopenedDialogIsTheSame()
+    {
+        openFromPlayButton();
+        BluetoothDialog *first = dialog;
+        QTest::mouseClick(dialog->manualPane()->switchButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QVERIFY(!first->isVisible());
+        QTRY_VERIFY(!bridge.isScanning());
+        openFromPlayButton();
+        QCOMPARE(dialog, first);
+        QCOMPARE(window->findChildren<BluetoothDialog *>().size(), 1);
+        QCOMPARE(dialog->mode(), int(BluetoothDialog::Automatic));
+        QVERIFY(dialog->autoPane()->isVisible());
     }
 
     // The close button closes the dialog, then stops the scan and drops the link.

@@ -49,11 +49,10 @@ private slots:
         window.resize(1366, 768);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *dialog = window.findChild<BluetoothDialog *>();
-        QVERIFY(dialog);
         window.OnPlay(true);
         QTest::qWait(300);
-        QVERIFY(!dialog->isVisible());
+        const auto *dialog = window.findChild<BluetoothDialog *>();
+        QVERIFY(!dialog || !dialog->isVisible());
         QCOMPARE(log.startingWith(QStringLiteral("Bluetooth bridge library not loaded")).size(), 1);
     }
 

@@ -76,10 +76,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ScriptsPane *canvas = window.canvas();
         auto *column = canvas->findChild<ToolBox *>(QString(), Qt::FindDirectChildrenOnly);
-        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
-        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
         auto *servos = canvas->findChild<ServeInfoView *>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY(column && debug && charts && servos);
+        QVERIFY(column && servos);
         QVERIFY(column->isVisible());
 
         QList<KVBlockBase *> blocks;
@@ -98,6 +96,9 @@ private slots:
         canvas->addToCanvas(c);
         c->setPos(canvas->mapToScene(QPoint(320, 260)));
         canvas->setupDebugListener(c);
+        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
+        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(debug && charts);
         debug->setItemValue(blocks.at(0), QStringLiteral("37"));
         debug->setItemValue(blocks.at(1), QStringLiteral("-12.5"));
         ChartView *chart = charts->chartOf(c);

@@ -97,13 +97,7 @@ private slots:
         QCOMPARE(column->isVisible(), shown);
         QCOMPARE(column->findChildren<kvButton *>().size(), buttons);
         QCOMPARE(column->height(), 30 * qMax(buttons, 2));
-        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
-        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
-        QVERIFY(debug && charts);
-        QVERIFY(debug->isHidden() && charts->isHidden());
-        QVERIFY(column->buttonOf(debug) && column->buttonOf(charts));
-        QCOMPARE(canvas->runner()->debugPanel, static_cast<DebugPanelApi *>(debug));
-        QCOMPARE(canvas->runner()->chartPanel, static_cast<ChartPanelApi *>(charts));
+        QVERIFY(canvas->runner()->debugPanel && canvas->runner()->chartPanel);
         auto *servos = canvas->findChild<ServeInfoView *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(servos != nullptr, type == 19);
         if (servos)
@@ -117,6 +111,28 @@ private slots:
         window->resize(1100, 700);
         QTRY_COMPARE(column->pos(), QPoint(canvas->width() - 50, 120));
         QCOMPARE(zoom->geometry(), QRect(canvas->width() - 50, 10, 30, 90));
+        if (!shown)
+            return;
+
+        // The column's first two buttons open the debug panel and the chart list.
+        const QList<kvButton *> presses = column->findChildren<kvButton *>();
+        QTest::mouseClick(presses.at(0), Qt::LeftButton);
+        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(debug);
+        QTRY_VERIFY(debug->isVisible() && !debug->isAnimating());
+        QCOMPARE(column->buttonOf(debug), presses.at(0));
+        QTest::mouseClick(presses.at(1), Qt::LeftButton);
+        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(charts);
+        QTRY_VERIFY(charts->isVisible() && !charts->isAnimating());
+        QCOMPARE(column->buttonOf(charts), presses.at(1));
+        // Left of the zoom buttons, the chart list left of the open debug panel.
+        const int zx = canvas->width() - 50;
+        QCOMPARE(debug->pos(), QPoint(zx - debug->width() - 20, 10));
+        QCOMPARE(charts->pos(), QPoint(zx - charts->width() - 20 - debug->width() - 20, 10));
+        // A second press hides a panel again.
+        QTest::mouseClick(presses.at(0), Qt::LeftButton);
+        QTRY_VERIFY(!debug->isVisible());
     }
 
     // The first chart and debug blocks show their panels at the column's placement.
@@ -125,13 +141,13 @@ private slots:
         ScriptsPane *canvas = openWindow(16);
         QVERIFY(canvas);
         auto *column = canvas->findChild<ToolBox *>(QString(), Qt::FindDirectChildrenOnly);
-        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
-        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
         KVBlockBase *d = makeBlock(2000);
         QVERIFY(d);
         d->setArgValue(0, QStringLiteral("speed"));
         canvas->addToCanvas(d);
         canvas->setupDebugListener(d);
+        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(debug);
         QVERIFY(debug->isVisible());
         QVERIFY(debug->hasItem(d));
         const int zx = canvas->width() - 50;
@@ -141,12 +157,19 @@ private slots:
         QVERIFY(c);
         canvas->addToCanvas(c);
         canvas->setupDebugListener(c);
+        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(charts);
         QVERIFY(charts->hasChart(c));
         QVERIFY(charts->isVisible());
         // Left of the debug panel, which is open.
         QCOMPARE(charts->pos(), QPoint(zx - charts->width() - 20 - debug->width() - 20, 10));
         QVERIFY(charts->chartOf(c)->isVisible());
-        Q_UNUSED(column)
+        // Both stand under the column, the debug panel under the chart list; the chart window
+        // over them all.
+        const QObjectList order = canvas->children();
+        QVERIFY(order.indexOf(debug) < order.indexOf(charts));
+        QVERIFY(order.indexOf(charts) < order.indexOf(column));
+        QVERIFY(order.indexOf(column) < order.indexOf(charts->chartOf(c)));
 
         // The run's values reach the panels.
         QCoreApplication::postEvent(canvas, new TEvent<LiveRunText>(1104, LiveRunText(d, QStringLiteral("42"))));
@@ -172,12 +195,12 @@ private slots:
     {
         ScriptsPane *canvas = openWindow(16);
         QVERIFY(canvas);
-        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
-        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
         KVBlockBase *c = makeBlock(2001);
         QVERIFY(c);
         c->setArgValue(0, QStringLiteral("tilt"));
         canvas->addStackWithUndo(c, QPoint(300, 250));
+        auto *charts = canvas->findChild<ChartBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(charts);
         QVERIFY(charts->hasChart(c));
         QVERIFY(charts->isVisible());
         QVERIFY(charts->hasName(QStringLiteral("tilt"), static_cast<KVBlockBase *>(nullptr)));
@@ -192,6 +215,8 @@ private slots:
         QVERIFY(d);
         d->setArgValue(0, QStringLiteral("depth"));
         canvas->addStackWithUndo(d, QPoint(300, 400));
+        auto *debug = canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(debug);
         QCOMPARE(debug->rowCount(), 1);
         QByteArray project;
         QVERIFY(canvas->saveProject(project));
@@ -204,6 +229,40 @@ private slots:
         QCOMPARE(charts->chartCount(), 1);
         QVERIFY(debug->hasKey(QStringLiteral("depth")));
         QVERIFY(charts->hasName(QStringLiteral("tilt"), static_cast<KVBlockBase *>(nullptr)));
+    }
+
+    // Before the panels are built, the names of the blocks on the canvas are taken all the same.
+    void namesAreCheckedBeforeThePanelsAreBuilt_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("type 4: no column") << 4;
+        QTest::newRow("type 16: column shown") << 16;
+    }
+
+    void namesAreCheckedBeforeThePanelsAreBuilt()
+    {
+        QFETCH(int, type);
+        ScriptsPane *canvas = openWindow(type);
+        QVERIFY(canvas);
+        KVBlockBase *c = makeBlock(2001);
+        KVBlockBase *d = makeBlock(2000);
+        KVBlockBase *other = makeBlock(2000);
+        KVBlockBase *otherChart = makeBlock(2001);
+        QVERIFY(c && d && other && otherChart);
+        c->setArgValue(0, QStringLiteral("tilt"));
+        d->setArgValue(0, QStringLiteral("depth"));
+        other->setArgValue(0, QStringLiteral("other"));
+        canvas->addToCanvas(c);
+        canvas->addToCanvas(d);
+        canvas->addToCanvas(other);
+        canvas->addToCanvas(otherChart);
+        QVERIFY(!canvas->findChild<DebugView *>(QString(), Qt::FindDirectChildrenOnly));
+        QVERIFY(!UniqueNameCheck::debugKeyFree(QStringLiteral("depth"), other));
+        QVERIFY(UniqueNameCheck::debugKeyFree(QStringLiteral("depth"), d));
+        QVERIFY(UniqueNameCheck::debugKeyFree(QStringLiteral("height"), other));
+        QVERIFY(!UniqueNameCheck::chartNameFree(QStringLiteral("tilt"), otherChart));
+        QVERIFY(UniqueNameCheck::chartNameFree(QStringLiteral("tilt"), c));
+        QVERIFY(UniqueNameCheck::chartNameFree(QStringLiteral("roll"), otherChart));
     }
 
     void namesAreCheckedByThePanels()
