@@ -164,10 +164,13 @@ MainWindow::MainWindow(QWidget *parent)
     device::channelService();
     device::bluetoothService();
     device::updateService();
-    // The update dialog comes shortly after the window is set up, and checks at once.
-    QTimer::singleShot(100, this, [this] {
-        if (device::UpdateWindows *windows = device::updateWindows())
-            windows->startChecks(this);
+    // The update dialog comes shortly after the window is first on screen, and checks at once:
+    // its network stack is not needed for the first frame.
+    connect(this, &MainWindow::firstFrameShown, this, [this] {
+        QTimer::singleShot(100, this, [this] {
+            if (device::UpdateWindows *windows = device::updateWindows())
+                windows->startChecks(this);
+        });
     });
     connect(CommonHelper::instance(), &QObject::destroyed, this, [this] { helperReleased = true; });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::releaseDeviceLink);
