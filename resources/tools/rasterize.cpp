@@ -5,7 +5,9 @@
 //
 //   kt_rasterize LIST
 //
-// LIST holds one picture per line: the SVG file, a tab, the PNG file to write.
+// LIST holds one picture per line: the SVG file, a tab, the PNG file to write. A line with a
+// second PNG file after another tab is a picture drawn at twice the size it is shown: the
+// first file gets it at half its size, the second (its "@2x" file) at its full size.
 
 #include <QDir>
 #include <QFile>
@@ -19,15 +21,9 @@
 
 namespace {
 
-// Empty on success, else why the picture could not be drawn.
-QString rasterize(const QString &svgPath, const QString &pngPath)
+// Empty on success, else why the picture could not be drawn at that size into that file.
+QString draw(QSvgRenderer &renderer, const QSize &size, const QString &pngPath)
 {
-    QSvgRenderer renderer(svgPath);
-    if (!renderer.isValid())
-        return QStringLiteral("not a readable SVG picture");
-    const QSize size = renderer.defaultSize();
-    if (size.isEmpty())
-        return QStringLiteral("the picture has no size");
     // The same drawing as Qt's SVG image reader: premultiplied ARGB on transparent.
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -39,6 +35,24 @@ QString rasterize(const QString &svgPath, const QString &pngPath)
     if (!image.save(pngPath, "PNG"))
         return QStringLiteral("cannot write %1").arg(pngPath);
     return QString();
+}
+
+// The picture at its own size into pngPath; with a doublePath, at half its size into pngPath
+// and at its own size into doublePath.
+QString rasterize(const QString &svgPath, const QString &pngPath, const QString &doublePath)
+{
+    QSvgRenderer renderer(svgPath);
+    if (!renderer.isValid())
+        return QStringLiteral("not a readable SVG picture");
+    const QSize size = renderer.defaultSize();
+    if (size.isEmpty())
+        return QStringLiteral("the picture has no size");
+    if (doublePath.isEmpty())
+        return draw(renderer, size, pngPath);
+    if (size.width() % 2 || size.height() % 2)
+        return QStringLiteral("a picture drawn at twice its size must have an even width and height");
+    const QString error = draw(renderer, size / 2, pngPath);
+    return error.isEmpty() ? draw(renderer, size, doublePath) : error;
 }
 
 } // namespace
@@ -65,9 +79,9 @@ int main(int argc, char **argv)
         if (line.isEmpty())
             continue;
         const QStringList fields = line.split(QLatin1Char('\t'));
-        const QString error = fields.size() == 2
-            ? rasterize(fields.at(0), fields.at(1))
-            : QStringLiteral("expected the SVG file, a tab and the PNG file");
+        const QString error = fields.size() == 2 || fields.size() == 3
+            ? rasterize(fields.at(0), fields.at(1), fields.value(2))
+            : QStringLiteral("expected the SVG file, a tab and the PNG file (and a tab and its @2x file)");
         if (!error.isEmpty()) {
             std::fprintf(stderr, "kt_rasterize: %s:%d: %s: %s\n", argv[1], lineNumber,
                          qPrintable(fields.value(0)), qPrintable(error));

@@ -8,10 +8,13 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +108,31 @@ private slots:
         QCOMPARE(toolbar->saveButton->toolTip(), keyText("k_save"));
         QCOMPARE(toolbar->undoButton->shortcut(), QKeySequence(QKeySequence::Undo));
         QCOMPARE(toolbar->appNameEdit->size(), QSize(140, 28));
+    }
+
+    // The buttons' pictures are decoded at start-up: each is stored at the size its button is
+    // shown, with the picture for screens that scale by two beside it.
+    void buttonPicturesHaveTheButtonsSize()
+    {
+        auto toolbar = makeToolbar(4);
+        toolbar->resize(1366, 40);
+        toolbar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(toolbar.get()));
+        const QSize shown = toolbar->undoButton->size();
+        QCOMPARE(shown, QSize(68, 40));
+        int pictures = 0;
+        QDirIterator it(QStringLiteral(":/icons"), {QStringLiteral("toolbar_*.png")});
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QLatin1String("@2x.png")))
+                continue;
+            ++pictures;
+            QCOMPARE(QPixmap(path).size(), shown);
+            const QString doubled = path.chopped(4) + QStringLiteral("@2x.png");
+            QVERIFY2(QFile::exists(doubled), qPrintable(doubled));
+            QCOMPARE(QPixmap(doubled).size(), shown * 2);
+        }
+        QVERIFY(pictures > 0);
     }
 
     void buttonsEmitTheirCommands_data()
