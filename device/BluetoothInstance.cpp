@@ -12,7 +12,7 @@ QMutex sCreateLock;
 std::atomic<BluetoothInstance *> sInstance{nullptr};
 } // namespace
 
-void BluetoothInstance::create()
+void BluetoothInstance::create(Bridge bridge)
 {
     QMutexLocker locker(&sCreateLock);
     if (sInstance.load())
@@ -28,18 +28,31 @@ void BluetoothInstance::create()
     instance->m_thread->setPriority(QThread::HighPriority);
     instance->moveToThread(instance->m_thread);
     sInstance = instance;
+    setBluetoothFacade(instance);
+    if (bridge == Bridge::Now)
+        bindBridge(instance);
+}
 
-    // Loads the bridge library on the creating thread.
+void BluetoothInstance::loadBridge()
+{
+    QMutexLocker locker(&sCreateLock);
+    if (BluetoothInstance *instance = sInstance.load())
+        bindBridge(instance);
+}
+
+void BluetoothInstance::bindBridge(BluetoothInstance *instance)
+{
+    if (instance->m_impl.load())
+        return;
+    // Loads the bridge library on the calling thread.
     auto *binding = new BluetoothWinRT;
-    instance->m_impl = binding;
     binding->moveToThread(instance->m_thread);
     connect(binding, &BluetoothBase::discoveryDevice, instance, &BluetoothInstance::onDiscoveryDevice);
     connect(binding, &BluetoothBase::received, instance, &BluetoothBase::received);
     connect(binding, &BluetoothBase::connectStateChanged, instance, &BluetoothInstance::onConnectStateChanged);
     connect(binding, &BluetoothBase::otaProgress, instance, &BluetoothBase::otaProgress);
     connect(binding, &BluetoothBase::otaFinished, instance, &BluetoothBase::otaFinished);
-
-    setBluetoothFacade(instance);
+    instance->m_impl = binding;
 }
 
 void BluetoothInstance::release()
@@ -72,34 +85,35 @@ BluetoothInstance::~BluetoothInstance()
         delete m_thread;
         m_thread = nullptr;
     }
-    if (m_impl) {
-        delete m_impl;
-        m_impl = nullptr;
+    if (BluetoothBase *impl = m_impl.exchange(nullptr)) {
+        delete impl;
         qDebug() << "BluetoothInstance thread delete ble";
     }
 }
 
 bool BluetoothInstance::isLoaded()
 {
-    return m_impl && m_impl->isLoaded();
+    BluetoothBase *impl = m_impl.load();
+    return impl && impl->isLoaded();
 }
 
 bool BluetoothInstance::isBluetoothOn()
 {
-    return m_impl && m_impl->isBluetoothOn();
+    BluetoothBase *impl = m_impl.load();
+    return impl && impl->isBluetoothOn();
 }
 
 void BluetoothInstance::sendMessage(QByteArray data)
 {
     qDebug() << "BluetoothInstance::sendMessage";
-    if (m_impl)
-        m_impl->sendMessage(data);
+    if (BluetoothBase *impl = m_impl.load())
+        impl->sendMessage(data);
 }
 
 void BluetoothInstance::readResponse()
 {
-    if (m_impl)
-        m_impl->readResponse();
+    if (BluetoothBase *impl = m_impl.load())
+        impl->readResponse();
 }
 
 void BluetoothInstance::connectToDevice(QString devId)
@@ -117,32 +131,33 @@ void BluetoothInstance::connectToDevice(QString devId)
     else
         QMetaObject::invokeMethod(m_connectingTimer, [this, timeout] { m_connectingTimer->start(timeout); },
                                   Qt::QueuedConnection);
-    if (m_impl)
-        m_impl->connectToDevice(devId);
+    if (BluetoothBase *impl = m_impl.load())
+        impl->connectToDevice(devId);
 }
 
 void BluetoothInstance::disconnectDevice()
 {
-    if (m_impl)
-        m_impl->disconnectDevice();
+    if (BluetoothBase *impl = m_impl.load())
+        impl->disconnectDevice();
 }
 
 bool BluetoothInstance::isConnected()
 {
-    return m_impl && m_impl->isConnected();
+    BluetoothBase *impl = m_impl.load();
+    return impl && impl->isConnected();
 }
 
 void BluetoothInstance::startScan(int btType)
 {
     m_scanType = btType;
-    if (m_impl)
-        m_impl->startScan(btType);
+    if (BluetoothBase *impl = m_impl.load())
+        impl->startScan(btType);
 }
 
 void BluetoothInstance::stopScan()
 {
-    if (m_impl)
-        m_impl->stopScan();
+    if (BluetoothBase *impl = m_impl.load())
+        impl->stopScan();
 }
 
 QString BluetoothInstance::currentDeviceId() const

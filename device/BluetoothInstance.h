@@ -4,6 +4,8 @@
 // last asked for and the firmware-upgrade announcement of a connected device. It lives on a
 // thread of its own named "Bluetooth"; its operations run on the caller's thread.
 // create() installs it as the device link's facade (bluetoothFacade()); release() removes it.
+// The bridge library is bound by create(), or by loadBridge() when create() is asked to leave
+// it for later: until then the facade reports the link down and the bridge not loaded.
 
 #include "device/BluetoothBase.h"
 
@@ -18,7 +20,10 @@ class BluetoothInstance : public BluetoothBase
 {
     Q_OBJECT
 public:
-    static void create();
+    enum class Bridge { Now, Later };
+    static void create(Bridge bridge = Bridge::Now);
+    // Binds the facade to the bridge library; once, and only after create().
+    static void loadBridge();
     static void release();
     // Null before create() and after release().
     static BluetoothInstance *instance();
@@ -52,9 +57,11 @@ public slots:
 private:
     BluetoothInstance();
     ~BluetoothInstance() override;
+    static void bindBridge(BluetoothInstance *instance);
     void checkServiceName();
 
-    BluetoothBase *m_impl = nullptr;
+    // Set once by the thread that binds the bridge; read by any caller.
+    std::atomic<BluetoothBase *> m_impl{nullptr};
     mutable QMutex m_idLock;
     QString m_currentDeviceId;
     QThread *m_thread = nullptr;

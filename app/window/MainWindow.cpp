@@ -34,6 +34,7 @@
 #include "common/USBListener.h"
 #include "workspace/BlockStatusChecker.h"
 #include "device/ActionImageSource.h"
+#include "device/BluetoothInstance.h"
 #include "device/BluetoothService.h"
 #include "device/BluetoothUi.h"
 #include "device/ChannelService.h"
@@ -137,7 +138,9 @@ MainWindow::MainWindow(QWidget *parent)
     backdrop->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
     backdrop->lower();
 
-    // The port list is first read once the window is on screen.
+    // The Bluetooth bridge library is bound, and the port list first read, once the window is
+    // on screen.
+    connect(this, &MainWindow::firstFrameShown, this, [] { BluetoothInstance::loadBridge(); });
     USBListener *listener = USBListener::create(this, USBListener::Start::Later);
     connect(this, &MainWindow::firstFrameShown, listener, &USBListener::start);
     if (kSerialControllerTypes.contains(CommonHelper::instance()->type) && Setting::instance()->autoLinkSerial) {

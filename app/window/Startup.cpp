@@ -158,8 +158,9 @@ void startBlockIdeServices()
     startBlockMode();
     qInfo() << "controllerName: " << CommonHelper::controllerName(type) << type;
 
-    // The Bluetooth facade with its thread, bound to the bridge library (none: the link stays down).
-    BluetoothInstance::create();
+    // The Bluetooth facade with its thread. The main window binds it to the bridge library
+    // (none: the link stays down) once it is on screen: the library brings the system bus.
+    BluetoothInstance::create(BluetoothInstance::Bridge::Later);
     Language::instance()->init();
     TRText::instance()->init();
     initLedSymbols();

@@ -82,7 +82,8 @@ private slots:
         Config::save();
         startBlockIdeServices();
         QVERIFY(BluetoothInstance::instance());
-        QVERIFY(BluetoothInstance::instance()->isLoaded());
+        // The bridge library is bound once a main window is first on screen.
+        QVERIFY(!BluetoothInstance::instance()->isLoaded());
     }
 
     void init()
@@ -92,6 +93,7 @@ private slots:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(BluetoothInstance::instance()->isLoaded());
         dialog = nullptr;
     }
 

@@ -1,6 +1,6 @@
 // The program without its Bluetooth bridge library (none lies beside this test): start-up
-// still makes the facade, which reports the link down, and the window's Bluetooth commands do
-// nothing but log.
+// still makes the facade, the main window's first frame looks for the library, and then the
+// facade reports the link down and the window's Bluetooth commands do nothing but log.
 #include "LogCapture.h"
 #include "common/Config.h"
 #include "app/window/MainWindow.h"
@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 class TestBluetoothMissing : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,17 @@ private slots:
     {
         Config::load();
         startBlockIdeServices();
+    }
+
+    void firstFrameLooksForTheLibrary()
+    {
+        LogCapture log;
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        QVERIFY(log.startingWith(QStringLiteral("BluetoothWinRT no bridge library")).isEmpty());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_COMPARE(log.startingWith(QStringLiteral("BluetoothWinRT no bridge library")).size(), 1);
     }
 
     void facadeReportsTheLinkDown()
@@ -45,22 +58,22 @@ private slots:
     void playButtonOnlyLogs()
     {
         LogCapture log;
-        MainWindow window;
-        window.resize(1366, 768);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.OnPlay(true);
+        window->OnPlay(true);
         QTest::qWait(300);
-        const auto *dialog = window.findChild<BluetoothDialog *>();
+        const auto *dialog = window->findChild<BluetoothDialog *>();
         QVERIFY(!dialog || !dialog->isVisible());
         QCOMPARE(log.startingWith(QStringLiteral("Bluetooth bridge library not loaded")).size(), 1);
     }
 
     void cleanupTestCase()
     {
+        window.reset();
         BluetoothInstance::release();
         QVERIFY(!bluetoothFacade());
     }
+
+private:
+    std::unique_ptr<MainWindow> window;
 };
 
 QTEST_MAIN(TestBluetoothMissing)
