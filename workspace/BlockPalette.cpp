@@ -55,6 +55,24 @@ void postToGui(std::function<void()> fn)
     QMetaObject::invokeMethod(qApp, std::move(fn), Qt::QueuedConnection);
 }
 
+// A category button's look: its picture and coloured label, and, once the button has been
+// chosen, its chosen picture. Every rule's picture is decoded when the button's style is worked
+// out, so the chosen pictures of the buttons never chosen are not decoded at start-up.
+QString categoryStyleSheet(const PaletteCategory &c, bool chosenToo)
+{
+    QString sheet = QStringLiteral("QToolButton{background:url(%1);padding-left:50px;border:none;"
+                                   "background-repeat:no-repeat;color:rgb(%2,%3,%4);}")
+                        .arg(c.normalIcon)
+                        .arg(c.colour.red())
+                        .arg(c.colour.green())
+                        .arg(c.colour.blue());
+    if (chosenToo)
+        sheet += QStringLiteral("QToolButton:checked{background:url(%1);padding-left:38px;color:rgb(255,255,255);}")
+                     .arg(c.pressedIcon);
+    return sheet;
+}
+
+constexpr char kChosenLookProperty[] = "kvChosenLook";
 const QColor kProcedureColour(49, 112, 240);
 const QColor kVariableColour(240, 200, 0);
 constexpr double kPaletteScale = 1.25;
@@ -155,11 +173,14 @@ void KVBlockWidget::buildCategoryButtons()
         b->setText(c.label);
         b->setCheckable(true);
         b->setMinimumWidth(170);
-        b->setStyleSheet(QStringLiteral("QToolButton{background:url(%1);padding-left:50px;border:none;"
-                                        "background-repeat:no-repeat;color:%3;}"
-                                        "QToolButton:checked{background:url(%2);padding-left:38px;color:rgb(255,255,255);}")
-                             .arg(c.normalIcon, c.pressedIcon,
-                                  QStringLiteral("rgb(%1,%2,%3)").arg(c.colour.red()).arg(c.colour.green()).arg(c.colour.blue())));
+        b->setStyleSheet(categoryStyleSheet(c, false));
+        // Before its first check paints: the chosen look is added then, and kept.
+        connect(b, &QToolButton::toggled, b, [b, c](bool checked) {
+            if (checked && !b->property(kChosenLookProperty).toBool()) {
+                b->setProperty(kChosenLookProperty, true);
+                b->setStyleSheet(categoryStyleSheet(c, true));
+            }
+        });
         m_column->addWidget(b);
         b->setMinimumSize(m_buttonSize);
         m_buttons.append(b);

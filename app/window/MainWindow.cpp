@@ -206,12 +206,13 @@ void MainWindow::buildLayout()
 
     mainWidget = new QWidget(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
-    mainWidget->setStyleSheet(QStringLiteral("QWidget#mainWidget{background-color:rgb(255,255,255);}"));
     auto *column = new QVBoxLayout(mainWidget);
     column->setSpacing(0);
     column->setContentsMargins(0, 0, 0, 0);
 
-    toolbar = new TQToolBar(this);
+    // The parts are made in the widgets that hold them: a part moved into another widget
+    // later would have its style worked out again, pictures and all.
+    toolbar = new TQToolBar(mainWidget);
     toolbar->setMinimumHeight(40);
     toolbar->setMaximumHeight(40);
     column->addWidget(toolbar);
@@ -220,19 +221,19 @@ void MainWindow::buildLayout()
     row->setSpacing(0);
     row->setContentsMargins(0, 0, 0, 0);
 
-    categoryBar = new KVBlockWidget(this);
+    categoryBar = new KVBlockWidget(mainWidget);
     row->addWidget(categoryBar);
 
-    splitter = new QSplitter(this);
+    splitter = new QSplitter(mainWidget);
     row->addWidget(splitter);
 
-    scriptsPane = new ScriptsPane(this);
+    scriptsPane = new ScriptsPane(splitter);
     scriptModel()->setControllerType(CommonHelper::instance()->type);
     splitter->addWidget(scriptsPane);
 
     // The code preview starts collapsed; it is built when it is first opened or asked for, and
     // a plain widget of its minimum size holds its place (and the splitter's handle) until then.
-    codePlaceholder = new QWidget(this);
+    codePlaceholder = new QWidget(splitter);
     codePlaceholder->setMinimumSize(kPreviewMinWidth, kPreviewMinHeight);
     splitter->addWidget(codePlaceholder);
     splitter->setCollapsible(0, false);
