@@ -49,11 +49,26 @@ QString downloadDirUnder(const QString &tempFolder)
     return tempFolder + QLatin1String(kDownloadSubdir);
 }
 
-// Made in this order: the folder before the files under it.
-const QString kDownloadDir = downloadDirUnder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
-const QString kFirmwareDownloadFile = kDownloadDir + QLatin1String(kFirmwareDownloadFileName);
-const QString kInstallerFile = kDownloadDir + QLatin1String(kInstallerFileName);
-const QString kUpgradeConfigFile = kDownloadDir + QLatin1String(kUpgradeConfigFileName);
+QString kDownloadDir()
+{
+    static const QString dir = downloadDirUnder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    return dir;
+}
+
+QString kFirmwareDownloadFile()
+{
+    return kDownloadDir() + QLatin1String(kFirmwareDownloadFileName);
+}
+
+QString kInstallerFile()
+{
+    return kDownloadDir() + QLatin1String(kInstallerFileName);
+}
+
+QString kUpgradeConfigFile()
+{
+    return kDownloadDir() + QLatin1String(kUpgradeConfigFileName);
+}
 
 QString updateNotesLanguage(int languageId)
 {

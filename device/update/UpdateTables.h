@@ -37,10 +37,11 @@ constexpr char kInstallerFileName[] = "/korvanite_tessera_installer.exe";
 constexpr char kUpgradeConfigFileName[] = "/upgrade_config.json";
 // The download folder under a given temporary folder.
 QString downloadDirUnder(const QString &tempFolder);
-extern const QString kDownloadDir;           // temporary folder + "/brikka_pro"
-extern const QString kFirmwareDownloadFile;  // kDownloadDir + "/UPDATE.bin"
-extern const QString kInstallerFile;         // kDownloadDir + "/korvanite_tessera_installer.exe"
-extern const QString kUpgradeConfigFile;     // kDownloadDir + "/upgrade_config.json"
+// Worked out when first asked for, not while the program loads.
+QString kDownloadDir();           // temporary folder + "/brikka_pro"
+QString kFirmwareDownloadFile();  // kDownloadDir() + "/UPDATE.bin"
+QString kInstallerFile();         // kDownloadDir() + "/korvanite_tessera_installer.exe"
+QString kUpgradeConfigFile();     // kDownloadDir() + "/upgrade_config.json"
 
 // Language codes of the hotfix notes by language id.
 struct LanguageCodeRow {

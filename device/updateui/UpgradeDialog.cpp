@@ -221,9 +221,9 @@ void UpgradeDialog::startCheck()
 {
     setFoundMode(false);
     m_notes->setText(text("k_upgrade_detecting"));
-    QDir().mkpath(kDownloadDir);
-    QFile::remove(kUpgradeConfigFile);
-    QFile::remove(kInstallerFile);
+    QDir().mkpath(kDownloadDir());
+    QFile::remove(kUpgradeConfigFile());
+    QFile::remove(kInstallerFile());
     if (!m_retryTimer) {
         m_retryTimer = new QTimer(this);
         m_retryTimer->setInterval(kRetryMs);
@@ -458,7 +458,7 @@ void UpgradeDialog::deleteInstallerOnce()
 {
     const QString deleted = Config::getString(QString::fromLatin1(kInstallerDeletedKey));
     if (deleted.isEmpty() || deleted.toInt() == 0) {
-        QFile::remove(kInstallerFile);
+        QFile::remove(kInstallerFile());
         Config::setString(QString::fromLatin1(kInstallerDeletedKey), QStringLiteral("1"));
         Config::save();
     }

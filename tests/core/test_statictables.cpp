@@ -186,10 +186,10 @@ private slots:
         QCOMPARE(downloadDirUnder("C:/Temp") + QLatin1String(kFirmwareDownloadFileName),
                  QString("C:/Temp/brikka_pro/UPDATE.bin"));
         const QString temp = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
-        QCOMPARE(kDownloadDir, temp + "/brikka_pro");
-        QCOMPARE(kFirmwareDownloadFile, temp + "/brikka_pro/UPDATE.bin");
-        QCOMPARE(kInstallerFile, temp + "/brikka_pro/korvanite_tessera_installer.exe");
-        QCOMPARE(kUpgradeConfigFile, temp + "/brikka_pro/upgrade_config.json");
+        QCOMPARE(kDownloadDir(), temp + "/brikka_pro");
+        QCOMPARE(kFirmwareDownloadFile(), temp + "/brikka_pro/UPDATE.bin");
+        QCOMPARE(kInstallerFile(), temp + "/brikka_pro/korvanite_tessera_installer.exe");
+        QCOMPARE(kUpgradeConfigFile(), temp + "/brikka_pro/upgrade_config.json");
     }
 
     void updateServiceBase_data()

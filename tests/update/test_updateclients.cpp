@@ -327,7 +327,7 @@ private slots:
         QVERIFY(!first.isEmpty());
         QVERIFY(d.temporaryPath() != first);
         // Private to this object, not the shared download folder.
-        QVERIFY(!d.temporaryPath().startsWith(kDownloadDir));
+        QVERIFY(!d.temporaryPath().startsWith(kDownloadDir()));
     }
 
     void downloadObject()
