@@ -11,6 +11,7 @@
 #include "workspace/Variables.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -305,6 +306,37 @@ private slots:
         column.uncheckCategoryButtons();
         for (QToolButton *b : column.buttons())
             QVERIFY(!b->isChecked());
+    }
+
+    // A button shows its category's picture, and once chosen its chosen picture (which the
+    // button reads only then).
+    void chosenCategoryShowsItsChosenPicture()
+    {
+        PaletteHost host(4);
+        KVBlockWidget column(host.window.get());
+        column.resize(180, 600);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(host.window.get()));
+        const PaletteCategory &category = CommandList::instance()->categories.at(0);
+        const QImage normal = QImage(category.normalIcon).convertToFormat(QImage::Format_ARGB32);
+        const QImage chosen = QImage(category.pressedIcon).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!normal.isNull() && normal.size() == chosen.size());
+        // A point at the right end, clear of the label, where only the chosen picture is drawn.
+        QPoint spot(-1, -1);
+        for (int x = normal.width() - 1; x > normal.width() - 30 && spot.x() < 0; --x)
+            for (int y = 0; y < normal.height() && spot.x() < 0; ++y)
+                if (qAlpha(chosen.pixel(x, y)) == 255 && qAlpha(normal.pixel(x, y)) == 0)
+                    spot = QPoint(x, y);
+        QVERIFY(spot.x() >= 0);
+        QToolButton *button = column.buttons().at(0);
+        const QRgb before = button->grab().toImage().pixel(spot);
+        QVERIFY(before != chosen.pixel(spot));
+        column.onCatagoryChanged(0);
+        QVERIFY(button->isChecked());
+        QCOMPARE(button->grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(spot), chosen.pixel(spot));
+        column.onCatagoryChanged(1);
+        QVERIFY(!button->isChecked());
+        QCOMPARE(button->grab().toImage().convertToFormat(QImage::Format_ARGB32).pixel(spot), before);
     }
 
     void trashCoversTheColumn()
