@@ -211,9 +211,11 @@ int runBlockIde(int argc, char **argv)
     QCoreApplication::setApplicationVersion(kAppVersion);
 
     Config::load();
+    // The parser ends the process on a bad option, so it runs before the helper starts its
+    // worker thread: a thread still starting while the process ends can crash it.
+    Setting::instance()->parse(QCoreApplication::arguments());
     CommonHelper *helper = CommonHelper::instance();
     helper->initProjectsPath();
-    Setting::instance()->parse(QCoreApplication::arguments());
     Setting::instance()->dump();
     CommonHelper::setupLogging(Setting::instance()->loglevel);
     logEnvironment();
