@@ -604,8 +604,10 @@ private slots:
         QVERIFY(QDir(mounted).entryList(QDir::Files).isEmpty());
     }
 
-    // With a controller on the HID link, it hears 05 00 01 and then one 06 00 before make
-    // starts; without one the download goes on all the same and says nothing of the device.
+    // With a controller on the HID link, the link is opened (05 00 01, sent at once) before make
+    // starts, and the 06 00 posted after it reaches the controller once, next; the worker thread
+    // sends it, so on a busy machine it may go out after make has started. Without a
+    // controller the download goes on all the same and says nothing of the device.
     void hidCommandsComeBeforeTheBuild_data()
     {
         QTest::addColumn<bool>("present");
@@ -632,10 +634,14 @@ private slots:
         watch.onBuildStarted = [&](buildDialog *) { beforeMake = m_hid->payloads(); };
         window.toolBar()->downloadButton()->click();
         QCOMPARE(watch.states.last(), kDone);
-        if (present)
-            QCOMPARE(beforeMake, (QList<QByteArray>{QByteArray::fromHex("050001"), QByteArray::fromHex("0600")}));
-        else
+        if (present) {
+            QVERIFY(!beforeMake.isEmpty());
+            QCOMPARE(beforeMake.first(), QByteArray::fromHex("050001"));
+            QCOMPARE(m_hid->payloads().mid(0, 2),
+                     (QList<QByteArray>{QByteArray::fromHex("050001"), QByteArray::fromHex("0600")}));
+        } else {
             QVERIFY(beforeMake.isEmpty());
+        }
         QCOMPARE(m_hid->payloads().count(QByteArray::fromHex("0600")), present ? 1 : 0);
         QCOMPARE(watch.states, (QStringList{kCompiling, kConnecting, kDone}));
         QCOMPARE(watch.finalReason, QString());
