@@ -427,6 +427,8 @@ void TestActionChannelCore::cleanupTestCase()
 {
     SerialPort::instance()->closePort();
     hidCommuncation::release();
+    // The worker thread stops while the application still exists, as at the program's exit.
+    CommonHelper::release();
 }
 
 QTEST_MAIN(TestActionChannelCore)

@@ -34,16 +34,6 @@ PeerRule rule(PeerRule::Kind kind, int delayMs = 0, const QByteArray &body = QBy
     r.body = body;
     return r;
 }
-
-PeerFrame requestOf(const QByteArray &frame)
-{
-    PeerFrame f;
-    f.kind = PeerFrame::Controller;
-    f.bytes = frame;
-    f.command = quint8(frame.at(2));
-    f.sequence = quint8(frame.at(kFrameSequenceByte));
-    return f;
-}
 } // namespace
 
 class TestTransporters : public QObject
@@ -315,6 +305,17 @@ private slots:
         channel->link();
         QVERIFY(channel->isLinked());
         QCOMPARE(quint8(exchange(buildFirmwareInfoRequest(), 600).at(2)), quint8(0xF9));
+    }
+
+    // Shut-down as the program does it: the link goes down and the worker thread stops while
+    // the application and the peer still exist. Left running, the thread's socket saw the
+    // peer close during the process's exit and logged into a torn-down Qt.
+    void cleanupTestCase()
+    {
+        CommChannelInstance *channel = CommChannelInstance::instance();
+        channel->unlink();
+        QTRY_VERIFY(!channel->isLinked());
+        CommonHelper::release();
     }
 };
 
