@@ -80,18 +80,6 @@ void ToolBox::fitHeight()
     m_background->resize(size());
 }
 
-void ToolBox::setDebugView(QWidget *panel, const QString &icon)
-{
-    m_debugView = panel;
-    addButton(panel, icon);
-}
-
-void ToolBox::setChartBar(ChartBar *panel, const QString &icon)
-{
-    m_chartBar = panel;
-    addButton(panel, icon);
-}
-
 kvButton *ToolBox::setDebugView(std::function<QWidget *()> make, const QString &icon)
 {
     kvButton *button = newButton(icon);

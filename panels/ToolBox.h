@@ -25,11 +25,9 @@ public:
     explicit ToolBox(QWidget *parent);
     ~ToolBox() override;
 
-    void setDebugView(QWidget *panel, const QString &icon);
-    void setChartBar(ChartBar *panel, const QString &icon);
     void addButton(QWidget *panel, const QString &icon);
-    // The same buttons for a panel that make builds when the button is first pressed or
-    // panelOf first asks for it.
+    // The buttons of the debug panel and the chart list, whose panels make builds when the
+    // button is first pressed or panelOf first asks for it.
     kvButton *setDebugView(std::function<QWidget *()> make, const QString &icon);
     kvButton *setChartBar(std::function<ChartBar *()> make, const QString &icon);
     // The panel of button, built now when it was not yet (null: not a button of the column).

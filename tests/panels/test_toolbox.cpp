@@ -8,6 +8,7 @@
 #include "panels/ToolBox.h"
 #include "common/widgets/ZoomButtons.h"
 #include "workspace/FocusManager.h"
+#include "common/widgets/kvButton.h"
 #include "common/widgets/kvDialog.h"
 
 #include <QSignalSpy>
@@ -192,10 +193,13 @@ private slots:
         servos->hide();
         ToolBox column(&c.widget);
         column.move(1150, 120);
-        column.setDebugView(debug, QStringLiteral(":/bug.svg"));
-        column.setChartBar(charts, QStringLiteral(":/bar-chart-line.svg"));
+        kvButton *debugButton = column.setDebugView([debug]() -> QWidget * { return debug; }, QStringLiteral(":/bug.svg"));
+        kvButton *chartListButton = column.setChartBar([charts] { return charts; }, QStringLiteral(":/bar-chart-line.svg"));
         column.addButton(servos, QStringLiteral(":/serve_info.svg"));
         QCOMPARE(column.size(), QSize(30, 90));
+        QVERIFY(!column.buttonOf(debug));
+        QCOMPARE(column.panelOf(debugButton), static_cast<QWidget *>(debug));
+        QCOMPARE(column.panelOf(chartListButton), static_cast<QWidget *>(charts));
         KVBlockBase *block = reinterpret_cast<KVBlockBase *>(quintptr(0x1000));
         charts->setChartName(block, QStringLiteral("t"));
         ChartView *chart = charts->chartOf(block);
