@@ -10,7 +10,7 @@ PACKAGES=(
   pybind11-dev python3-dev
   fonts-noto-cjk fonts-dejavu-core xvfb xauth libxml2-utils
   gcc-arm-none-eabi libnewlib-arm-none-eabi qemu-system-arm gdb-multiarch
-  socat openssl lrzsz imagemagick e2fsprogs mount xdotool xclip
+  socat openssl lrzsz imagemagick e2fsprogs mount xdotool xclip openbox
   clang libclang-rt-14-dev lld
   dbus-daemon python3-dbusmock
   qttranslations5-l10n
