@@ -135,6 +135,7 @@ const Road kRoads[] = {
     {"subprogram", callSubProgram, false},
     {"download", downloadOpened, false},
     {"symbol", drawSymbolAndSave, false},
+    {"pictures", lookAtPictures, false},
 };
 
 const Road *chosenRoad()
