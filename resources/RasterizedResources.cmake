@@ -24,9 +24,13 @@
 #   <file alias="NAME.png" size="40x40">path/to/drawing.svg</file>
 #
 # so that one drawing serves two programs that show it at different sizes; its "@2x" file, if
-# DOUBLE_SIZE asks for one, is then twice that size.
+# DOUBLE_SIZE asks for one, is then twice that size. A drawing of another shape is scaled evenly
+# until it covers that size, centred, and cut to it (the block IDE's 68 x 40 toolbar pictures in
+# the flowchart IDE's 34-pixel strip).
 #
-# Paths in a resource list are relative to the list's own folder, as for rcc.
+# Paths in a resource list are relative to the list's own folder, as for rcc. A resource name
+# listed twice (in one list or in two) stops the configuration: rcc would keep one of them
+# without a word.
 
 if(NOT TARGET kt_rasterize)
   add_executable(kt_rasterize ${CMAKE_CURRENT_LIST_DIR}/tools/rasterize.cpp)
@@ -44,6 +48,7 @@ function(kt_add_rasterized_resources target)
   set(sources)
   set(outputs)
   set(built_files)
+  set(seen_names)
   foreach(qrc IN LISTS ARG_QRC)
     get_filename_component(qrc ${qrc} ABSOLUTE)
     get_filename_component(qrc_dir ${qrc} DIRECTORY)
@@ -52,6 +57,14 @@ function(kt_add_rasterized_resources target)
     file(STRINGS ${qrc} qrc_lines ENCODING UTF-8)
     set(built "")
     foreach(line IN LISTS qrc_lines)
+      if(line MATCHES "<file alias=\"([^\"]+)\"")
+        set(name "${CMAKE_MATCH_1}")
+        list(FIND seen_names "${name}" seen)
+        if(NOT seen EQUAL -1)
+          message(FATAL_ERROR "${qrc}: the resource ${name} is listed twice")
+        endif()
+        list(APPEND seen_names "${name}")
+      endif()
       if(line MATCHES "^( *)<file alias=\"([^\"]+\\.png)\"( size=\"([0-9]+x[0-9]+)\")?>([^<]+\\.svg)</file>")
         set(indent "${CMAKE_MATCH_1}")
         set(alias "${CMAKE_MATCH_2}")

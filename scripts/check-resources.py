@@ -17,7 +17,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SKIP = ('tests/', 'bench/', 'firmware/', 'build', 'scripts/')
 REF = re.compile(r'":(/[^"\s]+)"|url\(:(/[^)\s]+)\)')
-QRC_FILE = re.compile(r'<file(?:\s+alias="([^"]+)")?\s*>([^<]+)</file>')
+QRC_FILE = re.compile(r'<file(?:\s+alias="([^"]+)")?(?:\s+size="[^"]+")?\s*>([^<]+)</file>')
 PREFIX = re.compile(r'<qresource(?:\s+prefix="([^"]*)")?')
 BUILT = ({'/GameFont.TTF'} | {'/languages/brikka_%s.qm' % l for l in ('zh_cn', 'en', 'zh_tw', 'fr', 'ko')}
          | {'/volturn_%s.qm' % l for l in ('en', 'zh_cn')})

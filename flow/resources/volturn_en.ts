@@ -917,6 +917,10 @@
         <translation>function</translation>
     </message>
     <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
         <source>代码</source>
         <translation>code</translation>
     </message>

@@ -24,14 +24,26 @@
 
 namespace {
 
-// Empty on success, else why the picture could not be drawn at that size into that file.
-QString draw(QSvgRenderer &renderer, const QSize &size, const QString &pngPath)
+// Empty on success, else why the picture could not be drawn at that size into that file. With
+// cover, a picture of another shape is scaled evenly until it covers the size, centred, and
+// what stands out is cut off (a 68 x 40 toolbar picture loses 3 pixels at the top and bottom
+// in a 68 x 34 strip); without, it is drawn into the size as it is.
+QString draw(QSvgRenderer &renderer, const QSize &size, const QString &pngPath, bool cover = false)
 {
     // The same drawing as Qt's SVG image reader: premultiplied ARGB on transparent.
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    renderer.render(&painter);
+    if (cover) {
+        const QSizeF own = renderer.viewBoxF().size();
+        const qreal scale = qMax(size.width() / own.width(), size.height() / own.height());
+        const QSizeF drawn = own * scale;
+        renderer.render(&painter, QRectF(QPointF((size.width() - drawn.width()) / 2,
+                                                 (size.height() - drawn.height()) / 2),
+                                         drawn));
+    } else {
+        renderer.render(&painter);
+    }
     painter.end();
     if (!QDir().mkpath(QFileInfo(pngPath).path()))
         return QStringLiteral("cannot create the folder of %1").arg(pngPath);
@@ -42,7 +54,7 @@ QString draw(QSvgRenderer &renderer, const QSize &size, const QString &pngPath)
 
 // The picture at its own size into pngPath; with a doublePath, at half its size into pngPath
 // and at its own size into doublePath. A valid shownSize replaces the size the picture is shown
-// at (its own size, or half of it with a doublePath).
+// at (its own size, or half of it with a doublePath); a picture of another shape covers it.
 QString rasterize(const QString &svgPath, const QString &pngPath, const QString &doublePath,
                   const QSize &shownSize)
 {
@@ -50,9 +62,12 @@ QString rasterize(const QString &svgPath, const QString &pngPath, const QString 
     if (!renderer.isValid())
         return QStringLiteral("not a readable SVG picture");
     if (shownSize.isValid()) {
-        const QString error = draw(renderer, shownSize, pngPath);
-        return error.isEmpty() && !doublePath.isEmpty() ? draw(renderer, shownSize * 2, doublePath)
-                                                        : error;
+        if (renderer.viewBoxF().isEmpty())
+            return QStringLiteral("the picture has no size");
+        const QString error = draw(renderer, shownSize, pngPath, true);
+        return error.isEmpty() && !doublePath.isEmpty()
+            ? draw(renderer, shownSize * 2, doublePath, true)
+            : error;
     }
     const QSize size = renderer.defaultSize();
     if (size.isEmpty())

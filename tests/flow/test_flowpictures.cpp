@@ -1,93 +1,74 @@
-// The step pictures as the program has them built in: every step kind the palette offers has a
-// palette and dialog icon and a chart body of its own, at the sizes drawn, with "@2x" files;
-// every picture the flowchart's code asks for is there; and a condition's two branch starts
-// say yes and no in the interface language.
+// Every picture the flowchart IDE asks for is in its compiled-in resources, decodes, and has
+// the size it is shown at. The pictures are drawn as SVG and rasterized at build time; a
+// drawing left out of the resource lists, one drawn at the wrong size or a name the code
+// spells differently would otherwise show as an empty square or a clipped button.
+//
+// The names come from where the program keeps them: the step, category and variable tables
+// as the program fills them, the style sheets of the real main window's widgets, and every
+// ":/" name written in the sources of the flowchart IDE and of the action image widgets it
+// shares with the block IDE (read from the source tree when the test runs, so a new name is
+// checked without a list to keep).
+
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/core/VariableDatabase.h"
+#include "flow/steps/StepClasses.h"
+#include "flow/window/MainWindow.h"
+#include "flow/window/TQToolBar.h"
+
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDirIterator>
-#include <QDomDocument>
 #include <QFile>
-#include <QGraphicsScene>
-#include <QHash>
 #include <QImage>
-#include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
-#include "TranslationScope.h"
-#include "flow/canvas/ModuleTypes.h"
-#include "flow/canvas/StepFactory.h"
-#include "flow/canvas/collisionItem.h"
-#include "flow/canvas/supermodule.h"
-#include "flow/steps/StepClasses.h"
-
 using namespace flow;
 
 namespace {
 
-struct StepKind
+// The size a name promises ("tankuang-480x286.png", "setMotorId-140X40.png"); none otherwise.
+QSize sizeInName(const QString &name)
 {
-    QString label;
-    const ModuleTypeEntry *entry;
-};
-
-// The palette's step kinds and the sub-program call, whose thirty slots are one kind.
-QList<StepKind> offeredKinds()
-{
-    QList<StepKind> kinds;
-    for (const ModuleTypeEntry &entry : qAsConst(kModuleTypes))
-        kinds.append({QStringLiteral("%1 %2").arg(entry.typeId).arg(entry.name), &entry});
-    kinds.append({QStringLiteral("sub-program call"), &kSubProgramTypes.first()});
-    return kinds;
+    static const QRegularExpression size(QStringLiteral("(\\d+)[xX](\\d+)[^/\\d]*$"));
+    const QRegularExpressionMatch match = size.match(name);
+    return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
 }
 
-QString doubled(const QString &path)
+// Every "url(:/...)" of a style sheet.
+QStringList styleSheetPictures(const QString &sheet)
 {
-    return path.chopped(4) + QStringLiteral("@2x.png");
+    static const QRegularExpression url(QStringLiteral("url\\((:/[^)]+)\\)"));
+    QStringList names;
+    for (auto it = url.globalMatch(sheet); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
 }
 
-// The picture's pixels, so that two names for the same drawing are caught as well.
-QByteArray contentHash(const QImage &image)
+// Every ":/name" with a picture's suffix in the sources under the folders; names built at
+// run time ("%1") are left to the tables that fill them.
+QMap<QString, QString> picturesNamedIn(const QStringList &folders)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (int y = 0; y < argb.height(); ++y)
-        hash.addData(reinterpret_cast<const char *>(argb.constScanLine(y)), argb.width() * 4);
-    return hash.result();
-}
-
-// How many pixels of the branch words' colour lie in the rectangle (scene coordinates).
-int wordPixels(const QImage &scene, const QRect &rect)
-{
-    int count = 0;
-    for (int y = qMax(0, rect.top()); y <= qMin(scene.height() - 1, rect.bottom()); ++y)
-        for (int x = qMax(0, rect.left()); x <= qMin(scene.width() - 1, rect.right()); ++x) {
-            const QColor c = scene.pixelColor(x, y);
-            if (c.red() < 60 && c.green() > 90 && c.green() < 170 && c.blue() > 110 && c.blue() < 200)
-                ++count;
+    static const QRegularExpression ref(QStringLiteral("[\"(](:/[^\"()\\s]+\\.(?:png|jpg|gif|svg))[\")]"));
+    QMap<QString, QString> names; // name -> the first file that asks for it
+    for (const QString &folder : folders) {
+        QDirIterator it(QStringLiteral(NV_SOURCE_DIR "/") + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto m = ref.globalMatch(text); m.hasNext();) {
+                const QString name = m.next().captured(1);
+                if (!name.contains(QLatin1Char('%')) && !names.contains(name))
+                    names.insert(name, it.fileInfo().fileName());
+            }
         }
-    return count;
-}
-
-QImage renderScene(QGraphicsScene &scene)
-{
-    QImage image(scene.sceneRect().size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
-    return image;
-}
-
-supermodule *stepFromElement(int typeId, const QString &attributes)
-{
-    QDomDocument doc;
-    doc.setContent(QStringLiteral("<module id=\"%1\" %2/>").arg(typeId).arg(attributes));
-    supermodule *step = createModuleById(typeId);
-    if (step)
-        step->loadElement(doc.documentElement());
-    return step;
+    }
+    return names;
 }
 
 } // namespace
@@ -97,135 +78,120 @@ class FlowPicturesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { buildModuleTypeTables(); }
-
-    void everyKindHasItsOwnPictures()
+    void initTestCase()
     {
-        QHash<QString, QString> byName;
-        QHash<QByteArray, QString> byContent;
-        const QList<StepKind> kinds = offeredKinds();
-        QVERIFY(kinds.size() > 80);
-        for (const StepKind &kind : kinds) {
-            struct Shape
-            {
-                QString path;
-                QSize size;
-            };
-            for (const Shape &shape : {Shape{kind.entry->iconPath, QSize(40, 40)},
-                                       Shape{kind.entry->picturePath, QSize(140, 40)}}) {
-                for (int scale : {1, 2}) {
-                    const QString path = scale == 1 ? shape.path : doubled(shape.path);
-                    const QImage image(path);
-                    QVERIFY2(!image.isNull(), qPrintable(kind.label + ": no picture " + path));
-                    QVERIFY2(image.size() == shape.size * scale,
-                             qPrintable(QStringLiteral("%1: %2 is %3x%4").arg(kind.label, path)
-                                            .arg(image.width()).arg(image.height())));
-                    const QString owner = byName.value(path);
-                    QVERIFY2(owner.isEmpty(), qPrintable(path + " is both " + owner + "'s and " + kind.label + "'s"));
-                    byName.insert(path, kind.label);
-                    const QByteArray hash = contentHash(image);
-                    const QString same = byContent.value(hash);
-                    QVERIFY2(same.isEmpty(), qPrintable(kind.label + " draws " + path + " as " + same + " does"));
-                    byContent.insert(hash, kind.label + " (" + path + ")");
-                }
+        buildModuleTypeTables();
+        buildVariableTables();
+    }
+
+    // The tables' pictures at the sizes their widgets draw them: a step's palette icon and
+    // dialog icon 40 x 40, its body 140 x 40, a category button 170 x 60 (its widest, while
+    // open), a variable type button 40 x 40.
+    void tablePictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QSet<QString> rows;
+        auto add = [&rows](const QString &name, QSize size) {
+            if (!rows.contains(name)) {
+                rows.insert(name);
+                QTest::newRow(qPrintable(name)) << name << size;
+            }
+        };
+        for (const PaletteCategory &category : qAsConst(kPaletteCategories)) {
+            add(category.normalPicture, QSize(170, 60));
+            add(category.selectedPicture, QSize(170, 60));
+        }
+        for (const QList<ModuleTypeEntry> *table : {&kModuleTypes, &kSubProgramTypes})
+            for (const ModuleTypeEntry &entry : *table) {
+                add(entry.iconPath, QSize(40, 40));
+                add(entry.picturePath, QSize(140, 40));
+            }
+        for (const VariableTypeInfo &type : qAsConst(kVariableTypes)) {
+            add(type.normalIcon, QSize(40, 40));
+            add(type.selectedIcon, QSize(40, 40));
+        }
+        QVERIFY(rows.size() > kPaletteCategories.size() * 2 + kVariableTypes.size() * 2);
+    }
+    void tablePictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QImage image(name);
+        QVERIFY2(!image.isNull(), "not in the resources or not a picture");
+        QCOMPARE(image.size(), size);
+    }
+
+    // The real window's style sheets: every picture they name decodes, and each toolbar
+    // button's three pictures fill the button, 68 pixels wide and as high as the toolbar.
+    void windowStyleSheets()
+    {
+        MainWindow window;
+        QStringList failures;
+        int checked = 0;
+        for (QWidget *widget : window.findChildren<QWidget *>()) {
+            for (const QString &name : styleSheetPictures(widget->styleSheet())) {
+                ++checked;
+                if (QImage(name).isNull())
+                    failures << name + QStringLiteral(" (") + widget->metaObject()->className() + QLatin1Char(')');
             }
         }
-        // Every slot calls a sub-program and looks so.
-        for (const ModuleTypeEntry &slot : qAsConst(kSubProgramTypes)) {
-            QCOMPARE(slot.iconPath, kSubProgramTypes.first().iconPath);
-            QCOMPARE(slot.picturePath, kSubProgramTypes.first().picturePath);
-        }
-    }
-
-    // The step the factory makes shows its kind's body and hands its icon to its dialog.
-    void madeStepsCarryTheirPictures()
-    {
-        for (const StepKind &kind : offeredKinds()) {
-            QScopedPointer<supermodule> step(createModuleById(kind.entry->typeId));
-            QVERIFY2(step, qPrintable(kind.label));
-            QCOMPARE(step->iconPath, kind.entry->iconPath);
-            QCOMPARE(step->picturePath, kind.entry->picturePath);
-            QCOMPARE(step->boundingRect(), QRectF(0, 0, 140, 40));
-        }
-    }
-
-    // Every literal picture name in the flowchart's code, and the palette's category buttons,
-    // is in the built resources.
-    void everyPictureTheCodeAsksForExists()
-    {
-        const QRegularExpression literal(QStringLiteral("\":(/[^\"%]+\\.png)\""));
-        QStringList missing;
-        int asked = 0;
-        QDirIterator files(QStringLiteral(NV_FLOW_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                           QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(file.readAll());
-            for (auto it = literal.globalMatch(text); it.hasNext();) {
-                const QString path = QLatin1Char(':') + it.next().captured(1);
-                ++asked;
-                if (QImage(path).isNull())
-                    missing << QStringLiteral("%1 (%2)").arg(path, file.fileName().section(QLatin1Char('/'), -2));
+        TQToolBar *bar = window.toolBar();
+        const QList<QPushButton *> buttons{bar->fileButton(), bar->subProgramButton(), bar->codeButton(),
+                                           bar->enlargeButton(), bar->zoomResetButton(), bar->shrinkButton(),
+                                           bar->mainButton(), bar->actionEditorButton(), bar->downloadButton(),
+                                           bar->blockIdeButton(), bar->moreButton()};
+        for (QPushButton *button : buttons) {
+            const QStringList names = styleSheetPictures(button->styleSheet());
+            QCOMPARE(names.size(), 3);
+            for (const QString &name : names) {
+                const QSize size = QImage(name).size();
+                if (size != QSize(button->maximumWidth(), bar->height()))
+                    failures << QStringLiteral("%1 is %2 x %3").arg(name).arg(size.width()).arg(size.height());
             }
         }
-        for (const PaletteCategory &category : qAsConst(kPaletteCategories))
-            for (const QString &path : {category.normalPicture, category.selectedPicture})
-                if (QImage(path).isNull())
-                    missing << path;
-        QVERIFY(asked > 100);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+        QVERIFY(checked > buttons.size() * 3);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 
-    // A condition, and a recognition step in its condition form, mark the branch that runs
-    // when the condition holds (left) and the one that runs when it does not (right).
-    void branchStartsSayYesAndNo_data()
+    // Every name written in the sources decodes; a name that carries a size has it.
+    void sourcePictures()
     {
-        QTest::addColumn<QString>("translation");
-        QTest::addColumn<int>("typeId");
-        QTest::addColumn<QString>("attributes");
-        QTest::addColumn<QString>("yes");
-        QTest::addColumn<QString>("no");
-        const QString condition = QStringLiteral("operate_1=\">\" logicType_1=\"&amp;&amp;\" operate_2=\"==\" "
-                                                 "logicType_2=\"&amp;&amp;\"");
-        QTest::newRow("condition, English") << ":/volturn_en.qm" << 300 << condition << "yes" << "no";
-        QTest::newRow("condition, Chinese") << ":/volturn_zh_cn.qm" << 300 << condition << QString::fromUtf8("是")
-                                            << QString::fromUtf8("否");
-        QTest::newRow("image form, English") << ":/volturn_en.qm" << 608 << "conditionType=\"1\" operation=\"==\""
-                                             << "yes" << "no";
+        const QMap<QString, QString> names =
+            picturesNamedIn({QStringLiteral("flow"), QStringLiteral("actionimage")});
+        QVERIFY(names.size() > 100);
+        QStringList failures;
+        for (auto it = names.cbegin(); it != names.cend(); ++it) {
+            const QImage image(it.key());
+            const QSize promised = sizeInName(it.key());
+            if (image.isNull())
+                failures << it.key() + QStringLiteral(" is missing (") + it.value() + QLatin1Char(')');
+            else if (promised.isValid() && image.size() != promised)
+                failures << QStringLiteral("%1 is %2 x %3 (%4)")
+                                .arg(it.key()).arg(image.width()).arg(image.height()).arg(it.value());
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
-    void branchStartsSayYesAndNo()
-    {
-        QFETCH(QString, translation);
-        QFETCH(int, typeId);
-        QFETCH(QString, attributes);
-        QFETCH(QString, yes);
-        QFETCH(QString, no);
-        TranslationScope scope(translation);
-        QVERIFY(scope.loaded());
-        QCOMPARE(collisionItem::branchWord(collisionItem::ThenKind), yes);
-        QCOMPARE(collisionItem::branchWord(collisionItem::ElseKind), no);
 
-        QGraphicsScene scene(0, 0, 500, 200);
-        supermodule *condition = stepFromElement(typeId, attributes);
-        QVERIFY(condition);
-        scene.addItem(condition);
-        condition->setPos(180, 80);
-        condition->updateConnector();
-        supermodule *plain = createModuleById(100);
-        scene.addItem(plain);
-        plain->setPos(180, 10);
-        const QImage image = renderScene(scene);
-        // Above the connector's first stretch, clear of the arrowheads at the step's sides.
-        const QRect left(180 - 60, 80 + 2, 60 - 16, 20 - 4);
-        const QRect right(180 + 140 + 16, 80 + 2, 60 - 16, 20 - 4);
-        QVERIFY2(wordPixels(image, left) > 10, "no word at the then-branch");
-        QVERIFY2(wordPixels(image, right) > 10, "no word at the else-branch");
-        // A step without branches writes nothing beside itself.
-        QCOMPARE(wordPixels(image, QRect(180 - 60, 10, 60, 40)), 0);
-        QCOMPARE(wordPixels(image, QRect(180 + 140, 10, 60, 40)), 0);
-        supermodule::deleteChain(condition);
-        supermodule::deleteChain(plain);
+    // A picture for screens that scale by two is the same picture at exactly twice the size.
+    void doubleSizePictures()
+    {
+        QStringList failures;
+        int pairs = 0;
+        for (QDirIterator it(QStringLiteral(":/"), QDirIterator::Subdirectories); it.hasNext();) {
+            const QString name = it.next();
+            // Qt's own pictures keep their own rules.
+            if (!name.endsWith(QLatin1String("@2x.png")) || name.startsWith(QLatin1String(":/qt-project.org/")))
+                continue;
+            ++pairs;
+            const QString single = name.left(name.size() - 7) + QStringLiteral(".png");
+            const QImage one(single), two(name);
+            if (one.isNull() || two.size() != one.size() * 2)
+                failures << name;
+        }
+        // The toolbar, palette and dialog pictures at least are drawn with their "@2x" files.
+        QVERIFY(pairs > 100);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 };
 

@@ -1,0 +1,208 @@
+// The step pictures as the program has them built in: every step kind the palette offers has a
+// palette and dialog icon and a chart body of its own, at the sizes drawn, with "@2x" files, and
+// a condition's two branch starts say yes and no in the interface language.
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDomDocument>
+#include <QGraphicsScene>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "TranslationScope.h"
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/StepFactory.h"
+#include "flow/canvas/collisionItem.h"
+#include "flow/canvas/supermodule.h"
+#include "flow/steps/StepClasses.h"
+
+using namespace flow;
+
+namespace {
+
+struct StepKind
+{
+    QString label;
+    const ModuleTypeEntry *entry;
+};
+
+// The palette's step kinds and the sub-program call, whose thirty slots are one kind.
+QList<StepKind> offeredKinds()
+{
+    QList<StepKind> kinds;
+    for (const ModuleTypeEntry &entry : qAsConst(kModuleTypes))
+        kinds.append({QStringLiteral("%1 %2").arg(entry.typeId).arg(entry.name), &entry});
+    kinds.append({QStringLiteral("sub-program call"), &kSubProgramTypes.first()});
+    return kinds;
+}
+
+QString doubled(const QString &path)
+{
+    return path.chopped(4) + QStringLiteral("@2x.png");
+}
+
+// The picture's pixels, so that two names for the same drawing are caught as well.
+QByteArray contentHash(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < argb.height(); ++y)
+        hash.addData(reinterpret_cast<const char *>(argb.constScanLine(y)), argb.width() * 4);
+    return hash.result();
+}
+
+// How many pixels of the branch words' colour lie in the rectangle (scene coordinates).
+int wordPixels(const QImage &scene, const QRect &rect)
+{
+    int count = 0;
+    for (int y = qMax(0, rect.top()); y <= qMin(scene.height() - 1, rect.bottom()); ++y)
+        for (int x = qMax(0, rect.left()); x <= qMin(scene.width() - 1, rect.right()); ++x) {
+            const QColor c = scene.pixelColor(x, y);
+            if (c.red() < 60 && c.green() > 90 && c.green() < 170 && c.blue() > 110 && c.blue() < 200)
+                ++count;
+        }
+    return count;
+}
+
+QImage renderScene(QGraphicsScene &scene)
+{
+    QImage image(scene.sceneRect().size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(image.rect()), scene.sceneRect());
+    return image;
+}
+
+supermodule *stepFromElement(int typeId, const QString &attributes)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<module id=\"%1\" %2/>").arg(typeId).arg(attributes));
+    supermodule *step = createModuleById(typeId);
+    if (step)
+        step->loadElement(doc.documentElement());
+    return step;
+}
+
+} // namespace
+
+class FlowPicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { buildModuleTypeTables(); }
+
+    void everyKindHasItsOwnPictures()
+    {
+        QHash<QString, QString> byName;
+        QHash<QByteArray, QString> byContent;
+        const QList<StepKind> kinds = offeredKinds();
+        QVERIFY(kinds.size() > 80);
+        for (const StepKind &kind : kinds) {
+            struct Shape
+            {
+                QString path;
+                QSize size;
+            };
+            for (const Shape &shape : {Shape{kind.entry->iconPath, QSize(40, 40)},
+                                       Shape{kind.entry->picturePath, QSize(140, 40)}}) {
+                for (int scale : {1, 2}) {
+                    const QString path = scale == 1 ? shape.path : doubled(shape.path);
+                    const QImage image(path);
+                    QVERIFY2(!image.isNull(), qPrintable(kind.label + ": no picture " + path));
+                    QVERIFY2(image.size() == shape.size * scale,
+                             qPrintable(QStringLiteral("%1: %2 is %3x%4").arg(kind.label, path)
+                                            .arg(image.width()).arg(image.height())));
+                    const QString owner = byName.value(path);
+                    QVERIFY2(owner.isEmpty(), qPrintable(path + " is both " + owner + "'s and " + kind.label + "'s"));
+                    byName.insert(path, kind.label);
+                    const QByteArray hash = contentHash(image);
+                    const QString same = byContent.value(hash);
+                    QVERIFY2(same.isEmpty(), qPrintable(kind.label + " draws " + path + " as " + same + " does"));
+                    byContent.insert(hash, kind.label + " (" + path + ")");
+                }
+            }
+        }
+        // Every slot calls a sub-program and looks so.
+        for (const ModuleTypeEntry &slot : qAsConst(kSubProgramTypes)) {
+            QCOMPARE(slot.iconPath, kSubProgramTypes.first().iconPath);
+            QCOMPARE(slot.picturePath, kSubProgramTypes.first().picturePath);
+        }
+    }
+
+    // The step the factory makes shows its kind's body and hands its icon to its dialog.
+    void madeStepsCarryTheirPictures()
+    {
+        for (const StepKind &kind : offeredKinds()) {
+            QScopedPointer<supermodule> step(createModuleById(kind.entry->typeId));
+            QVERIFY2(step, qPrintable(kind.label));
+            QCOMPARE(step->iconPath, kind.entry->iconPath);
+            QCOMPARE(step->picturePath, kind.entry->picturePath);
+            QCOMPARE(step->boundingRect(), QRectF(0, 0, 140, 40));
+        }
+    }
+
+    // A condition, and a recognition step in its condition form, mark the branch that runs
+    // when the condition holds (left) and the one that runs when it does not (right).
+    void branchStartsSayYesAndNo_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<int>("typeId");
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("no");
+        const QString condition = QStringLiteral("operate_1=\">\" logicType_1=\"&amp;&amp;\" operate_2=\"==\" "
+                                                 "logicType_2=\"&amp;&amp;\"");
+        QTest::newRow("condition, English") << ":/volturn_en.qm" << 300 << condition << "yes" << "no";
+        QTest::newRow("condition, Chinese") << ":/volturn_zh_cn.qm" << 300 << condition << QString::fromUtf8("是")
+                                            << QString::fromUtf8("否");
+        QTest::newRow("image form, English") << ":/volturn_en.qm" << 608 << "conditionType=\"1\" operation=\"==\""
+                                             << "yes" << "no";
+    }
+    void branchStartsSayYesAndNo()
+    {
+        QFETCH(QString, translation);
+        QFETCH(int, typeId);
+        QFETCH(QString, attributes);
+        QFETCH(QString, yes);
+        QFETCH(QString, no);
+        TranslationScope scope(translation);
+        QVERIFY(scope.loaded());
+        QCOMPARE(collisionItem::branchWord(collisionItem::ThenKind), yes);
+        QCOMPARE(collisionItem::branchWord(collisionItem::ElseKind), no);
+
+        QGraphicsScene scene(0, 0, 500, 200);
+        supermodule *condition = stepFromElement(typeId, attributes);
+        QVERIFY(condition);
+        scene.addItem(condition);
+        condition->setPos(180, 80);
+        condition->updateConnector();
+        supermodule *plain = createModuleById(100);
+        scene.addItem(plain);
+        plain->setPos(180, 10);
+        const QImage image = renderScene(scene);
+        // Above the connector's first stretch, clear of the arrowheads at the step's sides.
+        const QRect left(180 - 60, 80 + 2, 60 - 16, 20 - 4);
+        const QRect right(180 + 140 + 16, 80 + 2, 60 - 16, 20 - 4);
+        QVERIFY2(wordPixels(image, left) > 10, "no word at the then-branch");
+        QVERIFY2(wordPixels(image, right) > 10, "no word at the else-branch");
+        // A step without branches writes nothing beside itself.
+        QCOMPARE(wordPixels(image, QRect(180 - 60, 10, 60, 40)), 0);
+        QCOMPARE(wordPixels(image, QRect(180 + 140, 10, 60, 40)), 0);
+        supermodule::deleteChain(condition);
+        supermodule::deleteChain(plain);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    installStepClasses();
+    FlowPicturesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_flowsteppictures.moc"
