@@ -42,9 +42,9 @@ def rule(source, denied, why, source_exempt=(), denied_exempt=()):
 BLOCK_IDE = ('app/', 'blocks/', 'workspace/', 'catalogue/', 'args/', 'codegen/', 'liverun/',
              'panels/')
 DENIED = (
-    rule(('flow/',), BLOCK_IDE,
-         'the flowchart IDE stands on common/, device/, the action image library and editors/, '
-         'never on the block IDE'),
+    rule(('flow/',), BLOCK_IDE + ('editors/', 'actions/'),
+         'the flowchart IDE stands on common/, device/ and the action image library, never on '
+         'the block IDE, nor on its code editors and action editor: it has editors of its own'),
     rule(('',), ('flow/',),
          'the flowchart IDE is a program: only its own folders and the tests include it',
          source_exempt=('flow/', 'tests/')),
