@@ -1,7 +1,7 @@
 #include "flow/dialogs/LedDialogs.h"
 
-#include "flow/actions/LedMatrixEditor.h"
-#include "flow/actions/LedSymbolPicker.h"
+#include "flow/led/LedMatrixEditor.h"
+#include "flow/led/LedSymbolPicker.h"
 #include "flow/dialogs/FormWidgets.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "flow/steps/LedSteps.h"
 
-#include "flow/actions/LedSymbolTable.h"
+#include "flow/led/LedSymbolTable.h"
 #include "flow/dialogs/LedDialogs.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "NerivoRoads.h"
 #include "StepDialogDriving.h"
 
-#include "flow/actions/LedMatrixDrawer.h"
-#include "flow/actions/LedMatrixEditor.h"
+#include "flow/led/LedMatrixDrawer.h"
+#include "flow/led/LedMatrixEditor.h"
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/supermodule.h"

@@ -2,9 +2,9 @@
 // matrix widgets and symbol picker, the steps' texts, pictures and elements, their dialogs
 // driven as a user drives them, a chart of every one built with the real ARM make against
 // the board library, and a drawn symbol saved through the real main window.
-#include "flow/actions/LedMatrixEditor.h"
-#include "flow/actions/LedSymbolPicker.h"
-#include "flow/actions/LedSymbolTable.h"
+#include "flow/led/LedMatrixEditor.h"
+#include "flow/led/LedSymbolPicker.h"
+#include "flow/led/LedSymbolTable.h"
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"

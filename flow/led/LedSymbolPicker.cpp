@@ -1,6 +1,6 @@
-#include "flow/actions/LedSymbolPicker.h"
+#include "flow/led/LedSymbolPicker.h"
 
-#include "flow/actions/LedSymbolTable.h"
+#include "flow/led/LedSymbolTable.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>

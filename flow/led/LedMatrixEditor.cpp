@@ -1,4 +1,4 @@
-#include "flow/actions/LedMatrixEditor.h"
+#include "flow/led/LedMatrixEditor.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "flow/actions/LedMatrixWidget.h"
+#include "flow/led/LedMatrixWidget.h"
 
 #include <QPainter>
 

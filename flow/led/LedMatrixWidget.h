@@ -1,7 +1,7 @@
 #pragma once
 // A passive view of an LED matrix picture; its user sets the drawer's metrics and size.
 
-#include "flow/actions/LedMatrixDrawer.h"
+#include "flow/led/LedMatrixDrawer.h"
 
 #include <QWidget>
 

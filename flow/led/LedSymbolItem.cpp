@@ -1,4 +1,4 @@
-#include "flow/actions/LedSymbolItem.h"
+#include "flow/led/LedSymbolItem.h"
 
 #include <QPainter>
 

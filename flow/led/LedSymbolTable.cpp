@@ -1,4 +1,4 @@
-#include "flow/actions/LedSymbolTable.h"
+#include "flow/led/LedSymbolTable.h"
 
 namespace flow {
 

@@ -1,4 +1,4 @@
-#include "flow/actions/LedMatrixDrawer.h"
+#include "flow/led/LedMatrixDrawer.h"
 
 #include <QPainter>
 #include <QPen>

@@ -2,7 +2,7 @@
 // The 240x240 editor of an LED matrix picture: a click toggles a dot, a drag lights the dots
 // it passes (or darkens them while a modifier key is held).
 
-#include "flow/actions/LedMatrixDrawer.h"
+#include "flow/led/LedMatrixDrawer.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // One cell of the symbol picker: the symbol's picture over its label, on a background that
 // darkens while the cell is selected and lightens under the mouse.
 
-#include "flow/actions/LedMatrixWidget.h"
+#include "flow/led/LedMatrixWidget.h"
 
 #include <QColor>
 #include <QLabel>

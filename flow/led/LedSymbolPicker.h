@@ -2,7 +2,7 @@
 // The symbol table as a horizontally scrolling grid of two rows; one symbol at a time is
 // selected.
 
-#include "flow/actions/LedSymbolItem.h"
+#include "flow/led/LedSymbolItem.h"
 
 #include <QList>
 #include <QScrollArea>
