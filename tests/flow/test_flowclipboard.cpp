@@ -313,12 +313,19 @@ private slots:
         for (const ModuleTypeEntry &entry : qAsConst(kModuleTypes))
             if (entry.draggable && entry.typeId != kTaskHeadTypeId)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(entry.typeId).arg(entry.name))) << entry.typeId;
+        QTest::newRow("404 call of a sub-program") << 404;
     }
     void everyCommandUndoneAndRedone()
     {
         QFETCH(int, typeId);
         Canvas c;
         TQProgramView *view = c.view();
+        if (typeId >= 404) {
+            auto *head = subProRootModule::make(typeId, QStringLiteral("s"));
+            view->programScene()->addItem(head);
+            programModel().programRoots.append(head);
+            view->OnSwitchProgram(0);
+        }
         c.window->OnShowCode(1);
         ModalDriver driver;
         QStringList charts{savedChart(view)};
@@ -379,6 +386,11 @@ private slots:
             const QString where = QStringLiteral("%1, at %2 of %3").arg(after).arg(point).arg(last);
             QVERIFY2(savedChart(view) == charts.at(point), qPrintable(where));
             QVERIFY2(withoutLoopNumbers(c.window->codeBrowser()->toPlainText()) == texts.at(point), qPrintable(where));
+            // The call steps on the canvas are the ones counted, so a called sub-program stays.
+            int calls = 0;
+            for (supermodule *step : c.steps())
+                calls += step->typeId == 404 && !programModel().programRoots.contains(step);
+            QVERIFY2(subProgramUseCount.value(404) == calls, qPrintable(where));
         };
         for (int round = 0; round < 2; ++round) {
             for (int point = last - 1; point >= 0; --point) {
