@@ -267,8 +267,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Editor e;
+        // The step added is the one the angle goes into: none was chosen before.
         e.ui().btn_add->click();
-        e.steps()->setCurrentCell(0, 0);
+        QCOMPARE(e.steps()->currentRow(), 0);
         e.servos()->setCurrentCell(2, 2);
         QLineEdit *field = e.ui().lineEdit_Angle;
         QTest::mouseClick(field, Qt::LeftButton);
@@ -558,7 +559,11 @@ private slots:
     {
         Editor e;
         connectDevice(e);
+        // The step added is current without posing the robot; choosing it again poses it.
         e.addSteps(1);
+        QTest::qWait(100);
+        QVERIFY(payloadsOf(0x0A).isEmpty());
+        e.steps()->setCurrentCell(-1, -1);
         e.steps()->setCurrentCell(0, 0);
         QTRY_COMPARE(payloadsOf(0x0A).size(), 1);
         const QByteArray pose = payloadsOf(0x0A).constFirst();
