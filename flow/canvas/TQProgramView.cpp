@@ -132,21 +132,12 @@ void TQProgramView::editWithUndo(supermodule *step)
     programModel().markModified();
 }
 
-void TQProgramView::undoStep()
+void TQProgramView::undoOrRedo(bool redo)
 {
     QUndoStack *stack = currentUndoStack();
-    if (!stack->canUndo())
+    if (!(redo ? stack->canRedo() : stack->canUndo()))
         return;
-    stack->undo();
-    programModel().markModified();
-}
-
-void TQProgramView::redoStep()
-{
-    QUndoStack *stack = currentUndoStack();
-    if (!stack->canRedo())
-        return;
-    stack->redo();
+    redo ? stack->redo() : stack->undo();
     programModel().markModified();
 }
 
@@ -476,9 +467,9 @@ void TQProgramView::keyPressEvent(QKeyEvent *event)
         else if (event->key() == Qt::Key_V)
             pasteAt(true);
         else if (event->key() == Qt::Key_Z)
-            undoStep();
+            undoOrRedo(false);
         else if (event->key() == Qt::Key_Y)
-            redoStep();
+            undoOrRedo(true);
     }
     if (event->key() == Qt::Key_Delete) {
         deleteWithUndo(model.pressedStep);

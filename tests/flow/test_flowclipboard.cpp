@@ -15,6 +15,7 @@
 #include "flow/window/MainWindow.h"
 
 #include "../window/ModalDriver.h"
+#include "PaletteDrop.h"
 #include "StepDialogDriving.h"
 
 #include <QDataStream>
@@ -92,23 +93,7 @@ struct Canvas
 
     // The hand of a pupil on the canvas: a step dropped from the palette, a step clicked, two
     // releases at one place, a drag, keys, the cursor put over a scene point.
-    supermodule *drop(int typeId, const QPointF &at)
-    {
-        const ModuleTypeEntry *entry = findModuleType(typeId);
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << entry->iconPath << entry->picturePath << entry->name << qint32(entry->typeId);
-        QMimeData data;
-        data.setData(QLatin1String(tqprogramscene::kPaletteFormat), bytes);
-        QGraphicsSceneDragDropEvent event(QEvent::GraphicsSceneDrop);
-        event.setScenePos(at);
-        event.setMimeData(&data);
-        event.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
-        event.setProposedAction(Qt::CopyAction);
-        const int key = programModel().moduleKeyCounter;
-        QCoreApplication::sendEvent(view()->programScene(), &event);
-        return programModel().stepForKey(key);
-    }
+    supermodule *drop(int typeId, const QPointF &at) { return dropFromPalette(view(), typeId, at); }
     QPoint viewPoint(supermodule *step, const QPointF &offset = QPointF(70, 20))
     {
         return view()->mapFromScene(step->scenePos() + offset);
@@ -353,22 +338,22 @@ private slots:
         QVERIFY(QTest::qWaitFor([&driver] { return driver.done(); }, 5000));
         done("the wait's time typed");
 
-        c.click(step);
-        c.key(Qt::Key_C, Qt::ControlModifier);
-        c.pointAt(main->scenePos() + QPointF(600, 300));
-        c.key(Qt::Key_V, Qt::ControlModifier);
-        supermodule *pasted = programModel().stepForKey(programModel().moduleKeyCounter - 1);
+        // Ctrl+C on the step, Ctrl+V with the cursor over the scene point; the first step pasted.
+        auto copyAndPaste = [&c](supermodule *from, const QPointF &to) {
+            c.click(from);
+            c.key(Qt::Key_C, Qt::ControlModifier);
+            c.pointAt(to);
+            c.key(Qt::Key_V, Qt::ControlModifier);
+            return programModel().stepForKey(programModel().moduleKeyCounter - 1);
+        };
+        supermodule *pasted = copyAndPaste(step, main->scenePos() + QPointF(600, 300));
         QVERIFY(pasted && pasted->typeId == typeId && !pasted->m_pParent);
         done("the step pasted");
         // Under the first task, whose chain then pushes the second task right.
         c.drag(pasted, task1->scenePos() + QPointF(0, 70));
         QCOMPARE(pasted->m_pParent, task1);
         done("the copy dragged under the first task");
-        c.click(pasted);
-        c.key(Qt::Key_C, Qt::ControlModifier);
-        c.pointAt(main->scenePos() + QPointF(600, 700));
-        c.key(Qt::Key_V, Qt::ControlModifier);
-        supermodule *second = programModel().stepForKey(programModel().moduleKeyCounter - 1);
+        supermodule *second = copyAndPaste(pasted, main->scenePos() + QPointF(600, 700));
         QVERIFY(second && second != pasted && !second->m_pParent);
         done("the copy pasted again");
         c.click(second);

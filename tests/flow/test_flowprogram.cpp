@@ -993,9 +993,9 @@ private slots:
         auto names = [&] { return QStringList{head->name, call->name, subProgramTable.at(0).name}; };
         auto thrice = [](const QString &name) { return QStringList{name, name, name}; };
         QCOMPARE(names(), thrice(QStringLiteral("避障")));
-        w.view()->undoStep();
+        w.view()->undoOrRedo(false);
         QCOMPARE(names(), thrice(QStringLiteral("子程序一")));
-        w.view()->redoStep();
+        w.view()->undoOrRedo(true);
         QCOMPARE(names(), thrice(QStringLiteral("避障")));
         // The main program's stack has only the call's drop.
         w.show(0);
