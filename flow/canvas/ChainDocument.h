@@ -50,8 +50,8 @@ struct RebuiltChain
 };
 
 // Builds one chain from the "module" children of `chain`, each step with a fresh key (or its
-// stored one, as the rules say), entered in the step map. Task heads go right after the main step in the task list; sub-program heads
-// made by the loader are appended to the program roots.
+// stored one, as the rules say), entered in the step map. Task heads go right after the main
+// step in the task list; sub-program heads made by the loader are appended to the program roots.
 RebuiltChain rebuildChain(QGraphicsScene *scene, const QDomElement &chain, const ChainRules &rules);
 
 } // namespace flow

@@ -287,14 +287,24 @@ void pasteCommand::undo()
     emit m_view->moduleUpdateSignal();
 }
 
-StepAttributes editedAttributes(supermodule *step)
+namespace {
+
+// The step's own element, written into the document.
+QDomElement ownElement(supermodule *step, QDomDocument &doc)
 {
-    QDomDocument doc;
     QDomElement holder = doc.createElement(QStringLiteral("node"));
     doc.appendChild(holder);
     // The step writes the steps after it as siblings: its own element is the first.
     step->saveElement(holder, doc);
-    const QDomNamedNodeMap attributes = holder.firstChildElement().attributes();
+    return holder.firstChildElement();
+}
+
+} // namespace
+
+StepAttributes editedAttributes(supermodule *step)
+{
+    QDomDocument doc;
+    const QDomNamedNodeMap attributes = ownElement(step, doc).attributes();
     static const QStringList kNotEdited = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("id"),
                                            QStringLiteral("ownid"), QStringLiteral("moduleKey")};
     StepAttributes edited;
@@ -336,10 +346,7 @@ void parameterCommand::apply(const StepAttributes &from, const StepAttributes &t
         m_view->setSubProgramName(head->typeId, to.value(QStringLiteral("proname")));
     } else if (step) {
         QDomDocument doc;
-        QDomElement holder = doc.createElement(QStringLiteral("node"));
-        doc.appendChild(holder);
-        step->saveElement(holder, doc);
-        QDomElement element = holder.firstChildElement();
+        QDomElement element = ownElement(step, doc);
         // Without its child chains the step reads its own values and keeps the chains it has.
         while (!element.firstChild().isNull())
             element.removeChild(element.firstChild());

@@ -5,10 +5,12 @@
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/collisionItem.h"
 #include "flow/canvas/subProRootModule.h"
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/core/ClipboardHelpers.h"
 #include "flow/core/StaticTables.h"
+#include "flow/dialogs/fordialog.h"
 #include "flow/dialogs/waitdialog.h"
 #include "flow/project/ProgramText.h"
 #include "flow/project/ProjectFile.h"
@@ -141,11 +143,12 @@ struct Canvas
     }
 };
 
-// The wait dialog's time typed over what it held, then OK.
-ModalDriver::Step typeWait(const QString &text)
+// The dialog's field "lineEdit" typed over, then OK.
+template <class Dialog>
+ModalDriver::Step typeInto(const QString &text)
 {
-    return drive::on<waitdialog>([text](waitdialog *dialog) {
-        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+    return drive::on<Dialog>([text](Dialog *dialog) {
+        auto *field = dialog->template findChild<QLineEdit *>(QStringLiteral("lineEdit"));
         field->selectAll();
         QTest::keyClicks(field, text);
         drive::clickLater(dialog->okButton());
@@ -321,22 +324,31 @@ private slots:
             QVERIFY2(charts.last() != charts.at(charts.size() - 2) || texts.last() != texts.at(texts.size() - 2),
                      qPrintable(QStringLiteral("%1 changed nothing").arg(what)));
         };
+        // A counted loop with a wait in its body, then the step.
         supermodule *main = view->mainStep();
-        supermodule *wait = c.drop(305, main->scenePos() + QPointF(70, 60));
-        QVERIFY(wait && main->m_pNext == wait);
+        supermodule *loop = c.drop(301, main->scenePos() + QPointF(70, 60));
+        QVERIFY(loop && main->m_pNext == loop);
+        done("the loop dropped");
+        supermodule *wait = c.drop(305, loop->leftPoint->scenePos() + QPointF(10, 20));
+        QVERIFY2(wait && loop->m_pLeft == wait, "the wait is not in the loop's body");
         done("the wait dropped");
-        supermodule *step = c.drop(typeId, wait->scenePos() + QPointF(70, 60));
-        QVERIFY(step && wait->m_pNext == step);
+        supermodule *step = c.drop(typeId, loop->nextPoint->scenePos() + QPointF(10, 20));
+        QVERIFY2(step && loop->m_pNext == step, "the step is not after the loop");
         done("the step dropped");
         supermodule *task1 = c.drop(kTaskHeadTypeId, QPointF(3000, 3000));
         QVERIFY(task1);
         done("the first task dropped");
         QVERIFY(c.drop(kTaskHeadTypeId, QPointF(3000, 3000)));
         done("the second task dropped");
-        driver.add(typeWait(QStringLiteral("1.25")));
+        driver.add(typeInto<waitdialog>(QStringLiteral("1.25")));
         c.doubleRelease(wait);
         QVERIFY(QTest::qWaitFor([&driver] { return driver.done(); }, 5000));
         done("the wait's time typed");
+        // The loop's count: its body stays as it is through the undo and redo.
+        driver.add(typeInto<fordialog>(QStringLiteral("7")));
+        c.doubleRelease(loop);
+        QVERIFY(QTest::qWaitFor([&driver] { return driver.done(); }, 5000));
+        done("the loop's count typed");
 
         // Ctrl+C on the step, Ctrl+V with the cursor over the scene point; the first step pasted.
         auto copyAndPaste = [&c](supermodule *from, const QPointF &to) {
@@ -359,7 +371,7 @@ private slots:
         c.click(second);
         c.key(Qt::Key_Delete);
         done("the second copy deleted");
-        driver.add(typeWait(QStringLiteral("2")));
+        driver.add(typeInto<waitdialog>(QStringLiteral("2")));
         c.doubleRelease(wait);
         QVERIFY(QTest::qWaitFor([&driver] { return driver.done(); }, 5000));
         done("the wait's time typed again");
