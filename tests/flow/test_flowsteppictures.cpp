@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/collisionItem.h"
 #include "flow/canvas/supermodule.h"
+#include "flow/dialogs/superdialog.h"
 #include "flow/steps/StepClasses.h"
 
 using namespace flow;
@@ -41,6 +43,16 @@ QList<StepKind> offeredKinds()
 QString doubled(const QString &path)
 {
     return path.chopped(4) + QStringLiteral("@2x.png");
+}
+
+// The colour of the title bar of the type's dialog, from its style sheet.
+QColor titleColour(int typeId)
+{
+    static const QRegularExpression rgb(QStringLiteral("background-color:rgb\\((\\d+), *(\\d+), *(\\d+)\\)"));
+    const QRegularExpressionMatch match = rgb.match(superdialog::titleStyleSheet(typeId));
+    return match.hasMatch()
+        ? QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+        : QColor();
 }
 
 QImage renderScene(QGraphicsScene &scene)
@@ -100,6 +112,14 @@ private slots:
                     QVERIFY2(same.isEmpty(), qPrintable(kind.label + " draws " + path + " as " + same + " does"));
                     byContent.insert(hash, kind.label + " (" + path + ")");
                 }
+            }
+            // The tile, the body and the dialog's title bar tell one family by one colour: the
+            // tile's left edge, beside its glyph, and the body's right end, where no name reaches
+            // (the kinds without a dialog have no title bar).
+            const QColor family = titleColour(kind.entry->typeId);
+            if (family.isValid()) {
+                QCOMPARE(QImage(kind.entry->iconPath).pixelColor(3, 20), family);
+                QCOMPARE(QImage(kind.entry->picturePath).pixelColor(137, 20), family);
             }
         }
         // Every slot calls a sub-program and looks so.
