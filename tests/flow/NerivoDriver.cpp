@@ -136,6 +136,7 @@ const Road kRoads[] = {
     {"download", downloadOpened, false},
     {"symbol", drawSymbolAndSave, false},
     {"undo", undoDialogEdits, false},
+    {"pictures", lookAtPictures, false},
 };
 
 const Road *chosenRoad()

@@ -28,5 +28,8 @@ void drawSymbolAndSave(flow::MainWindow &window);
 // unchanged and then given a new time; undone and redone by key; dragged off its chain and the
 // drag undone; saved again.
 void undoDialogEdits(flow::MainWindow &window);
+// Every category of the palette opened and each step's icon looked at, then a condition from
+// the palette whose branch starts are looked at on the chart.
+void lookAtPictures(flow::MainWindow &window);
 
 } // namespace nerivo_driver

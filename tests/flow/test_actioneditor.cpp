@@ -884,7 +884,9 @@ private slots:
             if (selected)
                 QCOMPARE(plate, QColor(253, 117, 65));
             else
-                QVERIFY2(plate.red() == plate.green() && plate.green() == plate.blue(), qPrintable(plate.name()));
+                // A grey, over the tile's own grey-blue body.
+                QVERIFY2(qAbs(plate.red() - plate.green()) <= 8 && qAbs(plate.green() - plate.blue()) <= 8,
+                         qPrintable(plate.name()));
             int left = shot.width(), right = -1;
             for (int y = 70; y < 90; ++y)
                 for (int x = 8; x < 41; ++x)

@@ -397,6 +397,21 @@ private slots:
         QVERIFY2(shown.contains("light_2 = TQ_AI(4);"), qPrintable(shown));
     }
 
+    // Through the program's own start-up, in Chinese: every palette category opened, each step
+    // shows a 40x40 picture no other step shows; a condition dropped from the palette carries
+    // its words at both branch starts.
+    void paletteShowsAPictureForEveryStep()
+    {
+        freshHome();
+        const Run run = drive("pictures", {});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(!run.out.contains("shows no") && !run.out.contains("shows step"),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("palette pictures: %1 of %1, %1 different").arg(86)), qPrintable(run.out));
+        QVERIFY2(run.out.contains("branch words: yes shown, no shown"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+    }
+
     // A condition through the program's own start-up: an if step from the palette, opened by
     // two releases, the temperature on port 5 above 30 set with the mouse, a second clause
     // with the second integer variable and "!=", saved; an outside reader finds both clauses,
