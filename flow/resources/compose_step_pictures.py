@@ -32,6 +32,7 @@ FAMILIES = {
     "sensor": "#907de9",
     "control": "#ffbb3b",
     "program": "#00d7cf",
+    "call": "#00ccc5",
     "main": "#00afcc",
     "arithmetic": "#4bd97e",
     "advanced": "#5ba6ff",

@@ -3,6 +3,7 @@
 // from the palette under the main step, whose two branch starts carry their words on the chart.
 #include "NerivoHand.h"
 #include "NerivoRoads.h"
+#include "StepPictureProbes.h"
 
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/StepKinds.h"
@@ -11,7 +12,6 @@
 #include "flow/canvas/supermodule.h"
 #include "flow/window/MainWindow.h"
 
-#include <QCryptographicHash>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -20,33 +20,6 @@
 namespace nerivo_driver {
 
 using namespace flow;
-
-namespace {
-
-QByteArray pictureHash(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (int y = 0; y < image.height(); ++y)
-        hash.addData(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
-    return hash.result();
-}
-
-// Pixels of the branch words' deep teal in the rectangle of the view's picture.
-int wordPixels(const QImage &image, const QRect &rect)
-{
-    int count = 0;
-    const QRect inside = rect & image.rect();
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() < 60 && c.green() > 90 && c.green() < 170 && c.blue() > 110 && c.blue() < 200)
-                ++count;
-        }
-    return count;
-}
-
-} // namespace
 
 void lookAtPictures(MainWindow &window)
 {
@@ -60,7 +33,7 @@ void lookAtPictures(MainWindow &window)
             say(QStringLiteral("step %1 shows no 40x40 picture").arg(entry.typeId));
             continue;
         }
-        const QByteArray hash = pictureHash(*picture);
+        const QByteArray hash = pictureHash(picture->toImage());
         if (owners.contains(hash))
             say(QStringLiteral("step %1 shows step %2's picture").arg(entry.typeId).arg(owners.value(hash)));
         owners.insert(hash, entry.typeId);
@@ -83,8 +56,8 @@ void lookAtPictures(MainWindow &window)
     const QRect yes(body.left() - 60, body.top(), 44, body.height() / 2);
     const QRect no(body.right() + 17, body.top(), 44, body.height() / 2);
     say(QStringLiteral("branch words: yes %1, no %2")
-            .arg(wordPixels(image, yes) > 10 ? "shown" : "missing")
-            .arg(wordPixels(image, no) > 10 ? "shown" : "missing"));
+            .arg(branchWordPixels(image, yes) > 10 ? "shown" : "missing")
+            .arg(branchWordPixels(image, no) > 10 ? "shown" : "missing"));
     finish(driver, 0);
 }
 

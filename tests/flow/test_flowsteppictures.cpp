@@ -2,20 +2,22 @@
 // palette and dialog icon and a chart body of its own, at the sizes drawn, with "@2x" files, and
 // a condition's two branch starts say yes and no in the interface language.
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDomDocument>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
+#include "StepPictureProbes.h"
 #include "TranslationScope.h"
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/collisionItem.h"
 #include "flow/canvas/supermodule.h"
+#include "flow/dialogs/superdialog.h"
 #include "flow/steps/StepClasses.h"
 
 using namespace flow;
@@ -43,27 +45,14 @@ QString doubled(const QString &path)
     return path.chopped(4) + QStringLiteral("@2x.png");
 }
 
-// The picture's pixels, so that two names for the same drawing are caught as well.
-QByteArray contentHash(const QImage &image)
+// The colour of the title bar of the type's dialog, from its style sheet.
+QColor titleColour(int typeId)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (int y = 0; y < argb.height(); ++y)
-        hash.addData(reinterpret_cast<const char *>(argb.constScanLine(y)), argb.width() * 4);
-    return hash.result();
-}
-
-// How many pixels of the branch words' colour lie in the rectangle (scene coordinates).
-int wordPixels(const QImage &scene, const QRect &rect)
-{
-    int count = 0;
-    for (int y = qMax(0, rect.top()); y <= qMin(scene.height() - 1, rect.bottom()); ++y)
-        for (int x = qMax(0, rect.left()); x <= qMin(scene.width() - 1, rect.right()); ++x) {
-            const QColor c = scene.pixelColor(x, y);
-            if (c.red() < 60 && c.green() > 90 && c.green() < 170 && c.blue() > 110 && c.blue() < 200)
-                ++count;
-        }
-    return count;
+    static const QRegularExpression rgb(QStringLiteral("background-color:rgb\\((\\d+), *(\\d+), *(\\d+)\\)"));
+    const QRegularExpressionMatch match = rgb.match(superdialog::titleStyleSheet(typeId));
+    return match.hasMatch()
+        ? QColor(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt())
+        : QColor();
 }
 
 QImage renderScene(QGraphicsScene &scene)
@@ -87,7 +76,7 @@ supermodule *stepFromElement(int typeId, const QString &attributes)
 
 } // namespace
 
-class FlowPicturesTest : public QObject
+class FlowStepPicturesTest : public QObject
 {
     Q_OBJECT
 
@@ -118,11 +107,19 @@ private slots:
                     const QString owner = byName.value(path);
                     QVERIFY2(owner.isEmpty(), qPrintable(path + " is both " + owner + "'s and " + kind.label + "'s"));
                     byName.insert(path, kind.label);
-                    const QByteArray hash = contentHash(image);
+                    const QByteArray hash = pictureHash(image);
                     const QString same = byContent.value(hash);
                     QVERIFY2(same.isEmpty(), qPrintable(kind.label + " draws " + path + " as " + same + " does"));
                     byContent.insert(hash, kind.label + " (" + path + ")");
                 }
+            }
+            // The tile, the body and the dialog's title bar tell one family by one colour: the
+            // tile's left edge, beside its glyph, and the body's right end, where no name reaches
+            // (the kinds without a dialog have no title bar).
+            const QColor family = titleColour(kind.entry->typeId);
+            if (family.isValid()) {
+                QCOMPARE(QImage(kind.entry->iconPath).pixelColor(3, 20), family);
+                QCOMPARE(QImage(kind.entry->picturePath).pixelColor(137, 20), family);
             }
         }
         // Every slot calls a sub-program and looks so.
@@ -186,11 +183,11 @@ private slots:
         // Above the connector's first stretch, clear of the arrowheads at the step's sides.
         const QRect left(180 - 60, 80 + 2, 60 - 16, 20 - 4);
         const QRect right(180 + 140 + 16, 80 + 2, 60 - 16, 20 - 4);
-        QVERIFY2(wordPixels(image, left) > 10, "no word at the then-branch");
-        QVERIFY2(wordPixels(image, right) > 10, "no word at the else-branch");
+        QVERIFY2(branchWordPixels(image, left) > 10, "no word at the then-branch");
+        QVERIFY2(branchWordPixels(image, right) > 10, "no word at the else-branch");
         // A step without branches writes nothing beside itself.
-        QCOMPARE(wordPixels(image, QRect(180 - 60, 10, 60, 40)), 0);
-        QCOMPARE(wordPixels(image, QRect(180 + 140, 10, 60, 40)), 0);
+        QCOMPARE(branchWordPixels(image, QRect(180 - 60, 10, 60, 40)), 0);
+        QCOMPARE(branchWordPixels(image, QRect(180 + 140, 10, 60, 40)), 0);
         supermodule::deleteChain(condition);
         supermodule::deleteChain(plain);
     }
@@ -201,7 +198,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     installStepClasses();
-    FlowPicturesTest test;
+    FlowStepPicturesTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
