@@ -18,33 +18,33 @@ struct TypeRow
 
 // In the order of the chooser's type buttons, seven to a row.
 const TypeRow kTypeRows[] = {
-    {0x1, ":/zhengxingbianliang-nol.png", ":/zhengxingbianliang-pre.png", "gi_", QT_TRANSLATE_NOOP("Nerivo", "整型变量"), 0},
-    {0x2, ":/fudianbianliang-nol.png", ":/fudianbianliang-pre.png", "gf_", QT_TRANSLATE_NOOP("Nerivo", "浮点变量"), 1},
-    {0x4, ":/monibianliang-nol.png", ":/monibianliang-pre.png", "ana_", QT_TRANSLATE_NOOP("Nerivo", "模拟变量"), 0},
-    {0x8, ":/shuzishurubianliang-nol.png", ":/shuzishurubianliang-pre.png", "math_", QT_TRANSLATE_NOOP("Nerivo", "数字输入变量"), 0},
-    {0x10, ":/EEPROMbianliang-nol.png", ":/EEPROMbianliang-pre.png", "eeprom_", QT_TRANSLATE_NOOP("Nerivo", "EEPROM变量"), 0},
-    {0x20000, ":/tuxiangshibei-nol.png", ":/tuxiangshibei-pre.png", "image_", QT_TRANSLATE_NOOP("Nerivo", "图像变量"), 0},
-    {0x40000, ":/yuyinshibiebianliang-nol.png", ":/yuyinshibiebianliang-pre.png", "voice_", QT_TRANSLATE_NOOP("Nerivo", "语音变量"), 0},
-    {0x1000000, ":/controlbianliang-nol.png", ":/controlbianliang-pre.png", "ctrl_", QT_TRANSLATE_NOOP("Nerivo", "遥控变量"), 0},
-    {0x800000, ":/duojijiaodubianliang-nol.png", ":/duojijiaodubianliang-pre.png", "angle_", QT_TRANSLATE_NOOP("Nerivo", "舵机角度变量"), 0},
-    {0x20, ":/anniubianliang-nol.png", ":/anniubianliang-pre.png", "button_", QT_TRANSLATE_NOOP("Nerivo", "按钮变量"), 0},
-    {0x40, ":/liangdubianliang-nol.png", ":/liangdubianliang-pre.png", "light_", QT_TRANSLATE_NOOP("Nerivo", "亮度变量"), 0},
-    {0x80, ":/wendubianliang-nol.png", ":/wendubianliang-pre.png", "temper_", QT_TRANSLATE_NOOP("Nerivo", "温度变量"), 0},
-    {0x100, ":/ciminbianliang-nol.png", ":/ciminbianliang-pre.png", "mag_", QT_TRANSLATE_NOOP("Nerivo", "磁敏变量"), 0},
-    {0x200, ":/kaiguanbianliang-nol.png", ":/kaiguanbianliang-pre.png", "swi_", QT_TRANSLATE_NOOP("Nerivo", "开关变量"), 0},
-    {0x400, ":/huidubianliang-nol.png", ":/huidubianliang-pre.png", "gray_", QT_TRANSLATE_NOOP("Nerivo", "灰度变量"), 0},
-    {0x800, ":/huoyanbianliang-nol.png", ":/huoyanbianliang-pre.png", "flame_", QT_TRANSLATE_NOOP("Nerivo", "火焰变量"), 0},
-    {0x1000, ":/shengyinbianliang-nol.png", ":/shengyinbianliang-pre.png", "sound_", QT_TRANSLATE_NOOP("Nerivo", "麦克风变量"), 0},
-    {0x2000, ":/shijianbianliang-nol.png", ":/shijianbianliang-pre.png", "time_", QT_TRANSLATE_NOOP("Nerivo", "时间变量"), 1},
-    {0x10000, ":/hongwaicejubianliang-nol.png", ":/hongwaicejubianliang-pre.png", "infra_", QT_TRANSLATE_NOOP("Nerivo", "红外测距变量"), 0},
-    {0x80000, ":/5gray bianliang-nol.png", ":/5gray bianliang-pre.png", "gray5_", QT_TRANSLATE_NOOP("Nerivo", "5灰度变量"), 0},
-    {0x100000, ":/dianweiqbianliang-nol.png", ":/dianweiqbianliang-pre.png", "pot_", QT_TRANSLATE_NOOP("Nerivo", "电位器变量"), 0},
-    {0x200000, ":/ultrasonicbianliang-nol.png", ":/ultrasonicbianliang-pre.png", "ult_", QT_TRANSLATE_NOOP("Nerivo", "超声变量"), 0},
-    {0x400000, ":/shidubianliang-nol.png", ":/shidubianliang-pre.png", "hum_", QT_TRANSLATE_NOOP("Nerivo", "湿度变量"), 0},
-    {0x4000, ":/luojibianliang-nol.png", ":/luojibianliang-pre.png", "logic_", QT_TRANSLATE_NOOP("Nerivo", "逻辑变量"), 0},
-    {0x8000, ":/suijishubianliang-nol.png", ":/suijishubianliang-pre.png", "ran_", QT_TRANSLATE_NOOP("Nerivo", "随机数变量"), 0},
-    {0x2000000, ":/canshubianliang-nol.png", ":/canshubianliang-pre.png", "param_", QT_TRANSLATE_NOOP("Nerivo", "参数变量"), 1},
-    {0x4000000, ":/color_variable_nol.png", ":/color_variable_pre.png", "clr_", QT_TRANSLATE_NOOP("Nerivo", "颜色变量"), 0},
+    {kIntegerVariable, ":/zhengxingbianliang-nol.png", ":/zhengxingbianliang-pre.png", "gi_", QT_TRANSLATE_NOOP("Nerivo", "整型变量"), 0},
+    {kFloatVariable, ":/fudianbianliang-nol.png", ":/fudianbianliang-pre.png", "gf_", QT_TRANSLATE_NOOP("Nerivo", "浮点变量"), 1},
+    {kAnalogVariable, ":/monibianliang-nol.png", ":/monibianliang-pre.png", "ana_", QT_TRANSLATE_NOOP("Nerivo", "模拟变量"), 0},
+    {kDigitalInputVariable, ":/shuzishurubianliang-nol.png", ":/shuzishurubianliang-pre.png", "math_", QT_TRANSLATE_NOOP("Nerivo", "数字输入变量"), 0},
+    {kEepromVariable, ":/EEPROMbianliang-nol.png", ":/EEPROMbianliang-pre.png", "eeprom_", QT_TRANSLATE_NOOP("Nerivo", "EEPROM变量"), 0},
+    {kImageVariable, ":/tuxiangshibei-nol.png", ":/tuxiangshibei-pre.png", "image_", QT_TRANSLATE_NOOP("Nerivo", "图像变量"), 0},
+    {kVoiceVariable, ":/yuyinshibiebianliang-nol.png", ":/yuyinshibiebianliang-pre.png", "voice_", QT_TRANSLATE_NOOP("Nerivo", "语音变量"), 0},
+    {kRemoteVariable, ":/controlbianliang-nol.png", ":/controlbianliang-pre.png", "ctrl_", QT_TRANSLATE_NOOP("Nerivo", "遥控变量"), 0},
+    {kServoAngleVariable, ":/duojijiaodubianliang-nol.png", ":/duojijiaodubianliang-pre.png", "angle_", QT_TRANSLATE_NOOP("Nerivo", "舵机角度变量"), 0},
+    {kButtonVariable, ":/anniubianliang-nol.png", ":/anniubianliang-pre.png", "button_", QT_TRANSLATE_NOOP("Nerivo", "按钮变量"), 0},
+    {kLightVariable, ":/liangdubianliang-nol.png", ":/liangdubianliang-pre.png", "light_", QT_TRANSLATE_NOOP("Nerivo", "亮度变量"), 0},
+    {kTemperatureVariable, ":/wendubianliang-nol.png", ":/wendubianliang-pre.png", "temper_", QT_TRANSLATE_NOOP("Nerivo", "温度变量"), 0},
+    {kMagneticVariable, ":/ciminbianliang-nol.png", ":/ciminbianliang-pre.png", "mag_", QT_TRANSLATE_NOOP("Nerivo", "磁敏变量"), 0},
+    {kSwitchVariable, ":/kaiguanbianliang-nol.png", ":/kaiguanbianliang-pre.png", "swi_", QT_TRANSLATE_NOOP("Nerivo", "开关变量"), 0},
+    {kGrayVariable, ":/huidubianliang-nol.png", ":/huidubianliang-pre.png", "gray_", QT_TRANSLATE_NOOP("Nerivo", "灰度变量"), 0},
+    {kFlameVariable, ":/huoyanbianliang-nol.png", ":/huoyanbianliang-pre.png", "flame_", QT_TRANSLATE_NOOP("Nerivo", "火焰变量"), 0},
+    {kMicrophoneVariable, ":/shengyinbianliang-nol.png", ":/shengyinbianliang-pre.png", "sound_", QT_TRANSLATE_NOOP("Nerivo", "麦克风变量"), 0},
+    {kTimerVariable, ":/shijianbianliang-nol.png", ":/shijianbianliang-pre.png", "time_", QT_TRANSLATE_NOOP("Nerivo", "时间变量"), 1},
+    {kInfraredVariable, ":/hongwaicejubianliang-nol.png", ":/hongwaicejubianliang-pre.png", "infra_", QT_TRANSLATE_NOOP("Nerivo", "红外测距变量"), 0},
+    {kGray5Variable, ":/5gray bianliang-nol.png", ":/5gray bianliang-pre.png", "gray5_", QT_TRANSLATE_NOOP("Nerivo", "5灰度变量"), 0},
+    {kPotentiometerVariable, ":/dianweiqbianliang-nol.png", ":/dianweiqbianliang-pre.png", "pot_", QT_TRANSLATE_NOOP("Nerivo", "电位器变量"), 0},
+    {kUltrasonicVariable, ":/ultrasonicbianliang-nol.png", ":/ultrasonicbianliang-pre.png", "ult_", QT_TRANSLATE_NOOP("Nerivo", "超声变量"), 0},
+    {kHumidityVariable, ":/shidubianliang-nol.png", ":/shidubianliang-pre.png", "hum_", QT_TRANSLATE_NOOP("Nerivo", "湿度变量"), 0},
+    {kLogicVariable, ":/luojibianliang-nol.png", ":/luojibianliang-pre.png", "logic_", QT_TRANSLATE_NOOP("Nerivo", "逻辑变量"), 0},
+    {kRandomVariable, ":/suijishubianliang-nol.png", ":/suijishubianliang-pre.png", "ran_", QT_TRANSLATE_NOOP("Nerivo", "随机数变量"), 0},
+    {kParameterVariable, ":/canshubianliang-nol.png", ":/canshubianliang-pre.png", "param_", QT_TRANSLATE_NOOP("Nerivo", "参数变量"), 1},
+    {kColourVariable, ":/color_variable_nol.png", ":/color_variable_pre.png", "clr_", QT_TRANSLATE_NOOP("Nerivo", "颜色变量"), 0},
 };
 
 const char *const kIndexNumerals[kVariablesPerType] = {
@@ -96,7 +96,7 @@ QString variableCodeName(int type, int index)
 {
     // Parameters are the sub-program function's own, never declared as globals. A type or
     // index outside the tables has no count to raise.
-    if (type != kParameterVariableType) {
+    if (type != kParameterVariable) {
         auto counts = kVariableUseCounts.find(type);
         if (counts != kVariableUseCounts.end() && index >= 0 && index < counts->size())
             ++(*counts)[index];

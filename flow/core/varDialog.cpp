@@ -140,7 +140,7 @@ void varDialog::buildForm()
 
 int varDialog::nameCount(int type)
 {
-    return type == kParameterVariableType ? kParameterCount : kVariablesPerType;
+    return type == kParameterVariable ? kParameterCount : kVariablesPerType;
 }
 
 void varDialog::setSelection(int index, int type, int mask, bool inSubProgram)
@@ -167,7 +167,7 @@ void varDialog::applySelection()
         m_index = 0;
     for (auto it = m_typeButtons.cbegin(); it != m_typeButtons.cend(); ++it) {
         const int flag = it.value();
-        const bool enabled = flag == kParameterVariableType ? m_inSubProgram : (flag & m_mask) != 0;
+        const bool enabled = flag == kParameterVariable ? m_inSubProgram : (flag & m_mask) != 0;
         it.key()->setEnabled(enabled);
         it.key()->setSelected(flag == m_type);
     }

@@ -1,4 +1,5 @@
 #include "flow/dialogs/AiCardDialog.h"
+#include "flow/core/VariableDatabase.h"
 
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/SensorDialog.h"
@@ -7,9 +8,6 @@
 
 namespace flow {
 
-namespace {
-constexpr int kIntegerVariable = 1;
-} // namespace
 
 AiCardDialog::AiCardDialog(int typeId) : AiPortDialog(typeId, "AiCardDialog")
 {

@@ -1,4 +1,5 @@
 #include "flow/dialogs/AiFaceDialog.h"
+#include "flow/core/VariableDatabase.h"
 
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/SensorDialog.h"
@@ -11,8 +12,6 @@ namespace flow {
 namespace {
 constexpr int kIndexMode = 1;
 constexpr int kConfidenceMode = 2;
-constexpr int kIntegerVariable = 1;
-constexpr int kFloatVariable = 2;
 
 void placeLabel(QLabel &label, QWidget *parent, const QString &text, const QRect &geometry)
 {

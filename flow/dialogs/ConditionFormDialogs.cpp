@@ -14,12 +14,8 @@ namespace flow {
 
 namespace {
 
-constexpr int kImageVariable = 0x20000;
-constexpr int kVoiceVariable = 0x40000;
-constexpr int kColourVariable = 0x4000000;
-constexpr int kRemoteVariable = 0x1000000;
 // The right-hand variable of a remote comparison: integer or remote-control variables.
-constexpr int kRemoteCompareMask = 0x1000001;
+constexpr int kRemoteCompareMask = kIntegerVariable | kRemoteVariable;
 
 QStringList variableNames(int flag)
 {

@@ -18,7 +18,6 @@ namespace {
 const char *const kEditBorderLook =
     "QLineEdit{border:none;border-image:url(:/chengxuming-nol-140x24.png);}"
     "QLineEdit:enabled:hover,QLineEdit:enabled:focus{border-image:url(:/chengxuming-pre-140x24.png);}";
-constexpr int kIntegerVariables = 1;
 
 const FormRow kMoveForm[] = {
     {"label", FormKind::Label, 30, 110, 71, 16, QT_TRANSLATE_NOOP("MecanumMoveDialog", "速度："), kFont14, kRight},
@@ -84,8 +83,8 @@ void MecanumMoveDialog::chooseVariable(QLineEdit *edit, QCheckBox *box, MecanumO
 {
     operand.refVar = box->isChecked();
     if (operand.refVar) {
-        varDialog chooser(this, operand.varIndex, operand.varType, kIntegerVariables);
-        chooser.setSelection(operand.varIndex, operand.varType, kIntegerVariables, inSubProgram());
+        varDialog chooser(this, operand.varIndex, operand.varType, kIntegerVariable);
+        chooser.setSelection(operand.varIndex, operand.varType, kIntegerVariable, inSubProgram());
         if (chooser.exec() == 1)
             chooser.getSelection(&operand.varIndex, &operand.varType);
     } else {

@@ -3,6 +3,7 @@
 // one as its fields and its dialog edits a copy.
 
 #include "flow/dialogs/OperatorSlots.h"
+#include "flow/core/VariableDatabase.h"
 
 #include <QString>
 
@@ -56,12 +57,11 @@ struct compareParam
     static compareParam logicDefaults()
     {
         compareParam param;
-        param.paramtype1 = kLogicVariableType;
-        param.paramtype2 = kLogicVariableType;
+        param.paramtype1 = kLogicVariable;
+        param.paramtype2 = kLogicVariable;
         param.ope1 = QStringLiteral("&&");
         return param;
     }
-    static constexpr int kLogicVariableType = 0x4000;
 };
 
 struct writeEepromParam

@@ -21,11 +21,6 @@ namespace flow {
 
 namespace {
 
-constexpr int kIntegerVariable = 0x1;
-constexpr int kLogicVariable = 0x4000;
-constexpr int kImageVariable = 0x20000;
-constexpr int kVoiceVariable = 0x40000;
-
 constexpr int kTimerKind = 14;
 constexpr int kButtonKind = 11;
 

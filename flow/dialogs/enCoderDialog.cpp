@@ -31,7 +31,6 @@ const FormRow kForm[] = {
 };
 
 const char *const kPortBoxes[4] = {"checkBox_3", "checkBox_4", "checkBox_5", "checkBox_6"};
-constexpr int kIntegerVariables = 1;
 
 } // namespace
 
@@ -65,7 +64,7 @@ enCoderDialog::enCoderDialog(int typeId) : superdialog(typeId), m_portGroup(std:
     heading->setGeometry((width() - tw) / 2, 57, tw, metrics.height());
 
     for (int i = 0; i < 10; ++i)
-        m_variables->addItem(QIcon(), variableDisplayName(kIntegerVariables, i));
+        m_variables->addItem(QIcon(), variableDisplayName(kIntegerVariable, i));
     showParam();
     styleComboBox(m_variables);
     connect(okButton(), &QPushButton::clicked, this, &enCoderDialog::OnOK);

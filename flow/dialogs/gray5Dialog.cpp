@@ -40,7 +40,7 @@ gray5Dialog::gray5Dialog(int typeId) : superdialog(typeId)
 
     placePrompt(m_prompt, this, tr("连接控制器I/O 1口"), 16);
     for (int i = 0; i < kVariablesPerType; ++i)
-        m_combo.addItem(variableDisplayName(0x80000, i));
+        m_combo.addItem(variableDisplayName(kGray5Variable, i));
     showParam();
     for (QComboBox *list : {&m_combo, &m_channels}) {
         list->setView(new QListView(list));

@@ -45,7 +45,6 @@ const char *const kEdits[4] = {"lineEdit_1", "lineEdit_2", "lineEdit_3", "lineEd
 
 constexpr int kDistanceId = 1;
 constexpr int kTimeId = 2;
-constexpr int kIntegerVariables = 1;
 
 } // namespace
 
@@ -149,8 +148,8 @@ void motordialog::onVar(int n)
     motorParam &r = m_channels[n];
     Motor &motor = m_motors[n];
     if (motor.variable->isChecked()) {
-        varDialog chooser(this, r.varIndex, r.varType, kIntegerVariables);
-        chooser.setSelection(r.varIndex, r.varType, kIntegerVariables, inSubProgram());
+        varDialog chooser(this, r.varIndex, r.varType, kIntegerVariable);
+        chooser.setSelection(r.varIndex, r.varType, kIntegerVariable, inSubProgram());
         if (chooser.exec() == 1) {
             chooser.getSelection(&r.varIndex, &r.varType);
             motor.edit->setText(variableDisplayName(r.varType, r.varIndex));

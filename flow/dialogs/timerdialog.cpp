@@ -22,7 +22,7 @@ timerdialog::timerdialog(int typeId) : superdialog(typeId)
     setWindowTitle(tr("timerdialog"));
     setupFrame();
     for (int i = 0; i < kVariablesPerType; ++i)
-        m_combo.addItem(variableDisplayName(0x2000, i));
+        m_combo.addItem(variableDisplayName(kTimerVariable, i));
     m_combo.setCurrentIndex(m_index);
     m_combo.setView(new QListView(&m_combo));
     m_combo.setStyleSheet(comboBoxStyleSheet());

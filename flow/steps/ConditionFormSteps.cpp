@@ -145,11 +145,6 @@ void ConditionFormBase::loadChains(const QDomElement &element)
 
 namespace {
 
-constexpr int kImageVariable = 0x20000;
-constexpr int kVoiceVariable = 0x40000;
-constexpr int kColourVariable = 0x4000000;
-constexpr int kRemoteVariable = 0x1000000;
-
 QStringList imageAssignment(const imageParam &p)
 {
     return {variableCodeName(kImageVariable, p.VarIndex), QString::number(p.port)};

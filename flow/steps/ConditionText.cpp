@@ -10,8 +10,6 @@ namespace flow {
 
 namespace {
 
-constexpr int kLogicVariableType = 0x4000;
-
 const Attribute<conditionData> kClauseAttributes[] = {
     intAttribute("type1", &conditionData::type1),
     intAttribute("index1", &conditionData::index1),
@@ -91,7 +89,7 @@ QString clauseText(const conditionData &clause, ClauseLanguage language)
         return reading(clause.sensor1type, clause.sensor1index, language) + clause.operate
                + rightOperand(clause, language);
     const QString left = variableCodeName(clause.type1, clause.index1);
-    if (clause.type1 == kLogicVariableType)
+    if (clause.type1 == kLogicVariable)
         return left;
     return left + clause.operate + rightOperand(clause, language);
 }

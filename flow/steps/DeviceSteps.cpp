@@ -91,7 +91,7 @@ const Attribute<ColorLedParam> kColourLedAttributes[] = {
 
 QString gray5Text(const Gray5Param &p)
 {
-    return QStringLiteral("%1 = get_Gray(%2);\n").arg(variableCodeName(0x80000, p.index)).arg(p.grayIndex);
+    return QStringLiteral("%1 = get_Gray(%2);\n").arg(variableCodeName(kGray5Variable, p.index)).arg(p.grayIndex);
 }
 
 QString gray5Badge(const Gray5Param &p)

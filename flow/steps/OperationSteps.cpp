@@ -73,7 +73,7 @@ QString operand(bool bVar, int type, int index, float value)
 
 QString logicName(int index)
 {
-    return variableCodeName(compareParam::kLogicVariableType, index);
+    return variableCodeName(kLogicVariable, index);
 }
 
 } // namespace
@@ -142,7 +142,7 @@ QString randommodule::text(const char *pattern) const
 {
     const int low = qMin(value1, value2);
     const int high = qMax(value1, value2);
-    return QString::fromLatin1(pattern).arg(high).arg(low).arg(variableCodeName(kRandomVariableType, index));
+    return QString::fromLatin1(pattern).arg(high).arg(low).arg(variableCodeName(kRandomVariable, index));
 }
 
 void randommodule::openDialog()

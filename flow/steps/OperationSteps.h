@@ -3,6 +3,7 @@
 // bank), random number, compare and logic (into a logic variable).
 
 #include "flow/canvas/supermodule.h"
+#include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/OperationParam.h"
 #include "flow/steps/KeptDialog.h"
 
@@ -52,7 +53,6 @@ public:
     QDomElement toElement() override { return QDomElement(); }
     StepDialog *keptDialog() const { return m_dialog.current(); }
 
-    static constexpr int kRandomVariableType = 0x8000;
     int value1 = 0;
     int value2 = 99;
     int index = 0;

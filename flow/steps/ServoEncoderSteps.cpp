@@ -12,8 +12,6 @@ namespace flow {
 namespace {
 
 const char *const kAdvancedStrip = ":/gaojimokuai-40x14.png";
-constexpr int kServoAngleVariables = 0x800000;
-constexpr int kIntegerVariables = 1;
 const char *const kMotorLetters[4] = {"A", "B", "C", "D"};
 
 int intAttribute(const QDomElement &element, const char *name)
@@ -32,13 +30,13 @@ void paintStrip(QPainter *painter, int W, int H, const QString &text)
 
 QString motorangleModule::getCCode()
 {
-    return QStringLiteral("%1 = read_servo_angle(%2);\n").arg(variableCodeName(kServoAngleVariables, index)).arg(value);
+    return QStringLiteral("%1 = read_servo_angle(%2);\n").arg(variableCodeName(kServoAngleVariable, index)).arg(value);
 }
 
 QString motorangleModule::getPythonCode()
 {
     return QStringLiteral("%1 = Volturn.read_servo_angle(%2)\n")
-        .arg(variableCodeName(kServoAngleVariables, index))
+        .arg(variableCodeName(kServoAngleVariable, index))
         .arg(value);
 }
 
@@ -128,7 +126,7 @@ QString encoderModule::text(bool python) const
     // Both languages end the lines in ";".
     if (type != 0)
         return QStringLiteral("%1 = %2motor_encoder(%3);\n")
-            .arg(variableCodeName(kIntegerVariables, index), call)
+            .arg(variableCodeName(kIntegerVariable, index), call)
             .arg(qint64(value) + 1);
     QString out;
     for (int n = 0; n < 4; ++n)

@@ -9,11 +9,9 @@ namespace flow {
 
 namespace {
 
-constexpr int kTimerVariableType = 0x2000;
-
 QStringList timerArguments(const TimerParam &p)
 {
-    return {variableCodeName(kTimerVariableType, p.index)};
+    return {variableCodeName(kTimerVariable, p.index)};
 }
 
 const Attribute<TimerParam> kTimerAttributes[] = {

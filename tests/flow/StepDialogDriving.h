@@ -52,7 +52,7 @@ inline ModalDriver::Step chooseVariable(int type, int index, bool *parametersOff
         if (!chooser)
             return false;
         for (flow::varButton *button : chooser->findChildren<flow::varButton *>()) {
-            if (parametersOffered && button->varType() == flow::kParameterVariableType)
+            if (parametersOffered && button->varType() == flow::kParameterVariable)
                 *parametersOffered = button->isEnabled();
             if (type && button->varType() == type)
                 QTest::mouseClick(button, Qt::LeftButton);

@@ -80,7 +80,7 @@ private slots:
     {
         varDialog dialog(nullptr, 0, 1, kUsualVariableMask);
         dialog.setSelection(0, 1, kUsualVariableMask, false);
-        varButton *parameter = typeButton(dialog, kParameterVariableType);
+        varButton *parameter = typeButton(dialog, kParameterVariable);
         QVERIFY(!parameter->isEnabled());
         // The disabled button is covered by the "not available" picture.
         QImage cover(":/weiyongbianliang-nol.png");
@@ -95,7 +95,7 @@ private slots:
         QTest::mouseClick(parameter, Qt::LeftButton);
         int index = -1, type = -1;
         dialog.getSelection(&index, &type);
-        QCOMPARE(type, kParameterVariableType);
+        QCOMPARE(type, kParameterVariable);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(nameButton(dialog, i)->isVisibleTo(&dialog), i < 4);
     }
@@ -106,7 +106,7 @@ private slots:
         QTest::addColumn<bool>("inSubProgram");
         QTest::addColumn<QList<int>>("enabled");
         QTest::newRow("integers outside") << 0x1 << false << QList<int>{0x1};
-        QTest::newRow("integers inside") << 0x1 << true << QList<int>{0x1, kParameterVariableType};
+        QTest::newRow("integers inside") << 0x1 << true << QList<int>{0x1, kParameterVariable};
         QTest::newRow("integers and remote") << 0x1000001 << false << QList<int>{0x1, 0x1000000};
     }
     void maskChoosesTheTypes()
@@ -173,7 +173,7 @@ private slots:
         int index = -1, type = -1;
         dialog.getSelection(&index, &type);
         QCOMPARE(index, 0);
-        dialog.setSelection(7, kParameterVariableType, 0x1, true);
+        dialog.setSelection(7, kParameterVariable, 0x1, true);
         dialog.getSelection(&index, &type);
         QCOMPARE(index, 0);
         QCOMPARE(marker(dialog)->geometry(), centredOn(nameButton(dialog, 0), marker(dialog)));
