@@ -4,7 +4,7 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/core/varDialog.h"
 #include "flow/dialogs/DialogStyles.h"
-#include "flow/dialogs/FloatText.h"
+#include "flow/dialogs/RealText.h"
 #include "flow/dialogs/SensorExpression.h"
 
 #include <QCheckBox>
@@ -211,7 +211,7 @@ bool conditionSheet::chooseVariable(int *index, int *type)
 
 void conditionSheet::showNumber()
 {
-    m_lineEdit->setText(floatText(m_data.value2));
+    m_lineEdit->setText(realText(m_data.value2));
 }
 
 int conditionSheet::codeOf(const QComboBox *names, int variableType)

@@ -3,6 +3,8 @@
 // walked by save and load. A missing attribute or one that is not a number reads as 0, false
 // or the empty text; nothing is range-checked.
 
+#include "flow/dialogs/RealText.h"
+
 #include <QDomElement>
 #include <QString>
 
@@ -76,27 +78,6 @@ struct AttributeTable
     const Attribute<Record> *begin() const { return rows; }
     const Attribute<Record> *end() const { return rows + count; }
 };
-
-// Reals in the texts: 'g' with 6 significant digits (0.5, 2, 1.23457e+06, 1e-07).
-inline QString realText(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-// A 32-bit float, in a file or a text, as the shortest 'g' text that reads back as the same
-// float: 0.1 stays "0.1", and 1234567 is not rounded to 1234570 as six digits would. Six
-// digits come first, so that 100 stays "100" and not "1e+02".
-inline QString realText(float value)
-{
-    if (!std::isfinite(value))
-        return QString::number(double(value), 'g', 6);
-    for (int digits = 6; digits < 9; ++digits) {
-        const QString text = QString::number(double(value), 'g', digits);
-        if (text.toFloat() == value)
-            return text;
-    }
-    return QString::number(double(value), 'g', 9);
-}
 
 // A real read from a file as an int, truncated; 0 when it is no number or does not fit.
 inline int truncatedInteger(const QString &text)
