@@ -4,8 +4,8 @@
 Every ":/name" in the programs' sources and style sheets (string literals and url(...) in style
 sheets) must be a file or alias of a .qrc file of the tree (resources/ for the block IDE,
 flow/resources/ for the flowchart IDE), or one of the files the build adds (the compiled
-translations, the application font and the step kinds' pictures it composes from the list
-flow/resources/step-pictures.list); a name without suffix may stand for a picture with one. A name built at run time ("%1") is checked
+translations, the application font and the step pictures it composes from the step kinds'
+table flow/steps/StepClasses.cpp and the list flow/resources/step-pictures.list); a name without suffix may stand for a picture with one. A name built at run time ("%1") is checked
 for each value the source fills in, when the values stand in the same file as a list of
 quoted words; otherwise it is skipped. Prints every missing name with the files that ask for it.
 """
@@ -13,6 +13,7 @@ import os
 import re
 import subprocess
 import sys
+from pathlib import Path
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SKIP = ('tests/', 'bench/', 'firmware/', 'build', 'scripts/')
@@ -21,9 +22,13 @@ QRC_FILE = re.compile(r'<file(?:\s+alias="([^"]+)")?(?:\s+size="[^"]+")?\s*>([^<
 PREFIX = re.compile(r'<qresource(?:\s+prefix="([^"]*)")?')
 BUILT = ({'/GameFont.TTF'} | {'/languages/brikka_%s.qm' % l for l in ('zh_cn', 'en', 'zh_tw', 'fr', 'ko')}
          | {'/volturn_%s.qm' % l for l in ('en', 'zh_cn')})
-# The build composes the step kinds' pictures from this list: tab-separated rows whose fields
-# from the fourth on are resource names.
+# The build composes the step pictures from the kinds' table and this list, read as the build
+# reads them (compose_step_pictures.py --rows): rows whose fields from the fourth on are
+# resource names.
+STEP_TABLE = 'flow/steps/StepClasses.cpp'
 STEP_PICTURES = 'flow/resources/step-pictures.list'
+sys.path.insert(0, os.path.join(ROOT, 'flow', 'resources'))
+import compose_step_pictures  # noqa: E402
 # A name without suffix is found as Qt's image reader finds it: with one of these appended.
 IMAGE_SUFFIXES = ('.png', '.svg', '.jpg')
 
@@ -38,10 +43,8 @@ def resource_names(files):
     names = set(BUILT)
     for path in files:
         if path == STEP_PICTURES:
-            with open(os.path.join(ROOT, path), encoding='utf-8') as f:
-                for line in f:
-                    if line.strip() and not line.startswith('#'):
-                        names.update('/' + name for name in line.rstrip('\n').split('\t')[3:])
+            for fields in compose_step_pictures.all_rows(Path(ROOT, STEP_TABLE), Path(ROOT, path)):
+                names.update('/' + name for name in fields[3:])
             continue
         if not path.endswith('.qrc'):
             continue

@@ -1,5 +1,6 @@
 #pragma once
-// The step-type registry: every step type the palette offers, and the sub-program slots.
+// The step-type registry: every step type the palette offers, and the sub-program slots, built
+// from the installed step kinds (flow/canvas/StepKind.h) in the interface language.
 
 #include <QList>
 #include <QString>
@@ -32,7 +33,7 @@ constexpr int kNewLineTypeId = 607;
 constexpr int kTaskHeadTypeId = 401;
 constexpr int kNewSubProgramTypeId = 400;
 
-// Fills the three tables afresh, names through the translator.
+// Fills the three tables afresh from the installed kinds, names through the translator.
 void buildModuleTypeTables();
 // The entry of a type id: the palette table first, then the sub-program slots; none if neither.
 ModuleTypeEntry *findModuleType(int typeId);

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Build-time tool: draws the flowchart's step pictures from one glyph per step kind.
 
-    compose_step_pictures.py LIST ICONS OUTDIR
+    compose_step_pictures.py TABLE LIST ICONS OUTDIR
+    compose_step_pictures.py --rows TABLE LIST
 
-LIST (step-pictures.list) holds one step kind per line, tab-separated: the shape set, the
-family, the glyph file (under ICONS) and the resource names the code asks for. Each glyph is a
+TABLE is the step kinds' table (flow/steps/StepClasses.cpp): each kind's row names its family,
+its glyph (under ICONS) and its tile and body. LIST (step-pictures.list) holds the pictures that
+are no kind's own, one per line, tab-separated: the shape set, the family, the glyph file and the
+resource names the code asks for. With --rows the tool prints the rows of both in LIST's form,
+which the build reads to know the pictures it makes. Each glyph is a
 white drawing on a 20 x 20 view box, as the block IDE's block icons are; this tool puts it on
 the family's colour in the shapes the flowchart shows:
 
@@ -102,13 +106,43 @@ def rows(list_path):
         yield fields
 
 
+# A kind's row in the table: "{id, ..., k<Family>Family, "<glyph>.svg", ":/<tile>", ":/<body>"".
+KIND_ROW = re.compile(r'\{(\d+),[^{}]*?\bk(\w+)Family,\s*"([^"]+\.svg)",\s*":/([^"]+)",\s*":/([^"]+)"')
+
+
+def kind_rows(table_path):
+    """The tile and body of every kind of the table, in LIST's form."""
+    seen = set()
+    for match in KIND_ROW.finditer(table_path.read_text(encoding="utf-8")):
+        type_id, family, glyph, tile_name, body_name = match.groups()
+        family = family.lower()
+        if type_id in seen:
+            raise ValueError(f"{table_path}: step type {type_id} has two rows")
+        if family not in FAMILIES:
+            raise ValueError(f"{table_path}: step type {type_id}: unknown family {family!r}")
+        seen.add(type_id)
+        yield ["step", family, glyph, tile_name, body_name]
+    if not seen:
+        raise ValueError(f"{table_path}: no step kind rows")
+
+
+def all_rows(table_path, list_path):
+    yield from kind_rows(table_path)
+    yield from rows(list_path)
+
+
 def main(argv):
-    if len(argv) != 4:
-        sys.stderr.write("usage: compose_step_pictures.py LIST ICONS OUTDIR\n")
+    if len(argv) == 4 and argv[1] == "--rows":
+        for fields in all_rows(Path(argv[2]), Path(argv[3])):
+            sys.stdout.write("\t".join(fields) + "\n")
+        return 0
+    if len(argv) != 5:
+        sys.stderr.write("usage: compose_step_pictures.py TABLE LIST ICONS OUTDIR\n"
+                         "       compose_step_pictures.py --rows TABLE LIST\n")
         return 2
-    list_path, icons, out = Path(argv[1]), Path(argv[2]), Path(argv[3])
+    table_path, list_path, icons, out = Path(argv[1]), Path(argv[2]), Path(argv[3]), Path(argv[4])
     out.mkdir(parents=True, exist_ok=True)
-    for shape, family, glyph_name, *names in rows(list_path):
+    for shape, family, glyph_name, *names in all_rows(table_path, list_path):
         colour = FAMILIES[family]
         glyph = glyph_body(icons / glyph_name).replace("#888888", darker(colour))
         if shape == "step":

@@ -1,9 +1,10 @@
 #pragma once
-// The step library's maker: one row per type id with a class of its own.
+// The step kinds' table: one row per kind, with the maker of its class.
 
 namespace flow {
 
-// Installs the maker into the canvas's factory; the program calls it once at start-up.
+// Installs the table into the canvas's registry and factory; the program calls it once at
+// start-up, before the palette is made.
 void installStepClasses();
 
 } // namespace flow

@@ -3,10 +3,12 @@
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/ReleaseClock.h"
 #include "flow/canvas/StepFactory.h"
+#include "flow/canvas/StepKind.h"
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/collisionItem.h"
 #include "flow/steps/RecordAttributes.h"
 #include "flow/steps/ifmodule.h"
+#include "TranslationScope.h"
 #include "../window/ModalDriver.h"
 
 #include <QFontMetrics>
@@ -124,6 +126,66 @@ private slots:
         QCOMPARE(findModuleType(405)->name, QStringLiteral("子程序二"));
         QCOMPARE(findModuleType(800)->name, QStringLiteral("AI初始化"));
         QVERIFY(!findModuleType(108));
+    }
+
+    // Each kind is declared once, in its row: the registry, the palette order and the factory
+    // are what the rows say, with no id made or offered that no row names.
+    void registryAndFactoryAreTheKindRows()
+    {
+        QSet<int> ids;
+        QMap<int, QList<int>> places;
+        for (const StepKind &kind : installedStepKinds()) {
+            for (int id = kind.typeId; id < kind.typeId + kind.idCount(); ++id) {
+                QVERIFY2(!ids.contains(id), qPrintable(QString::number(id)));
+                ids.insert(id);
+                QCOMPARE(stepKindOf(id), &kind);
+            }
+            const ModuleTypeEntry *entry = findModuleType(kind.typeId);
+            if (kind.offer == StepOffer::Hidden) {
+                QVERIFY(!entry);
+                continue;
+            }
+            QVERIFY2(entry, qPrintable(QString::number(kind.typeId)));
+            QCOMPARE(entry->category, int(kind.category));
+            QCOMPARE(entry->iconPath, QString::fromLatin1(kind.icon));
+            QCOMPARE(entry->picturePath, QString::fromLatin1(kind.picture));
+            if (kind.offer == StepOffer::Slots)
+                continue;
+            QCOMPARE(entry->draggable, kind.offer == StepOffer::Drag);
+            places[kind.category] << kind.place;
+        }
+        const QList<int> accepted = allFactoryIds();
+        QCOMPARE(ids, QSet<int>(accepted.cbegin(), accepted.cend()));
+        // The places of a category run 1, 2, … without a gap or a place taken twice, and the
+        // palette shows them in that order.
+        int at = 0;
+        for (auto it = places.cbegin(); it != places.cend(); ++it) {
+            QList<int> sorted = it.value();
+            std::sort(sorted.begin(), sorted.end());
+            for (int i = 0; i < sorted.size(); ++i)
+                QCOMPARE(sorted.at(i), i + 1);
+            for (int place = 1; place <= sorted.size(); ++place, ++at) {
+                const StepKind *kind = stepKindOf(kModuleTypes.at(at).typeId);
+                QCOMPARE(int(kind->category), it.key());
+                QCOMPARE(kind->place, place);
+            }
+        }
+        QCOMPARE(at, kModuleTypes.size());
+    }
+
+    // A kind's untranslated prefix stands apart from a name in Latin letters and joins one
+    // that is not.
+    void prefixedNameFollowsTheLanguage()
+    {
+        {
+            TranslationScope english(QStringLiteral(":/volturn_en.qm"));
+            QVERIFY(english.loaded());
+            buildModuleTypeTables();
+            QCOMPARE(findModuleType(800)->name, QStringLiteral("AI Initialization"));
+            QCOMPARE(findModuleType(101)->name, QStringLiteral("Reverse motor"));
+        }
+        buildModuleTypeTables();
+        QCOMPARE(findModuleType(800)->name, QStringLiteral("AI初始化"));
     }
 
     void factoryMakesEachAcceptedIdWithOneSetOfPoints()
