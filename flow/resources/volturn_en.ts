@@ -986,8 +986,19 @@
         <translation>save as</translation>
     </message>
     <message>
+        <source>例程</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>flow::ExampleOpener</name>
+    <message>
+        <source>打开文件</source>
+        <translation>open file</translation>
     </message>
 </context>
 <context>

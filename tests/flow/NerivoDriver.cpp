@@ -135,6 +135,7 @@ const Road kRoads[] = {
     {"subprogram", callSubProgram, false},
     {"download", downloadOpened, false},
     {"symbol", drawSymbolAndSave, false},
+    {"example", openExampleAndSave, false},
 };
 
 const Road *chosenRoad()

@@ -24,5 +24,8 @@ void downloadOpened(flow::MainWindow &window);
 // An LED symbol step from the palette, its picture drawn by mouse on its own-drawing page;
 // saved as the project file.
 void drawSymbolAndSave(flow::MainWindow &window);
+// The file menu's examples entry opens NV_DRIVE_EXAMPLE from the examples folder; the chart,
+// shown as C, is saved through Save, which asks for its name.
+void openExampleAndSave(flow::MainWindow &window);
 
 } // namespace nerivo_driver
