@@ -530,6 +530,10 @@
         <translation>Matrix Screen Symbol</translation>
     </message>
     <message>
+        <source>点阵屏图案</source>
+        <translation>Matrix Screen Picture</translation>
+    </message>
+    <message>
         <source>关闭点阵屏</source>
         <translation>Close Matrix Screen</translation>
     </message>

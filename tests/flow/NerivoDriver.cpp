@@ -136,6 +136,7 @@ const Road kRoads[] = {
     {"download", downloadOpened, false},
     {"symbol", drawSymbolAndSave, false},
     {"example", openExampleAndSave, false},
+    {"screen", editScreenPictureAndSave, false},
 };
 
 const Road *chosenRoad()

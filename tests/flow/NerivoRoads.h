@@ -24,6 +24,9 @@ void downloadOpened(flow::MainWindow &window);
 // An LED symbol step from the palette, its picture drawn by mouse on its own-drawing page;
 // saved as the project file.
 void drawSymbolAndSave(flow::MainWindow &window);
+// The free LED picture step under the main step of the project the command line opened: its
+// picture changed by mouse in its dialog, the project saved.
+void editScreenPictureAndSave(flow::MainWindow &window);
 // The file menu's examples entry opens NV_DRIVE_EXAMPLE from the examples folder; the chart,
 // shown as C, is saved through Save, which asks for its name.
 void openExampleAndSave(flow::MainWindow &window);

@@ -470,6 +470,51 @@ private slots:
         QVERIFY2(shown.out.contains(line), qPrintable(shown.out));
     }
 
+    // A chart file whose main step is followed by the free LED picture step (the palette
+    // offers none): opened from the command line with the step in it, its dialog opened by two
+    // releases, two dots switched by mouse, saved; the outside reader finds the new rows, and a
+    // second start shows them in the C text.
+    void screenPictureRoundTrip()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/picture.kqf";
+        QProcess writer;
+        writer.start("python3", {"-c",
+                                 "import sys, os\n"
+                                 "sys.path.insert(0, os.path.dirname(sys.argv[1]))\n"
+                                 "import kqf_peer as K\n"
+                                 "chain = [K.module(0, 300, 50, 1), K.module(108, 300, 110, 2, extra=[('matrix', '0x0,0x18,0x0,0x0,0x0,0x0,0x0,0x0')])]\n"
+                                 "root = {'tag': 'volturn', 'attrs': [('version', '1.5.19'), ('downname', 'pic')],\n"
+                                 "        'children': [{'tag': 'basenode', 'attrs': [], 'children': chain}]}\n"
+                                 "check = {'tag': 'tagCheck', 'attrs': [('value', '0')]}\n"
+                                 "root['children'].append(check)\n"
+                                 "text = ('<!DOCTYPE volturn>\\n' + K.serialize(root)).encode()\n"
+                                 "check['attrs'] = [('value', '%x' % K.checksum(text))]\n"
+                                 "open(sys.argv[2], 'wb').write(('<!DOCTYPE volturn>\\n' + K.serialize(root)).encode() + bytes(K.BLOCK))\n",
+                                 NV_KQF_PEER, kqf});
+        QVERIFY(writer.waitForFinished(30000));
+        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+
+        const QString drawn = QStringLiteral("0x80,0x18,0x0,0x0,0x0,0x0,0x0,0x1");
+        const Run edited = drive("screen", {kqf});
+        QVERIFY2(edited.exitCode == 0, qPrintable(edited.report()));
+        QVERIFY2(edited.out.contains("palette offers 108: no"), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains(QString::fromUtf8("opened step 108 点阵屏图案: // LED matrix picture {0x0,0x18,0x0,0x0,0x0,0x0,0x0,0x0}")),
+                 qPrintable(edited.out));
+        QVERIFY2(edited.out.contains(QString::fromUtf8("dialog 点阵屏图案 shows 0x0,0x18,0x0,0x0,0x0,0x0,0x0,0x0")), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains("drew " + drawn), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains("step text // LED matrix picture {" + drawn + "}"), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains("saved as " + kqf), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains("0 modal dialogs unexpected, none left"), qPrintable(edited.out));
+        const QList<QJsonObject> pictures = stepsOfType(readOutside(kqf), 108);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures.first().value("matrix").toString(), drawn);
+
+        const Run shown = drive("text", {kqf});
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
+        QVERIFY2(shown.text().contains("// LED matrix picture {" + drawn + "}\n"), qPrintable(shown.out));
+    }
+
     void actionsKeptThroughSaveAs()
     {
         freshHome();
