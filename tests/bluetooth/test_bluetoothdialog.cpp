@@ -178,7 +178,7 @@ private slots:
     // After each connection the dialog asks the robot for its firmware information, after the
     // greeting. The robot peer's reply (through the scripted bridge: no Bluetooth adapter here)
     // gives the connected controller's model and version; a model other than the window's
-    // (type 4, "RV1757") brings the notice, in English here.
+    // (type 4, "RV1757") brings the notice, in the interface language.
     void firmwareInformationAfterConnecting_data()
     {
         QTest::addColumn<QString>("model");
@@ -216,8 +216,10 @@ private slots:
         if (notice) {
             QTRY_VERIFY(NotificationWidget::current() && NotificationWidget::current()->isVisible());
             QCOMPARE(NotificationWidget::current()->noticeLabel()->text(),
-                     QStringLiteral("The controller type is inconsistent with the file. "
-                                    "Please switch the current controller type of the software"));
+                     uiLanguage() == Language::English
+                         ? QStringLiteral("The controller type is inconsistent with the file. "
+                                          "Please switch the current controller type of the software")
+                         : QString::fromUtf8("控制器类型与文件的不一致,请切换软件当前控制器类型"));
             saveShot(QStringLiteral("model-notice"));
         } else {
             QTest::qWait(300);
