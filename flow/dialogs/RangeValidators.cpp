@@ -4,34 +4,35 @@ namespace flow {
 
 namespace {
 
-// Digits added to a number only take it farther from zero, so a number past the bound on its
-// own side of zero can never come back into range.
-template <class Number>
-bool pastReach(Number value, Number bottom, Number top)
+// Unfinished input of Qt's validator whose number lies past the field's bound on its own side
+// of zero: digits added to a number only take it farther from zero, so it can never come back
+// into range.
+template <class Validator, class Number>
+QValidator::State refusePastReach(const Validator &validator, QValidator::State state, const QString &input,
+                                  Number (QLocale::*read)(const QString &, bool *) const)
 {
-    return (value > top && value >= 0) || (value < bottom && value <= 0);
+    if (state != QValidator::Intermediate)
+        return state;
+    bool ok = false;
+    const Number value = (validator.locale().*read)(input, &ok);
+    const Number bottom = validator.bottom();
+    const Number top = validator.top();
+    const bool pastReach = (value > top && value >= 0) || (value < bottom && value <= 0);
+    return ok && pastReach ? QValidator::Invalid : state;
 }
 
 } // namespace
 
 QValidator::State RangeIntValidator::validate(QString &input, int &pos) const
 {
-    const State state = QIntValidator::validate(input, pos);
-    if (state != Intermediate)
-        return state;
-    bool ok = false;
-    const qlonglong value = locale().toLongLong(input, &ok);
-    return ok && pastReach<qlonglong>(value, bottom(), top()) ? Invalid : state;
+    return refusePastReach<QIntValidator, qlonglong>(*this, QIntValidator::validate(input, pos), input,
+                                                     &QLocale::toLongLong);
 }
 
 QValidator::State RangeDoubleValidator::validate(QString &input, int &pos) const
 {
-    const State state = QDoubleValidator::validate(input, pos);
-    if (state != Intermediate)
-        return state;
-    bool ok = false;
-    const double value = locale().toDouble(input, &ok);
-    return ok && pastReach(value, bottom(), top()) ? Invalid : state;
+    return refusePastReach<QDoubleValidator, double>(*this, QDoubleValidator::validate(input, pos), input,
+                                                     &QLocale::toDouble);
 }
 
 } // namespace flow

@@ -9,6 +9,7 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/superdialog.h"
 #include "../window/ModalDriver.h"
+#include "StepWithAttributes.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,21 +25,6 @@ using namespace flow;
 namespace {
 
 using Attributes = QList<QPair<QString, QString>>;
-
-// The step with these attributes loaded over its defaults.
-supermodule *makeStep(int typeId, const Attributes &loaded)
-{
-    supermodule *step = createModuleById(typeId);
-    if (!step)
-        return nullptr;
-    QDomDocument doc;
-    QDomElement element = doc.createElement(QStringLiteral("module"));
-    element.setAttribute(QStringLiteral("id"), typeId);
-    for (const auto &attribute : loaded)
-        element.setAttribute(attribute.first, attribute.second);
-    step->loadElement(element);
-    return step;
-}
 
 QString savedAttribute(supermodule *step, const QString &name)
 {
@@ -119,7 +105,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, attribute);
         QFETCH(QString, stored);
-        std::unique_ptr<supermodule> step(makeStep(typeId, loaded));
+        std::unique_ptr<supermodule> step(stepWith(typeId, loaded));
         QVERIFY(step);
         QString seen = QStringLiteral("no such field");
         QVERIFY(editInDialog(step.get(), [&](superdialog *dialog) {
@@ -139,7 +125,7 @@ private slots:
     // A pasted text longer than the first argument's limit is cut to 32,753 characters.
     void callArgumentTakesAtMost32753Characters()
     {
-        std::unique_ptr<supermodule> step(makeStep(404, {}));
+        std::unique_ptr<supermodule> step(stepWith(404, {}));
         QVERIFY(step);
         int length = -1;
         QVERIFY(editInDialog(step.get(), [&](superdialog *dialog) {
