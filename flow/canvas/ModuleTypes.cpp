@@ -52,6 +52,8 @@ QString kindName(const StepKind &kind)
 }
 
 StepKindTable g_kinds;
+// The kinds a chart file can hold although the palette does not offer them.
+QList<ModuleTypeEntry> g_unofferedTypes;
 
 } // namespace
 
@@ -68,11 +70,15 @@ void buildModuleTypeTables()
     // The palette's kinds in category order, each category in its places.
     std::vector<const StepKind *> offered;
     const StepKind *slotKind = nullptr;
+    g_unofferedTypes.clear();
     for (const StepKind &kind : g_kinds) {
         if (kind.offer == StepOffer::Drag || kind.offer == StepOffer::Click)
             offered.push_back(&kind);
         else if (kind.offer == StepOffer::Slots)
             slotKind = &kind;
+        else
+            g_unofferedTypes.append({kind.category, QString::fromLatin1(kind.icon), QString::fromLatin1(kind.picture),
+                                     kind.typeId, true, kindName(kind)});
     }
     std::stable_sort(offered.begin(), offered.end(), [](const StepKind *a, const StepKind *b) {
         return a->category != b->category ? a->category < b->category : a->place < b->place;
@@ -97,6 +103,9 @@ ModuleTypeEntry *findModuleType(int typeId)
         if (entry.typeId == typeId)
             return &entry;
     for (ModuleTypeEntry &entry : kSubProgramTypes)
+        if (entry.typeId == typeId)
+            return &entry;
+    for (ModuleTypeEntry &entry : g_unofferedTypes)
         if (entry.typeId == typeId)
             return &entry;
     return nullptr;

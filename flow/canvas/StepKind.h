@@ -28,7 +28,7 @@ enum class StepOffer {
     Drag,   // an icon dragged onto the chart
     Click,  // an icon clicked (the new sub-program)
     Slots,  // the sub-program calls: one id per sub-program slot, from the slot's first id
-    Hidden, // never offered; made only from a file that names it
+    Hidden, // never offered; in the registry for a chart file that holds one
 };
 
 // The palette categories, in their order.

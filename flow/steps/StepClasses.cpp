@@ -72,7 +72,7 @@ const StepKind kStepKinds[] = {
      "flow/steps/speaker.svg", ":/shengyin40x40.png", ":/shengyin140x40.png"},
     {107, makeStep<steeringenginemodule>, N("舵机"), Drag, kActionCategory, 14, kActionFamily,
      "flow/steps/servo.svg", ":/duoji40x40.png", ":/duoji140x40.png"},
-    {108, nullptr, nullptr, Hidden, kActionCategory, 0, kActionFamily,
+    {108, makeStep<screenmodule>, N("点阵屏图案"), Hidden, kActionCategory, 0, kActionFamily,
      "flow/steps/screen.svg", ":/screen40x40.png", ":/screen140x40.png"},
     {109, makeStep<nixietubemodule>, N("数码管"), Drag, kActionCategory, 8, kActionFamily,
      "flow/steps/digit_tube.svg", ":/NixieTube-40x40-icon.png", ":/NixieTube-140x40.png"},

@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace flow;
@@ -125,7 +127,10 @@ private slots:
         }
         QCOMPARE(findModuleType(405)->name, QStringLiteral("子程序二"));
         QCOMPARE(findModuleType(800)->name, QStringLiteral("AI初始化"));
-        QVERIFY(!findModuleType(108));
+        // The free LED picture is made from files only: no palette entry, an entry of its own.
+        QVERIFY(std::none_of(kModuleTypes.cbegin(), kModuleTypes.cend(),
+                             [](const ModuleTypeEntry &entry) { return entry.typeId == 108; }));
+        QCOMPARE(findModuleType(108)->name, QStringLiteral("点阵屏图案"));
     }
 
     // Each kind is declared once, in its row: the registry, the palette order and the factory
@@ -141,15 +146,14 @@ private slots:
                 QCOMPARE(stepKindOf(id), &kind);
             }
             const ModuleTypeEntry *entry = findModuleType(kind.typeId);
-            if (kind.offer == StepOffer::Hidden) {
-                QVERIFY(!entry);
-                continue;
-            }
             QVERIFY2(entry, qPrintable(QString::number(kind.typeId)));
             QCOMPARE(entry->category, int(kind.category));
             QCOMPARE(entry->iconPath, QString::fromLatin1(kind.icon));
             QCOMPARE(entry->picturePath, QString::fromLatin1(kind.picture));
-            if (kind.offer == StepOffer::Slots)
+            const bool inPalette = std::any_of(kModuleTypes.cbegin(), kModuleTypes.cend(),
+                                               [&](const ModuleTypeEntry &e) { return e.typeId == kind.typeId; });
+            QCOMPARE(inPalette, kind.offer == StepOffer::Drag || kind.offer == StepOffer::Click);
+            if (kind.offer == StepOffer::Slots || kind.offer == StepOffer::Hidden)
                 continue;
             QCOMPARE(entry->draggable, kind.offer == StepOffer::Drag);
             places[kind.category] << kind.place;
