@@ -1,4 +1,6 @@
 #include "flow/steps/ActionPageSteps.h"
+#include "flow/steps/RecordAttributes.h"
+#include "flow/steps/RecordStep.h"
 
 #include "flow/dialogs/playPageDialog.h"
 #include "flow/steps/StepPainting.h"
@@ -9,6 +11,8 @@ namespace flow {
 
 namespace {
 const char *const kActionStrip = ":/dongzuomokuai-40x14.png";
+
+const Attribute<playPageModule> kPageAttributes[] = {intAttribute("value", &playPageModule::value)};
 } // namespace
 
 playPageModule::playPageModule(int typeId, const QString &iconPath, const QString &picturePath, const QString &name)
@@ -18,12 +22,12 @@ playPageModule::playPageModule(int typeId, const QString &iconPath, const QStrin
 
 QString playPageModule::getCCode()
 {
-    return QStringLiteral("play_page(%1);\n").arg(value);
+    return fillText("play_page(%1);\n", {parameterText()});
 }
 
 QString playPageModule::getPythonCode()
 {
-    return QStringLiteral("Volturn.play_page(%1)\n").arg(value);
+    return fillText("Volturn.play_page(%1)\n", {parameterText()});
 }
 
 void playPageModule::openDialog()
@@ -48,14 +52,14 @@ void playPageModule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
     // A missing or unreadable page reads as 0, not as the new step's 1.
-    value = element.attribute(QStringLiteral("value")).toInt();
+    readAttributes(element, AttributeTable<playPageModule>(kPageAttributes), *this);
     update();
 }
 
 void playPageModule::saveElement(QDomNode &parent, QDomDocument &doc)
 {
     QDomElement element = saveCommon(parent, doc);
-    element.setAttribute(QStringLiteral("value"), value);
+    writeAttributes(element, AttributeTable<playPageModule>(kPageAttributes), *this);
 }
 
 } // namespace flow

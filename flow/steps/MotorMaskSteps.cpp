@@ -10,6 +10,8 @@ namespace flow {
 
 namespace {
 
+const Attribute<MotorMaskModule> kMaskAttributes[] = {intAttribute("state", &MotorMaskModule::state)};
+
 const char *const kLetters[4] = {QT_TRANSLATE_NOOP("QObject", "A"), QT_TRANSLATE_NOOP("QObject", "B"),
                                  QT_TRANSLATE_NOOP("QObject", "C"), QT_TRANSLATE_NOOP("QObject", "D")};
 const char *const kActionStrip = ":/dongzuomokuai-40x14.png";
@@ -53,13 +55,13 @@ void MotorMaskModule::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 void MotorMaskModule::saveElement(QDomNode &parent, QDomDocument &doc)
 {
     QDomElement element = saveCommon(parent, doc);
-    element.setAttribute(QStringLiteral("state"), state);
+    writeAttributes(element, AttributeTable<MotorMaskModule>(kMaskAttributes), *this);
 }
 
 void MotorMaskModule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
-    state = element.attribute(QStringLiteral("state")).toInt();
+    readAttributes(element, AttributeTable<MotorMaskModule>(kMaskAttributes), *this);
 }
 
 reversemotomodule::reversemotomodule(int typeId, const QString &iconPath, const QString &picturePath,

@@ -1,4 +1,6 @@
 #include "flow/steps/OutputSteps.h"
+#include "flow/steps/RecordAttributes.h"
+#include "flow/steps/RecordStep.h"
 
 #include "flow/dialogs/OutputPortDialog.h"
 #include "flow/steps/StepPainting.h"
@@ -7,14 +9,21 @@
 
 namespace flow {
 
+namespace {
+QStringList outputArguments(int ports, bool open)
+{
+    return {QString::number(ports), QString::number(open ? 1 : 0)};
+}
+} // namespace
+
 QString OutputModule::getCCode()
 {
-    return QStringLiteral("setDO(%1, %2);\n").arg(ports).arg(open ? 1 : 0);
+    return fillText("setDO(%1, %2);\n", outputArguments(ports, open));
 }
 
 QString OutputModule::getPythonCode()
 {
-    return QStringLiteral("Volturn.setDO(%1, %2)\n").arg(ports).arg(open ? 1 : 0);
+    return fillText("Volturn.setDO(%1, %2)\n", outputArguments(ports, open));
 }
 
 QString OutputModule::stripText() const
@@ -28,18 +37,27 @@ void OutputModule::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
     paintBadge(painter, width(), height(), QStringLiteral(":/dongzuomokuai-40x14.png"), stripText());
 }
 
+// The port mask's attribute is named by the kind.
+template <class Walk>
+void OutputModule::withAttributes(Walk walk) const
+{
+    const Attribute<OutputModule> rows[] = {
+        intAttribute(m_kind.maskAttribute, &OutputModule::ports),
+        flagAttribute("open", &OutputModule::open),
+    };
+    walk(AttributeTable<OutputModule>(rows));
+}
+
 void OutputModule::saveElement(QDomNode &parent, QDomDocument &doc)
 {
     QDomElement element = saveCommon(parent, doc);
-    element.setAttribute(QString::fromLatin1(m_kind.maskAttribute), ports);
-    element.setAttribute(QStringLiteral("open"), open ? 1 : 0);
+    withAttributes([&](AttributeTable<OutputModule> table) { writeAttributes(element, table, *this); });
 }
 
 void OutputModule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
-    ports = element.attribute(QString::fromLatin1(m_kind.maskAttribute)).toInt();
-    open = element.attribute(QStringLiteral("open")).toInt() == 1;
+    withAttributes([&](AttributeTable<OutputModule> table) { readAttributes(element, table, *this); });
 }
 
 lightmodule::lightmodule(int typeId, const QString &iconPath, const QString &picturePath, const QString &name)

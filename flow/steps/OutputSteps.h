@@ -48,6 +48,9 @@ protected:
     }
 
 private:
+    template <class Walk>
+    void withAttributes(Walk walk) const;
+
     Kind m_kind;
     KeptDialog m_dialog;
 };

@@ -1,4 +1,6 @@
 #include "flow/steps/ServoEncoderSteps.h"
+#include "flow/steps/RecordAttributes.h"
+#include "flow/steps/RecordStep.h"
 
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/ServoIdDialogs.h"
@@ -14,10 +16,21 @@ namespace {
 const char *const kAdvancedStrip = ":/gaojimokuai-40x14.png";
 const char *const kMotorLetters[4] = {"A", "B", "C", "D"};
 
-int intAttribute(const QDomElement &element, const char *name)
-{
-    return element.attribute(QString::fromLatin1(name)).toInt();
-}
+const Attribute<motorangleModule> kAngleAttributes[] = {
+    intAttribute("value", &motorangleModule::value),
+    intAttribute("index", &motorangleModule::index),
+};
+
+const Attribute<setMotorIdModule> kServoIdAttributes[] = {
+    intAttribute("oldId", &setMotorIdModule::oldId),
+    intAttribute("newId", &setMotorIdModule::newId),
+};
+
+const Attribute<encoderModule> kEncoderAttributes[] = {
+    intAttribute("value", &encoderModule::value),
+    intAttribute("index", &encoderModule::index),
+    intAttribute("type", &encoderModule::type),
+};
 
 void paintStrip(QPainter *painter, int W, int H, const QString &text)
 {
@@ -28,16 +41,22 @@ void paintStrip(QPainter *painter, int W, int H, const QString &text)
 
 // ---- servo angle ----
 
+namespace {
+// The variable by code name, which records a use, and the servo.
+QStringList angleArguments(const motorangleModule &step)
+{
+    return {variableCodeName(kServoAngleVariable, step.index), QString::number(step.value)};
+}
+} // namespace
+
 QString motorangleModule::getCCode()
 {
-    return QStringLiteral("%1 = read_servo_angle(%2);\n").arg(variableCodeName(kServoAngleVariable, index)).arg(value);
+    return fillText("%1 = read_servo_angle(%2);\n", angleArguments(*this));
 }
 
 QString motorangleModule::getPythonCode()
 {
-    return QStringLiteral("%1 = Volturn.read_servo_angle(%2)\n")
-        .arg(variableCodeName(kServoAngleVariable, index))
-        .arg(value);
+    return fillText("%1 = Volturn.read_servo_angle(%2)\n", angleArguments(*this));
 }
 
 void motorangleModule::openDialog()
@@ -59,27 +78,32 @@ void motorangleModule::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 void motorangleModule::saveElement(QDomNode &parent, QDomDocument &doc)
 {
     QDomElement element = saveCommon(parent, doc);
-    element.setAttribute(QStringLiteral("value"), value);
-    element.setAttribute(QStringLiteral("index"), index);
+    writeAttributes(element, AttributeTable<motorangleModule>(kAngleAttributes), *this);
 }
 
 void motorangleModule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
-    value = intAttribute(element, "value");
-    index = intAttribute(element, "index");
+    readAttributes(element, AttributeTable<motorangleModule>(kAngleAttributes), *this);
 }
 
 // ---- servo id ----
 
+namespace {
+QStringList servoIdArguments(const setMotorIdModule &step)
+{
+    return {QString::number(step.oldId), QString::number(step.newId)};
+}
+} // namespace
+
 QString setMotorIdModule::getCCode()
 {
-    return QStringLiteral("servo_id_change(%1, %2);\n").arg(oldId).arg(newId);
+    return fillText("servo_id_change(%1, %2);\n", servoIdArguments(*this));
 }
 
 QString setMotorIdModule::getPythonCode()
 {
-    return QStringLiteral("Volturn.servo_id_change(%1, %2)\n").arg(oldId).arg(newId);
+    return fillText("Volturn.servo_id_change(%1, %2)\n", servoIdArguments(*this));
 }
 
 void setMotorIdModule::openDialog()
@@ -107,15 +131,13 @@ void setMotorIdModule::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 void setMotorIdModule::saveElement(QDomNode &parent, QDomDocument &doc)
 {
     QDomElement element = saveCommon(parent, doc);
-    element.setAttribute(QStringLiteral("oldId"), oldId);
-    element.setAttribute(QStringLiteral("newId"), newId);
+    writeAttributes(element, AttributeTable<setMotorIdModule>(kServoIdAttributes), *this);
 }
 
 void setMotorIdModule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
-    oldId = intAttribute(element, "oldId");
-    newId = intAttribute(element, "newId");
+    readAttributes(element, AttributeTable<setMotorIdModule>(kServoIdAttributes), *this);
 }
 
 // ---- encoder ----
@@ -175,17 +197,13 @@ void encoderModule::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
 void encoderModule::saveElement(QDomNode &parent, QDomDocument &doc)
 {
     QDomElement element = saveCommon(parent, doc);
-    element.setAttribute(QStringLiteral("value"), value);
-    element.setAttribute(QStringLiteral("index"), index);
-    element.setAttribute(QStringLiteral("type"), type);
+    writeAttributes(element, AttributeTable<encoderModule>(kEncoderAttributes), *this);
 }
 
 void encoderModule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
-    value = intAttribute(element, "value");
-    index = intAttribute(element, "index");
-    type = intAttribute(element, "type");
+    readAttributes(element, AttributeTable<encoderModule>(kEncoderAttributes), *this);
 }
 
 // ---- fixed calls ----

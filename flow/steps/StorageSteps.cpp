@@ -60,6 +60,15 @@ QStringList noArguments(const NotesParam &)
 {
     return {};
 }
+QStringList outputArguments(const mathOutputmodule &step)
+{
+    return {QString::number(step.value), QString::number(step.open ? 1 : 0)};
+}
+// The variable by code name, which records a use, and the address.
+QStringList readArguments(const readEeprommodule &step)
+{
+    return {variableCodeName(kEepromVariable, step.index), QString::number(step.address)};
+}
 
 // The remark lies outside the step's own rect: the old and the new one are repainted by hand.
 void repaintBeside(QGraphicsItem &step, const QRectF &before, const QRectF &after)
@@ -86,12 +95,12 @@ void AdvancedStripStep::paint(QPainter *painter, const QStyleOptionGraphicsItem 
 
 QString mathOutputmodule::getCCode()
 {
-    return QStringLiteral("setDO(%1, %2);\n").arg(value).arg(open ? 1 : 0);
+    return fillText("setDO(%1, %2);\n", outputArguments(*this));
 }
 
 QString mathOutputmodule::getPythonCode()
 {
-    return QStringLiteral("Volturn.setDO(%1, %2)\n").arg(value).arg(open ? 1 : 0);
+    return fillText("Volturn.setDO(%1, %2)\n", outputArguments(*this));
 }
 
 QString mathOutputmodule::stripText() const
@@ -127,12 +136,12 @@ void mathOutputmodule::saveElement(QDomNode &parent, QDomDocument &doc)
 
 QString readEeprommodule::getCCode()
 {
-    return QStringLiteral("%1 = ReadEEPROM(%2);\n").arg(variableCodeName(kEepromVariableType, index)).arg(address);
+    return fillText("%1 = ReadEEPROM(%2);\n", readArguments(*this));
 }
 
 QString readEeprommodule::getPythonCode()
 {
-    return QStringLiteral("%1 = Volturn.ReadEEPROM(%2)\n").arg(variableCodeName(kEepromVariableType, index)).arg(address);
+    return fillText("%1 = Volturn.ReadEEPROM(%2)\n", readArguments(*this));
 }
 
 void readEeprommodule::openDialog()
@@ -167,12 +176,12 @@ QString writeEeprommodule::written() const
 
 QString writeEeprommodule::getCCode()
 {
-    return QStringLiteral("WriteEEPROM(%1, %2);\n").arg(param.address).arg(written());
+    return fillText("WriteEEPROM(%1, %2);\n", {QString::number(param.address), written()});
 }
 
 QString writeEeprommodule::getPythonCode()
 {
-    return QStringLiteral("Volturn.WriteEEPROM(%1, %2)\n").arg(param.address).arg(written());
+    return fillText("Volturn.WriteEEPROM(%1, %2)\n", {QString::number(param.address), written()});
 }
 
 QString writeEeprommodule::stripText() const

@@ -52,7 +52,6 @@ public:
     supermodule *clone() override { return new readEeprommodule(*this); }
     QString stripText() const override { return QString::number(address); }
 
-    static constexpr int kEepromVariableType = 16;
     int address = 0;
     int index = 0;
 };

@@ -20,6 +20,9 @@ const Attribute<subProParam> kArgumentAttributes[] = {
     intAttribute("varIndex", &subProParam::index),
 };
 
+// The called sub-program's name; "proroot" 0 tells the call from the sub-program's head.
+const Attribute<subPromodule> kCallAttributes[] = {textAttribute<subPromodule>("proname", &subPromodule::name)};
+
 QString argument(const subProParam &param)
 {
     return param.bVar ? variableCodeName(param.type, param.index) : realText(param.value);
@@ -114,7 +117,7 @@ void subPromodule::loadElement(const QDomElement &element)
     for (int n = 0; n < 4; ++n)
         readAttributes(element, AttributeTable<subProParam>(kArgumentAttributes), *params[n], QString(),
                        QStringLiteral("_%1").arg(n + 1));
-    name = element.attribute(QStringLiteral("proname"));
+    readAttributes(element, AttributeTable<subPromodule>(kCallAttributes), *this);
     setToolTip(name);
 }
 
@@ -125,7 +128,7 @@ void subPromodule::saveElement(QDomNode &parent, QDomDocument &doc)
     for (int n = 0; n < 4; ++n)
         writeAttributes(element, AttributeTable<subProParam>(kArgumentAttributes), *params[n], QString(),
                         QStringLiteral("_%1").arg(n + 1));
-    element.setAttribute(QStringLiteral("proname"), name);
+    writeAttributes(element, AttributeTable<subPromodule>(kCallAttributes), *this);
     element.setAttribute(QStringLiteral("proroot"), QStringLiteral("0"));
 }
 
