@@ -2,6 +2,7 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/core/varButton.h"
 
+#include <QBitmap>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@ namespace flow {
 namespace {
 constexpr int kTypesPerRow = 7;
 const char kMarkerPicture[] = ":/yinyongbianliangwenzikuang-xuanzhong.png";
+const char kChooserPicture[] = ":/bianliangtankuang-540x570.png";
 } // namespace
 
 varDialog::varDialog(QWidget *parent, int index, int type, int mask)
@@ -24,6 +26,9 @@ varDialog::varDialog(QWidget *parent, int index, int type, int mask)
     // A frameless window of its own, drawn by its background picture.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The panel's rounded corners are see-through; where no compositor draws a window's
+    // transparent pixels (a plain X session), they would show black without the shape.
+    setMask(QPixmap(QString::fromLatin1(kChooserPicture)).mask());
     setWindowTitle(tr("变量数据库"));
 
     m_typeFrame->resize(418, 226);
@@ -237,7 +242,7 @@ void varDialog::mouseMoveEvent(QMouseEvent *event)
 void varDialog::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/bianliangtankuang-540x570.png")));
+    painter.drawPixmap(0, 0, QPixmap(QString::fromLatin1(kChooserPicture)));
     painter.end();
     QDialog::paintEvent(event);
 }

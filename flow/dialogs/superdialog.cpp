@@ -1,5 +1,6 @@
 #include "flow/dialogs/superdialog.h"
 
+#include <QBitmap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -126,8 +127,12 @@ void superdialog::setupFrame()
 void superdialog::setBackground(DialogBackground background)
 {
     m_background = QPixmap(backgroundPath(background));
-    if (!m_background.isNull())
+    if (!m_background.isNull()) {
         resize(m_background.size());
+        // The panel's rounded corners are see-through; where no compositor draws a window's
+        // transparent pixels (a plain X session), they would show black without the shape.
+        setMask(m_background.mask());
+    }
 }
 
 void superdialog::setIcon(const QString &path)
