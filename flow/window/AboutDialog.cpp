@@ -2,6 +2,7 @@
 #include "flow/core/Constants.h"
 #include "device/update/Hotfix.h"
 
+#include <QBitmap>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
@@ -40,6 +41,9 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent)
     m_title->setPalette(colours);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The card's rounded corners are see-through; where no compositor draws a window's
+    // transparent pixels (a plain X session), they would show black without the shape.
+    setMask(card().scaled(size()).mask());
     if (update::Hotfix::updaterExists()) {
         QString version = resourceVersion();
         if (version.isEmpty())
@@ -110,10 +114,17 @@ void aboutDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+QPixmap aboutDialog::card()
+{
+    return QPixmap(QStringLiteral(":/guanyutankuang-400x210.png"));
+}
+
 void aboutDialog::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/guanyutankuang-400x210.png")));
+    // The card covers the whole dialog, the link line at its foot included.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), card());
     QDialog::paintEvent(event);
 }
 
