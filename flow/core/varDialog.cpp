@@ -1,8 +1,8 @@
 #include "flow/core/varDialog.h"
 #include "flow/core/VariableDatabase.h"
 #include "flow/core/varButton.h"
+#include "flow/core/WindowShape.h"
 
-#include <QBitmap>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,9 +26,8 @@ varDialog::varDialog(QWidget *parent, int index, int type, int mask)
     // A frameless window of its own, drawn by its background picture.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    // The panel's rounded corners are see-through; where no compositor draws a window's
-    // transparent pixels (a plain X session), they would show black without the shape.
-    setMask(QPixmap(QString::fromLatin1(kChooserPicture)).mask());
+    // The panel is drawn at the window's top-left, its empty foot outside the window.
+    takeShapeOf(this, QPixmap(QString::fromLatin1(kChooserPicture)).copy(rect()));
     setWindowTitle(tr("变量数据库"));
 
     m_typeFrame->resize(418, 226);

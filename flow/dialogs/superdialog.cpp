@@ -1,6 +1,6 @@
 #include "flow/dialogs/superdialog.h"
+#include "flow/core/WindowShape.h"
 
-#include <QBitmap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -129,9 +129,7 @@ void superdialog::setBackground(DialogBackground background)
     m_background = QPixmap(backgroundPath(background));
     if (!m_background.isNull()) {
         resize(m_background.size());
-        // The panel's rounded corners are see-through; where no compositor draws a window's
-        // transparent pixels (a plain X session), they would show black without the shape.
-        setMask(m_background.mask());
+        takeShapeOf(this, m_background);
     }
 }
 

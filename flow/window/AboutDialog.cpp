@@ -1,8 +1,8 @@
 #include "flow/window/AboutDialog.h"
 #include "flow/core/Constants.h"
+#include "flow/core/WindowShape.h"
 #include "device/update/Hotfix.h"
 
-#include <QBitmap>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
@@ -41,9 +41,7 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent)
     m_title->setPalette(colours);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    // The card's rounded corners are see-through; where no compositor draws a window's
-    // transparent pixels (a plain X session), they would show black without the shape.
-    setMask(card().scaled(size()).mask());
+    takeShapeOf(this, card());
     if (update::Hotfix::updaterExists()) {
         QString version = resourceVersion();
         if (version.isEmpty())
