@@ -826,6 +826,17 @@
     </message>
 </context>
 <context>
+    <name>flow::collisionItem</name>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
     <name>flow::TQProgramView</name>
     <message>
         <source>复制</source>
