@@ -29,18 +29,6 @@ QString portBoxStyle()
                           "QCheckBox::indicator:disabled{image:url(:/yinyongbianliang-xuankuang-dis.png);}");
 }
 
-QString shownNumber(float value)
-{
-    if (!std::isfinite(value))
-        return QString::number(double(value), 'g', 6);
-    for (int digits = 6; digits < 9; ++digits) {
-        const QString text = QString::number(double(value), 'g', digits);
-        if (text.toFloat() == value)
-            return text;
-    }
-    return QString::number(double(value), 'g', 9);
-}
-
 float boxNumber(const QLineEdit *box)
 {
     bool ok = false;

@@ -1,6 +1,8 @@
 #pragma once
 // What the dialogs of the value steps share: the look of their 140-pixel boxes, the text a
-// number operand shows, and the variable chooser run on one operand.
+// number operand shows (realText), and the variable chooser run on one operand.
+
+#include "flow/dialogs/RealText.h"
 
 #include <QString>
 
@@ -14,8 +16,6 @@ namespace flow {
 QString operandBoxStyle();
 // The checked box of the digital output ports: 16-pixel text, 20-pixel ticks.
 QString portBoxStyle();
-// A float as the shortest text that reads back as the same float (0.1 stays "0.1").
-QString shownNumber(float value);
 // The text of a box read as a number; 0 for what is no number (a variable's name, nothing).
 float boxNumber(const QLineEdit *box);
 // The combo's row into index; none shown (an index from a file beyond the list) keeps index.

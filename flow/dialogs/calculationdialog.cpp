@@ -125,7 +125,7 @@ void calculationdialog::showParam()
         m_variables[k]->setChecked(m_param.*operand.bVar);
         m_operands[k]->setText(m_param.*operand.bVar
                                    ? variableDisplayName(m_param.*operand.type, m_param.*operand.index)
-                                   : shownNumber(m_param.*operand.value));
+                                   : realText(m_param.*operand.value));
     }
     updateEnabled();
 }
@@ -172,7 +172,7 @@ void calculationdialog::OnCheckBox()
             m_operands[k]->setText(variableDisplayName(m_param.*operand.type, m_param.*operand.index));
         } else {
             box->setChecked(false);
-            m_operands[k]->setText(shownNumber(m_param.*operand.value));
+            m_operands[k]->setText(realText(m_param.*operand.value));
         }
         m_operands[k]->setEnabled(!box->isChecked());
         return;

@@ -101,7 +101,7 @@ void comparedialog::showParam()
     const float values[2] = {m_param.paramvalue1, m_param.paramvalue2};
     for (int k = 0; k < 2; ++k) {
         m_variables[k]->setChecked(bVar[k]);
-        m_operands[k]->setText(bVar[k] ? variableDisplayName(types[k], indexes[k]) : shownNumber(values[k]));
+        m_operands[k]->setText(bVar[k] ? variableDisplayName(types[k], indexes[k]) : realText(values[k]));
         m_operands[k]->setEnabled(!bVar[k]);
     }
 }
@@ -119,7 +119,7 @@ void comparedialog::OnCheckBox()
         m_operands[k]->setText(variableDisplayName(type, index));
     } else {
         box->setChecked(false);
-        m_operands[k]->setText(shownNumber(value));
+        m_operands[k]->setText(realText(value));
     }
     m_operands[k]->setEnabled(!box->isChecked());
 }

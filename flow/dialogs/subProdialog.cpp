@@ -88,7 +88,7 @@ void subProdialog::showParam()
         const subProParam &param = m_params[n];
         m_boxes[n]->setChecked(param.bVar);
         m_edits[n]->setEnabled(!param.bVar);
-        m_edits[n]->setText(param.bVar ? variableDisplayName(param.type, param.index) : shownNumber(param.value));
+        m_edits[n]->setText(param.bVar ? variableDisplayName(param.type, param.index) : realText(param.value));
     }
 }
 
@@ -101,7 +101,7 @@ void subProdialog::onVariableBox(int n)
         else
             m_boxes[n]->setChecked(false);
     } else {
-        m_edits[n]->setText(shownNumber(param.value));
+        m_edits[n]->setText(realText(param.value));
     }
     m_edits[n]->setEnabled(!m_boxes[n]->isChecked());
 }
