@@ -281,6 +281,8 @@ BlockPalette::BlockPalette(QWidget *parent) : QGraphicsView(parent), m_scene(new
     palettePointer() = this;
     setScene(m_scene);
     m_scene->setSceneRect(0, 0, 400, 4500);
+    // A page stands at the view's top-left corner; it is never centred in a view larger than it.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setDragMode(QGraphicsView::ScrollHandDrag);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -449,8 +451,9 @@ void BlockPalette::showCategory(int cat)
     const int fullWidth = m_pageWidth;
     if (QScreen *screen = QGuiApplication::primaryScreen())
         m_pageWidth = qMin(m_pageWidth, int(0.7 * screen->availableGeometry().width()));
+    m_pageSize = QSize(int(fullWidth / kPaletteScale), y + 10);
     resize(m_pageWidth + 20, height());
-    m_scene->setSceneRect(0, 0, int(fullWidth / kPaletteScale), qMax(y + 10, height()));
+    fitSceneToPage();
     activateWindow();
     emit catagoryChanged(cat);
 }
@@ -551,6 +554,16 @@ void BlockPalette::mousePressEvent(QMouseEvent *event)
     m_pressBlock = event->button() == Qt::LeftButton ? blockAt(event->pos()) : nullptr;
     m_longPress->start(1000);
     m_longPressFired = false;
+    if (m_pressBlock) {
+        // A press on a block is the start of a drag, never of a page scroll. The view's hand
+        // scroll, once started, lasts until the view itself sees the release, which a drag to
+        // the canvas never lets it see: the page would then follow every later pointer move
+        // over it, and the next press would land on another block than the one aimed at.
+        setDragMode(QGraphicsView::NoDrag);
+        QGraphicsView::mousePressEvent(event);
+        setDragMode(QGraphicsView::ScrollHandDrag);
+        return;
+    }
     QGraphicsView::mousePressEvent(event);
 }
 
@@ -709,5 +722,14 @@ void BlockPalette::mouseReleaseEvent(QMouseEvent *event)
 void BlockPalette::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    m_scene->setSceneRect(0, 0, width() - 20, 4500);
+    fitSceneToPage();
+}
+
+// The scene is the page: its blocks and, below them, blank only down to the view's bottom, so
+// the page can be dragged or wheeled to its last block and never onto an empty area.
+void BlockPalette::fitSceneToPage()
+{
+    const QSizeF view = QSizeF(viewport()->size()) / kPaletteScale;
+    m_scene->setSceneRect(0, 0, qMax(m_pageSize.width(), int(view.width())),
+                          qMax(m_pageSize.height(), int(view.height())));
 }

@@ -26,11 +26,13 @@
 #include "panels/DebugView.h"
 #include "workspace/BlockPalette.h"
 #include "workspace/MakeVariable.h"
+#include "workspace/ProcedureSpecEditor.h"
 #include "catalogue/CommandList.h"
 #include "workspace/LiveRun.h"
 #include "workspace/RunMarker.h"
 #include "tests/peers/InterpreterSwap.h"
 #include "workspace/ScriptsPane.h"
+#include "workspace/Variables.h"
 #include "../window/ModalDriver.h"
 
 #include <QDir>
@@ -72,6 +74,23 @@ void sendMove(QWidget *target, const QPoint &global)
     QMouseEvent move(QEvent::MouseMove, target->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(target, &move);
+}
+
+// Moves the pointer without a button in a few steps, as a hand does; the moves that pass over
+// the palette reach it.
+void hoverTo(QPoint &pointer, const QPoint &to)
+{
+    BlockPalette *palette = BlockPalette::instance();
+    QWidget *vp = palette ? palette->viewport() : nullptr;
+    for (int i = 1; i <= 8; ++i) {
+        const QPoint at = pointer + (to - pointer) * i / 8;
+        QCursor::setPos(at);
+        if (vp && vp->isVisible() && vp->rect().contains(vp->mapFromGlobal(at))) {
+            QMouseEvent move(QEvent::MouseMove, vp->mapFromGlobal(at), at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &move);
+        }
+    }
+    pointer = to;
 }
 
 // The block's own rectangle in the canvas's viewport coordinates.
@@ -763,62 +782,200 @@ private slots:
         QCOMPARE(proposed, expected);
     }
 
-    // One click on "New variable" opens the variable dialog, on the variable page opened
-    // first and on one opened after a long page, and the page stays where it was.
-    void newVariableOpensAtTheFirstClick_data()
+    // For every category of the controller: the page is opened and its first three blocks are
+    // pressed where they stood on screen when the page came up and dragged onto the canvas,
+    // each from a page just built (opened from a closed palette, or switched to from another
+    // page), the pointer travelling over the palette between the drags as a hand does. Each
+    // time exactly the block pressed arrives, held where it was grabbed, and the page never
+    // moves under the pointer.
+    void paletteGivesTheBlockUnderThePointer_data()
     {
-        QTest::addColumn<bool>("longPageFirst");
-        QTest::newRow("first page") << false;
-        QTest::newRow("after a long page") << true;
-    }
-    void newVariableOpensAtTheFirstClick()
-    {
-        QFETCH(bool, longPageFirst);
+        QTest::addColumn<int>("category");
         const QList<PaletteCategory> &categories = CommandList::instance()->categories;
-        int variables = -1;
+        for (int i = 0; i < categories.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(i).arg(categories.at(i).label).simplified())) << i;
+    }
+    void paletteGivesTheBlockUnderThePointer()
+    {
+        QFETCH(int, category);
+        ScriptsPane *canvas = window->canvas();
+        canvas->setZoom(1.0);
+        // The variable and procedure pages hold blocks once there is a variable and a procedure.
+        QVERIFY(Variables::instance()->addVariable(QStringLiteral("speed")));
+        const auto dropVariable = qScopeGuard([] { Variables::instance()->removeVariable(nullptr, QStringLiteral("speed")); });
+        canvas->createProcedure(QStringLiteral("turn"), {}, {}, false);
+        BlockPalette *palette = window->palette();
+        QWidget *vp = palette->viewport();
+        const QVector<QToolButton *> buttons = window->categories()->buttons();
+        QVERIFY(category < buttons.size());
+        QPoint pointer = canvas->viewport()->mapToGlobal(QPoint(600, 400));
+        for (int k = 0; k < 3; ++k) {
+            // A fresh page: from a closed palette first, then switched to from another page.
+            QToolButton *button = buttons.at(category);
+            if (k == 0) {
+                window->setPaletteVisible(false);
+            } else {
+                QToolButton *other = buttons.at((category + 1) % buttons.size());
+                hoverTo(pointer, other->mapToGlobal(other->rect().center()));
+                QTest::mouseClick(other, Qt::LeftButton);
+                QVERIFY(palette->isVisible());
+            }
+            hoverTo(pointer, button->mapToGlobal(button->rect().center()));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(palette->isVisible());
+            QCOMPARE(palette->currentCategory(), category);
+            QApplication::processEvents();
+            const QList<KVBlockBase *> page = palette->blocks();
+            QVERIFY2(k < page.size() || k > 0, "the page holds no block");
+            if (k >= page.size())
+                break;
+            KVBlockBase *pressed = page.at(k);
+            const QString opcode = pressed->opcode;
+            const QString spec = pressed->spec;
+            // A point of the block's own outline, not of a slot, in its first row, as the page
+            // shows it now.
+            const QRectF r = pressed->sceneBoundingRect();
+            QPointF grabScene;
+            for (qreal y = r.top() + 4; y < r.bottom() && grabScene.isNull(); y += 2)
+                for (qreal x = r.left() + 4; x < r.left() + 40 && grabScene.isNull(); x += 2)
+                    if (palette->blockAt(palette->mapFromScene(QPointF(x, y))) == pressed)
+                        grabScene = QPointF(x, y);
+            QVERIFY(!grabScene.isNull());
+            const QPoint start = vp->mapToGlobal(palette->mapFromScene(grabScene));
+            const QPoint shown(palette->horizontalScrollBar()->value(), palette->verticalScrollBar()->value());
+
+            // The hand goes from the category button to the block, over the page.
+            hoverTo(pointer, start);
+            QCOMPARE(QPoint(palette->horizontalScrollBar()->value(), palette->verticalScrollBar()->value()), shown);
+            const QList<KVBlockBase *> before = canvas->scripts();
+            const QPoint release(700, 150 + 200 * k);
+            const QPoint to = canvas->viewport()->mapToGlobal(release);
+            QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, vp->mapFromGlobal(start));
+            sendMove(vp, start + QPoint(4, 3));
+            sendMove(vp, to - QPoint(30, 0));
+            sendMove(vp, to);
+            QMouseEvent up(QEvent::MouseButtonRelease, vp->mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+            QApplication::sendEvent(vp, &up);
+            pointer = to;
+
+            QList<KVBlockBase *> added;
+            for (KVBlockBase *b : canvas->scripts())
+                if (!before.contains(b))
+                    added << b;
+            QVERIFY2(added.size() == 1, qPrintable(QStringLiteral("block %1 (%2): %3 blocks arrived")
+                                                      .arg(k).arg(opcode).arg(added.size())));
+            KVBlockBase *dropped = added.first();
+            // The generic sub-task hat arrives as the first free numbered one.
+            const QString expected = opcode == QLatin1String("sub_task") ? QStringLiteral("sub_task_2") : opcode;
+            QVERIFY2(dropped->opcode == expected && (dropped->spec == spec || opcode != expected),
+                     qPrintable(QStringLiteral("pressed %1, got %2").arg(opcode, dropped->opcode)));
+            // Held at the point where it was grabbed: that point of the block is under the release.
+            const QPointF grabOffset = (grabScene - r.topLeft()) * palette->transform().m11();
+            const QPoint at = canvas->mapFromScene(dropped->sceneBoundingRect().topLeft());
+            QVERIFY2((at + grabOffset.toPoint() - release).manhattanLength() <= 3,
+                     qPrintable(QStringLiteral("block %1 at %2,%3").arg(k).arg(at.x()).arg(at.y())));
+            QVERIFY(palette->isVisible());
+            QCOMPARE(palette->currentCategory(), category);
+            // The page reaches no further than its last block.
+            const int bottom = palette->mapFromScene(QPointF(0, page.last()->sceneBoundingRect().bottom())).y();
+            palette->verticalScrollBar()->setValue(palette->verticalScrollBar()->maximum());
+            const int blank = vp->height() - (bottom - palette->verticalScrollBar()->value());
+            QVERIFY2(blank <= 40 || palette->verticalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("%1 px blank below the last block").arg(blank)));
+        }
+    }
+
+    // One click on "New variable" or "Make a block" opens its dialog: on the page opened
+    // first, on one opened after a long page was scrolled, and on one opened after a block was
+    // dragged from another page and the hand came back over the palette; the page stays where
+    // it was.
+    void pageButtonOpensAtTheFirstClick_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("before");
+        for (int kind : {7, 3}) {
+            const char *name = kind == 7 ? "New variable" : "Make a block";
+            for (const char *before : {"nothing", "a long page", "a drag"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(QLatin1String(name), QLatin1String(before))))
+                    << kind << QString::fromLatin1(before);
+        }
+    }
+    void pageButtonOpensAtTheFirstClick()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, before);
+        const QList<PaletteCategory> &categories = CommandList::instance()->categories;
+        int page = -1;
         int longest = -1;
         for (int i = 0; i < categories.size(); ++i) {
-            if (categories.at(i).category == 7)
-                variables = i;
+            if (categories.at(i).category == kind)
+                page = i;
             else if (longest < 0 || categories.at(i).opcodes.size() > categories.at(longest).opcodes.size())
                 longest = i;
         }
-        QVERIFY(variables >= 0 && longest >= 0);
+        QVERIFY(page >= 0 && longest >= 0);
         BlockPalette *palette = window->palette();
-        if (longPageFirst) {
-            QTest::mouseClick(window->categories()->buttons().at(longest), Qt::LeftButton);
+        QWidget *vp = palette->viewport();
+        QToolButton *longButton = window->categories()->buttons().at(longest);
+        QToolButton *pageButton = window->categories()->buttons().at(page);
+        QPoint pointer = window->canvas()->viewport()->mapToGlobal(QPoint(600, 400));
+        if (before != QLatin1String("nothing")) {
+            hoverTo(pointer, longButton->mapToGlobal(longButton->rect().center()));
+            QTest::mouseClick(longButton, Qt::LeftButton);
             QVERIFY(palette->isVisible());
-            palette->verticalScrollBar()->setValue(palette->verticalScrollBar()->maximum());
         }
-        QTest::mouseClick(window->categories()->buttons().at(variables), Qt::LeftButton);
+        if (before == QLatin1String("a long page")) {
+            palette->verticalScrollBar()->setValue(palette->verticalScrollBar()->maximum());
+        } else if (before == QLatin1String("a drag")) {
+            KVBlockBase *first = palette->blocks().value(0);
+            QVERIFY(first);
+            const QPoint start = vp->mapToGlobal(palette->mapFromScene(first->sceneBoundingRect().topLeft() + QPointF(6, 6)));
+            hoverTo(pointer, start);
+            QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, vp->mapFromGlobal(start));
+            const QPoint to = window->canvas()->viewport()->mapToGlobal(QPoint(700, 300));
+            sendMove(vp, start + QPoint(5, 5));
+            sendMove(vp, to);
+            QMouseEvent up(QEvent::MouseButtonRelease, vp->mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+            QApplication::sendEvent(vp, &up);
+            pointer = to;
+        }
+        hoverTo(pointer, pageButton->mapToGlobal(pageButton->rect().center()));
+        QTest::mouseClick(pageButton, Qt::LeftButton);
         QVERIFY(palette->isVisible());
-        QCOMPARE(palette->pageKind(), 7);
+        QCOMPARE(palette->pageKind(), kind);
+        QApplication::processEvents();
 
+        const QString name = kind == 7 ? QStringLiteral("BlockPalette_newVariableButton")
+                                       : QStringLiteral("BlockPalette_newBlockButton");
         QGraphicsProxyWidget *proxy = nullptr;
         for (QGraphicsItem *item : palette->scene()->items())
             if (auto *p = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
-                if (p->widget() && p->widget()->objectName() == QLatin1String("BlockPalette_newVariableButton"))
+                if (p->widget() && p->widget()->objectName() == name)
                     proxy = p;
         QVERIFY(proxy);
         const QPoint at = palette->mapFromScene(proxy->sceneBoundingRect().center());
-        QVERIFY(palette->viewport()->rect().contains(at));
+        QVERIFY(vp->rect().contains(at));
         const int scrolled = palette->verticalScrollBar()->value();
+        hoverTo(pointer, vp->mapToGlobal(at));
+        QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
 
         ModalDriver driver;
         QString title;
         driver.add([&](QWidget *modal) {
-            if (!qobject_cast<MakeVariable *>(modal))
+            if (!qobject_cast<MakeVariable *>(modal) && !qobject_cast<ProcedureSpecEditor *>(modal))
                 return false;
             title = modal->windowTitle();
             modal->close();
             return true;
         });
-        QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, at);
         QTRY_VERIFY(driver.done());
         QCOMPARE(driver.unexpected(), 0);
-        QVERIFY(title.contains(MakeVariable::tr("新建变量")));
+        QVERIFY(title.contains(kind == 7 ? MakeVariable::tr("新建变量") : ProcedureSpecEditor::tr("新建函数")));
         QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
-        QCOMPARE(palette->pageKind(), 7);
+        QCOMPARE(palette->pageKind(), kind);
     }
 };
 
