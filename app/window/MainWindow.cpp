@@ -612,6 +612,19 @@ void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
     // state as they were.
     if (!loadProjectFile(filepath))
         return;
+    showOpenedProject(filepath);
+}
+
+void MainWindow::reopenUnderCurrentController(const QString &filepath)
+{
+    if (filepath.isEmpty() || !loadProjectFile(filepath, true))
+        return;
+    showOpenedProject(filepath);
+}
+
+void MainWindow::showOpenedProject(const QString &filepath)
+{
+    qInfo() << "project opened" << filepath;
     currentFile = filepath;
     setTitleFor(filepath, !QFileInfo(filepath).isWritable());
     CommonHelper::setLastOpenPath(filepath);
@@ -625,7 +638,7 @@ void MainWindow::reportProjectError(const ProjectError &error)
     questions->showError(tr("错误"), error.message(), error.details());
 }
 
-bool MainWindow::loadProjectFile(const QString &path)
+bool MainWindow::loadProjectFile(const QString &path, bool underCurrentController)
 {
     ProjectFile file;
     const ProjectError error = ProjectIO::open(path, &file);
@@ -633,8 +646,17 @@ bool MainWindow::loadProjectFile(const QString &path)
         reportProjectError(error);
         return false;
     }
+    const int type = CommonHelper::instance()->type;
+    const QString fileController = file.project.value(QStringLiteral("Controller")).toString();
+    // A file that names no controller is one of the default controller.
+    const QString fileModel = fileController.isEmpty() ? ProjectIO::controllerNameOf(kDefaultControllerType) : fileController;
+    const bool converted = underCurrentController && fileModel != ProjectIO::controllerNameOf(type);
+    if (underCurrentController)
+        ProjectIO::takeUnderController(file.project, type);
     scriptsPane->resetCanvas();
     scriptModel()->applyProject(file.project);
+    if (converted)
+        scriptModel()->markModified();
     // The scripts may lie anywhere on the large scene; the reset left the view at its corner.
     scriptsPane->showScripts();
     loadActionDocument(file.action);

@@ -27,6 +27,8 @@
 #include "workspace/BlockPalette.h"
 #include "workspace/MakeVariable.h"
 #include "workspace/ProcedureSpecEditor.h"
+#include "workspace/ProjectIO.h"
+#include "workspace/ScriptModel.h"
 #include "catalogue/CommandList.h"
 #include "workspace/LiveRun.h"
 #include "workspace/RunMarker.h"
@@ -357,6 +359,97 @@ private slots:
         QCOMPARE(Config::getString(QStringLiteral("controller_type")), QStringLiteral("Nerivo4"));
         Config::setString(QStringLiteral("controller_type"), QStringLiteral("Nerivo1"));
         Config::save();
+    }
+
+    // A switch from RV157 to RV457 with a project open, started with the file among options or
+    // opened from the file menu: the restart the program asks for brings the project back under
+    // RV457, and RV457 holds everywhere (the file's own controller does not switch it back).
+    void controllerSwitchBringsTheProjectBack_data()
+    {
+        QTest::addColumn<bool>("fromCommandLine");
+        QTest::newRow("started with the file") << true;
+        QTest::newRow("opened by File > Open") << false;
+    }
+    void controllerSwitchBringsTheProjectBack()
+    {
+        QFETCH(bool, fromCommandLine);
+        const auto restore = qScopeGuard([this] {
+            window.reset();
+            Config::setString(QStringLiteral("controller_type"), QStringLiteral("Nerivo1"));
+            Config::save();
+            applySavedControllerType();
+            Setting::instance()->parseCommandLine({QCoreApplication::applicationFilePath()});
+        });
+        KVBlockBase *wait = makeBlock(QStringLiteral("controlWait"));
+        QVERIFY(wait && window->canvas()->mainHat());
+        window->canvas()->mainHat()->setNextBlock(wait);
+        const QString path = dir.filePath(QStringLiteral("lesson-%1.kvj").arg(int(fromCommandLine)));
+        QVERIFY(window->writeProjectFile(path));
+        window->newFile();
+        QCOMPARE(window->canvas()->mainHat()->next, nullptr);
+
+        if (fromCommandLine) {
+            Setting::instance()->parseCommandLine(
+                {QCoreApplication::applicationFilePath(), QStringLiteral("--tcp"), QStringLiteral("x"), path});
+            openStartupProject(*window);
+        } else {
+            ModalDriver driver;
+            driver.add(typeFileName(path));
+            window->toolBar()->fileMenu.actions().at(1)->trigger();  // Open
+            QVERIFY(driver.done());
+        }
+        QTRY_COMPARE(window->currentFilePath(), path);
+
+        ModalDriver driver;
+        driver.add([](QWidget *modal) {
+            auto *dialog = qobject_cast<ControllerDialog *>(modal);
+            if (!dialog)
+                return false;
+            dialog->selector->setCurrentType(16);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")),
+                              Qt::LeftButton);
+            return true;
+        });
+        driver.add(ModalDriver::clickBoxButton(keyText("k_yes")));
+        QTimer::singleShot(0, window.get(), [this] { window->toolBar()->controllerAction->trigger(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(15000);
+        QCOMPARE(QCoreApplication::exec(), 100);
+        guard.stop();
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+
+        // The next run, started with the arguments this one leaves for it.
+        const QStringList arguments = restartArguments(*window);
+        QVERIFY2(arguments.contains(path), qPrintable(arguments.join(' ')));
+        QCOMPARE(arguments.contains(QStringLiteral("--tcp")), fromCommandLine);
+        window.reset();
+        Setting::instance()->parseCommandLine(arguments);
+        QCOMPARE(Setting::instance()->commTcp, fromCommandLine);
+        QCOMPARE(applySavedControllerType(), 16);
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        openStartupProject(*window);
+        QTRY_COMPARE(window->currentFilePath(), path);
+        QTest::qWait(20);
+
+        QCOMPARE(CommonHelper::instance()->type, 16);
+        QCOMPARE(window->canvas()->model()->controllerType(), 16);
+        QVERIFY2(window->windowTitle().contains(QStringLiteral("RV457")), qPrintable(window->windowTitle()));
+        KVBlockBase *hat = window->canvas()->mainHat();
+        QVERIFY(hat && hat->next);
+        QCOMPARE(hat->next->opcode, QStringLiteral("controlWait"));
+        QVERIFY(window->canvas()->viewport()->rect().contains(viewRect(window->canvas(), hat)));
+        // Converted: the project differs from its RV157 file until it is saved under RV457.
+        QVERIFY(window->isProjectModified());
+        QVERIFY(window->writeProjectFile(path));
+        ProjectFile saved;
+        QVERIFY(!ProjectIO::open(path, &saved));
+        QCOMPARE(saved.project.value(QStringLiteral("Controller")).toString(), ProjectIO::controllerNameOf(16));
     }
 
     // On a 1366x768 screen a maximised window has about 700 pixels below its title bar and
