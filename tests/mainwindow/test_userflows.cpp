@@ -2,6 +2,7 @@
 // synthetic mouse and key events.
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
+#include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "common/Config.h"
 #include "common/Setting.h"
@@ -253,6 +254,8 @@ private slots:
     {
         QVERIFY(dir.isValid());
         Config::load();
+        // As start-up does: the projects folder is made before the window.
+        CommonHelper::instance()->initProjectsPath();
         startBlockIdeServices();
     }
 
@@ -288,6 +291,56 @@ private slots:
         QVERIFY(driver.done());
         QVERIFY(QFile::exists(dir.filePath("proj2.kvj")));
         QVERIFY(!QFile::exists(dir.filePath("proj2.kvj.kvj")));
+    }
+
+    // In a fresh home the first Save and the first Open start in the projects folder the
+    // program made; after a save elsewhere, the next one starts in that folder.
+    void fileDialogsStartInTheProjectsFolder_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("save") << 2;
+        QTest::newRow("open") << 1;
+    }
+    void fileDialogsStartInTheProjectsFolder()
+    {
+        QFETCH(int, entry);
+        Config::setString(CONFIG_ID_FILE_OPEN_PATH, QString());
+        const QString projects = CommonHelper::instance()->projectsPath;
+        QVERIFY(!projects.isEmpty() && QFileInfo(projects).isDir());
+        QVERIFY(!QDir::current().absolutePath().startsWith(projects));
+        QString shown;
+        ModalDriver driver;
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        window->toolBar()->fileMenu.actions().at(entry)->trigger();
+        QVERIFY(driver.done());
+        QCOMPARE(shown, QDir(projects).absolutePath());
+
+        // A project saved in a folder of the user's choice: the next dialog starts there.
+        const QString elsewhere = dir.filePath(QStringLiteral("class-%1").arg(entry));
+        QVERIFY(QDir().mkpath(elsewhere));
+        driver.add(typeFileName(QDir(elsewhere).filePath(QStringLiteral("lesson"))));
+        window->toolBar()->fileMenu.actions().at(3)->trigger();  // Save as
+        QVERIFY(driver.done());
+        QVERIFY(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("lesson.kvj"))));
+        window->newFile();
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        window->toolBar()->fileMenu.actions().at(entry)->trigger();
+        QVERIFY(driver.done());
+        QCOMPARE(shown, QDir(elsewhere).absolutePath());
     }
 
     void canvasPressHidesThePalette()
