@@ -1,4 +1,5 @@
 #include "device/buildDialog.h"
+#include "device/CompileErrorView.h"
 #include "device/DiskCopy.h"
 #include "actionimage/ActionImage.h"
 #include "common/Config.h"
@@ -179,6 +180,10 @@ void buildDialog::buildForm()
     m_text->verticalScrollBar()->setObjectName(QStringLiteral("build_message"));
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    m_errors = new CompileErrorView(this);
+    m_errors->setGeometry(20, 44, 360, 88);
+    m_errors->setFont(font);
+
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("label_icon"));
     m_icon->setGeometry(89, 80, 30, 30);
@@ -256,6 +261,9 @@ void buildDialog::showBusy(bool visible)
 
 void buildDialog::showCompiling()
 {
+    m_errors->hide();
+    m_text->show();
+    m_icon->show();
     showBusy(true);
     m_title->setText(tr("下载"));
     m_cancel->setText(key("k_cancel"));
@@ -525,6 +533,11 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
             text += QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
         setText(text);
         setIcon(IconFailure);
+        // The messages are longer than the status line holds: they get a view of their own.
+        m_errors->showMessages(key("k_compile_fail"), shown, m_buildOutput);
+        m_text->hide();
+        m_icon->hide();
+        finishButtons();
         return;
     }
     if (!QFile::exists(m_imagePath)) {

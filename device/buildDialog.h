@@ -18,6 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 class BaseFileSender;
+class CompileErrorView;
 
 namespace device {
 
@@ -60,6 +61,7 @@ public:
     QString statusText() const;
     QString titleText() const;
     QTextEdit *textArea() const { return m_text; }
+    CompileErrorView *errorView() const { return m_errors; }
     QProgressBar *progressBar() const { return m_progress; }
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *startButton() const { return m_start; }
@@ -117,6 +119,7 @@ private:
 
     QLabel *m_title = nullptr;
     QTextEdit *m_text = nullptr;
+    CompileErrorView *m_errors = nullptr;
     QLabel *m_icon = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_start = nullptr;
