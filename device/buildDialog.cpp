@@ -348,8 +348,12 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
         case 1:
             waitForController();
             break;
+        case kPortChoiceCancelled:
+            // The user turned the chooser down: the download is off, and nothing failed.
+            qInfo() << "download cancelled at the port choice";
+            return QDialog::Rejected;
         default:
-            // The user turned the chooser down: asking again at every poll would trap them.
+            // The port chosen would not open: asking again at every poll would trap the user.
             showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
             finishButtons();
             break;
@@ -386,6 +390,10 @@ void buildDialog::onBuildTimeout()
         case 1:
             qDebug() << "checkPort fail";
             m_waitTimer.start(kWaitPollMs);
+            break;
+        case kPortChoiceCancelled:
+            qInfo() << "download cancelled at the port choice";
+            close();
             break;
         default:
             showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
@@ -461,7 +469,7 @@ int buildDialog::chooseSerialPort(bool showMessages)
     if (chosen)
         name = buildDialogHost()->selectPort(ports);
     if (name.isEmpty())
-        return 2;
+        return kPortChoiceCancelled;
     if (port->openPort(name, kPortBaud, kPortOpenMs))
         return 0;
     qWarning() << "打开串口失败" << name;

@@ -103,6 +103,9 @@ private:
     void waitForController();
     // 0 when the serial port is open and usable; 1 when no port can be taken yet (wait for
     // one); 2 when the user turned the chooser down or the chosen port failed to open.
+    // 0 open, 1 no port yet (wait), 2 the port would not open, kPortChoiceCancelled the user
+    // turned the port chooser down.
+    static constexpr int kPortChoiceCancelled = 3;
     int ensureSerialPort(bool showMessages);
     int chooseSerialPort(bool showMessages);
     // The first removable drive becomes the target; false when there is none or the user
