@@ -99,6 +99,16 @@ public:
 BuildDialogHost *sHost = nullptr;
 } // namespace
 
+QString buildDialog::connectionFailedText()
+{
+    // Two sentences: in a language written with blanks the second needs one after the first's
+    // mark ("failed! Please"); Chinese runs them together.
+    const QString failed = key("k_connect_controller_fail");
+    const QString check = key("k_please_check_device");
+    const bool latin = !failed.isEmpty() && failed.back().unicode() < 0x2000;
+    return latin ? failed + QLatin1Char(' ') + check : failed + check;
+}
+
 BuildDialogHost *buildDialogHost()
 {
     static FallbackHost fallback;
@@ -354,7 +364,7 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
             return QDialog::Rejected;
         default:
             // The port chosen would not open: asking again at every poll would trap the user.
-            showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
+            showFailure(connectionFailedText());
             finishButtons();
             break;
         }
@@ -396,7 +406,7 @@ void buildDialog::onBuildTimeout()
             close();
             break;
         default:
-            showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
+            showFailure(connectionFailedText());
             finishButtons();
             break;
         }
@@ -426,7 +436,7 @@ bool buildDialog::takeFirstDrive(bool *refused)
         if (answer != QMessageBox::Yes) {
             *refused = true;
             m_waitTimer.stop();
-            showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
+            showFailure(connectionFailedText());
             finishButtons();
             return false;
         }

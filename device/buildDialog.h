@@ -56,6 +56,8 @@ public:
     // unless set (tests give a temporary one).
     static QString applicationFolder();
     static void setApplicationFolder(const QString &folder);
+    // What the dialog says when the controller could not be reached.
+    static QString connectionFailedText();
 
     // What the user sees, for tests and pictures.
     QString statusText() const;

@@ -66,9 +66,13 @@ QString categoryStyleSheet(const PaletteCategory &c, bool chosenToo)
                         .arg(c.colour.red())
                         .arg(c.colour.green())
                         .arg(c.colour.blue());
-    if (chosenToo)
-        sheet += QStringLiteral("QToolButton:checked{background:url(%1);padding-left:38px;color:rgb(255,255,255);}")
-                     .arg(c.pressedIcon);
+    if (chosenToo) {
+        // A label of two lines ("Light\nSpeaker") fits the chosen picture's height only in a
+        // smaller size.
+        const QString size = c.label.contains(QLatin1Char('\n')) ? QStringLiteral("font-size:15px;") : QString();
+        sheet += QStringLiteral("QToolButton:checked{background:url(%1);padding-left:38px;color:rgb(255,255,255);%2}")
+                     .arg(c.pressedIcon, size);
+    }
     return sheet;
 }
 

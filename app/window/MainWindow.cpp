@@ -950,6 +950,9 @@ void MainWindow::OnPlay(bool checked)
         scriptsPane->stopScripts();
         return;
     }
+    // The click checked the button; it shows Stop only once the scripts run, not while the
+    // link is still being asked for (the port chooser, the robot's address).
+    setPlayChecked(false);
     postEvent(sServeInfoViewHideEventId);
     if (kSerialControllerTypes.contains(CommonHelper::instance()->type)) {
         serialPortPlay(checked);

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>传感器</source>
-        <translation>capteurs</translation>
+        <translation>Capteurs</translation>
     </message>
     <message>
         <source>数学</source>
@@ -2013,7 +2013,7 @@
     </message>
     <message>
         <source>切换到流程图</source>
-        <translation>Passer à l&apos;organigramme</translation>
+        <translation>Retour aux blocs</translation>
     </message>
     <message>
         <source>关于</source>
@@ -3385,7 +3385,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="215"/>
         <source>调试</source>
-        <translation>déboguer</translation>
+        <translation>Débogage</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="216"/>
@@ -4924,7 +4924,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="574"/>
         <source>切换到brikka</source>
-        <translation>Passer à brikka</translation>
+        <translation>Retour aux blocs</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="575"/>
@@ -4973,7 +4973,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="583"/>
         <source>切换到C代码编辑</source>
-        <translation>passer à l&apos;éditeur de code C</translation>
+        <translation>Passer à l&apos;éditeur de code C</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="584"/>
@@ -5144,7 +5144,7 @@ non modifiable</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="622"/>
-        <source>连接控制器....</source>
+        <source>连接控制器...</source>
         <translation>Connexion au contrôleur...</translation>
     </message>
     <message>
@@ -5201,7 +5201,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="634"/>
         <source>版本</source>
-        <translation>version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="637"/>
@@ -5526,7 +5526,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="722"/>
         <source>动作</source>
-        <translation>Mouvement</translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="723"/>

@@ -369,7 +369,7 @@ private slots:
         QVERIFY(driver.finished);
         QVERIFY2(driver.boxes.size() == (asked ? 1 : 0), qPrintable(driver.boxes.join(" | ")));
         if (builtType < 0) {
-            QCOMPARE(dialog.statusText(), key("k_connect_controller_fail") + key("k_please_check_device"));
+            QCOMPARE(dialog.statusText(), buildDialog::connectionFailedText());
             QCOMPARE(sdk->lastArguments(4), QString());
             QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList());
             return;

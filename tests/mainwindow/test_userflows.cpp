@@ -44,6 +44,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QScrollArea>
@@ -898,6 +899,65 @@ private slots:
         QTest::mouseClick(undo, Qt::LeftButton);
         QCOMPARE(window->canvas()->scripts().size(), before);
         QVERIFY(window->isProjectModified());
+    }
+
+    // Escape answers the save question as Cancel: the question closes and the work stays.
+    void escapeClosesTheSaveQuestion()
+    {
+        dropOneBlock();
+        const int scripts = window->canvas()->scripts().size();
+        QString asked;
+        ModalDriver driver;
+        driver.add([&asked](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            asked = box->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+            return true;
+        });
+        window->toolBar()->fileMenu.actions().at(0)->trigger();  // New
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(asked, keyText("k_ismodify_save"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(window->canvas()->scripts().size(), scripts);
+        QVERIFY(window->isProjectModified());
+    }
+
+    // With the TCP link, Play asks for the robot's address first; while the prompt is open it
+    // stays Play (the red Stop square means scripts are running), and a cancelled prompt runs
+    // nothing.
+    void playStaysPlayWhileTheAddressIsAsked()
+    {
+        const int typeBefore = CommonHelper::instance()->type;
+        const auto restore = qScopeGuard([&] {
+            window.reset();
+            Setting::instance()->commTcp = false;
+            CommonHelper::instance()->type = typeBefore;
+        });
+        CommonHelper::instance()->type = 16;
+        Setting::instance()->commTcp = true;
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *play = qobject_cast<QPushButton *>(window->playButtonWidget());
+        QVERIFY(play && !play->isChecked());
+        bool checkedWhileAsked = true;
+        ModalDriver driver;
+        driver.add([&](QWidget *modal) {
+            auto *prompt = qobject_cast<QInputDialog *>(modal);
+            if (!prompt)
+                return false;
+            checkedWhileAsked = play->isChecked();
+            prompt->reject();
+            return true;
+        });
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(driver.done());
+        QVERIFY(!checkedWhileAsked);
+        QVERIFY(!play->isChecked());
     }
 
     // The TCP host prompt first proposes the machine's own address.
