@@ -4983,7 +4983,7 @@ cannot be set</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="585"/>
         <source>切换到Python代码编辑</source>
-        <translation>switch to the Python code editor</translation>
+        <translation>Switch to the Python code editor</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="586"/>

@@ -4983,7 +4983,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="585"/>
         <source>切换到Python代码编辑</source>
-        <translation>passer à l&apos;éditeur de code Python</translation>
+        <translation>Passer à l&apos;éditeur de code Python</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="586"/>

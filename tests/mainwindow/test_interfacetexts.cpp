@@ -505,6 +505,7 @@ private slots:
             {actionsBack ? actionsBack->toolTip() : QString(), QStringLiteral("Back to the blocks")},
             {window->toolBar()->actionButton->toolTip(), QStringLiteral("Action")},
             {TRText::instance()->text(QStringLiteral("k_switch_c_edit")), QStringLiteral("Switch to the C code editor")},
+            {TRText::instance()->text(QStringLiteral("k_switch_Python_edit")), QStringLiteral("Switch to the Python code editor")},
             {TRText::instance()->text(QStringLiteral("k_debug")), QStringLiteral("Debug")},
             {TRText::instance()->text(QStringLiteral("k_bluetooth_stick")), QStringLiteral("Bluetooth handle")},
             {QCoreApplication::translate("FunctionTree", "传感器"), QStringLiteral("Sensors")},
