@@ -7,7 +7,7 @@ CompileErrorView::CompileErrorView(QWidget *parent) : QTextEdit(parent)
     setObjectName(QStringLiteral("CompileErrorView"));
     setReadOnly(true);
     // The pupil may copy a message to ask about it.
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

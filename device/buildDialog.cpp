@@ -9,6 +9,7 @@
 #include "common/InterfaceLanguage.h"
 #include "common/ProgramName.h"
 #include "common/TEvent.h"
+#include "common/TextJoin.h"
 #include "common/WindowRequests.h"
 #include "device/BuildDialogHost.h"
 #include "device/DeviceHost.h"
@@ -101,12 +102,7 @@ BuildDialogHost *sHost = nullptr;
 
 QString buildDialog::connectionFailedText()
 {
-    // Two sentences: in a language written with blanks the second needs one after the first's
-    // mark ("failed! Please"); Chinese runs them together.
-    const QString failed = key("k_connect_controller_fail");
-    const QString check = key("k_please_check_device");
-    const bool latin = !failed.isEmpty() && failed.back().unicode() < 0x2000;
-    return latin ? failed + QLatin1Char(' ') + check : failed + check;
+    return textjoin::sentences(key("k_connect_controller_fail"), key("k_please_check_device"));
 }
 
 BuildDialogHost *buildDialogHost()

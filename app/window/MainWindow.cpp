@@ -7,6 +7,7 @@
 #include "device/ui/BluetoothDialog.h"
 #include "app/core/Application.h"
 #include "workspace/BlockPalette.h"
+#include "common/TextJoin.h"
 #include "workspace/CanvasCode.h"
 #include "editors/CodeEditor.h"
 #include "workspace/DragWidget.h"
@@ -1004,7 +1005,7 @@ void MainWindow::serialPortPlay(bool checked)
     const QByteArray reply = channel.probeController(CommonHelper::instance()->type, 600);
     if (reply.isEmpty()) {
         NotificationWidget::notify(tr("提示"),
-                                   tr("控制器正在运行用户程序,请先复位控制器") + QStringLiteral(",") + tr("或关机状态"),
+                                   textjoin::clauses(tr("控制器正在运行用户程序,请先复位控制器"), tr("或关机状态")),
                                    1, nullptr);
         setPlayChecked(false);
         return;

@@ -1,4 +1,5 @@
 #include "app/window/aboutDialog.h"
+#include "common/TextJoin.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "app/window/FramelessMover.h"
@@ -88,18 +89,12 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::aboutDia
 
     TRText *texts = TRText::instance();
     ui->title->setText(texts->text(QStringLiteral("k_about")));
-    // A parenthesis after a word or number written in Latin letters takes a blank before it
-    // ("Korvanite Tessera (RV157)"); after Chinese it does not ("柯梵积木编程(RV157)").
-    const auto withNote = [](const QString &text, const QString &note) {
-        const bool latin = !text.isEmpty() && text.back().unicode() < 0x2000;
-        return text + (latin ? QStringLiteral(" (%1)") : QStringLiteral("(%1)")).arg(note);
-    };
     ui->appName->setText(texts->text(QStringLiteral("k_app_name")) + QStringLiteral(": ") +
-                         withNote(CommonHelper::displayName(), CommonHelper::titleModelLabel()));
+                         textjoin::withNote(CommonHelper::displayName(), CommonHelper::titleModelLabel()));
     QString version = texts->text(QStringLiteral("k_version")) + QStringLiteral(": ") + kAppVersion;
     const QString date = CommonHelper::buildDate();
     if (!date.isEmpty())
-        version = withNote(version, date);
+        version = textjoin::withNote(version, date);
     ui->appVersion->setText(version);
 
     ui->resVersion->setText(QString());

@@ -14,7 +14,6 @@
 namespace {
 constexpr int kMinWidth = 240;
 constexpr int kPadding = 16;
-constexpr int kRightMargin = 70;   // clear of the canvas's zoom column
 constexpr int kBottomMargin = 30;  // clear of the canvas's scroll bar
 
 QPointer<NotificationWidget> &currentToast()
@@ -56,15 +55,16 @@ NotificationWidget *NotificationWidget::notify(const QString &title, const QStri
     w->m_notice->setText(text);
     w->m_notice->setVisible(!text.isEmpty());
 
-    // A compact notice in the window's lower right corner, as wide as its text allows: the
-    // scripts start at the canvas's upper left and the toolbar holds the commands, so neither
-    // is covered, and it is opaque, so nothing shows through its text.
+    // A compact notice at the bottom of the window, as wide as its text needs: the scripts
+    // start at the canvas's upper left, the toolbar holds the commands and the run button sits
+    // in the lower right corner, so none of them is covered; it is opaque, so nothing shows
+    // through its text.
     const QSize room = parent->size();
     const int textWidth = qMax(QFontMetrics(w->m_title->font()).horizontalAdvance(title),
                                QFontMetrics(w->m_notice->font()).horizontalAdvance(text));
     const int width = qBound(kMinWidth, textWidth + 2 * kPadding + 8, qMax(kMinWidth, int(0.4 * room.width())));
     const int height = w->layout()->totalHeightForWidth(width);
-    const QPoint shown(room.width() - width - kRightMargin, room.height() - height - kBottomMargin);
+    const QPoint shown((room.width() - width) / 2, room.height() - height - kBottomMargin);
     w->setGeometry(shown.x(), room.height(), width, height);
     w->show();
     w->raise();

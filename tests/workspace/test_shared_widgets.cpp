@@ -190,11 +190,12 @@ private slots:
         QVERIFY(first);
         QVERIFY(first->titleLabel()->isHidden());
         QVERIFY(!first->noticeLabel()->isHidden());
-        // A compact notice in the lower right corner, clear of the top and the left where the
-        // toolbar and the scripts are, with all of its text inside it.
-        QTRY_COMPARE(first->pos(), QPoint(window.width() - first->width() - 70, window.height() - first->height() - 30));
+        // A compact notice at the bottom, clear of the top where the toolbar is, of the upper
+        // left where the scripts start and of the lower right corner's run button, with all of
+        // its text inside it.
+        QTRY_COMPARE(first->pos(), QPoint((window.width() - first->width()) / 2, window.height() - first->height() - 30));
         QVERIFY(first->width() <= 0.4 * window.width());
-        QVERIFY(first->y() > window.height() / 2 && first->x() > window.width() / 2);
+        QVERIFY(first->y() > window.height() / 2 && first->geometry().right() < window.width() - 150);
         QVERIFY(first->noticeLabel()->geometry().bottom() <= first->height());
         QVERIFY(first->noticeLabel()->width() >= first->noticeLabel()->fontMetrics().horizontalAdvance("saved"));
         // Opaque: what lies under it does not show through.
