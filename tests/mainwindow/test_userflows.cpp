@@ -97,6 +97,19 @@ void hoverTo(QPoint &pointer, const QPoint &to)
     pointer = to;
 }
 
+// Chooses the controller type in the controller dialog and confirms it.
+ModalDriver::Step pickController(int type)
+{
+    return [type](QWidget *modal) {
+        auto *dialog = qobject_cast<ControllerDialog *>(modal);
+        if (!dialog)
+            return false;
+        dialog->selector->setCurrentType(type);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")), Qt::LeftButton);
+        return true;
+    };
+}
+
 // The block's own rectangle in the canvas's viewport coordinates.
 QRect viewRect(ScriptsPane *canvas, KVBlockBase *block)
 {
@@ -239,6 +252,23 @@ private:
         return path;
     }
 
+    // The folder the file dialog of a file menu entry starts in (the dialog is cancelled).
+    QString folderShownBy(int entry)
+    {
+        QString shown;
+        ModalDriver driver;
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        window->toolBar()->fileMenu.actions().at(entry)->trigger();
+        return driver.done() ? shown : QStringLiteral("(no file dialog)");
+    }
+
     // A block dragged from the first category onto the canvas: the project is modified.
     void dropOneBlock()
     {
@@ -309,39 +339,20 @@ private slots:
         const QString projects = CommonHelper::instance()->projectsPath;
         QVERIFY(!projects.isEmpty() && QFileInfo(projects).isDir());
         QVERIFY(!QDir::current().absolutePath().startsWith(projects));
-        QString shown;
-        ModalDriver driver;
-        driver.add([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (!dialog)
-                return false;
-            shown = dialog->directory().absolutePath();
-            dialog->reject();
-            return true;
-        });
-        window->toolBar()->fileMenu.actions().at(entry)->trigger();
-        QVERIFY(driver.done());
-        QCOMPARE(shown, QDir(projects).absolutePath());
+        QCOMPARE(folderShownBy(entry), QDir(projects).absolutePath());
 
         // A project saved in a folder of the user's choice: the next dialog starts there.
         const QString elsewhere = dir.filePath(QStringLiteral("class-%1").arg(entry));
         QVERIFY(QDir().mkpath(elsewhere));
-        driver.add(typeFileName(QDir(elsewhere).filePath(QStringLiteral("lesson"))));
-        window->toolBar()->fileMenu.actions().at(3)->trigger();  // Save as
-        QVERIFY(driver.done());
+        {
+            ModalDriver driver;
+            driver.add(typeFileName(QDir(elsewhere).filePath(QStringLiteral("lesson"))));
+            window->toolBar()->fileMenu.actions().at(3)->trigger();  // Save as
+            QVERIFY(driver.done());
+        }
         QVERIFY(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("lesson.kvj"))));
         window->newFile();
-        driver.add([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (!dialog)
-                return false;
-            shown = dialog->directory().absolutePath();
-            dialog->reject();
-            return true;
-        });
-        window->toolBar()->fileMenu.actions().at(entry)->trigger();
-        QVERIFY(driver.done());
-        QCOMPARE(shown, QDir(elsewhere).absolutePath());
+        QCOMPARE(folderShownBy(entry), QDir(elsewhere).absolutePath());
     }
 
     void canvasPressHidesThePalette()
@@ -387,15 +398,7 @@ private slots:
         QString restartText;
         QString saveText;
         ModalDriver driver;
-        driver.add([](QWidget *modal) {
-            auto *dialog = qobject_cast<ControllerDialog *>(modal);
-            if (!dialog)
-                return false;
-            dialog->selector->setCurrentType(16);
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")),
-                              Qt::LeftButton);
-            return true;
-        });
+        driver.add(pickController(16));
         driver.add(ModalDriver::clickBoxButton(keyText("k_yes"), &restartText));
         driver.add(ModalDriver::clickBoxButton(keyText("k_No"), &saveText));
         QTimer::singleShot(0, window.get(), [this] { window->toolBar()->controllerAction->trigger(); });
@@ -455,15 +458,7 @@ private slots:
         QTRY_COMPARE(window->currentFilePath(), path);
 
         ModalDriver driver;
-        driver.add([](QWidget *modal) {
-            auto *dialog = qobject_cast<ControllerDialog *>(modal);
-            if (!dialog)
-                return false;
-            dialog->selector->setCurrentType(16);
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")),
-                              Qt::LeftButton);
-            return true;
-        });
+        driver.add(pickController(16));
         driver.add(ModalDriver::clickBoxButton(keyText("k_yes")));
         QTimer::singleShot(0, window.get(), [this] { window->toolBar()->controllerAction->trigger(); });
         QTimer guard;
