@@ -24,9 +24,9 @@ inline QString withNote(const QString &text, const QString &note)
     return text + (endsInLatin(text) ? QStringLiteral(" (%1)") : QStringLiteral("(%1)")).arg(note);
 }
 
-// Two clauses of one sentence, with the comma of the first one's language.
+// Two clauses of one sentence, a comma between them (and a blank after it in English).
 inline QString clauses(const QString &first, const QString &second)
 {
-    return endsInLatin(first) ? first + QStringLiteral(", ") + second : first + QStringLiteral("，") + second;
+    return first + (endsInLatin(first) ? QStringLiteral(", ") : QStringLiteral(",")) + second;
 }
 } // namespace textjoin
