@@ -896,6 +896,33 @@ private slots:
         QVERIFY(window->isProjectModified());
     }
 
+    // A chosen category shows its white label inside its pill picture: a label of two lines
+    // ("Light\nSpeaker") too, whose lines would otherwise run over the pill's edges.
+    void chosenCategoryLabelFitsItsPill()
+    {
+        const QList<PaletteCategory> &categories = CommandList::instance()->categories;
+        const QVector<QToolButton *> buttons = window->categories()->buttons();
+        for (int i = 0; i < categories.size(); ++i) {
+            QToolButton *button = buttons.at(i);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(button->isChecked());
+            QApplication::processEvents();
+            const QImage pill = QImage(categories.at(i).pressedIcon).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!pill.isNull());
+            const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            int outside = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const bool onPill = x < pill.width() && y < pill.height() && qAlpha(pill.pixel(x, y)) > 0;
+                    const QRgb c = shown.pixel(x, y);
+                    if (!onPill && qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250)
+                        ++outside;
+                }
+            QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1: %2 white pixels off the pill")
+                                                  .arg(button->text().simplified()).arg(outside)));
+        }
+    }
+
     // Escape answers the save question as Cancel: the question closes and the work stays.
     void escapeClosesTheSaveQuestion()
     {
