@@ -1,5 +1,6 @@
 #include "flow/editors/pythonToC.h"
 #include "common/Config.h"
+#include "common/PythonCheck.h"
 #include "flow/editors/EditorFolder.h"
 
 #include <QDebug>
@@ -227,8 +228,7 @@ void pythonToC::OnTo()
     }
     m_errorOutput.clear();
     m_exitCode = 0;
-    m_process.setProgram(interpreter());
-    m_process.setArguments({QStringLiteral("-m"), QStringLiteral("py_compile"), file.fileName()});
+    python_check::prepare(m_process, interpreter(), editorWorkFolder(), file.fileName());
     m_process.start(QIODevice::ReadWrite);
 }
 
