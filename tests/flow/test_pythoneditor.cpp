@@ -343,6 +343,19 @@ private slots:
         QVERIFY2(translator.errorText().contains(missing), qPrintable(translator.errorText()));
     }
 
+    // A program of every kind of line (keywords as words, inside names, strings and comments;
+    // comments after code; nested blocks; triple-quoted text) translates to the C text the
+    // translator has always given for it.
+    void variedProgramKeepsItsText()
+    {
+        const QByteArray python = readAll(QStringLiteral(NV_PYTOC_FIXTURES "/varied.py"));
+        const QByteArray expected = readAll(QStringLiteral(NV_PYTOC_FIXTURES "/varied.c"));
+        QVERIFY(!python.isEmpty() && !expected.isEmpty());
+        pythonToC translator(QString::fromUtf8(python));
+        translator.translate();
+        QCOMPARE(translator.text().split(QLatin1Char('\n')), QString::fromUtf8(expected).split(QLatin1Char('\n')));
+    }
+
     // A py_compile.py or tokenize.py in the folder the IDE was started from (a project folder
     // opened from a terminal) never runs in place of the standard modules.
     void checkIgnoresTheStartFolder_data()
