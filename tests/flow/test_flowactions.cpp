@@ -288,6 +288,14 @@ private slots:
         QTest::newRow("all answered, told") << QList<QByteArray>{a, b, c} << true << QList<QByteArray>{a, b, c} << 1;
         QTest::newRow("all answered, not told") << QList<QByteArray>{a, b, c} << false << QList<QByteArray>{a, b, c} << 0;
         QTest::newRow("second silent") << QList<QByteArray>{a, QByteArray(), c} << true << QList<QByteArray>{a} << 0;
+        // A read of fewer bytes than a reply's header, id and angle is no reply; nothing of
+        // the first reply is taken for the rest of the second.
+        for (int length : {1, 8})
+            QTest::newRow(qPrintable(QStringLiteral("second read %1 bytes").arg(length)))
+                << QList<QByteArray>{a, answer('x').left(length), c} << true << QList<QByteArray>{a} << 0;
+        QTest::newRow("second read 9 bytes")
+            << QList<QByteArray>{a, answer('x').left(9), c} << true
+            << QList<QByteArray>{a, answer('x').left(9) + QByteArray(hidCommuncation::kReportSize - 9, '\0'), c} << 1;
     }
     void commandLists()
     {
