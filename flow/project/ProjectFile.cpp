@@ -33,6 +33,15 @@ QList<supermodule *> chainHeads(tqprogramscene *scene)
     return heads;
 }
 
+// A file the reader refuses: the reason in the log, nothing to build.
+ProjectFile::Parsed unreadable(const QString &error)
+{
+    qDebug() << "project file not read:" << error;
+    ProjectFile::Parsed parsed;
+    parsed.error = error;
+    return parsed;
+}
+
 } // namespace
 
 int ProjectFile::projectChecksum(const QByteArray &bytes)
@@ -101,12 +110,8 @@ ProjectFile::Parsed ProjectFile::parse(const QByteArray &fileBytes)
         parsed.doc = QDomDocument();
         ok = parseChainDocument(fileBytes, &parsed.doc, &error);
     }
-    if (!ok) {
-        qDebug() << "project file not read:" << error;
-        parsed.error = error;
-        parsed.doc = QDomDocument();
-        return parsed;
-    }
+    if (!ok)
+        return unreadable(error);
     const QDomNodeList checks = parsed.doc.elementsByTagName(kCheck);
     if (!checks.isEmpty()) {
         QDomElement check = checks.at(0).toElement();
@@ -123,6 +128,8 @@ ProjectFile::Parsed ProjectFile::parse(const QByteArray &fileBytes)
             return parsed;
         }
     }
+    if (!checkChartSteps(parsed.doc, &error))
+        return unreadable(error);
     parsed.downloadName = parsed.doc.documentElement().attribute(QStringLiteral("downname"));
     parsed.result = Loaded;
     return parsed;

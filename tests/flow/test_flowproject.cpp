@@ -394,6 +394,24 @@ private slots:
             << QString::fromUtf8("文件打开失败");
         QTest::newRow("entities") << QByteArray("<!DOCTYPE volturn [<!ENTITY a \"aaaa\">]><volturn><basenode>&a;</basenode></volturn>")
                                   << QString::fromUtf8("文件打开失败");
+        // Charts that would lose steps when built, and so at the next save: the main step's
+        // element where it would take the main chain from the steps read before it, a step
+        // that names no step type, a second head of one sub-program.
+        const QByteArray main = "<basenode><module id=\"0\"/><module id=\"305\"/><module id=\"305\"/></basenode>";
+        const auto chart = [](const QByteArray &chains) { return "<!DOCTYPE volturn>\n<volturn>" + chains + "</volturn>\n"; };
+        const QString failed = QString::fromUtf8("文件打开失败");
+        QTest::newRow("a step without its type")
+            << chart("<basenode><module id=\"0\"/><module id=\"305\"/><module x=\"10\"/><module id=\"305\"/></basenode>") << failed;
+        QTest::newRow("type not a number") << chart(main + "<basenode><module id=\"30x\"/></basenode>") << failed;
+        QTest::newRow("main step inside a chain") << chart(main + "<basenode><module id=\"305\"/><module id=\"0\"/></basenode>") << failed;
+        QTest::newRow("second chain from the main step") << chart(main + "<basenode><module id=\"0\"/><module id=\"305\"/></basenode>") << failed;
+        QTest::newRow("unknown step type") << chart(main + "<basenode><module id=\"305\"/><module id=\"999\"/><module id=\"305\"/></basenode>") << failed;
+        QTest::newRow("unknown step type in a loop")
+            << chart("<basenode><module id=\"0\"/><module id=\"301\"><left id=\"-1\"><module id=\"305\"/><module id=\"120\"/>"
+                     "<module id=\"305\"/></left></module></basenode>") << failed;
+        QTest::newRow("second head of a sub-program")
+            << chart(main + "<basenode><module id=\"404\" proroot=\"1\"/><module id=\"305\"/></basenode>"
+                            "<basenode><module id=\"404\" proroot=\"1\"/><module id=\"305\"/></basenode>") << failed;
     }
     void refusedFiles()
     {
