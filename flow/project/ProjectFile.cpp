@@ -22,14 +22,29 @@ namespace {
 const QString kRoot = QStringLiteral("volturn");
 const QString kCheck = QStringLiteral("tagCheck");
 
+bool leftOf(const supermodule *a, const supermodule *b)
+{
+    return a->scenePos().x() < b->scenePos().x();
+}
+
+// The chains in the order the reader gives them back: the main chain and the sub-programs in
+// the order of their list, the tasks left to right, then the loose chains bottom first, as
+// they stack. Read back, the lists come out the same, and so does the next save.
 QList<supermodule *> chainHeads(tqprogramscene *scene)
 {
-    QList<supermodule *> heads;
-    // Topmost first, as the scene stacks them.
-    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder))
+    const ProgramModel &model = programModel();
+    QList<supermodule *> stacked;
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
         if (auto *step = dynamic_cast<supermodule *>(item))
             if (!step->m_pParent)
-                heads << step;
+                stacked << step;
+    QList<supermodule *> tasks = model.taskHeads.mid(1);
+    std::stable_sort(tasks.begin(), tasks.end(), leftOf);
+    QSet<supermodule *> left(stacked.cbegin(), stacked.cend());
+    QList<supermodule *> heads;
+    for (supermodule *step : model.programRoots + tasks + stacked)
+        if (left.remove(step))
+            heads << step;
     return heads;
 }
 
@@ -178,12 +193,13 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
         }
     }
     // The task functions are numbered in the order of the task heads, left to right on the
-    // canvas. The file lists them in the scene's stacking order, which a save after an open
-    // turns round: ordered by their stored places, the tasks keep their numbers however often
-    // the project is saved and opened.
+    // canvas; older files list them in any order. Ordered by their stored places, tasks at the
+    // same place in the file's order (the order of their keys), the tasks keep their numbers
+    // however often the project is saved and opened.
     if (model.taskHeads.size() > 2)
-        std::stable_sort(model.taskHeads.begin() + 1, model.taskHeads.end(),
-                         [](const supermodule *a, const supermodule *b) { return a->scenePos().x() < b->scenePos().x(); });
+        std::sort(model.taskHeads.begin() + 1, model.taskHeads.end(), [](const supermodule *a, const supermodule *b) {
+            return leftOf(a, b) || (!leftOf(b, a) && a->moduleKey < b->moduleKey);
+        });
     view.showProgram(0, heads);
     qDebug() << "steps after load:" << model.moduleMap.size() << "keys 1 to" << model.moduleKeyCounter - 1;
 }

@@ -374,6 +374,45 @@ private slots:
         }
     }
 
+    // Saved, opened and saved again, over and over: the same file and the same C and Python
+    // text each time; the sub-programs keep the order of their list, the first one made first.
+    void saveOpenSaveKeepsTheFile()
+    {
+        Window w;
+        w.drawReferenceChart();
+        auto *second = subProRootModule::make(405, QStringLiteral("beta"));
+        second->ownid = 405;
+        w.add(nullptr, second);
+        programModel().programRoots.append(second);
+        w.add(second, stepWith(301, {{"times", "2"}}));
+        const QString file = path(QStringLiteral("again.kqf"));
+        programModel().markModified();
+        w.driver.add(chooseFile(file));
+        QCOMPARE(w.files()->OnSaveFile(), 0);
+        forLoopCounter = 0;
+        const QString drawn = buildProgramText();
+        QVERIFY(drawn.indexOf(QLatin1String("void subProgram_1")) < drawn.indexOf(QLatin1String("void subProgram_2")));
+        QByteArray saved;
+        QString c, python;
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(w.files()->openProject(file));
+            forLoopCounter = 0;
+            const QString openedC = buildProgramText();
+            const QString openedPython = buildCurrentProgramText(TextKind::Python);
+            QCOMPARE(openedC.split('\n'), drawn.split('\n'));
+            programModel().markModified();
+            QCOMPARE(w.files()->OnSaveFile(), 0);
+            if (round > 0) {
+                QCOMPARE(openedC.split('\n'), c.split('\n'));
+                QCOMPARE(openedPython.split('\n'), python.split('\n'));
+                QCOMPARE(readAll(file).split('\n'), saved.split('\n'));
+            }
+            c = openedC;
+            python = openedPython;
+            saved = readAll(file);
+        }
+    }
+
     // Files that do not open leave the chart, the title and the modified mark as they were.
     void refusedFiles_data()
     {
