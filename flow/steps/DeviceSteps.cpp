@@ -84,7 +84,8 @@ QString colourLedBadge(const ColorLedParam &p)
 }
 
 const Attribute<ColorLedParam> kColourLedAttributes[] = {
-    intAttribute("index", &ColorLedParam::index),
+    // Ports 2 to 11 as the port list's positions.
+    intAttribute("index", &ColorLedParam::index).within(0, 9),
 };
 
 // --- five-grey --------------------------------------------------------------------------------
@@ -126,7 +127,7 @@ const Attribute<T> kTubeAttributes[] = {
     flagAttribute("bVar3", &T::bVar3),
 };
 const Attribute<NixieStepParam> kNixiePort[] = {
-    intAttribute("index", &NixieStepParam::index),
+    intAttribute("index", &NixieStepParam::index).within(0, 9),
 };
 } // namespace
 

@@ -507,6 +507,33 @@ private slots:
         QCOMPARE(w.stepCount(), steps);
     }
 
+    // A number in a file outside what the step's dialog offers reads as the nearest end of the
+    // dialog's range: the program text never carries a value the dialog cannot give (and a
+    // clip, port or slot number is never made from one past the int range).
+    void numbersHeldToTheirDialogs_data()
+    {
+        QTest::addColumn<QByteArray>("step");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("speaker sound") << QByteArray("id=\"106\" type=\"0\" index=\"2147483647\"") << "PlaySpeech(8);";
+        QTest::newRow("speaker category") << QByteArray("id=\"106\" type=\"-2147483648\" index=\"-1\"") << "PlaySpeech(1);";
+        QTest::newRow("recorder slot") << QByteArray("id=\"215\" channel=\"2147483647\" type=\"-7\"") << "record_voice(6, 0);";
+        QTest::newRow("read number") << QByteArray("id=\"117\" number=\"2147483647\"") << "read_number(65535);";
+        QTest::newRow("display port") << QByteArray("id=\"109\" index=\"2147483647\"") << "set_disp_normal(11, 0xFFFF);";
+        QTest::newRow("emoticon")
+            << QByteArray("id=\"111\" emo_Id=\"-2147483648\" LEyePort=\"2147483647\" REyePort=\"-3\"") << "disp_emoji(11,2,1);";
+    }
+    void numbersHeldToTheirDialogs()
+    {
+        QFETCH(QByteArray, step);
+        QFETCH(QString, line);
+        const QString file = path(QStringLiteral("numbers.kqf"));
+        writeAll(file, "<!DOCTYPE volturn>\n<volturn><basenode><module id=\"0\"/><module " + step + "/></basenode></volturn>\n");
+        Window w;
+        QVERIFY(w.files()->openProject(file));
+        const QString text = buildProgramText();
+        QVERIFY2(text.contains(line), qPrintable(text));
+    }
+
     void storedDownloadName_data()
     {
         QTest::addColumn<QString>("stored");
