@@ -121,6 +121,7 @@ ProjectFile::Parsed ProjectFile::parse(const QByteArray &fileBytes)
     bool ok = false;
     if (fileBytes.size() > kActionBlockSize)
         ok = parseChainDocument(fileBytes.left(fileBytes.size() - kActionBlockSize), &parsed.doc, &error);
+    parsed.hasActionBlock = ok;
     if (!ok) {
         parsed.doc = QDomDocument();
         ok = parseChainDocument(fileBytes, &parsed.doc, &error);

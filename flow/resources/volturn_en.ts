@@ -1237,6 +1237,12 @@
         <translation>Open Failed</translation>
     </message>
     <message>
+        <source>无法读取此文件中的舵机动作，动作编辑器中为空白动作。
+保存时文件中的动作数据保持原样；一旦编辑动作，保存时将用新的动作替换它们。</source>
+        <translation>The servo actions in this file could not be read; the action editor shows blank actions.
+Saving keeps the file&apos;s action data as it is; once you edit the actions, saving replaces it with the new actions.</translation>
+    </message>
+    <message>
         <source>文件校验错误</source>
         <translation>File Check Error</translation>
     </message>

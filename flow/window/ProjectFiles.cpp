@@ -159,9 +159,22 @@ bool ProjectFiles::openProject(const QString &path)
     emit recentListChanged();
     m_fileName = path;
     model.projectModified = false;
-    m_image.loadActionBlock(path);
+    const ActionImage::Loaded actions = m_image.loadActionBlock(path);
     emit actionImageReplaced(false);
     showTitle();
+    if (actions == ActionImage::Loaded::Unread) {
+        if (parsed.hasActionBlock) {
+            // Nothing of the block is lost behind the user's back: the file keeps it as it is
+            // until an action is edited.
+            qWarning() << "action block not read, kept until the actions are edited:" << path;
+            QMessageBox::warning(m_window, tr("打开文件"),
+                                 tr("无法读取此文件中的舵机动作，动作编辑器中为空白动作。\n"
+                                    "保存时文件中的动作数据保持原样；一旦编辑动作，保存时将用新的动作替换它们。"),
+                                 QMessageBox::Ok);
+        } else {
+            m_image.forgetUnreadBlock();
+        }
+    }
     return true;
 }
 
@@ -169,7 +182,7 @@ bool ProjectFiles::writeProject(const QString &path)
 {
     const QString name = m_toolBar->programName();
     QString error;
-    if (ProjectFile::write(path, ProjectFile::xmlPart(*m_view, &name), m_image.bytes(), &error)) {
+    if (ProjectFile::write(path, ProjectFile::xmlPart(*m_view, &name), m_image.fileBytes(), &error)) {
         m_image.setModified(false);
         return true;
     }
@@ -228,7 +241,7 @@ void ProjectFiles::OnAutoSaveFile()
         return;
     const QString name = m_toolBar->programName();
     QString error;
-    if (!ProjectFile::write(recoveryPath(), ProjectFile::xmlPart(*m_view, &name), m_image.bytes(), &error))
+    if (!ProjectFile::write(recoveryPath(), ProjectFile::xmlPart(*m_view, &name), m_image.fileBytes(), &error))
         qWarning() << "recovery copy not written:" << recoveryPath() << error;
 }
 

@@ -607,8 +607,11 @@ private slots:
         image.setName(9, QStringLiteral("previous"));
         image.setModified(true);
         const ActionImage::Loaded loaded = image.loadActionBlock(path);
-        QCOMPARE(loaded, taken ? ActionImage::Loaded::FromFile : ActionImage::Loaded::Reset);
+        const ActionImage::Loaded refused = marker >= 0 ? ActionImage::Loaded::Unread : ActionImage::Loaded::Reset;
+        QCOMPARE(loaded, taken ? ActionImage::Loaded::FromFile : refused);
         QCOMPARE(image.bytes(), taken ? blockBytes : ActionImage::resetFilling());
+        // A block that could not be read is what a save writes back until an action is edited.
+        QCOMPARE(image.fileBytes(), loaded == ActionImage::Loaded::Unread ? blockBytes : image.bytes());
         QVERIFY(!image.modified());
     }
 

@@ -578,11 +578,26 @@ private slots:
         const QString file = path(QStringLiteral("block.kqf"));
         writeAll(file, "<volturn><basenode/></volturn>" + block);
         Window w;
+        // A block that cannot be read is said so on opening; the editor shows blank actions,
+        // and the file keeps its bytes through a save until an action is edited.
+        QString boxTitle, boxText;
+        if (!kept)
+            w.driver.add(answerBox(QStringLiteral("OK"), &boxTitle, &boxText));
         QVERIFY(w.files()->openProject(file));
+        QVERIFY(w.driver.done());
+        if (!kept) {
+            QCOMPARE(boxTitle, QString::fromUtf8("打开文件"));
+            QVERIFY2(boxText.contains(QString::fromUtf8("无法读取此文件中的舵机动作")), qPrintable(boxText));
+        }
         QCOMPARE(w.files()->actionImage().bytes(), kept ? block : ActionImage::resetFilling());
         programModel().markModified();
         QCOMPARE(w.files()->OnSaveFile(), 0);
-        QCOMPARE(readAll(file).right(block.size()), kept ? block : ActionImage::resetFilling());
+        QCOMPARE(readAll(file).right(block.size()), block);
+        w.files()->actionImage().setName(1, QStringLiteral("wave"));
+        programModel().markModified();
+        QCOMPARE(w.files()->OnSaveFile(), 0);
+        QCOMPARE(readAll(file).right(block.size()), w.files()->actionImage().bytes());
+        QCOMPARE(w.files()->actionImage().name(1), QStringLiteral("wave"));
         w.files()->OnNewFile();
         QCOMPARE(w.files()->actionImage().bytes(), ActionImage::resetFilling());
     }
