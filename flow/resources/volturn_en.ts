@@ -1237,6 +1237,10 @@
         <translation>Open Failed</translation>
     </message>
     <message>
+        <source>磁盘 %1 已满：保存还需要 %2 的空间。原来的文件保持不变。</source>
+        <translation>The disk %1 is full: saving needs %2 more. The file on the disk is unchanged.</translation>
+    </message>
+    <message>
         <source>无法读取此文件中的舵机动作，动作编辑器中为空白动作。
 保存时文件中的动作数据保持原样；一旦编辑动作，保存时将用新的动作替换它们。</source>
         <translation>The servo actions in this file could not be read; the action editor shows blank actions.
@@ -3784,6 +3788,13 @@ Do you want to save it? </translation>
     <message>
         <source>选取AI视觉端口</source>
         <translation>Select AI vision port</translation>
+    </message>
+</context>
+<context>
+    <name>flow::Tasks</name>
+    <message>
+        <source>控制器磁盘 %1 已满：还需要 %2 的空间。控制器上原来的程序保持不变。</source>
+        <translation>The controller&apos;s disk %1 is full: %2 more room is needed. The program on the controller is unchanged.</translation>
     </message>
 </context>
 </TS>

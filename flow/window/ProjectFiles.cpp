@@ -1,5 +1,6 @@
 #include "flow/window/ProjectFiles.h"
 
+#include "common/DiskRoom.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/core/CommonHelper.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -182,10 +184,16 @@ bool ProjectFiles::writeProject(const QString &path)
 {
     const QString name = m_toolBar->programName();
     QString error;
-    if (ProjectFile::write(path, ProjectFile::xmlPart(*m_view, &name), m_image.fileBytes(), &error)) {
+    const QByteArray xml = ProjectFile::xmlPart(*m_view, &name);
+    if (ProjectFile::write(path, xml, m_image.fileBytes(), &error)) {
         m_image.setModified(false);
         return true;
     }
+    // The system's words for a write onto a full disk say little ("Unknown error").
+    const DiskRoom room = diskRoomFor(path, xml.size() + m_image.fileBytes().size());
+    if (room.missing > 0)
+        error = tr("磁盘 %1 已满：保存还需要 %2 的空间。原来的文件保持不变。")
+                    .arg(QDir::toNativeSeparators(room.disk), QLocale().formattedDataSize(room.missing, 1, QLocale::DataSizeTraditionalFormat));
     qWarning() << "project not saved:" << path << error;
     QMessageBox::warning(m_window, tr("保存文件"), tr("文件保存失败：%1\n%2").arg(QDir::toNativeSeparators(path), error),
                          QMessageBox::Ok);

@@ -38,6 +38,7 @@
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -841,6 +842,40 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
             QProcess::execute(QStringLiteral("umount"), {folder});
         else
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A save onto a disk without room says that disk is full and how much more the save needs
+    // (not the system's "Unknown error"); the old file stays byte for byte.
+    void saveOntoAFullDisk()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small disk needs root");
+        const QString folder = path(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=128k", "tmpfs", folder}), 0);
+        const QString file = folder + QStringLiteral("/old.kqf");
+        const QByteArray old = "<volturn><basenode/></volturn>" + ActionImage::resetFilling();
+        writeAll(file, old);
+        // What is left is less than the new file: it would fit in the old one's place only.
+        writeAll(folder + QStringLiteral("/filler"), QByteArray(int(QStorageInfo(folder).bytesAvailable()) - 16 * 1024, 'x'));
+        QString title, text;
+        {
+            Window w;
+            QVERIFY(w.files()->openProject(file));
+            w.add(w.view()->mainStep(), stepWith(305));
+            programModel().markModified();
+            w.driver.add(answerBox(QStringLiteral("OK"), &title, &text));
+            QCOMPARE(w.files()->OnSaveFile(), 1);
+            QVERIFY(w.driver.done());
+            QVERIFY(w.window->isWindowModified());
+        }
+        const QByteArray after = readAll(file);
+        QProcess::execute(QStringLiteral("umount"), {folder});
+        QCOMPARE(title, QString::fromUtf8("保存文件"));
+        QVERIFY2(text.contains(file) && text.contains(QString::fromUtf8("磁盘 %1 已满").arg(folder)), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String(" kB")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("Unknown error")), qPrintable(text));
+        QCOMPARE(after, old);
     }
 
     void recoveryCopyWhileModified()
