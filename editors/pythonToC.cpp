@@ -156,7 +156,7 @@ void pythonToC::translate()
     }
     file.close();
     m_running = true;
-    python_check::prepare(m_checker, QStringLiteral(KT_PYTHON_EXECUTABLE), workFolder(), path);
+    python_check::prepare(m_checker, m_checker.program(), workFolder(), path);
     m_checker.start(QIODevice::ReadWrite);
 }
 
