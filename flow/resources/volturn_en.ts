@@ -3793,8 +3793,8 @@ Do you want to save it? </translation>
 <context>
     <name>flow::Tasks</name>
     <message>
-        <source>控制器磁盘 %1 已满：还需要 %2 的空间。控制器上原来的程序保持不变。</source>
-        <translation>The controller&apos;s disk %1 is full: %2 more room is needed. The program on the controller is unchanged.</translation>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
     </message>
 </context>
 </TS>

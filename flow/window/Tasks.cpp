@@ -24,7 +24,7 @@ void Tasks::threadCopyToUDisk(QString p_srcFile, QString p_tarUdisk, QString p_t
     if (!ok) {
         const DiskRoom room = diskRoomFor(target, QFileInfo(p_srcFile).size());
         if (room.missing > 0)
-            reason = tr("控制器磁盘 %1 已满：还需要 %2 的空间。控制器上原来的程序保持不变。")
+            reason = tr("控制器磁盘 %1 已满，还需要 %2。")
                          .arg(QDir::toNativeSeparators(room.disk), QLocale().formattedDataSize(room.missing, 1, QLocale::DataSizeTraditionalFormat));
         emit copyFailed(reason);
     }

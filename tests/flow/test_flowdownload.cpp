@@ -582,7 +582,7 @@ private slots:
         }
         if (kind == QLatin1String("disk full")) {
             QCOMPARE(watch.states.last(), kDownloadFailed);
-            QVERIFY2(watch.finalReason.contains(QString::fromUtf8("控制器磁盘 %1 已满").arg(mounted)), qPrintable(watch.finalReason));
+            QVERIFY2(watch.finalReason.contains(QString::fromUtf8("控制器磁盘 %1 已满，还需要 ").arg(mounted)), qPrintable(watch.finalReason));
             QVERIFY2(watch.finalReason.contains(QLatin1String(" kB")), qPrintable(watch.finalReason));
             QCOMPARE(imageAfter, oldImage);
         } else if (kind != QLatin1String("disk gone")) {
