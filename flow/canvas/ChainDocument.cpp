@@ -125,6 +125,9 @@ bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, QString *error
 RebuiltChain rebuildChain(QGraphicsScene *scene, const QDomElement &chain, const ChainRules &rules)
 {
     ProgramModel &model = programModel();
+    // Child chains are rebuilt inside loadElement and follow the same rule.
+    const bool keptBefore = model.keepStoredKeys;
+    model.keepStoredKeys = rules.keepStoredKeys;
     RebuiltChain built;
     supermodule *current = nullptr;
     for (QDomElement e = chain.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -176,7 +179,7 @@ RebuiltChain rebuildChain(QGraphicsScene *scene, const QDomElement &chain, const
             current->m_pNext = step;
             step->m_pParent = current;
         }
-        step->moduleKey = model.takeKey();
+        step->moduleKey = model.keyFor(step->moduleKey);
         model.enter(step->moduleKey, step);
         if (!built.first)
             built.first = step;
@@ -185,6 +188,7 @@ RebuiltChain rebuildChain(QGraphicsScene *scene, const QDomElement &chain, const
         built.last = step;
         current = step;
     }
+    model.keepStoredKeys = keptBefore;
     if (!built.last && built.head)
         built.last = built.head;
     return built;

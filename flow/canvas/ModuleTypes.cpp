@@ -54,7 +54,7 @@ const TypeRow kTypeRows[] = {
     {0, ":/NixieTube-40x40-icon.png", ":/NixieTube-140x40.png", 109, true, N("数码管")},
     {0, ":/colorLED-40x40-icon.png", ":/colorLED-140x40.png", 110, true, N("彩色LED")},
     {0, ":/dotscreen-40x40-icon.png", ":/dotscreen-140x40.png", 111, true, N("点阵屏表情")},
-    {0, ":/dotscreen-40x40-icon.png", ":/dotscreen-140x40.png", 112, true, N("点阵屏符号")},
+    {0, ":/dotscreen_symbol-40x40-icon.png", ":/dotscreen_symbol-140x40.png", 112, true, N("点阵屏符号")},
     {0, ":/dotscreen_close-40x40-icon.png", ":/dotscreen_close-140x40-icon.png", 113, true, N("关闭点阵屏")},
     {0, ":/talk-40x40-icon.png", ":/talk-140x40-icon.png", 117, true, N("读数")},
     {0, ":/duoji40x40.png", ":/duoji140x40.png", 107, true, N("舵机")},
@@ -170,8 +170,8 @@ void buildModuleTypeTables()
     resetSubProgramNames();
     kSubProgramTypes.clear();
     for (int n = 1; n <= kSubProgramCount; ++n)
-        kSubProgramTypes.append({3, QStringLiteral(":/xinjianrenwu40x40.png"),
-                                 QStringLiteral(":/xinjianrenwu140x40.png"), kFirstSubProgramId - 1 + n, true,
+        kSubProgramTypes.append({3, QStringLiteral(":/zichengxudiaoyong40x40.png"),
+                                 QStringLiteral(":/zichengxudiaoyong140x40.png"), kFirstSubProgramId - 1 + n, true,
                                  subProgramDefaultName(n)});
 }
 

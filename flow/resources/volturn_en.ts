@@ -826,6 +826,17 @@
     </message>
 </context>
 <context>
+    <name>flow::collisionItem</name>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
     <name>flow::TQProgramView</name>
     <message>
         <source>复制</source>
@@ -904,6 +915,10 @@
     <message>
         <source>函数</source>
         <translation>function</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
     </message>
     <message>
         <source>代码</source>

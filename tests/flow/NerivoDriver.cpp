@@ -135,6 +135,8 @@ const Road kRoads[] = {
     {"subprogram", callSubProgram, false},
     {"download", downloadOpened, false},
     {"symbol", drawSymbolAndSave, false},
+    {"undo", undoDialogEdits, false},
+    {"pictures", lookAtPictures, false},
 };
 
 const Road *chosenRoad()

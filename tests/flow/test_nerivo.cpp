@@ -397,6 +397,21 @@ private slots:
         QVERIFY2(shown.contains("light_2 = TQ_AI(4);"), qPrintable(shown));
     }
 
+    // Through the program's own start-up, in Chinese: every palette category opened, each step
+    // shows a 40x40 picture no other step shows; a condition dropped from the palette carries
+    // its words at both branch starts.
+    void paletteShowsAPictureForEveryStep()
+    {
+        freshHome();
+        const Run run = drive("pictures", {});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(!run.out.contains("shows no") && !run.out.contains("shows step"),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("palette pictures: %1 of %1, %1 different").arg(86)), qPrintable(run.out));
+        QVERIFY2(run.out.contains("branch words: yes shown, no shown"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+    }
+
     // A condition through the program's own start-up: an if step from the palette, opened by
     // two releases, the temperature on port 5 above 30 set with the mouse, a second clause
     // with the second integer variable and "!=", saved; an outside reader finds both clauses,
@@ -428,6 +443,44 @@ private slots:
         QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
         QVERIFY2(shown.out.contains("opened " + kqf), qPrintable(shown.out));
         QCOMPARE(shown.text(), set.text());
+    }
+
+    // Undo and redo through the program's own start-up, as a pupil uses them: a dialog cancelled
+    // or closed unchanged leaves the saved project unmarked and adds no undo step; a new time
+    // typed is one step that Ctrl+Z takes back (the step stays, the C panel shows the old time)
+    // and Ctrl+Y brings again; a drag undone puts the step back under the main step, and the
+    // panel follows each of them. The file saved at the end holds the time typed.
+    void undoAndRedoOfADialogEdit()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/wait.kqf";
+        const Run run = drive("undo", {}, kqf);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        const QStringList expected = {
+            "saved: step wait(0.5);, under main yes, panel wait(0.5);, modified no, undo steps 1",
+            "dialog showed 0.5",
+            "cancelled: step wait(0.5);, under main yes, panel wait(0.5);, modified no, undo steps 1",
+            "dialog showed 0.5",
+            "unchanged: step wait(0.5);, under main yes, panel wait(0.5);, modified no, undo steps 1",
+            "dialog showed 0.5",
+            "edited: step wait(1.25);, under main yes, panel wait(1.25);, modified yes, undo steps 2",
+            "undone: step wait(0.5);, under main yes, panel wait(0.5);, modified yes, undo steps 1",
+            // Reopened after the undo, the dialog shows the time undone to.
+            "dialog showed 0.5",
+            "redone: step wait(1.25);, under main yes, panel wait(1.25);, modified yes, undo steps 2",
+            "dragged: step wait(1.25);, under main no, panel none, modified yes, undo steps 3",
+            "drag undone: step wait(1.25);, under main yes, panel wait(1.25);, modified yes, undo steps 2",
+            "saved again: step wait(1.25);, under main yes, panel wait(1.25);, modified no, undo steps 2",
+            "0 modal dialogs unexpected, none left"};
+        int from = 0;
+        for (const QString &line : expected) {
+            const int at = run.out.indexOf(line + "\n", from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing, in this order: %1\n%2").arg(line, run.out)));
+            from = at + line.size();
+        }
+        const QList<QJsonObject> waits = stepsOfType(readOutside(kqf), 305);
+        QCOMPARE(waits.size(), 1);
+        QCOMPARE(waits.first().value("value").toString(), QStringLiteral("1.25"));
     }
 
     // Servo actions travel with the project through the program's own start-up, with the fake
