@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
@@ -46,6 +47,48 @@ QList<supermodule *> chainHeads(tqprogramscene *scene)
         if (left.remove(step))
             heads << step;
     return heads;
+}
+
+// Attributes first in the order a step and the root write them, the rest by name.
+const QStringList kLeadingAttributes = {QStringLiteral("x"),       QStringLiteral("y"),       QStringLiteral("id"),
+                                        QStringLiteral("ownid"),   QStringLiteral("moduleKey"), QStringLiteral("version"),
+                                        QStringLiteral("company"), QStringLiteral("app"),     QStringLiteral("downname")};
+
+bool attributeBefore(const QPair<QString, QString> &a, const QPair<QString, QString> &b)
+{
+    const int i = kLeadingAttributes.indexOf(a.first);
+    const int j = kLeadingAttributes.indexOf(b.first);
+    if (i >= 0 || j >= 0)
+        return i >= 0 && (j < 0 || i < j);
+    return a.first < b.first;
+}
+
+// The document's text with every element's attributes in one order. The document keeps them
+// in a hash whose order changes from run to run, so that the same chart would otherwise be
+// written as another file by every session. Values are escaped: no '"' or '>' stands in one.
+QByteArray inAttributeOrder(const QString &text)
+{
+    static const QRegularExpression tag(QStringLiteral("<([A-Za-z_][\\w.-]*)((?:\\s+[^\\s=/>]+=\"[^\"]*\")+)"));
+    static const QRegularExpression attribute(QStringLiteral("([^\\s=/>]+)=\"([^\"]*)\""));
+    QString out;
+    out.reserve(text.size());
+    int from = 0;
+    for (QRegularExpressionMatchIterator tags = tag.globalMatch(text); tags.hasNext();) {
+        const QRegularExpressionMatch match = tags.next();
+        out += text.midRef(from, match.capturedStart() - from);
+        QList<QPair<QString, QString>> attributes;
+        for (QRegularExpressionMatchIterator it = attribute.globalMatch(match.capturedRef(2)); it.hasNext();) {
+            const QRegularExpressionMatch a = it.next();
+            attributes.append({a.captured(1), a.captured(2)});
+        }
+        std::sort(attributes.begin(), attributes.end(), attributeBefore);
+        out += QLatin1Char('<') + match.capturedRef(1);
+        for (const auto &a : qAsConst(attributes))
+            out += QLatin1Char(' ') + a.first + QStringLiteral("=\"") + a.second + QLatin1Char('"');
+        from = match.capturedEnd();
+    }
+    out += text.midRef(from);
+    return out.toUtf8();
 }
 
 // A file the reader refuses: the reason in the log, nothing to build.
@@ -88,13 +131,13 @@ QByteArray ProjectFile::xmlPart(TQProgramView &view, const QString *downloadName
     // The sum is taken over the text with the value "0"; the value then goes into that same
     // text in place, which spares a second serialization of the whole document. Attribute
     // values are escaped, so the check element's text can stand nowhere else.
-    QByteArray text = doc.toString(4).toUtf8();
+    QByteArray text = inAttributeOrder(doc.toString(4));
     const int sum = projectChecksum(text);
     const QByteArray zero = "<" + kCheck.toUtf8() + " value=\"0\"/>";
     const int at = text.lastIndexOf(zero);
     if (at < 0) {
         check.setAttribute(QStringLiteral("value"), QString::number(quint32(sum), 16));
-        return doc.toString(4).toUtf8();
+        return inAttributeOrder(doc.toString(4));
     }
     const QByteArray filled = "<" + kCheck.toUtf8() + " value=\"" + QByteArray::number(quint32(sum), 16) + "\"/>";
     return text.replace(at, zero.size(), filled);

@@ -412,6 +412,11 @@ private slots:
             python = openedPython;
             saved = readAll(file);
         }
+        // Another session writes the same bytes: the attributes stand in one order, not in
+        // the order of a hash seeded anew by every run.
+        QVERIFY2(saved.contains("<volturn version=\"1.5.19\" company=\"Korvanite\" app=\"volturn.exe\" downname="), saved.constData());
+        QCOMPARE(saved.count("<module x=\""), saved.count("<module "));
+        QVERIFY2(saved.contains("\" id=\"301\" ownid=\"405\" moduleKey=\""), saved.constData());
     }
 
     // Files that do not open leave the chart, the title and the modified mark as they were.
