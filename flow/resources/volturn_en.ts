@@ -1267,6 +1267,16 @@
         <translation>Open Failed</translation>
     </message>
     <message>
+        <source>磁盘 %1 已满：保存还需要 %2 的空间。原来的文件保持不变。</source>
+        <translation>The disk %1 is full: saving needs %2 more. The file on the disk is unchanged.</translation>
+    </message>
+    <message>
+        <source>无法读取此文件中的舵机动作，动作编辑器中为空白动作。
+保存时文件中的动作数据保持原样；一旦编辑动作，保存时将用新的动作替换它们。</source>
+        <translation>The servo actions in this file could not be read; the action editor shows blank actions.
+Saving keeps the file&apos;s action data as it is; once you edit the actions, saving replaces it with the new actions.</translation>
+    </message>
+    <message>
         <source>文件校验错误</source>
         <translation>File Check Error</translation>
     </message>
@@ -3808,6 +3818,13 @@ Do you want to save it? </translation>
     <message>
         <source>选取AI视觉端口</source>
         <translation>Select AI vision port</translation>
+    </message>
+</context>
+<context>
+    <name>flow::Tasks</name>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,9 @@ namespace flow {
 namespace {
 const char *const kActionStrip = ":/dongzuomokuai-40x14.png";
 
-const Attribute<playPageModule> kPageAttributes[] = {intAttribute("value", &playPageModule::value)};
+const Attribute<playPageModule> kPageAttributes[] = {
+    intAttribute("value", &playPageModule::value).within(0, playPageDialog::kLastPage),
+};
 } // namespace
 
 playPageModule::playPageModule(int typeId, const QString &iconPath, const QString &picturePath, const QString &name)
@@ -51,7 +53,8 @@ void playPageModule::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
 void playPageModule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
-    // A missing or unreadable page reads as 0, not as the new step's 1.
+    // A missing or unreadable page reads as 0, not as the new step's 1; none reads past the
+    // dialog's last page.
     readAttributes(element, AttributeTable<playPageModule>(kPageAttributes), *this);
     update();
 }

@@ -21,9 +21,10 @@ const Attribute<motorangleModule> kAngleAttributes[] = {
     intAttribute("index", &motorangleModule::index),
 };
 
+// Servo ids 1 to 30, as the dialog takes them.
 const Attribute<setMotorIdModule> kServoIdAttributes[] = {
-    intAttribute("oldId", &setMotorIdModule::oldId),
-    intAttribute("newId", &setMotorIdModule::newId),
+    intAttribute("oldId", &setMotorIdModule::oldId).within(1, 30),
+    intAttribute("newId", &setMotorIdModule::newId).within(1, 30),
 };
 
 const Attribute<encoderModule> kEncoderAttributes[] = {

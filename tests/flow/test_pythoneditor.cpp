@@ -343,6 +343,51 @@ private slots:
         QVERIFY2(translator.errorText().contains(missing), qPrintable(translator.errorText()));
     }
 
+    // A program of every kind of line (keywords as words, inside names, strings and comments;
+    // comments after code; nested blocks; triple-quoted text) translates to the C text the
+    // translator has always given for it.
+    void variedProgramKeepsItsText()
+    {
+        const QByteArray python = readAll(QStringLiteral(NV_PYTOC_FIXTURES "/varied.py"));
+        const QByteArray expected = readAll(QStringLiteral(NV_PYTOC_FIXTURES "/varied.c"));
+        QVERIFY(!python.isEmpty() && !expected.isEmpty());
+        pythonToC translator(QString::fromUtf8(python));
+        translator.translate();
+        QCOMPARE(translator.text().split(QLatin1Char('\n')), QString::fromUtf8(expected).split(QLatin1Char('\n')));
+    }
+
+    // A py_compile.py or tokenize.py in the folder the IDE was started from (a project folder
+    // opened from a terminal) never runs in place of the standard modules.
+    void checkIgnoresTheStartFolder_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::newRow("py_compile") << "py_compile.py";
+        QTest::newRow("tokenize") << "tokenize.py";
+    }
+    void checkIgnoresTheStartFolder()
+    {
+        QFETCH(QString, module);
+        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            QSKIP("python3 is not installed");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString marker = folder.filePath(QStringLiteral("planted-ran"));
+        QFile planted(folder.filePath(module));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write(QStringLiteral("open('%1', 'w').write('ran')\n").arg(marker).toUtf8());
+        planted.close();
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        pythonToC translator{QString()};
+        CheckRun run;
+        const bool ended = run.run(translator, QStringLiteral("speed = 40\n"));
+        QDir::setCurrent(before);
+        QVERIFY(ended);
+        QCOMPARE(run.last, 0);
+        QVERIFY2(!QFile::exists(marker), "the planted module ran");
+        QVERIFY(translator.text().contains(QLatin1String("speed = 40;")));
+    }
+
     // An interpreter that writes to standard error yet ends with 0: one result, the translation.
     // (A script stands in for the interpreter: the real one says nothing on a good text.)
     void warningsDoNotStopTheTranslation()
