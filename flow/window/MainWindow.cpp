@@ -192,12 +192,12 @@ void MainWindow::onDownLoad(QString name)
 {
     // The field is read again: the signal's text is the same, the field is what counts.
     Q_UNUSED(name)
-    DownloadRunner::run(this, m_toolBar->programName());
+    DownloadRunner::run(this, m_toolBar->programName(), downloadActions());
 }
 
-bool MainWindow::appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error)
+QByteArray MainWindow::downloadActions() const
 {
-    return writeImageWithActions(imagePath, m_projectFiles->actionImage(), deliveredPath, error);
+    return actionsForDownload(m_projectFiles->actionImage());
 }
 
 void MainWindow::onAppUpgrade()

@@ -224,9 +224,9 @@ private slots:
         CommonHelper::instance()->setControllerType(4, false);
     }
 
-    // No disk at first: the dialog waits; the disk attached later starts the build; make runs
-    // with the chart's name and task count; the disk gets make's image, the block and the
-    // trailer; a second download delivers the same bytes.
+    // No disk at first: the program is built at once, then the dialog waits and says what to
+    // plug in; the disk attached later gets make's image, the block and the trailer; make ran
+    // with the chart's name and task count; a second download delivers the same bytes.
     void downloadWaitsForTheDiskThenDelivers()
     {
         ProgramFolder folder;
@@ -242,27 +242,24 @@ private slots:
 
         DialogWatch watch;
         QString mounted;
-        QElapsedTimer waited;
+        QString hint;
         int waitingChecks = 0;
-        watch.onState = [&](buildDialog *, const QString &state) {
+        watch.onState = [&](buildDialog *dialog, const QString &state) {
             if (state != kWaiting)
                 return;
-            waited.start();
+            hint = dialog->reasonText();
             // Still waiting a while later, then the controller's disk comes.
             QTimer::singleShot(700, [&] {
-                waitingChecks += watch.states == QStringList{kWaiting};
+                waitingChecks += watch.states == (QStringList{kCompiling, kWaiting});
                 mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
             });
         };
-        qint64 startedAfter = -1;
-        watch.onBuildStarted = [&](buildDialog *) { startedAfter = waited.elapsed(); };
         window.toolBar()->downloadButton()->click();
 
         QCOMPARE(waitingChecks, 1);
         QVERIFY(!mounted.isEmpty());
-        // Asked every 200 ms: the build starts within one poll of the disk's arrival.
-        QVERIFY2(startedAfter >= 700 && startedAfter < 700 + 450, qPrintable(QString::number(startedAfter)));
-        QCOMPARE(watch.states, (QStringList{kWaiting, kCompiling, kConnecting, kDone}));
+        QVERIFY2(hint.contains(QString::fromUtf8("USB")), qPrintable(hint));
+        QCOMPARE(watch.states, (QStringList{kCompiling, kWaiting, kConnecting, kDone}));
         QCOMPARE(watch.arguments.mid(2), (QStringList{"TARGET_NAME=Demo42", "USER_TASK_NUMBER=2"}));
         QCOMPARE(watch.arguments.value(1), folder.example(4) + QStringLiteral("/build/gcc"));
         QCOMPARE(watch.finalIcon, QStringLiteral(":/xiazaiwancheng-icon-30x30.png"));

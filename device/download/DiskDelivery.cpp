@@ -1,0 +1,118 @@
+// The USB disk way: the controller shows up as a removable drive, and the file is copied onto
+// it (staged, forced onto the disk, renamed) on a thread of its own, so a slow disk never
+// stalls the window.
+#include "device/download/Delivery.h"
+#include "common/ControllerModel.h"
+#include "device/DiskCopy.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+namespace device::download {
+
+namespace {
+constexpr int kPollMs = 200;
+
+class DiskDelivery : public Delivery
+{
+    Q_OBJECT
+public:
+    explicit DiskDelivery(DeliveryQuestions &questions) : m_questions(questions)
+    {
+        m_poll.setSingleShot(true);
+        connect(&m_poll, &QTimer::timeout, this, &DiskDelivery::look);
+    }
+    ~DiskDelivery() override
+    {
+        // The copy cannot be broken off half-way; it ends on its own and nobody hears it.
+        if (m_copy)
+            m_copy->disconnect(this);
+    }
+
+    void prepare() override
+    {
+        m_announced = false;
+        m_drive = RemovableDrive();
+        m_poll.start(0);
+    }
+
+    void send(const Parcel &parcel) override
+    {
+        const QString source = parcel.file;
+        const QString target = m_drive.letter + QLatin1Char('/') + parcel.name + QLatin1Char('.') + QFileInfo(source).suffix();
+        auto reason = std::make_shared<QString>();
+        auto ok = std::make_shared<bool>(false);
+        QThread *copy = QThread::create([source, target, reason, ok] { *ok = copyOntoDisk(source, target, reason.get()); });
+        m_copy = copy;
+        connect(copy, &QThread::finished, copy, &QObject::deleteLater);
+        connect(copy, &QThread::finished, this, [this, target, reason, ok] {
+            m_copy = nullptr;
+            qInfo() << "disk delivery" << target << (*ok ? "written" : "failed") << *reason;
+            emit finished(*ok, *ok ? QString() : *reason);
+        });
+        copy->start();
+    }
+
+    void cancel() override { m_poll.stop(); }
+
+    QString waitingText() const override
+    {
+        return tr("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
+    }
+
+    int reachedType() const override
+    {
+        return m_drive.letter.isEmpty() ? -1 : ControllerModel::typeOfDisk(m_drive.friendlyName);
+    }
+
+    int presentType() const override
+    {
+        for (const RemovableDrive &drive : DeviceInfo().findRemovableDrives())
+            if (DeviceInfo::isKnownControllerDisk(drive.friendlyName))
+                return ControllerModel::typeOfDisk(drive.friendlyName);
+        return -1;
+    }
+
+private:
+    void look()
+    {
+        const QList<RemovableDrive> drives = DeviceInfo().findRemovableDrives();
+        if (drives.isEmpty()) {
+            if (!m_announced)
+                emit waiting();
+            m_announced = true;
+            m_poll.start(kPollMs);
+            return;
+        }
+        // Controllers' disks come first, so a stick is only offered when no controller is there.
+        const RemovableDrive &drive = drives.first();
+        // A memory stick looks the same as a controller's disk; a file of the same name on it
+        // would be replaced, so the user decides.
+        if (!DeviceInfo::isKnownControllerDisk(drive.friendlyName) && !m_questions.writeToUnknownDrive(drive)) {
+            qInfo() << "disk delivery: the user kept" << drive.letter << drive.friendlyName << "out";
+            emit declined(Question::UnknownDrive);
+            return;
+        }
+        m_drive = drive;
+        emit ready();
+    }
+
+    DeliveryQuestions &m_questions;
+    QTimer m_poll;
+    bool m_announced = false;
+    RemovableDrive m_drive;
+    QPointer<QThread> m_copy;
+};
+} // namespace
+
+Delivery *makeDiskDelivery(const ControllerModel &, DeliveryQuestions &questions)
+{
+    return new DiskDelivery(questions);
+}
+
+} // namespace device::download
+
+#include "DiskDelivery.moc"
