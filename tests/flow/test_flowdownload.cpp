@@ -458,6 +458,96 @@ private slots:
         QCOMPARE(files, QStringList{"Demo42.tq1"});
     }
 
+    // A chart that does not compile shows the compiler's words at once, with no controller
+    // anywhere: nothing waits for one.
+    void compileErrorWithoutController()
+    {
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        disk.install();
+        QVERIFY(writeFile(folder.example(4) + QStringLiteral("/build/gcc/Makefile"),
+                          "all:\n\t@echo '../../../example/user_main.c:7:5: error: expected expression before' >&2; exit 1\n"));
+        MainWindow window;
+        window.show();
+        addTask(window);
+        window.toolBar()->programNameField()->setText(QStringLiteral("Demo42"));
+        DialogWatch watch;
+        window.toolBar()->downloadButton()->click();
+        QCOMPARE(watch.states, (QStringList{kCompiling, kCompileFailed}));
+        QCOMPARE(watch.compileErrors, QStringList{"7:5: error: expected expression before"});
+        QCOMPARE(watch.finalReason, QStringLiteral("7:5: error: expected expression before"));
+        QCOMPARE(watch.finalIcon, QStringLiteral(":/cuowu-icon-30x30.png"));
+    }
+
+    // A removable drive that is no known controller disk is written to only after the user
+    // agreed; turned down, nothing lands on it.
+    void unknownDriveIsAsked_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("user agrees") << true;
+        QTest::newRow("user declines") << false;
+    }
+    void unknownDriveIsAsked()
+    {
+        QFETCH(bool, agree);
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        const QString stick = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("SanDisk"), QStringLiteral("Cruzer"));
+        disk.install();
+        QVERIFY(writeFile(folder.example(4) + QStringLiteral("/build/gcc/Makefile"),
+                          "all:\n\tmkdir -p objects && echo x > objects/$(TARGET_NAME).bin\n"));
+        MainWindow window;
+        window.toolBar()->programNameField()->setText(QStringLiteral("Demo42"));
+        ModalDriver modals;
+        QString question;
+        modals.add(ModalDriver::clickBoxButton(agree ? "&Yes" : "&No", &question));
+        DialogWatch watch;
+        window.toolBar()->downloadButton()->click();
+        QVERIFY2(question.contains(QLatin1String("SanDisk Cruzer")), qPrintable(question));
+        QCOMPARE(watch.states.last(), agree ? kDone : kDownloadFailed);
+        QCOMPARE(QFile::exists(stick + QStringLiteral("/Demo42.bin")), agree);
+    }
+
+    // The firmware update runs in the download window: "connecting", then the copy's end; the
+    // image lands on the disk as UPDATE.bin only when it is the controller model's.
+    void firmwareUpdateInTheDialog_data()
+    {
+        QTest::addColumn<QString>("projectId");
+        QTest::addColumn<QString>("finalState");
+        QTest::newRow("the model's firmware") << CommonHelper::controllerName(4) << kDone;
+        QTest::newRow("another model's") << CommonHelper::controllerName(14) << kDownloadFailed;
+    }
+    void firmwareUpdateInTheDialog()
+    {
+        QFETCH(QString, projectId);
+        QFETCH(QString, finalState);
+        FakeDisk disk;
+        const QString mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+        disk.install();
+        const QString firmware = CommonHelper::firmwarePath(4);
+        const QByteArray before = readAll(firmware);
+        QByteArray image(1024, '\xEE');
+        image.replace(512, 4, QByteArray::fromHex("01020356"));
+        image.replace(516, 20, projectId.toLatin1().leftJustified(20, '\0', true));
+        QVERIFY(writeFile(firmware, image));
+        MainWindow window;
+        DialogWatch watch;
+        bool delivered = false;
+        {
+            buildDialog dialog(&window);
+            delivered = dialog.upgradeFirmware();
+        }
+        QVERIFY(writeFile(firmware, before));
+        QCOMPARE(watch.states, (QStringList{kConnecting, finalState}));
+        QCOMPARE(delivered, finalState == kDone);
+        QCOMPARE(readAll(mounted + QStringLiteral("/UPDATE.bin")), finalState == kDone ? image : QByteArray());
+        QVERIFY(!watch.finalReason.isEmpty() || finalState == kDone);
+    }
+
     // The failures of the road, each with what the dialog ends showing.
     void failures_data()
     {
