@@ -71,6 +71,10 @@ signals:
     void declined(device::download::Question question);
 };
 
+// A text of the deliveries in the interface language; one translation context for every way,
+// so their texts stand together.
+QString deliveryText(const char *source);
+
 // The delivery of the row's download way.
 std::unique_ptr<Delivery> makeDelivery(const ControllerModel &row, DeliveryQuestions &questions);
 

@@ -1,7 +1,7 @@
 #include "device/download/Delivery.h"
 #include "common/ControllerModel.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 namespace device::download {
 
@@ -21,6 +21,11 @@ constexpr Way kWays[] = {
     {DownloadWay::SerialYmodem, &makeYmodemDelivery},
 };
 } // namespace
+
+QString deliveryText(const char *source)
+{
+    return QCoreApplication::translate("device::download::Delivery", source);
+}
 
 std::unique_ptr<Delivery> makeDelivery(const ControllerModel &row, DeliveryQuestions &questions)
 {

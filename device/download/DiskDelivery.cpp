@@ -60,7 +60,7 @@ public:
 
     QString waitingText() const override
     {
-        return tr("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
+        return deliveryText("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
     }
 
     int reachedType() const override

@@ -54,7 +54,7 @@ public:
 
     QString waitingText() const override
     {
-        return tr("请用 USB 线连接控制器：控制器的串口出现后就开始下载。");
+        return deliveryText("请用 USB 线连接控制器：控制器的串口出现后就开始下载。");
     }
 
     int reachedType() const override { return -1; }
@@ -80,7 +80,7 @@ private:
             return;
         case Port::Failed:
             // Asking again at every poll would trap the user in the chooser.
-            emit finished(false, tr("打开串口失败"));
+            emit finished(false, deliveryText("打开串口失败"));
             return;
         }
     }
