@@ -26,7 +26,9 @@ class DeliveryQuestions
 public:
     virtual ~DeliveryQuestions() = default;
     // A removable drive that is no known controller disk appeared: may the file go there?
-    virtual bool writeToUnknownDrive(const RemovableDrive &drive) = 0;
+    // Pass leaves it aside and goes on waiting for a controller's disk.
+    enum class DriveAnswer { Write, Pass, Decline };
+    virtual DriveAnswer writeToUnknownDrive(const RemovableDrive &drive) = 0;
     // Several serial ports and none clearly the controller's: the chosen one, or an empty
     // text when the user turned the choice down.
     virtual QString choosePort(const QList<SerialPortDetails> &ports) = 0;

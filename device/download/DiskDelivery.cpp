@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -36,6 +37,7 @@ public:
     {
         m_announced = false;
         m_drive = RemovableDrive();
+        m_passed.clear();
         m_poll.start(0);
     }
 
@@ -77,24 +79,38 @@ public:
     }
 
 private:
+    void wait()
+    {
+        if (!m_announced)
+            emit waiting();
+        m_announced = true;
+        m_poll.start(kPollMs);
+    }
+
     void look()
     {
         const QList<RemovableDrive> drives = DeviceInfo().findRemovableDrives();
         if (drives.isEmpty()) {
-            if (!m_announced)
-                emit waiting();
-            m_announced = true;
-            m_poll.start(kPollMs);
+            wait();
             return;
         }
         // Controllers' disks come first, so a stick is only offered when no controller is there.
         const RemovableDrive &drive = drives.first();
-        // A memory stick looks the same as a controller's disk; a file of the same name on it
-        // would be replaced, so the user decides.
-        if (!DeviceInfo::isKnownControllerDisk(drive.friendlyName) && !m_questions.writeToUnknownDrive(drive)) {
-            qInfo() << "disk delivery: the user kept" << drive.letter << drive.friendlyName << "out";
-            emit declined(Question::UnknownDrive);
-            return;
+        if (!DeviceInfo::isKnownControllerDisk(drive.friendlyName)) {
+            // A memory stick looks the same as a controller's disk; a file of the same name on
+            // it would be replaced, so the user decides, once.
+            const auto answer = m_passed.contains(drive.letter) ? DeliveryQuestions::DriveAnswer::Pass
+                                                                : m_questions.writeToUnknownDrive(drive);
+            if (answer == DeliveryQuestions::DriveAnswer::Decline) {
+                qInfo() << "disk delivery: the user kept" << drive.letter << drive.friendlyName << "out";
+                emit declined(Question::UnknownDrive);
+                return;
+            }
+            if (answer == DeliveryQuestions::DriveAnswer::Pass) {
+                m_passed.insert(drive.letter);
+                wait();
+                return;
+            }
         }
         m_drive = drive;
         emit ready();
@@ -104,6 +120,8 @@ private:
     QTimer m_poll;
     bool m_announced = false;
     RemovableDrive m_drive;
+    // Drives the user's answer left aside.
+    QSet<QString> m_passed;
     QPointer<QThread> m_copy;
 };
 } // namespace

@@ -212,15 +212,17 @@ void buildDialog::setIcon(const QString &path)
 
 // Questions of the delivery ------------------------------------------------------------------
 
-bool buildDialog::writeToUnknownDrive(const device::RemovableDrive &drive)
+buildDialog::DriveAnswer buildDialog::writeToUnknownDrive(const device::RemovableDrive &drive)
 {
+    // Firmware goes onto a controller only: another disk is no place for it.
+    if (m_firmware)
+        return DriveAnswer::Pass;
     // A memory stick looks the same as a controller's disk; a file of the same name on it
     // would be replaced, so the user decides.
     const QString name = drive.friendlyName.isEmpty() ? tr("未知磁盘") : drive.friendlyName;
-    return QMessageBox::question(this, tr("提示"),
-                                 tr("%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。")
-                                     .arg(name, drive.letter))
-           == QMessageBox::Yes;
+    const auto answer = QMessageBox::question(
+        this, tr("提示"), tr("%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。").arg(name, drive.letter));
+    return answer == QMessageBox::Yes ? DriveAnswer::Write : DriveAnswer::Decline;
 }
 
 QString buildDialog::choosePort(const QList<SerialPortDetails> &ports)

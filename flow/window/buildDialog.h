@@ -74,7 +74,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool writeToUnknownDrive(const device::RemovableDrive &drive) override;
+    DriveAnswer writeToUnknownDrive(const device::RemovableDrive &drive) override;
     QString choosePort(const QList<SerialPortDetails> &ports) override;
 
     void buildForm();

@@ -59,13 +59,13 @@ QByteArray readFile(const QString &path)
 class Answers : public DeliveryQuestions
 {
 public:
-    bool writeUnknown = false;
+    DriveAnswer unknown = DriveAnswer::Decline;
     QString port;
     int asked = 0;
-    bool writeToUnknownDrive(const device::RemovableDrive &) override
+    DriveAnswer writeToUnknownDrive(const device::RemovableDrive &) override
     {
         ++asked;
-        return writeUnknown;
+        return unknown;
     }
     QString choosePort(const QList<SerialPortDetails> &) override
     {
@@ -264,24 +264,39 @@ private slots:
     // A drive that is no known controller disk is written to only after the user agreed.
     void unknownDriveIsAsked_data()
     {
-        QTest::addColumn<bool>("agree");
-        QTest::newRow("user agrees") << true;
-        QTest::newRow("user declines") << false;
+        QTest::addColumn<int>("answer");
+        QTest::newRow("user agrees") << int(DeliveryQuestions::DriveAnswer::Write);
+        QTest::newRow("user declines") << int(DeliveryQuestions::DriveAnswer::Decline);
+        QTest::newRow("left aside") << int(DeliveryQuestions::DriveAnswer::Pass);
     }
     void unknownDriveIsAsked()
     {
-        QFETCH(bool, agree);
+        QFETCH(int, answer);
+        const auto given = DeliveryQuestions::DriveAnswer(answer);
+        const bool agree = given == DeliveryQuestions::DriveAnswer::Write;
         FakeDisk disks;
         const QString stick = disks.addDisk(QStringLiteral("sdc"), QStringLiteral("SanDisk"), QStringLiteral("Cruzer"));
         disks.install();
         Answers answers;
-        answers.writeUnknown = agree;
+        answers.unknown = given;
         std::unique_ptr<Delivery> delivery = makeDelivery(ControllerModel::of(4), answers);
         QSignalSpy ready(delivery.get(), &Delivery::ready);
         QSignalSpy declined(delivery.get(), &Delivery::declined);
         QSignalSpy finished(delivery.get(), &Delivery::finished);
         QCOMPARE(delivery->presentType(), -1);
         delivery->prepare();
+        QSignalSpy waiting(delivery.get(), &Delivery::waiting);
+        if (given == DeliveryQuestions::DriveAnswer::Pass) {
+            // Asked once, then it goes on waiting for a controller's disk, which it takes.
+            QTRY_COMPARE(waiting.count(), 1);
+            QTest::qWait(500);
+            QCOMPARE(answers.asked, 1);
+            QVERIFY(ready.isEmpty() && declined.isEmpty());
+            disks.addDisk(QStringLiteral("sdd"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+            QTRY_COMPARE(ready.count(), 1);
+            QCOMPARE(delivery->reachedType(), 4);
+            return;
+        }
         QTRY_COMPARE(ready.count() + declined.count(), 1);
         QCOMPARE(answers.asked, 1);
         QCOMPARE(ready.count(), agree ? 1 : 0);

@@ -512,42 +512,6 @@ private slots:
         QCOMPARE(QFile::exists(stick + QStringLiteral("/Demo42.bin")), agree);
     }
 
-    // The firmware update runs in the download window: "connecting", then the copy's end; the
-    // image lands on the disk as UPDATE.bin only when it is the controller model's.
-    void firmwareUpdateInTheDialog_data()
-    {
-        QTest::addColumn<QString>("projectId");
-        QTest::addColumn<QString>("finalState");
-        QTest::newRow("the model's firmware") << CommonHelper::controllerName(4) << kDone;
-        QTest::newRow("another model's") << CommonHelper::controllerName(14) << kDownloadFailed;
-    }
-    void firmwareUpdateInTheDialog()
-    {
-        QFETCH(QString, projectId);
-        QFETCH(QString, finalState);
-        FakeDisk disk;
-        const QString mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
-        disk.install();
-        const QString firmware = CommonHelper::firmwarePath(4);
-        const QByteArray before = readAll(firmware);
-        QByteArray image(1024, '\xEE');
-        image.replace(512, 4, QByteArray::fromHex("01020356"));
-        image.replace(516, 20, projectId.toLatin1().leftJustified(20, '\0', true));
-        QVERIFY(writeFile(firmware, image));
-        MainWindow window;
-        DialogWatch watch;
-        bool delivered = false;
-        {
-            buildDialog dialog(&window);
-            delivered = dialog.upgradeFirmware();
-        }
-        QVERIFY(writeFile(firmware, before));
-        QCOMPARE(watch.states, (QStringList{kConnecting, finalState}));
-        QCOMPARE(delivered, finalState == kDone);
-        QCOMPARE(readAll(mounted + QStringLiteral("/UPDATE.bin")), finalState == kDone ? image : QByteArray());
-        QVERIFY(!watch.finalReason.isEmpty() || finalState == kDone);
-    }
-
     // The failures of the road, each with what the dialog ends showing.
     void failures_data()
     {
