@@ -32,10 +32,10 @@ bool isSubProgramId(int id)
                        [id](const ModuleTypeEntry &e) { return e.typeId == id; });
 }
 
+// A step made from its registry entry: the palette's, or one only a file holds.
 bool isPaletteId(int id)
 {
-    return std::any_of(kModuleTypes.cbegin(), kModuleTypes.cend(),
-                       [id](const ModuleTypeEntry &e) { return e.typeId == id; });
+    return findModuleType(id) && !isSubProgramId(id);
 }
 
 } // namespace

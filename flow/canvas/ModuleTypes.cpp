@@ -132,7 +132,14 @@ const TypeRow kTypeRows[] = {
     {7, ":/ai_light40x40.png", ":/ai_light140_40.png", 812, true, N("AI视觉 灯光")},
 };
 
+// Step types made from a chart file although the palette does not offer them.
+const TypeRow kUnofferedRows[] = {
+    {0, ":/dotscreen-40x40-icon.png", ":/dotscreen-140x40.png", 108, true, N("点阵屏图案")},
+};
+
 #undef N
+
+QList<ModuleTypeEntry> g_unofferedTypes;
 
 QString tr(const char *text)
 {
@@ -166,6 +173,10 @@ void buildModuleTypeTables()
         kModuleTypes.append({row.category, QString::fromLatin1(row.icon),
                              QString::fromLatin1(row.picture), row.typeId, row.draggable, name});
     }
+    g_unofferedTypes.clear();
+    for (const TypeRow &row : kUnofferedRows)
+        g_unofferedTypes.append({row.category, QString::fromLatin1(row.icon), QString::fromLatin1(row.picture),
+                                 row.typeId, row.draggable, tr(row.name)});
     // The sub-program names are those of the sub-program table, in the interface language.
     resetSubProgramNames();
     kSubProgramTypes.clear();
@@ -181,6 +192,9 @@ ModuleTypeEntry *findModuleType(int typeId)
         if (entry.typeId == typeId)
             return &entry;
     for (ModuleTypeEntry &entry : kSubProgramTypes)
+        if (entry.typeId == typeId)
+            return &entry;
+    for (ModuleTypeEntry &entry : g_unofferedTypes)
         if (entry.typeId == typeId)
             return &entry;
     return nullptr;

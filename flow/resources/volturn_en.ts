@@ -530,6 +530,10 @@
         <translation>Matrix Screen Symbol</translation>
     </message>
     <message>
+        <source>点阵屏图案</source>
+        <translation>Matrix Screen Picture</translation>
+    </message>
+    <message>
         <source>关闭点阵屏</source>
         <translation>Close Matrix Screen</translation>
     </message>
@@ -1001,8 +1005,19 @@
         <translation>save as</translation>
     </message>
     <message>
+        <source>例程</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>flow::ExampleOpener</name>
+    <message>
+        <source>打开文件</source>
+        <translation>open file</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "device/download/SdkBuild.h"
 #include "flow/actions/ActionImage.h"
 #include "flow/core/CommonHelper.h"
+#include "flow/core/WindowShape.h"
 #include "flow/window/FirmwareModelCheck.h"
 
 #include <QCloseEvent>
@@ -83,6 +84,7 @@ buildDialog::buildDialog(QWidget *parent) : QDialog(parent), m_build(new SdkBuil
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     buildForm();
+    takeShapeOf(this, QPixmap(QStringLiteral(":/xiazaitankuang-400x210.png")));
     connect(m_build, &SdkBuild::started, this, [this](const QStringList &arguments) {
         m_progress->show();
         m_button->setText(tr("取消"));

@@ -137,6 +137,8 @@ const Road kRoads[] = {
     {"symbol", drawSymbolAndSave, false},
     {"undo", undoDialogEdits, false},
     {"pictures", lookAtPictures, false},
+    {"example", openExampleAndSave, false},
+    {"screen", editScreenPictureAndSave, false},
 };
 
 const Road *chosenRoad()

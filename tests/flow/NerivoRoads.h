@@ -31,5 +31,11 @@ void undoDialogEdits(flow::MainWindow &window);
 // Every category of the palette opened and each step's icon looked at, then a condition from
 // the palette whose branch starts are looked at on the chart.
 void lookAtPictures(flow::MainWindow &window);
+// The free LED picture step under the main step of the project the command line opened: its
+// picture changed by mouse in its dialog, the project saved.
+void editScreenPictureAndSave(flow::MainWindow &window);
+// The file menu's examples entry opens NV_DRIVE_EXAMPLE from the examples folder; the chart,
+// shown as C, is saved through Save, which asks for its name.
+void openExampleAndSave(flow::MainWindow &window);
 
 } // namespace nerivo_driver

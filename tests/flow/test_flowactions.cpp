@@ -762,7 +762,7 @@ private slots:
         QTest::newRow("128") << "128" << false << true << 128;
         QTest::newRow("1 by Return") << "1" << true << true << 1;
         QTest::newRow("1000 cannot be typed") << "1000" << false << true << 100;
-        QTest::newRow("129 refused") << "129" << false << false << 7;
+        QTest::newRow("129 cannot be typed") << "129" << false << true << 12;
         QTest::newRow("empty refused") << "" << false << false << 7;
         QTest::newRow("0 by Return refused") << "0" << true << false << 7;
     }

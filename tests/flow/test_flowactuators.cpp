@@ -601,7 +601,6 @@ private slots:
     void servoIdOutsideTheBusIsRefused_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("31") << "31";
         QTest::newRow("0") << "0";
         QTest::newRow("empty") << "";
     }
@@ -654,7 +653,9 @@ private slots:
         motorangleDialog angle(610);
         angle.setParam(1, 0);
         QCOMPARE(child<QComboBox>(&angle, "comboBox")->currentText(), QStringLiteral("舵机角度变量一"));
-        QCOMPARE(typedText(child<QLineEdit>(&angle, "lineEdit"), "310"), QStringLiteral("31"));
+        // No id past the bus's last can be typed; 0 can, and OK refuses it.
+        QCOMPARE(typedText(child<QLineEdit>(&angle, "lineEdit"), "31"), QStringLiteral("3"));
+        typeInto(child<QLineEdit>(&angle, "lineEdit"), "0");
         angle.OnOK();
         int refused = 0, refusedIndex = -1;
         angle.getParam(refused, refusedIndex);

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace flow;
@@ -123,7 +125,10 @@ private slots:
         }
         QCOMPARE(findModuleType(405)->name, QStringLiteral("子程序二"));
         QCOMPARE(findModuleType(800)->name, QStringLiteral("AI初始化"));
-        QVERIFY(!findModuleType(108));
+        // The free LED picture is made from files only: no palette entry, an entry of its own.
+        QVERIFY(std::none_of(kModuleTypes.cbegin(), kModuleTypes.cend(),
+                             [](const ModuleTypeEntry &entry) { return entry.typeId == 108; }));
+        QCOMPARE(findModuleType(108)->name, QStringLiteral("点阵屏图案"));
     }
 
     void factoryMakesEachAcceptedIdWithOneSetOfPoints()
