@@ -1,7 +1,7 @@
 // The USB disk way: the controller shows up as a removable drive, and the file is copied onto
 // it (staged, forced onto the disk, renamed) on a thread of its own, so a slow disk never
 // stalls the window.
-#include "device/download/Delivery.h"
+#include "device/download/PollingDelivery.h"
 #include "common/ControllerModel.h"
 #include "device/DiskCopy.h"
 
@@ -10,22 +10,17 @@
 #include <QPointer>
 #include <QSet>
 #include <QThread>
-#include <QTimer>
 
 namespace device::download {
 
 namespace {
 constexpr int kPollMs = 200;
 
-class DiskDelivery : public Delivery
+class DiskDelivery : public PollingDelivery
 {
     Q_OBJECT
 public:
-    explicit DiskDelivery(DeliveryQuestions &questions) : m_questions(questions)
-    {
-        m_poll.setSingleShot(true);
-        connect(&m_poll, &QTimer::timeout, this, &DiskDelivery::look);
-    }
+    explicit DiskDelivery(DeliveryQuestions &questions) : PollingDelivery(kPollMs), m_questions(questions) {}
     ~DiskDelivery() override
     {
         // The copy cannot be broken off half-way; it ends on its own and nobody hears it.
@@ -35,10 +30,9 @@ public:
 
     void prepare() override
     {
-        m_announced = false;
         m_drive = RemovableDrive();
         m_passed.clear();
-        m_poll.start(0);
+        PollingDelivery::prepare();
     }
 
     void send(const Parcel &parcel) override
@@ -57,8 +51,6 @@ public:
         });
         copy->start();
     }
-
-    void cancel() override { m_poll.stop(); }
 
     QString waitingText() const override
     {
@@ -79,19 +71,11 @@ public:
     }
 
 private:
-    void wait()
-    {
-        if (!m_announced)
-            emit waiting();
-        m_announced = true;
-        m_poll.start(kPollMs);
-    }
-
-    void look()
+    void look() override
     {
         const QList<RemovableDrive> drives = DeviceInfo().findRemovableDrives();
         if (drives.isEmpty()) {
-            wait();
+            waitMore();
             return;
         }
         // Controllers' disks come first, so a stick is only offered when no controller is there.
@@ -108,7 +92,7 @@ private:
             }
             if (answer == DeliveryQuestions::DriveAnswer::Pass) {
                 m_passed.insert(drive.letter);
-                wait();
+                waitMore();
                 return;
             }
         }
@@ -117,8 +101,6 @@ private:
     }
 
     DeliveryQuestions &m_questions;
-    QTimer m_poll;
-    bool m_announced = false;
     RemovableDrive m_drive;
     // Drives the user's answer left aside.
     QSet<QString> m_passed;

@@ -1,32 +1,21 @@
 // The USB HID way: the file goes over the program's HID link, in the blocks of its file
 // transfer. prepare() waits until the controller is on the bus and the link has opened it.
-#include "device/download/Delivery.h"
+#include "device/download/PollingDelivery.h"
 #include "common/ControllerModel.h"
 #include "device/hidCommuncation.h"
 
 #include <QDebug>
-#include <QTimer>
 
 namespace device::download {
 
 namespace {
 constexpr int kPollMs = 500;
 
-class HidDelivery : public Delivery
+class HidDelivery : public PollingDelivery
 {
     Q_OBJECT
 public:
-    HidDelivery()
-    {
-        m_poll.setSingleShot(true);
-        connect(&m_poll, &QTimer::timeout, this, &HidDelivery::look);
-    }
-
-    void prepare() override
-    {
-        m_announced = false;
-        m_poll.start(0);
-    }
+    HidDelivery() : PollingDelivery(kPollMs) {}
 
     void send(const Parcel &parcel) override
     {
@@ -44,7 +33,7 @@ public:
 
     void cancel() override
     {
-        m_poll.stop();
+        PollingDelivery::cancel();
         disconnect(m_sending);
     }
 
@@ -57,7 +46,7 @@ public:
     int presentType() const override { return -1; }
 
 private:
-    void look()
+    void look() override
     {
         // The link is the program's own; it opens the device, nobody else does.
         hidCommuncation *hid = hidCommuncation::instance();
@@ -65,14 +54,9 @@ private:
             emit ready();
             return;
         }
-        if (!m_announced)
-            emit waiting();
-        m_announced = true;
-        m_poll.start(kPollMs);
+        waitMore();
     }
 
-    QTimer m_poll;
-    bool m_announced = false;
     QMetaObject::Connection m_sending;
 };
 } // namespace

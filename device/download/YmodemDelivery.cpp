@@ -1,14 +1,13 @@
 // The serial way: the controller's USB serial device is opened on the program's serial port
 // worker, and the file goes over it by YMODEM after the start frame (a program with its slot,
 // firmware without).
-#include "device/download/Delivery.h"
+#include "device/download/PollingDelivery.h"
 #include "common/ControllerModel.h"
 #include "device/SerialPort.h"
 #include "device/YModemSender.h"
 
 #include <QDebug>
 #include <QPointer>
-#include <QTimer>
 
 namespace device::download {
 
@@ -17,22 +16,12 @@ constexpr int kPollMs = 500;
 constexpr int kPortBaud = 380400;
 constexpr int kPortOpenMs = 500;
 
-class YmodemDelivery : public Delivery
+class YmodemDelivery : public PollingDelivery
 {
     Q_OBJECT
 public:
-    explicit YmodemDelivery(DeliveryQuestions &questions) : m_questions(questions)
-    {
-        m_poll.setSingleShot(true);
-        connect(&m_poll, &QTimer::timeout, this, &YmodemDelivery::look);
-    }
+    explicit YmodemDelivery(DeliveryQuestions &questions) : PollingDelivery(kPollMs), m_questions(questions) {}
     ~YmodemDelivery() override { delete m_sender; }
-
-    void prepare() override
-    {
-        m_announced = false;
-        m_poll.start(0);
-    }
 
     void send(const Parcel &parcel) override
     {
@@ -48,7 +37,7 @@ public:
 
     void cancel() override
     {
-        m_poll.stop();
+        PollingDelivery::cancel();
         delete m_sender;
     }
 
@@ -63,17 +52,14 @@ public:
 private:
     enum class Port { Open, NotYet, Declined, Failed };
 
-    void look()
+    void look() override
     {
         switch (openPort()) {
         case Port::Open:
             emit ready();
             return;
         case Port::NotYet:
-            if (!m_announced)
-                emit waiting();
-            m_announced = true;
-            m_poll.start(kPollMs);
+            waitMore();
             return;
         case Port::Declined:
             emit declined(Question::PortChoice);
@@ -114,8 +100,6 @@ private:
     }
 
     DeliveryQuestions &m_questions;
-    QTimer m_poll;
-    bool m_announced = false;
     QPointer<YModemSender> m_sender;
 };
 } // namespace
