@@ -54,7 +54,7 @@ public:
 
     QString waitingText() const override
     {
-        return deliveryText("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
+        return deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。"));
     }
 
     int reachedType() const override

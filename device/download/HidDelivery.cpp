@@ -21,12 +21,12 @@ public:
     {
         hidCommuncation *hid = hidCommuncation::instance();
         if (!hid) {
-            emit finished(false, deliveryText("没有 USB HID 连接"));
+            emit finished(false, deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "没有 USB HID 连接")));
             return;
         }
         m_sending = connect(hid, &hidCommuncation::sendFileCompleted, this, [this](bool ok) {
             disconnect(m_sending);
-            emit finished(ok, ok ? QString() : deliveryText("USB HID 传输失败"));
+            emit finished(ok, ok ? QString() : deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "USB HID 传输失败")));
         }, Qt::QueuedConnection);
         hid->startSendFile(parcel.file, parcel.kind, parcel.slot);
     }
@@ -39,7 +39,7 @@ public:
 
     QString waitingText() const override
     {
-        return deliveryText("请用 USB 线连接控制器，并确认控制器灯处于白色常亮状态。");
+        return deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "请用 USB 线连接控制器，并确认控制器灯处于白色常亮状态。"));
     }
 
     int reachedType() const override { return -1; }

@@ -28,12 +28,12 @@ ComposedImage composeImage(const ControllerModel &row, const QByteArray &program
     case actionimage::PlaceResult::Ok:
         return ComposedImage{program + tail, QString()};
     case actionimage::PlaceResult::ProgramTooLong:
-        return refused(text("程序太大：程序映像超过 %1 字节，放不下动作数据").arg(actionimage::kProgramOffset));
+        return refused(text(QT_TRANSLATE_NOOP("device::download::ImageCompose", "程序太大：程序映像超过 %1 字节，放不下动作数据")).arg(actionimage::kProgramOffset));
     case actionimage::PlaceResult::WrongImageSize:
         break;
     }
     // Only a fault of the caller gives another size; nothing half-placed goes out.
-    return refused(text("动作数据大小不对：%1 字节").arg(actions.size()));
+    return refused(text(QT_TRANSLATE_NOOP("device::download::ImageCompose", "动作数据大小不对：%1 字节")).arg(actions.size()));
 }
 
 } // namespace device::download

@@ -43,7 +43,7 @@ public:
 
     QString waitingText() const override
     {
-        return deliveryText("请用 USB 线连接控制器：控制器的串口出现后就开始下载。");
+        return deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "请用 USB 线连接控制器：控制器的串口出现后就开始下载。"));
     }
 
     int reachedType() const override { return -1; }
@@ -66,7 +66,7 @@ private:
             return;
         case Port::Failed:
             // Asking again at every poll would trap the user in the chooser.
-            emit finished(false, deliveryText("打开串口失败"));
+            emit finished(false, deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "打开串口失败")));
             return;
         }
     }
