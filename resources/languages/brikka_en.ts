@@ -1947,11 +1947,11 @@
     </message>
     <message>
         <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
-        <translation>Connect the controller with its USB cable: the download starts when its disk appears.</translation>
+        <translation>Plug in the USB cable; its disk appears.</translation>
     </message>
     <message>
         <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
-        <translation>Connect the controller with its USB cable: the download starts when its serial port appears.</translation>
+        <translation>Plug in the USB cable; its port appears.</translation>
     </message>
 </context>
 <context>
