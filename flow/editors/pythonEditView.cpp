@@ -134,6 +134,10 @@ void pythonEditView::initEditor()
     editor->setTabIndents(true);
     editor->setAutoIndent(true);
     editor->setTabWidth(4);
+    // Python refuses a block indented with tabs after one indented with blanks: the editor
+    // indents with four blanks, as pupils' files and the examples are.
+    editor->setIndentationsUseTabs(false);
+    editor->setIndentationWidth(4);
     editor->setIndentationGuides(true);
     editor->setFolding(QsciScintilla::BoxedTreeFoldStyle, 2);
     lexer->setColor(QColor(QStringLiteral("#5ba6ff")), QsciLexerPython::Keyword);

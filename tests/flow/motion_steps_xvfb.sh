@@ -135,7 +135,7 @@ titled() { [ "$(xdotool getwindowname "$win")" = "柯梵流程图编程 v1.5.19 
 eventually titled || fail "title: $(xdotool getwindowname "$win")"
 eventually placed 140 || fail "the reopened chart lacks its steps"
 xdotool mousemove $((mainX + 500)) $((mainY + 400)) click 1
-xdotool key ctrl+a
+xdotool key ctrl+shift+s
 saveDialog || { shot; fail "no save-as dialog"; }
 sleep 0.5
 xdotool type "$WORK/again.kqf"
