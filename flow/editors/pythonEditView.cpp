@@ -1,4 +1,5 @@
 #include "flow/editors/pythonEditView.h"
+#include "flow/core/CommonHelper.h"
 #include "flow/core/Constants.h"
 #include "flow/editors/CodeEditorHost.h"
 #include "flow/editors/codeedittoolbar.h"
@@ -177,9 +178,10 @@ void pythonEditView::initApiTree()
 
 QString pythonEditView::titleFor(const QString &fileName) const
 {
-    const QString name = fileName.isEmpty() ? QStringLiteral("untitled.txt") : QFileInfo(fileName).fileName();
-    return QStringLiteral("Korvanite(Nerivo) v") + kAppVersion + QLatin1Char(' ') + kAppDate + QStringLiteral(":  ")
-           + tr("%1[*]").arg(name);
+    const QString name =
+        fileName.isEmpty() ? CommonHelper::untitledName() + QStringLiteral(".txt") : QFileInfo(fileName).fileName();
+    // The product's one name, as the other windows' titles give it.
+    return CommonHelper::windowTitle(name);
 }
 
 void pythonEditView::OnDoubleClicked(const QModelIndex &index)

@@ -40,7 +40,7 @@ QString ProjectFiles::recoveryPath()
 
 void ProjectFiles::showTitle()
 {
-    m_window->setWindowTitle(CommonHelper::windowTitle(m_fileName.isEmpty() ? QStringLiteral("untitled") : m_fileName));
+    m_window->setWindowTitle(CommonHelper::windowTitle(m_fileName.isEmpty() ? CommonHelper::untitledName() : m_fileName));
     m_window->setWindowModified(programModel().projectModified);
 }
 

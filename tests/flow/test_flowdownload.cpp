@@ -828,7 +828,7 @@ private slots:
         QTest::addColumn<QStringList>("tips");
         QTest::newRow("Chinese") << QString() << QString::fromUtf8("放大|重置缩放|缩小|返回主程序|动作编辑器|下载|跳转到 柯梵积木编程").split('|');
         QTest::newRow("English") << ":/volturn_en.qm"
-                                 << QStringList{"zoom in", "Reset and scale", "Zoom out", "main", "Motion Editor", "Download",
+                                 << QStringList{"Zoom in", "Reset zoom", "Zoom out", "Main program", "Action editor", "Download",
                                                 "Go to Korvanite Tessera"};
     }
     void toolTips()

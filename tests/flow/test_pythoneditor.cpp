@@ -519,7 +519,7 @@ private slots:
         QVERIFY(driver.done());
         QCOMPARE(filter, QStringLiteral("files (*.kqpy)"));
         QCOMPARE(readAll(path), text.toUtf8());
-        QCOMPARE(view->windowTitle(), QStringLiteral("Korvanite(Nerivo) v1.5.19 2022-11-25:  ") + QString::fromUtf8("巡线.kqpy[*]"));
+        QCOMPARE(view->windowTitle(), QString::fromUtf8("柯梵流程图编程 v1.5.19 2022-11-25:  巡线.kqpy[*]"));
 
         // Opened from the main window, as a kqpy file named to it.
         view->OnNew();

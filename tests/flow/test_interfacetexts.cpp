@@ -1,0 +1,255 @@
+// Every text the flowchart IDE shows is in its interface language, walked through the window
+// as start-up makes it: the main window with its toolbar and menus, the palette, the about
+// box, the update dialog after a failed check, the new sub-program dialog, the AI vision
+// module's flashing dialog and the action editor. In English no text holds a Chinese
+// character; in Chinese the words that stayed English ("untitled", "version:", ON and OFF,
+// the toolbar's words) are gone.
+#include "TranslationScope.h"
+#include "../window/ModalDriver.h"
+#include "common/Config.h"
+#include "device/update/Hotfix.h"
+#include "device/update/UpdateTables.h"
+#include "flow/actions/editActionWindow.h"
+#include "flow/canvas/TQBlockWidget.h"
+#include "flow/canvas/tqlabel.h"
+#include "flow/core/Language.h"
+#include "flow/hid/hidCommuncation.h"
+#include "flow/window/MainWindow.h"
+#include "flow/window/NerivoDeviceHost.h"
+#include "flow/window/TQToolBar.h"
+#include "flow/window/UpdateMenu.h"
+#include "flow/window/UpgradeDialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace flow;
+
+namespace {
+
+bool hasCjk(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) ||
+            (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+// Every text a visible widget of the window shows or names: captions, tool tips, list
+// entries, table headers, group titles, menu entries, and the window's title. Each is
+// prefixed with where it stands.
+void collect(QWidget *window, QStringList &texts)
+{
+    const QString where = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                                         : window->objectName();
+    texts << where + QStringLiteral(" title\t") + window->windowTitle();
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!w->isVisibleTo(window) && w != window)
+            continue;
+        const QString at = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + w->objectName() +
+                           QLatin1Char('\t');
+        if (!w->toolTip().isEmpty())
+            texts << at + w->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            texts << at + label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            texts << at + button->text();
+            if (QPushButton *push = qobject_cast<QPushButton *>(w); push && push->menu())
+                for (QAction *action : push->menu()->actions())
+                    texts << at.chopped(1) + QStringLiteral(" menu\t") + action->text();
+        }
+        if (auto *group = qobject_cast<QGroupBox *>(w))
+            texts << at + group->title();
+        if (auto *edit = qobject_cast<QTextEdit *>(w))
+            texts << at + edit->toPlainText();
+        if (auto *box = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < box->count(); ++i)
+                texts << at + box->itemText(i);
+        if (auto *table = qobject_cast<QTableWidget *>(w))
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (QTableWidgetItem *item = table->horizontalHeaderItem(c))
+                    texts << at.chopped(1) + QStringLiteral(" header\t") + item->text();
+    }
+}
+
+QStringList withCjk(const QStringList &texts)
+{
+    QStringList found;
+    for (const QString &text : texts)
+        if (hasCjk(text.section(QLatin1Char('\t'), 1)))
+            found << text;
+    return found;
+}
+
+QAction *moreAction(MainWindow &window, int index)
+{
+    return window.toolBar()->updateMenu()->moreMenu()->actions().value(index);
+}
+
+// A modal dialog's texts once it is up, then it is closed.
+ModalDriver::Step take(QStringList &texts, const char *className)
+{
+    return [&texts, className](QWidget *modal) {
+        if (!modal->inherits(className))
+            return false;
+        QTest::qWait(50);
+        collect(modal, texts);
+        modal->close();
+        return true;
+    };
+}
+} // namespace
+
+class TestInterfaceTexts : public QObject
+{
+    Q_OBJECT
+
+    // The texts of every window the walk opens, in the language of the catalogue installed.
+    void walk(QStringList &texts)
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(window.upgradeDialog(), 3000);
+        collect(&window, texts);
+        // Each category page of the palette, opened as a pupil opens it.
+        TQBlockWidget *palette = window.palette();
+        for (tqlabel *category : palette->categoryLabels()) {
+            QTest::mouseClick(category, Qt::LeftButton);
+            for (QLabel *label : palette->findChildren<QLabel *>())
+                if (label->isVisibleTo(palette) && !label->text().isEmpty())
+                    texts << QStringLiteral("palette\t") + label->text();
+        }
+        for (QMenu *menu : {window.toolBar()->fileMenu(), window.toolBar()->codeMenu(), window.toolBar()->moreMenu()})
+            for (QAction *action : menu->actions())
+                texts << QStringLiteral("toolbar menu\t") + action->text();
+        window.toolBar()->OnUpdateFunMenu();
+        for (QAction *action : window.toolBar()->subProgramMenu()->actions())
+            texts << QStringLiteral("toolbar sub-program menu\t") + action->text();
+        window.toolBar()->subProgramMenu()->hide();
+
+        ModalDriver modals;
+        modals.add(take(texts, "flow::aboutDialog"));
+        QTimer::singleShot(0, [&] { moreAction(window, 0)->trigger(); });
+        QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
+        modals.add(take(texts, "KFlashDialog"));
+        QTimer::singleShot(0, [&] { moreAction(window, 2)->trigger(); });
+        QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
+        modals.add(take(texts, "flow::newSubProgram"));
+        QTimer::singleShot(0, [&] { window.toolBar()->OnNewSub(); });
+        QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
+
+        // The update dialog after its check failed: nothing listens at the service's address.
+        UpgradeDialog *update = window.upgradeDialog();
+        moreAction(window, 3)->trigger();
+        QVERIFY(update->isVisible());
+        auto *content = update->findChild<QLabel *>(QStringLiteral("UpgradeDialog_content"));
+        const QString checking = UpgradeDialog::tr("正在检测新版本...");
+        QTRY_VERIFY_WITH_TIMEOUT(content->text() != checking, 10000);
+        collect(update, texts);
+        update->close();
+
+        window.OnEditActions();
+        editActionWindow *actions = window.actionEditor();
+        QVERIFY(actions && actions->isVisible());
+        collect(actions, texts);
+        actions->hide();
+        QCOMPARE(modals.unexpected(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        NerivoDeviceHost::install();
+        // The program's own HID link, as start-up makes it; no controller is plugged in.
+        hidCommuncation::create();
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        m_refused = QStringLiteral("https://127.0.0.1:%1").arg(probe.serverPort());
+        probe.close();
+        m_serviceBefore = Config::getString(CONFIG_ID_UPDATE_SERVICE_BASE);
+        Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, m_refused);
+        Config::setString(update::Hotfix::kUpdaterPathKey, QStringLiteral("/nonexistent/updater"));
+    }
+
+    void cleanupTestCase()
+    {
+        hidCommuncation::release();
+        Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, m_serviceBefore);
+    }
+
+    void englishHasNoChineseText()
+    {
+        TranslationScope english(QStringLiteral(":/volturn_en.qm"));
+        QVERIFY(english.loaded());
+        QStringList texts;
+        walk(texts);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(texts.size() > 100);
+        const QStringList chinese = withCjk(texts);
+        QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
+        // The failed check says so in English.
+        QVERIFY2(texts.filter(QStringLiteral("Checking for a new version failed: ")).size() == 1,
+                 qPrintable(texts.filter(QStringLiteral("UpgradeDialog")).join(QLatin1Char('\n'))));
+        QVERIFY(texts.contains(QStringLiteral("MainWindow title\tKorvanite Nerivo v1.5.19 2022-11-25:  untitled[*]")));
+        if (qEnvironmentVariableIsSet("NV_SHOW_TEXTS"))
+            qInfo().noquote() << texts.join(QLatin1Char('\n'));
+    }
+
+    void chineseKeepsNoEnglishWords()
+    {
+        TranslationScope chinese(QStringLiteral(":/volturn_zh_cn.qm"));
+        QVERIFY(chinese.loaded());
+        QStringList texts;
+        walk(texts);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(texts.size() > 100);
+        QStringList english;
+        static const QRegularExpression words(QStringLiteral("\\buntitled\\b|version:|^ON$|^OFF$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        for (const QString &text : texts) {
+            const QString shown = text.section(QLatin1Char('\t'), 1);
+            if (words.match(shown).hasMatch())
+                english << text;
+            // The toolbar's captions, tool tips and menus hold no English word; the names of
+            // the two products and the language names C and Python are names, not words.
+            if (text.startsWith(QLatin1String("toolbar")) || text.startsWith(QLatin1String("QPushButton"))) {
+                QString rest = shown;
+                rest.remove(QRegularExpression(QStringLiteral("Korvanite Tessera|\\bC\\b|Python|\\bAI\\b")));
+                if (rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))))
+                    english << text;
+            }
+        }
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QLatin1Char('\n'))));
+        QVERIFY(texts.contains(QString::fromUtf8("MainWindow title\t柯梵流程图编程 v1.5.19 2022-11-25:  未命名[*]")));
+    }
+
+private:
+    QString m_refused;
+    QString m_serviceBefore;
+};
+
+QObject *makeInterfaceTextsTest()
+{
+    return new TestInterfaceTexts;
+}
+
+#include "test_interfacetexts.moc"
