@@ -1,5 +1,4 @@
 #include "common/widgets/WidgetMover.h"
-#include "common/widgets/TruePosition.h"
 
 #include <QMouseEvent>
 #include <QWidget>
@@ -7,8 +6,6 @@
 WidgetMover::WidgetMover(QWidget *target) : QObject(target), m_target(target)
 {
     target->installEventFilter(this);
-    // A frameless window dragged this way is one a window manager may place unannounced.
-    TruePosition::keep(target);
 }
 
 bool WidgetMover::eventFilter(QObject *watched, QEvent *event)
