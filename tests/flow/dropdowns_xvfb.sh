@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The step dialogs' drop-down lists under Xvfb with openbox managing the windows: runs the test
-# program on the X server (QT_QPA_PLATFORM=xcb) with the window manager up.
+# The step dialogs' drop-down lists under Xvfb: runs the test program on the X server
+# (QT_QPA_PLATFORM=xcb) first with no window manager, then with openbox managing the windows.
 # Usage: dropdowns_xvfb.sh <test_dropdowns> [inside]
 set -eu
 program="$1"
@@ -10,6 +10,7 @@ if [ "${2:-}" != inside ]; then
   done
   exec env -u DISPLAY xvfb-run -a -s "-screen 0 1366x768x24" bash ${TRACE:+-x} "$0" "$program" inside
 fi
+NV_WINDOW_MANAGER=none QT_QPA_PLATFORM=xcb "$program"
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT

@@ -1,22 +1,18 @@
 // The drop-down lists of the step dialogs on a real X server with a window manager (openbox)
 // placing the frameless dialogs; run by dropdowns_xvfb.sh. The pointer is the X pointer
 // (xdotool) and positions are the server's (xwininfo), not Qt's own record of them.
-#include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/StepKinds.h"
-#include "flow/canvas/TQBlockWidget.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/supermodule.h"
-#include "flow/canvas/tqprogramscene.h"
 #include "flow/dialogs/SensorDialog.h"
 #include "flow/steps/StepClasses.h"
 #include "flow/window/MainWindow.h"
 #include "../window/ModalDriver.h"
+#include "NerivoHand.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QGraphicsSceneDragDropEvent>
-#include <QMimeData>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -62,21 +58,6 @@ void pointerClick(const QPoint &at)
                                     QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// A brightness step under the main step, as the palette drops it; its dialog has the
-// variable list.
-supermodule *placeBrightnessStep(MainWindow &window)
-{
-    TQProgramView *view = window.programView();
-    QMimeData data;
-    data.setData(QLatin1String(tqprogramscene::kPaletteFormat), TQBlockWidget::payload(*findModuleType(200)));
-    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setScenePos(view->mainStep()->scenePos() + QPointF(70, 60));
-    drop.setMimeData(&data);
-    drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
-    drop.setProposedAction(Qt::CopyAction);
-    QCoreApplication::sendEvent(view->programScene(), &drop);
-    return view->mainStep()->m_pNext;
-}
 } // namespace
 
 class TestDropDowns : public QObject
@@ -102,10 +83,17 @@ private slots:
     void listOpensUnderItsBox()
     {
         QFETCH(QPoint, moveBy);
+        // The wrapper runs the program once on the bare server and once with openbox.
+        const bool managed = qEnvironmentVariable("NV_WINDOW_MANAGER") != QLatin1String("none");
+        if (!managed && !moveBy.isNull())
+            QSKIP("no window manager moves the dialog");
         MainWindow window;
         window.showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        supermodule *step = placeBrightnessStep(window);
+        // A brightness step (its dialog has the variable list) from the sensor page, opened as
+        // a pupil opens it.
+        supermodule *step = nerivo_driver::dropFromPalette(window, 1, 200,
+                                                           window.programView()->mainStep()->scenePos() + QPointF(70, 60));
         QVERIFY(step && step->typeId == 200);
 
         ModalDriver modals;
@@ -138,9 +126,9 @@ private slots:
             dialog->reject();
             return true;
         });
-        step->openDialog();
-        QVERIFY(modals.done());
-        QVERIFY2(!framed.isEmpty(), "no window manager framed the dialog");
+        nerivo_driver::doubleRelease(window, step);
+        QTRY_VERIFY(modals.done());
+        QVERIFY2(framed.isEmpty() != managed, managed ? "no window manager framed the dialog" : "framed without a manager");
         QVERIFY(shown);
         const QString where = QStringLiteral("list at %1,%2, box at %3,%4 to %5,%6")
                                   .arg(popup.x()).arg(popup.y()).arg(box.left()).arg(box.top())
