@@ -174,7 +174,7 @@ void Ui_editActionWindow::setupUi(QMainWindow *window)
     groupBox_3 = flow::groupBox(centralwidget, "groupBox_3", QRect(350, 430, 311, 81));
     label = new QLabel(groupBox_3);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(10, 45, 71, 24);
+    label->setGeometry(10, 45, 86, 24);
     spinBox_repeat = new QSpinBox(groupBox_3);
     spinBox_repeat->setObjectName(QStringLiteral("spinBox_repeat"));
     spinBox_repeat->setGeometry(100, 45, 88, 24);

@@ -1,10 +1,10 @@
-// Every text the flowchart IDE shows is in its interface language, walked through the window
+// Every text the flowchart IDE shows is in its interface language and fits its place, walked
+// through the window
 // as start-up makes it: the main window with its toolbar and menus, the palette, the about
 // box, the update dialog after a failed check, the new sub-program dialog, the AI vision
 // module's flashing dialog and the action editor. In English no text holds a Chinese
 // character; in Chinese the words that stayed English ("untitled", "version:", ON and OFF,
 // the toolbar's words) are gone.
-#include "TranslationScope.h"
 #include "../window/ModalDriver.h"
 #include "common/Config.h"
 #include "device/update/Hotfix.h"
@@ -16,6 +16,7 @@
 #include "flow/hid/hidCommuncation.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/NerivoDeviceHost.h"
+#include "flow/window/Startup.h"
 #include "flow/window/TQToolBar.h"
 #include "flow/window/UpdateMenu.h"
 #include "flow/window/UpgradeDialog.h"
@@ -33,6 +34,7 @@
 #include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 
 using namespace flow;
 
@@ -88,6 +90,42 @@ void collect(QWidget *window, QStringList &texts)
     }
 }
 
+// The captions of the window that do not fit their label, and the table headers that do not
+// fit their column: each is prefixed with where it stands.
+void collectCut(QWidget *window, QStringList &cut)
+{
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty() ||
+            Qt::mightBeRichText(label->text()))
+            continue;
+        int widest = 0;
+        for (const QString &line : label->text().split(QLatin1Char('\n')))
+            widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
+        if (widest > label->contentsRect().width())
+            cut << QStringLiteral("%1 %2\t%3 (%4 > %5)").arg(window->objectName(), label->objectName(), label->text())
+                       .arg(widest).arg(label->contentsRect().width());
+    }
+    for (QTableWidget *table : window->findChildren<QTableWidget *>()) {
+        if (!table->isVisibleTo(window))
+            continue;
+        QHeaderView *header = table->horizontalHeader();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            QTableWidgetItem *item = table->horizontalHeaderItem(c);
+            if (!item)
+                continue;
+            int widest = 0;
+            for (const QString &line : item->text().split(QLatin1Char('\n')))
+                widest = qMax(widest, header->fontMetrics().horizontalAdvance(line));
+            // The visible part of the column: the last one ends at the viewport's edge.
+            const int shown = qMin(header->sectionViewportPosition(c) + header->sectionSize(c), header->width()) -
+                              qMax(0, header->sectionViewportPosition(c));
+            if (widest + 4 > shown)
+                cut << QStringLiteral("%1 header\t%2 (%3 > %4)").arg(table->objectName(), item->text())
+                           .arg(widest + 4).arg(shown);
+        }
+    }
+}
+
 QStringList withCjk(const QStringList &texts)
 {
     QStringList found;
@@ -103,31 +141,55 @@ QAction *moreAction(MainWindow &window, int index)
 }
 
 // A modal dialog's texts once it is up, then it is closed.
-ModalDriver::Step take(QStringList &texts, const char *className)
+ModalDriver::Step take(QStringList &texts, QStringList &cut, const char *className)
 {
-    return [&texts, className](QWidget *modal) {
+    return [&texts, &cut, className](QWidget *modal) {
         if (!modal->inherits(className))
             return false;
         QTest::qWait(50);
         collect(modal, texts);
+        collectCut(modal, cut);
         modal->close();
         return true;
     };
 }
 } // namespace
 
+// The language as start-up sets it (its font, its catalogue, the shared dialogs' language)
+// for the life of the scope.
+class StartupLanguage
+{
+public:
+    explicit StartupLanguage(int language) : m_font(QApplication::font())
+    {
+        applyLanguage(language, m_translator);
+    }
+    ~StartupLanguage()
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        QApplication::setFont(m_font);
+        Language::instance()->setCurrent(Language::systemLanguage());
+    }
+    bool loaded() const { return !m_translator.isEmpty(); }
+
+private:
+    QFont m_font;
+    QTranslator m_translator;
+};
+
 class TestInterfaceTexts : public QObject
 {
     Q_OBJECT
 
     // The texts of every window the walk opens, in the language of the catalogue installed.
-    void walk(QStringList &texts)
+    void walk(QStringList &texts, QStringList &cut)
     {
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(window.upgradeDialog(), 3000);
         collect(&window, texts);
+        collectCut(&window, cut);
         // Each category page of the palette, opened as a pupil opens it.
         TQBlockWidget *palette = window.palette();
         for (tqlabel *category : palette->categoryLabels()) {
@@ -145,13 +207,13 @@ class TestInterfaceTexts : public QObject
         window.toolBar()->subProgramMenu()->hide();
 
         ModalDriver modals;
-        modals.add(take(texts, "flow::aboutDialog"));
+        modals.add(take(texts, cut, "flow::aboutDialog"));
         QTimer::singleShot(0, [&] { moreAction(window, 0)->trigger(); });
         QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
-        modals.add(take(texts, "KFlashDialog"));
+        modals.add(take(texts, cut, "KFlashDialog"));
         QTimer::singleShot(0, [&] { moreAction(window, 2)->trigger(); });
         QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
-        modals.add(take(texts, "flow::newSubProgram"));
+        modals.add(take(texts, cut, "flow::newSubProgram"));
         QTimer::singleShot(0, [&] { window.toolBar()->OnNewSub(); });
         QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
 
@@ -163,12 +225,14 @@ class TestInterfaceTexts : public QObject
         const QString checking = UpgradeDialog::tr("正在检测新版本...");
         QTRY_VERIFY_WITH_TIMEOUT(content->text() != checking, 10000);
         collect(update, texts);
+        collectCut(update, cut);
         update->close();
 
         window.OnEditActions();
         editActionWindow *actions = window.actionEditor();
         QVERIFY(actions && actions->isVisible());
         collect(actions, texts);
+        collectCut(actions, cut);
         actions->hide();
         QCOMPARE(modals.unexpected(), 0);
     }
@@ -196,13 +260,15 @@ private slots:
 
     void englishHasNoChineseText()
     {
-        TranslationScope english(QStringLiteral(":/volturn_en.qm"));
+        StartupLanguage english(English);
         QVERIFY(english.loaded());
         QStringList texts;
-        walk(texts);
+        QStringList cut;
+        walk(texts, cut);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(texts.size() > 100);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut:\n") + cut.join(QLatin1Char('\n'))));
         const QStringList chinese = withCjk(texts);
         QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
         // The failed check says so in English.
@@ -215,13 +281,15 @@ private slots:
 
     void chineseKeepsNoEnglishWords()
     {
-        TranslationScope chinese(QStringLiteral(":/volturn_zh_cn.qm"));
+        StartupLanguage chinese(SimplifiedChinese);
         QVERIFY(chinese.loaded());
         QStringList texts;
-        walk(texts);
+        QStringList cut;
+        walk(texts, cut);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(texts.size() > 100);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut:\n") + cut.join(QLatin1Char('\n'))));
         QStringList english;
         static const QRegularExpression words(QStringLiteral("\\buntitled\\b|version:|^ON$|^OFF$"),
                                               QRegularExpression::CaseInsensitiveOption);
