@@ -211,7 +211,7 @@ int ProjectFiles::OnSaveFile()
 
 void ProjectFiles::OnSaveAsFile()
 {
-    const QString path = askSavePath(QStringLiteral("Save File"));
+    const QString path = askSavePath(tr("保存文件"));
     if (path.isEmpty() || !writeProject(path))
         return;
     recentFiles().noteUsed(path);
