@@ -1563,11 +1563,11 @@
     </message>
     <message>
         <source>通道：</source>
-        <translation>channel:</translation>
+        <translation>Channel:</translation>
     </message>
     <message>
         <source>连接控制器I/O 1口</source>
-        <translation>ConnectI/O 1口</translation>
+        <translation>Connected to the controller&apos;s I/O port 1</translation>
     </message>
 </context>
 <context>
@@ -2547,6 +2547,14 @@ angle</translation>
     <message>
         <source>通道选择重复</source>
         <translation>Channel selection repeat</translation>
+    </message>
+    <message>
+        <source>集成五灰度 连接I/O 1口</source>
+        <translation>Built-in 5-channel gray, on I/O port 1</translation>
+    </message>
+    <message>
+        <source>单灰度</source>
+        <translation>Single gray</translation>
     </message>
 </context>
 <context>
@@ -3906,6 +3914,33 @@ Do you want to save it? </translation>
     <message>
         <source>文件校验错误</source>
         <translation>File check failed</translation>
+    </message>
+</context>
+<context>
+    <name>LedSymbol</name>
+    <message>
+        <source>大心</source>
+        <translation>Big heart</translation>
+    </message>
+    <message>
+        <source>小心</source>
+        <translation>Small heart</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>左转</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右转</source>
+        <translation>Right</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,10 @@
 // Every text the flowchart IDE shows is in its interface language and fits its place, walked
-// through the window
-// as start-up makes it: the main window with its toolbar and menus, the palette, the about
-// box, the update dialog after a failed check, the new sub-program dialog, the AI vision
-// module's flashing dialog and the action editor. In English no text holds a Chinese
-// character; in Chinese the words that stayed English ("untitled", "version:", ON and OFF,
-// the toolbar's words) are gone.
+// through the window as start-up makes it, with the language start-up sets: the main window
+// with its toolbar and menus, each page of the palette, the about box, the AI vision module's
+// flashing dialog, the new sub-program dialog, the update dialog after a failed check, every
+// step's dialog and the action editor. In English no text holds a Chinese character; in
+// Chinese the words that stayed English ("untitled", "version:", ON and OFF, the toolbar's
+// words) are gone.
 #include "../window/ModalDriver.h"
 #include "common/Config.h"
 #include "device/update/Hotfix.h"
@@ -14,6 +14,12 @@
 #include "flow/canvas/tqlabel.h"
 #include "flow/core/Language.h"
 #include "flow/hid/hidCommuncation.h"
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/supermodule.h"
+#include "flow/canvas/tqprogramscene.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/NerivoDeviceHost.h"
 #include "flow/window/Startup.h"
@@ -24,7 +30,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QGraphicsSceneDragDropEvent>
 #include <QGroupBox>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +52,9 @@ bool hasCjk(const QString &text)
 {
     for (const QChar c : text) {
         const ushort u = c.unicode();
+        // The yen sign is one of the LED matrix's symbols, a sign in every language.
+        if (u == 0xFFE5)
+            continue;
         if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) ||
             (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF))
             return true;
@@ -98,8 +109,12 @@ void collectCut(QWidget *window, QStringList &cut)
         if (!label->isVisibleTo(window) || label->wordWrap() || label->text().isEmpty() ||
             Qt::mightBeRichText(label->text()))
             continue;
+        // A caption with a buddy shows its mnemonic's "&" as an underline.
+        QString shown = label->text();
+        if (label->buddy())
+            shown.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
         int widest = 0;
-        for (const QString &line : label->text().split(QLatin1Char('\n')))
+        for (const QString &line : shown.split(QLatin1Char('\n')))
             widest = qMax(widest, label->fontMetrics().horizontalAdvance(line));
         if (widest > label->contentsRect().width())
             cut << QStringLiteral("%1 %2\t%3 (%4 > %5)").arg(window->objectName(), label->objectName(), label->text())
@@ -162,11 +177,13 @@ class StartupLanguage
 public:
     explicit StartupLanguage(int language) : m_font(QApplication::font())
     {
+        applyQtLanguage(language, m_qtTranslator);
         applyLanguage(language, m_translator);
     }
     ~StartupLanguage()
     {
         QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::removeTranslator(&m_qtTranslator);
         QApplication::setFont(m_font);
         Language::instance()->setCurrent(Language::systemLanguage());
     }
@@ -174,6 +191,7 @@ public:
 
 private:
     QFont m_font;
+    QTranslator m_qtTranslator;
     QTranslator m_translator;
 };
 
@@ -206,6 +224,7 @@ class TestInterfaceTexts : public QObject
             texts << QStringLiteral("toolbar sub-program menu\t") + action->text();
         window.toolBar()->subProgramMenu()->hide();
 
+        {
         ModalDriver modals;
         modals.add(take(texts, cut, "flow::aboutDialog"));
         QTimer::singleShot(0, [&] { moreAction(window, 0)->trigger(); });
@@ -228,13 +247,51 @@ class TestInterfaceTexts : public QObject
         collectCut(update, cut);
         update->close();
 
+        QCOMPARE(modals.unexpected(), 0);
+        }
+
+        // Every step's dialog, the step dropped under the main step as the palette drops it.
+        TQProgramView *view = window.programView();
+        for (const ModuleTypeEntry &entry : QList<ModuleTypeEntry>(kModuleTypes)) {
+            if (!entry.draggable)
+                continue;
+            QMimeData data;
+            data.setData(QLatin1String(tqprogramscene::kPaletteFormat), TQBlockWidget::payload(entry));
+            const int before = programModel().moduleKeyCounter;
+            QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+            drop.setScenePos(view->mainStep()->scenePos() + QPointF(70, 60));
+            drop.setMimeData(&data);
+            drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
+            drop.setProposedAction(Qt::CopyAction);
+            QCoreApplication::sendEvent(view->programScene(), &drop);
+            supermodule *step = programModel().stepForKey(before);
+            if (!step)
+                continue;
+            bool opened = false;
+            ModalDriver modals;
+            modals.add([&](QWidget *modal) {
+                opened = true;
+                texts << QStringLiteral("step %1\t").arg(entry.typeId);
+                QTest::qWait(20);
+                collect(modal, texts);
+                collectCut(modal, cut);
+                modal->close();
+                return true;
+            });
+            QTimer::singleShot(0, [step] { step->openDialog(); });
+            QTest::qWait(10);
+            // A step without a dialog opens nothing.
+            QTest::qWait(opened ? 0 : 200);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 3000);
+            QCOMPARE(modals.unexpected(), 0);
+        }
+
         window.OnEditActions();
         editActionWindow *actions = window.actionEditor();
         QVERIFY(actions && actions->isVisible());
         collect(actions, texts);
         collectCut(actions, cut);
         actions->hide();
-        QCOMPARE(modals.unexpected(), 0);
     }
 
 private slots:
