@@ -31,7 +31,6 @@ QObject *makeActionEditorTest();
 QObject *makeFlowActuatorsTest();
 QObject *makeCodeEditorTest();
 QObject *makePythonEditorTest();
-QObject *makeInterfaceTextsTest();
 
 int main(int argc, char **argv)
 {
@@ -49,7 +48,7 @@ int main(int argc, char **argv)
                           makeFlowSensorsTest(), makeFlowConditionsTest(),
                           makeFlowActionsTest(), makeFlowValuesTest(), makeActionEditorTest(),
                           makeFlowActuatorsTest(), makeFlowDisplaysTest(),
-                          makeCodeEditorTest(), makePythonEditorTest(), makeInterfaceTextsTest()}) {
+                          makeCodeEditorTest(), makePythonEditorTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())

@@ -14,6 +14,7 @@
 #include "flow/canvas/tqlabel.h"
 #include "flow/core/Language.h"
 #include "flow/hid/hidCommuncation.h"
+#include "flow/steps/StepClasses.h"
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepKinds.h"
@@ -41,6 +42,8 @@
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QTranslator>
 
@@ -195,7 +198,7 @@ private:
     QTranslator m_translator;
 };
 
-class TestInterfaceTexts : public QObject
+class TestFlowTexts : public QObject
 {
     Q_OBJECT
 
@@ -372,9 +375,27 @@ private:
     QString m_serviceBefore;
 };
 
-QObject *makeInterfaceTextsTest()
+// Each language in a process of its own (this program again, with the test function and
+// "--child"), since the
+// program fills its lists in the language it starts with.
+int main(int argc, char **argv)
 {
-    return new TestInterfaceTexts;
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    flow::installStepClasses();
+    if (argc > 1 && qstrcmp(argv[argc - 1], "--child") == 0) {
+        TestFlowTexts test;
+        return QTest::qExec(&test, argc - 1, argv);
+    }
+    int failed = 0;
+    for (const char *function : {"englishHasNoChineseText", "chineseKeepsNoEnglishWords"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function), QStringLiteral("--child")});
+        child.waitForFinished(240000);
+        failed += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
+    }
+    return failed;
 }
 
-#include "test_interfacetexts.moc"
+#include "test_flowtexts.moc"
