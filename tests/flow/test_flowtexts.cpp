@@ -376,8 +376,7 @@ private:
 };
 
 // Each language in a process of its own (this program again, with the test function and
-// "--child"), since the
-// program fills its lists in the language it starts with.
+// "--child"), since the program fills its lists in the language it starts with.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
