@@ -826,7 +826,7 @@
     <name>mainModule</name>
     <message>
         <source>主程序</source>
-        <translation>main</translation>
+        <translation>Main</translation>
     </message>
 </context>
 <context>
