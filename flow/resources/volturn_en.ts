@@ -534,6 +534,10 @@
         <translation>Matrix symbol</translation>
     </message>
     <message>
+        <source>点阵屏图案</source>
+        <translation>Matrix Screen Picture</translation>
+    </message>
+    <message>
         <source>关闭点阵屏</source>
         <translation>Close matrix screen</translation>
     </message>
@@ -830,6 +834,17 @@
     </message>
 </context>
 <context>
+    <name>flow::collisionItem</name>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
     <name>flow::TQProgramView</name>
     <message>
         <source>复制</source>
@@ -908,6 +923,10 @@
     <message>
         <source>函数</source>
         <translation>Sub-programs</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
     </message>
     <message>
         <source>代码</source>
@@ -990,8 +1009,19 @@
         <translation>Save as</translation>
     </message>
     <message>
+        <source>例程</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>flow::ExampleOpener</name>
+    <message>
+        <source>打开文件</source>
+        <translation>open file</translation>
     </message>
 </context>
 <context>

@@ -108,7 +108,7 @@ void ProjectFiles::OnOpenFile()
     emit fileChosen(dialog.selectedFiles().constFirst());
 }
 
-bool ProjectFiles::openProject(const QString &path)
+bool ProjectFiles::openProject(const QString &path, OpenAs as)
 {
     ProgramModel &model = programModel();
     if (model.projectModified) {
@@ -155,9 +155,13 @@ bool ProjectFiles::openProject(const QString &path)
         qWarning() << "stored download name refused:" << parsed.downloadName;
         m_toolBar->setProgramName(TQToolBar::kDefaultProgramName);
     }
-    recentFiles().noteUsed(path);
-    emit recentListChanged();
-    m_fileName = path;
+    if (as == OpenAs::TheFile) {
+        recentFiles().noteUsed(path);
+        emit recentListChanged();
+        m_fileName = path;
+    } else {
+        m_fileName.clear();
+    }
     model.projectModified = false;
     m_image.loadActionBlock(path);
     emit actionImageReplaced(false);

@@ -135,6 +135,10 @@ const Road kRoads[] = {
     {"subprogram", callSubProgram, false},
     {"download", downloadOpened, false},
     {"symbol", drawSymbolAndSave, false},
+    {"undo", undoDialogEdits, false},
+    {"pictures", lookAtPictures, false},
+    {"example", openExampleAndSave, false},
+    {"screen", editScreenPictureAndSave, false},
 };
 
 const Road *chosenRoad()
