@@ -6,6 +6,7 @@
 // Chinese the words that stayed English ("untitled", "version:", ON and OFF, the toolbar's
 // words) are gone.
 #include "../window/ModalDriver.h"
+#include "NerivoHand.h"
 #include "common/Config.h"
 #include "device/update/Hotfix.h"
 #include "device/update/UpdateTables.h"
@@ -20,7 +21,6 @@
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/supermodule.h"
-#include "flow/canvas/tqprogramscene.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/NerivoDeviceHost.h"
 #include "flow/window/Startup.h"
@@ -31,9 +31,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QGraphicsSceneDragDropEvent>
 #include <QGroupBox>
-#include <QMimeData>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -253,21 +251,12 @@ class TestFlowTexts : public QObject
         QCOMPARE(modals.unexpected(), 0);
         }
 
-        // Every step's dialog, the step dropped under the main step as the palette drops it.
-        TQProgramView *view = window.programView();
+        // Every step's dialog, the step dropped under the main step from its palette page.
+        const QPointF at = window.programView()->mainStep()->scenePos() + QPointF(70, 60);
         for (const ModuleTypeEntry &entry : QList<ModuleTypeEntry>(kModuleTypes)) {
             if (!entry.draggable)
                 continue;
-            QMimeData data;
-            data.setData(QLatin1String(tqprogramscene::kPaletteFormat), TQBlockWidget::payload(entry));
-            const int before = programModel().moduleKeyCounter;
-            QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-            drop.setScenePos(view->mainStep()->scenePos() + QPointF(70, 60));
-            drop.setMimeData(&data);
-            drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
-            drop.setProposedAction(Qt::CopyAction);
-            QCoreApplication::sendEvent(view->programScene(), &drop);
-            supermodule *step = programModel().stepForKey(before);
+            supermodule *step = nerivo_driver::dropFromPalette(window, entry.category, entry.typeId, at);
             if (!step)
                 continue;
             bool opened = false;
@@ -297,6 +286,19 @@ class TestFlowTexts : public QObject
         actions->hide();
     }
 
+    // The walk in the language as start-up sets it; every caption fits its place.
+    void walkIn(int language, QStringList &texts)
+    {
+        StartupLanguage scope(language);
+        QVERIFY(scope.loaded());
+        QStringList cut;
+        walk(texts, cut);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(texts.size() > 100);
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut:\n") + cut.join(QLatin1Char('\n'))));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -320,15 +322,10 @@ private slots:
 
     void englishHasNoChineseText()
     {
-        StartupLanguage english(English);
-        QVERIFY(english.loaded());
         QStringList texts;
-        QStringList cut;
-        walk(texts, cut);
+        walkIn(English, texts);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(texts.size() > 100);
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut:\n") + cut.join(QLatin1Char('\n'))));
         const QStringList chinese = withCjk(texts);
         QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join(QLatin1Char('\n'))));
         // The failed check says so in English.
@@ -341,15 +338,10 @@ private slots:
 
     void chineseKeepsNoEnglishWords()
     {
-        StartupLanguage chinese(SimplifiedChinese);
-        QVERIFY(chinese.loaded());
         QStringList texts;
-        QStringList cut;
-        walk(texts, cut);
+        walkIn(SimplifiedChinese, texts);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(texts.size() > 100);
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut:\n") + cut.join(QLatin1Char('\n'))));
         QStringList english;
         static const QRegularExpression words(QStringLiteral("\\buntitled\\b|version:|^ON$|^OFF$"),
                                               QRegularExpression::CaseInsensitiveOption);

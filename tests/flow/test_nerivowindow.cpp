@@ -159,14 +159,7 @@ private slots:
         QCOMPARE(name->selectedText(), name->text());
         QCOMPARE(driver.unexpected(), 0);
         QString title;
-        driver.add([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (!dialog)
-                return false;
-            title = dialog->windowTitle();
-            dialog->reject();
-            return true;
-        });
+        driver.add(ModalDriver::rejectFileDialog(&title));
         window.programView()->setFocus();
         QTimer::singleShot(0, [&] {
             QTest::keyClick(window.programView(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);

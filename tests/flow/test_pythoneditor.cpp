@@ -477,14 +477,7 @@ private slots:
         QCOMPARE(driver.unexpected(), 0);
 
         QString title;
-        driver.add([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (!dialog)
-                return false;
-            title = dialog->windowTitle();
-            dialog->reject();
-            return true;
-        });
+        driver.add(ModalDriver::rejectFileDialog(&title));
         QTimer::singleShot(0, [editor] { QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); });
         QTRY_VERIFY(driver.done());
         QCOMPARE(saveAs.size(), 1);
