@@ -1,5 +1,6 @@
 #include "flow/dialogs/superdialog.h"
 #include "common/widgets/TruePosition.h"
+#include "flow/core/WindowShape.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -128,8 +129,10 @@ void superdialog::setupFrame()
 void superdialog::setBackground(DialogBackground background)
 {
     m_background = QPixmap(backgroundPath(background));
-    if (!m_background.isNull())
+    if (!m_background.isNull()) {
         resize(m_background.size());
+        takeShapeOf(this, m_background);
+    }
 }
 
 void superdialog::setIcon(const QString &path)

@@ -1,6 +1,7 @@
 #include "flow/window/AboutDialog.h"
 #include "flow/core/CommonHelper.h"
 #include "flow/core/Constants.h"
+#include "flow/core/WindowShape.h"
 #include "device/update/Hotfix.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,7 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent)
     m_title->setPalette(colours);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    takeShapeOf(this, card());
     if (update::Hotfix::updaterExists()) {
         QString version = resourceVersion();
         if (version.isEmpty())
@@ -112,10 +114,17 @@ void aboutDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+QPixmap aboutDialog::card()
+{
+    return QPixmap(QStringLiteral(":/guanyutankuang-400x210.png"));
+}
+
 void aboutDialog::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/guanyutankuang-400x210.png")));
+    // The card covers the whole dialog, the link line at its foot included.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), card());
     QDialog::paintEvent(event);
 }
 
