@@ -42,7 +42,7 @@ QString ProjectFiles::recoveryPath()
 
 void ProjectFiles::showTitle()
 {
-    m_window->setWindowTitle(CommonHelper::windowTitle(m_fileName.isEmpty() ? QStringLiteral("untitled") : m_fileName));
+    m_window->setWindowTitle(CommonHelper::windowTitle(m_fileName.isEmpty() ? CommonHelper::untitledName() : m_fileName));
     m_window->setWindowModified(programModel().projectModified);
 }
 
@@ -236,7 +236,7 @@ int ProjectFiles::OnSaveFile()
 
 void ProjectFiles::OnSaveAsFile()
 {
-    const QString path = askSavePath(QStringLiteral("Save File"));
+    const QString path = askSavePath(tr("保存文件"));
     if (path.isEmpty() || !writeProject(path))
         return;
     recentFiles().noteUsed(path);

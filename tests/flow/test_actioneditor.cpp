@@ -191,7 +191,7 @@ private slots:
         QVERIFY(e.editor->isVisible());
         QVERIFY(e.editor->windowState() & Qt::WindowMaximized);
         QVERIFY(!e.window->isVisible());
-        QCOMPARE(e.editor->windowTitle(), QStringLiteral("MainWindow"));
+        QCOMPARE(e.editor->windowTitle(), QString::fromUtf8("动作编辑器"));
 
         e.ui().btn_add->click();
         e.steps()->setCurrentCell(0, 0);

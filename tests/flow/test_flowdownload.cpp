@@ -856,8 +856,8 @@ private slots:
                                  << QString::fromUtf8("文件|函数|代码|放大|重置缩放|缩小|返回主程序|动作编辑器|下载|跳转到 柯梵积木编程|更多")
                                         .split('|');
         QTest::newRow("English") << ":/volturn_en.qm"
-                                 << QStringList{"file", "function", "code", "zoom in", "Reset and scale", "Zoom out", "main",
-                                                "Motion Editor", "Download", "Go to Korvanite Tessera", "More"};
+                                 << QStringList{"File", "Sub-programs", "Code", "Zoom in", "Reset zoom", "Zoom out",
+                                                "Main program", "Action editor", "Download", "Go to Korvanite Tessera", "More"};
     }
     void toolTips()
     {

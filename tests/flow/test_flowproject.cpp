@@ -797,7 +797,7 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
         w.driver.add(chooseFile(file, nullptr, &title));
         w.files()->OnSaveAsFile();
         QVERIFY(w.driver.done());
-        QCOMPARE(title, QStringLiteral("Save File"));
+        QCOMPARE(title, QString::fromUtf8("保存文件"));
         QCOMPARE(w.window->windowTitle(), titleFor(file));
         QVERIFY(!w.window->isWindowModified());
         QCOMPARE(readAll(file).right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
