@@ -3,10 +3,13 @@
 // stalls the window.
 #include "device/download/PollingDelivery.h"
 #include "common/ControllerModel.h"
+#include "common/DiskRoom.h"
 #include "device/DiskCopy.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QSet>
 #include <QThread>
@@ -41,7 +44,17 @@ public:
         const QString target = m_drive.letter + QLatin1Char('/') + parcel.name + QLatin1Char('.') + QFileInfo(source).suffix();
         auto reason = std::make_shared<QString>();
         auto ok = std::make_shared<bool>(false);
-        QThread *copy = QThread::create([source, target, reason, ok] { *ok = copyOntoDisk(source, target, reason.get()); });
+        QThread *copy = QThread::create([source, target, reason, ok] {
+            *ok = copyOntoDisk(source, target, reason.get());
+            if (*ok)
+                return;
+            // A full disk is what a pupil can mend: say which disk and how much more it needs.
+            const DiskRoom room = diskRoomFor(target, QFileInfo(source).size());
+            if (room.missing > 0)
+                *reason = deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "控制器磁盘 %1 已满，还需要 %2。"))
+                              .arg(QDir::toNativeSeparators(room.disk),
+                                   QLocale().formattedDataSize(room.missing, 1, QLocale::DataSizeTraditionalFormat));
+        });
         m_copy = copy;
         connect(copy, &QThread::finished, copy, &QObject::deleteLater);
         connect(copy, &QThread::finished, this, [this, target, reason, ok] {

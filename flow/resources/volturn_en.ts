@@ -1121,6 +1121,10 @@
         <source>打开串口失败</source>
         <translation>The serial port would not open</translation>
     </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
+    </message>
 </context>
 <context>
     <name>device::download::SdkBuild</name>
@@ -4042,13 +4046,6 @@ Do you want to save it? </translation>
     <message>
         <source>右转</source>
         <translation>Right</translation>
-    </message>
-</context>
-<context>
-    <name>flow::Tasks</name>
-    <message>
-        <source>控制器磁盘 %1 已满，还需要 %2。</source>
-        <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
     </message>
 </context>
 </TS>

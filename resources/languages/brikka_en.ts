@@ -2420,6 +2420,10 @@ cannot be set</translation>
         <source>打开串口失败</source>
         <translation>The serial port would not open</translation>
     </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
+    </message>
 </context>
 <context>
     <name>device::download::SdkBuild</name>

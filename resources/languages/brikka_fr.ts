@@ -2420,6 +2420,10 @@ non modifiable</translation>
         <source>打开串口失败</source>
         <translation>Le port série ne s&apos;ouvre pas</translation>
     </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>Le disque du contrôleur %1 est plein : il manque %2.</translation>
+    </message>
 </context>
 <context>
     <name>device::download::SdkBuild</name>

@@ -2420,6 +2420,10 @@ ID</translation>
         <source>打开串口失败</source>
         <translation>시리얼 포트를 열 수 없습니다</translation>
     </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>컨트롤러 디스크 %1이(가) 가득 찼습니다. %2이(가) 더 필요합니다.</translation>
+    </message>
 </context>
 <context>
     <name>device::download::SdkBuild</name>

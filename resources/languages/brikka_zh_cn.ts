@@ -2420,6 +2420,10 @@ ID</translation>
         <source>打开串口失败</source>
         <translation>打开串口失败</translation>
     </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>控制器磁盘 %1 已满，还需要 %2。</translation>
+    </message>
 </context>
 <context>
     <name>device::download::SdkBuild</name>

@@ -2420,6 +2420,10 @@ ID</translation>
         <source>打开串口失败</source>
         <translation>開啟序列埠失敗</translation>
     </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>控制器磁碟 %1 已滿，還需要 %2。</translation>
+    </message>
 </context>
 <context>
     <name>device::download::SdkBuild</name>
