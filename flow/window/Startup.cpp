@@ -5,6 +5,7 @@
 #include "flow/core/Language.h"
 #include "flow/core/ModulesId.h"
 #include "flow/window/MainWindow.h"
+#include "flow/window/ProjectFiles.h"
 #include "flow/window/ControllerLink.h"
 #include "flow/hid/hidCommuncation.h"
 #include "flow/window/NerivoDeviceHost.h"
@@ -42,6 +43,9 @@ struct CommandLine
         parser.addHelpOption();
         parser.addOption(logLevel);
         parser.addOption(version);
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("project (.kqf), C (.kqc) or Python (.kqpy) file to open"),
+                                     QStringLiteral("[file]"));
     }
 };
 
@@ -113,10 +117,21 @@ bool applyQtLanguage(int language, QTranslator &translator)
     return false;
 }
 
+QString commandLineFile(const QStringList &arguments)
+{
+    // The options and their values are the parser's, wherever they stand: the file is the
+    // first word that is neither.
+    CommandLine commandLine;
+    if (!commandLine.parser.parse(arguments))
+        return QString();
+    return commandLine.parser.positionalArguments().value(0);
+}
+
 void openCommandLineFile(MainWindow &window, const QStringList &arguments)
 {
-    if (arguments.size() >= 2)
-        window.openFile(arguments.at(1));
+    const QString file = commandLineFile(arguments);
+    if (!file.isEmpty())
+        window.openFile(file);
 }
 
 int runNerivo(int argc, char **argv)
@@ -150,6 +165,9 @@ int runNerivo(int argc, char **argv)
 
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();
+    // The changes a crash left come back first; a file named on the command line then opens
+    // with the file-modified prompt, as any other open.
+    window->projectFiles()->offerRecovery();
     openCommandLineFile(*window, QCoreApplication::arguments());
 
     const int exitCode = QApplication::exec();

@@ -38,6 +38,7 @@
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -744,24 +745,40 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // Once a minute while there are unsaved changes, the chart goes to the recovery copy in the
+    // user's data folder, with the project it belongs to beside it; once saved, the copy goes.
     void recoveryCopyWhileModified()
     {
         Window w;
-        QFile::remove(ProjectFiles::recoveryPath());
+        RecoveryCopy &recovery = w.files()->recovery();
+        QVERIFY(recovery.owned());
+        QCOMPARE(QFileInfo(recovery.copyPath()).path(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         QVERIFY(w.files()->recoveryTimer().isActive());
-        QCOMPARE(w.files()->recoveryTimer().interval(), 2 * 60 * 1000);
+        QCOMPARE(w.files()->recoveryTimer().interval(), 60 * 1000);
         fireTimer(w.files()->recoveryTimer());
-        QVERIFY(!QFile::exists(ProjectFiles::recoveryPath()));
+        QCOMPARE(recovery.finishWrite(), QString());
+        QVERIFY(!QFile::exists(recovery.copyPath()));
+        const QString project = path(QStringLiteral("kept.kqf"));
+        w.driver.add(chooseFile(project));
+        QCOMPARE(w.files()->OnSaveFile(), 0);
         w.add(w.view()->mainStep(), stepWith(305));
         programModel().markModified();
         fireTimer(w.files()->recoveryTimer());
-        const QByteArray copy = readAll(ProjectFiles::recoveryPath());
+        QCOMPARE(recovery.finishWrite(), QString());
+        const QByteArray copy = readAll(recovery.copyPath());
         QCOMPARE(copy.right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
         QVERIFY(copy.contains("id=\"305\""));
-        // The copy is no save: the title, the mark and the recent list stay.
+        QCOMPARE(ProjectFile::parseFile(recovery.copyPath()).result, ProjectFile::Loaded);
+        const QJsonObject side = QJsonDocument::fromJson(readAll(recovery.sidePath())).object();
+        QCOMPARE(side.value(QStringLiteral("project")).toString(), project);
+        // The copy is no save: the title, the mark, the project and the recent list stay.
         QVERIFY(w.window->isWindowModified());
-        QVERIFY(recentFiles().paths().isEmpty());
-        QFile::remove(ProjectFiles::recoveryPath());
+        QCOMPARE(recentFiles().paths(), QStringList{project});
+        QVERIFY(!readAll(project).contains("id=\"305\""));
+        QCOMPARE(w.files()->OnSaveFile(), 0);
+        fireTimer(w.files()->recoveryTimer());
+        QVERIFY(!QFile::exists(recovery.copyPath()));
+        QVERIFY(!QFile::exists(recovery.sidePath()));
     }
 
     // "关闭" goes through the window's close, with the prompt.
