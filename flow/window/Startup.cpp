@@ -18,6 +18,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDebug>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSysInfo>
 #include <QTextStream>
@@ -130,8 +131,15 @@ QString commandLineFile(const QStringList &arguments)
 void openCommandLineFile(MainWindow &window, const QStringList &arguments)
 {
     const QString file = commandLineFile(arguments);
-    if (!file.isEmpty())
-        window.openFile(file);
+    if (file.isEmpty())
+        return;
+    // A restored recovery copy put this project on the window already, with its unsaved
+    // changes: opened again, it would only ask to throw them away.
+    if (!window.fileName().isEmpty() && QFileInfo(file) == QFileInfo(window.fileName())) {
+        qInfo() << "the project named on the command line is shown already:" << file;
+        return;
+    }
+    window.openFile(file);
 }
 
 int runNerivo(int argc, char **argv)

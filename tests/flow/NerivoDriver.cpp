@@ -187,6 +187,8 @@ void actWhenShown()
     if (startAnswers) {
         if (!startAnswers->done())
             say(QStringLiteral("a box start-up was to show did not come"));
+        if (startAnswers->unexpected() > 0)
+            say(QStringLiteral("%1 boxes at start unexpected").arg(startAnswers->unexpected()));
         delete startAnswers;
         startAnswers = nullptr;
     }

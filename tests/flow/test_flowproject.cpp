@@ -745,6 +745,43 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // A name typed with another ending is saved with the project ending as well; a project of
+    // that name is replaced only when the user agrees, since the dialog asked about the name
+    // typed, not this one. Kept, the dialog comes again.
+    void anotherEndingAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replace") << "&Yes" << true;
+        QTest::newRow("keep") << "&No" << false;
+    }
+    void anotherEndingAsksBeforeReplacing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        const QString typed = path(QStringLiteral("notes.v2"));
+        const QString project = typed + QStringLiteral(".kqf");
+        writeAll(project, "<volturn><basenode/></volturn>");
+        const QByteArray old = readAll(project);
+        Window w;
+        w.add(w.view()->mainStep(), stepWith(305));
+        programModel().markModified();
+        QString title, text;
+        w.driver.add(chooseFile(typed));
+        w.driver.add(answerBox(answer, &title, &text));
+        if (!replaced)
+            w.driver.add(chooseFile(QString()));
+        QCOMPARE(w.files()->OnSaveFile(), replaced ? 0 : 1);
+        QVERIFY(w.driver.done());
+        QCOMPARE(w.driver.unexpected(), 0);
+        QVERIFY2(text.startsWith(QStringLiteral("notes.v2.kqf already exists.")), qPrintable(text));
+        QCOMPARE(readAll(project) == old, !replaced);
+        QCOMPARE(readAll(project).contains("id=\"305\""), replaced);
+        QVERIFY(!QFile::exists(typed));
+        QCOMPARE(w.files()->fileName(), replaced ? project : QString());
+        QFile::remove(project);
+    }
+
     // Once a minute while there are unsaved changes, the chart goes to the recovery copy in the
     // user's data folder, with the project it belongs to beside it; once saved, the copy goes.
     void recoveryCopyWhileModified()

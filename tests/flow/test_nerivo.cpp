@@ -755,12 +755,17 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<bool>("savedLater");
+        // Started again with the project on its command line: the restored chart is that
+        // project already, and no prompt asks to throw its changes away.
+        QTest::addColumn<bool>("namedAgain");
         QTest::newRow("restore") << "zh_CN.UTF-8" << "恢复"
-                                 << "box 恢复未保存的更改: 程序上次没有正常关闭。\n%1 的恢复副本（" << false;
+                                 << "box 恢复未保存的更改: 程序上次没有正常关闭。\n%1 的恢复副本（" << false << false;
+        QTest::newRow("restore, named again") << "en_US.UTF-8" << "Restore"
+                                              << "box Recover unsaved changes: " << false << true;
         QTest::newRow("discard, English") << "en_US.UTF-8" << "Discard"
                                           << "box Recover unsaved changes: The program was not closed properly "
-                                             "last time.\nThe recovery copy of %1 (" << false;
-        QTest::newRow("saved after the copy") << "en_US.UTF-8" << QString() << QString() << true;
+                                             "last time.\nThe recovery copy of %1 (" << false << false;
+        QTest::newRow("saved after the copy") << "en_US.UTF-8" << QString() << QString() << true << false;
     }
     void killedProgramsChangesComeBack()
     {
@@ -768,6 +773,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, prompt);
         QFETCH(bool, savedLater);
+        QFETCH(bool, namedAgain);
         freshHome();
         const QString kqf = home.path() + "/lesson.kqf";
         QVERIFY(writeReferenceChart(kqf));
@@ -800,15 +806,16 @@ private slots:
         QProcessEnvironment env = roadEnvironment("recover", locale);
         if (!answer.isEmpty())
             env.insert("NV_DRIVE_ANSWERS", answer);
-        const Run next = driveWith(env, {}, namedCopy());
+        const Run next = driveWith(env, namedAgain ? QStringList{kqf} : QStringList{}, namedCopy());
         QVERIFY2(next.exitCode == 0, qPrintable(next.report()));
-        QVERIFY2(!next.out.contains("no button") && !next.out.contains("did not come"), qPrintable(next.out));
+        QVERIFY2(!next.out.contains("no button") && !next.out.contains("did not come")
+                     && !next.out.contains("unexpected\n"), qPrintable(next.out));
         if (prompt.isEmpty())
             QVERIFY2(!next.out.contains("box "), qPrintable(next.out));
         else
             QVERIFY2(next.out.contains(prompt.arg(kqf)), qPrintable(next.out));
-        if (answer == "恢复") {
-            QVERIFY2(next.out.contains("[恢复, 放弃]"), qPrintable(next.out));
+        if (answer == "恢复" || answer == "Restore") {
+            QVERIFY2(next.out.contains(answer == "恢复" ? "[恢复, 放弃]" : "[Restore, Discard]"), qPrintable(next.out));
             QVERIFY2(next.out.contains("file " + kqf + "\nmodified yes\ntitle "), qPrintable(next.out));
             QVERIFY2(next.out.contains("copy kept yes"), qPrintable(next.out));
             QVERIFY2(next.out.contains("saved\nfile " + kqf + "\nmodified no\n"), qPrintable(next.out));
