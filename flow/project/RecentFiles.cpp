@@ -1,7 +1,7 @@
 #include "flow/project/RecentFiles.h"
 
 #include "flow/core/Constants.h"
-#include "flow/project/DataFolder.h"
+#include "flow/core/DataFolder.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -5,7 +5,7 @@
 #include "flow/core/CommonHelper.h"
 #include "flow/project/ProjectFile.h"
 #include "flow/project/RecentFiles.h"
-#include "flow/project/DataFolder.h"
+#include "flow/core/DataFolder.h"
 #include "flow/window/TQToolBar.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "flow/project/DataFolder.h"
+#include "flow/core/DataFolder.h"
 
 #include <QDir>
 #include <QStandardPaths>
