@@ -27,7 +27,10 @@ RecoveryCopy::RecoveryCopy(const QString &folder) : m_folder(folder), m_marker(m
     const bool markerLeft = QFileInfo::exists(markerPath());
     m_owned = m_marker.tryLock(0);
     if (!m_owned) {
-        qInfo() << "another session holds" << markerPath() << "- no recovery copy in this one";
+        if (m_marker.error() == QLockFile::LockFailedError)
+            qInfo() << "another session holds" << markerPath() << "- no recovery copy in this one";
+        else
+            qWarning() << "no recovery copy: the session marker cannot be made in" << m_folder;
         return;
     }
     readLeft(markerLeft);

@@ -200,6 +200,24 @@ private:
         return run;
     }
 
+    // Starts a program that adds a wait step to the project, writes its recovery copy as the
+    // timer does and stays up; what it said by then.
+    QString leaveUnsaved(QProcess &process, const QString &locale, const QString &kqf)
+    {
+        process.setProcessEnvironment(roadEnvironment("unsaved", locale));
+        process.start(namedCopy(), {kqf});
+        QString said;
+        if (!process.waitForStarted(10000))
+            return said;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000 && !said.contains("recovery copy written") && process.state() == QProcess::Running) {
+            process.waitForReadyRead(200);
+            said += QString::fromUtf8(process.readAllStandardOutput());
+        }
+        return said.contains("recovery copy written") ? said : said + QString::fromUtf8(process.readAllStandardError()).right(2000);
+    }
+
     void freshHome()
     {
         QDir(home.path()).removeRecursively();
@@ -781,20 +799,11 @@ private slots:
         const int waitsBefore = before.count("id=\"305\"");
 
         QProcess killed;
-        killed.setProcessEnvironment(roadEnvironment("unsaved", locale));
-        killed.start(namedCopy(), {kqf});
-        QVERIFY(killed.waitForStarted(10000));
-        QString said;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 60000 && !said.contains("recovery copy written") && killed.state() == QProcess::Running) {
-            killed.waitForReadyRead(200);
-            said += QString::fromUtf8(killed.readAllStandardOutput());
-        }
+        const QString said = leaveUnsaved(killed, locale, kqf);
         killed.kill();
         killed.waitForFinished(5000);
         QVERIFY2(said.contains("modified yes"), qPrintable(said));
-        QVERIFY2(said.contains("recovery copy written"), qPrintable(said + QString::fromUtf8(killed.readAllStandardError()).right(2000)));
+        QVERIFY2(said.contains("recovery copy written"), qPrintable(said));
         QVERIFY(QFile::exists(dataFolder() + "/temp.kqf"));
         QVERIFY(QFile::exists(dataFolder() + "/session.lock"));
         if (savedLater) {
@@ -835,6 +844,33 @@ private slots:
         }
         for (const char *left : {"/temp.kqf", "/temp.json", "/session.lock"})
             QVERIFY2(!QFile::exists(dataFolder() + left), left);
+    }
+
+    // A second program of the same user while the first one runs with unsaved changes: the
+    // first one's copy is no crash's, so nothing is offered, and the second one's end leaves
+    // the copy and the marker to the first.
+    void aSecondProgramLeavesTheFirstsCopyAlone()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/lesson.kqf";
+        QVERIFY(writeReferenceChart(kqf));
+        QProcess first;
+        const QString said = leaveUnsaved(first, "en_US.UTF-8", kqf);
+        QVERIFY2(said.contains("recovery copy written"), qPrintable(said));
+        const QByteArray copy = readBytes(dataFolder() + "/temp.kqf");
+        QProcessEnvironment env = roadEnvironment("recover", "en_US.UTF-8");
+        env.insert("NV_DRIVE_ANSWERS", "Restore");
+        const Run second = driveWith(env, {}, namedCopy());
+        const bool firstRan = first.state() == QProcess::Running;
+        first.kill();
+        first.waitForFinished(5000);
+        QVERIFY2(second.exitCode == 0, qPrintable(second.report()));
+        QVERIFY(firstRan);
+        QVERIFY2(second.out.contains("a box start-up was to show did not come"), qPrintable(second.out));
+        QVERIFY2(!second.out.contains("box Recover"), qPrintable(second.out));
+        QVERIFY2(second.out.contains("file \nmodified no\n"), qPrintable(second.out));
+        QCOMPARE(readBytes(dataFolder() + "/temp.kqf"), copy);
+        QVERIFY(QFile::exists(dataFolder() + "/session.lock"));
     }
 
     // An installed copy whose folder cannot take a log folder logs into the data folder, and
