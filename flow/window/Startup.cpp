@@ -174,7 +174,7 @@ int runNerivo(int argc, char **argv)
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();
     // The changes a crash left come back first; a file named on the command line then opens
-    // with the file-modified prompt, as any other open.
+    // with the file-modified prompt, as any other open, unless it is the restored project.
     window->projectFiles()->offerRecovery();
     openCommandLineFile(*window, QCoreApplication::arguments());
 

@@ -877,6 +877,8 @@ private slots:
     // the window still opens.
     void logFallsBackToTheDataFolder()
     {
+        // No recovery copy of an earlier test's killed run comes first.
+        freshHome();
         QTemporaryDir installed;
         QVERIFY(installed.isValid());
         const QString copy = installed.path() + "/nerivo";
