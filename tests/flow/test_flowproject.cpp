@@ -789,6 +789,8 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
         Window w;
         RecoveryCopy &recovery = w.files()->recovery();
         QVERIFY(recovery.owned());
+        // What a crashed earlier run of these tests may have left is not this test's.
+        recovery.discard();
         QCOMPARE(QFileInfo(recovery.copyPath()).path(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         QVERIFY(w.files()->recoveryTimer().isActive());
         QCOMPARE(w.files()->recoveryTimer().interval(), 60 * 1000);
