@@ -200,12 +200,12 @@ private:
         return run;
     }
 
-    // Starts a program that adds a wait step to the project, writes its recovery copy as the
-    // timer does and stays up; what it said by then.
+    // Starts a program that adds a wait step to the project (or to an untitled chart), writes
+    // its recovery copy as the timer does and stays up; what it said by then.
     QString leaveUnsaved(QProcess &process, const QString &locale, const QString &kqf)
     {
         process.setProcessEnvironment(roadEnvironment("unsaved", locale));
-        process.start(namedCopy(), {kqf});
+        process.start(namedCopy(), kqf.isEmpty() ? QStringList{} : QStringList{kqf});
         QString said;
         if (!process.waitForStarted(10000))
             return said;
@@ -844,6 +844,24 @@ private slots:
         }
         for (const char *left : {"/temp.kqf", "/temp.json", "/session.lock"})
             QVERIFY2(!QFile::exists(dataFolder() + left), left);
+    }
+
+    // A chart never saved comes back untitled, its steps on it, and unsaved.
+    void anUntitledChartComesBackUntitled()
+    {
+        freshHome();
+        QProcess killed;
+        const QString said = leaveUnsaved(killed, "en_US.UTF-8", QString());
+        killed.kill();
+        killed.waitForFinished(5000);
+        QVERIFY2(said.contains("recovery copy written"), qPrintable(said));
+        QProcessEnvironment env = roadEnvironment("recover", "en_US.UTF-8");
+        env.insert("NV_DRIVE_ANSWERS", "Restore");
+        const Run next = driveWith(env, {}, namedCopy());
+        QVERIFY2(next.exitCode == 0, qPrintable(next.report()));
+        QVERIFY2(next.out.contains("The recovery copy of untitled ("), qPrintable(next.out));
+        QVERIFY2(next.out.contains("file \nmodified yes\n"), qPrintable(next.out));
+        QVERIFY2(next.text().contains("wait("), qPrintable(next.out));
     }
 
     // A second program of the same user while the first one runs with unsaved changes: the
