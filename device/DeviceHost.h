@@ -25,6 +25,10 @@ public:
     // The connected controller showed that it is of this type (its USB disk, its reply to
     // the type query): the link goes on with it. Not announced as a switch by the user.
     virtual void setControllerType(int type) = 0;
+    // The controller on the link answered the firmware information request with its model code
+    // and firmware version: the program keeps them as the connected controller's. Called on
+    // the user-interface thread.
+    virtual void setConnectedController(const QString &modelCode, const QString &firmwareVersion) = 0;
 
     // The running thread the serial port worker, the TCP channel and its transporter move to.
     // It stops at shut-down; from its finished signal on nothing is queued to it.

@@ -4,7 +4,8 @@
 Every ":/name" in the programs' sources and style sheets (string literals and url(...) in style
 sheets) must be a file or alias of a .qrc file of the tree (resources/ for the block IDE,
 flow/resources/ for the flowchart IDE), or one of the files the build adds (the compiled
-translations and the application font); a name without suffix may stand for a picture with one. A name built at run time ("%1") is checked
+translations, the application font and the step kinds' pictures it composes from the list
+flow/resources/step-pictures.list); a name without suffix may stand for a picture with one. A name built at run time ("%1") is checked
 for each value the source fills in, when the values stand in the same file as a list of
 quoted words; otherwise it is skipped. Prints every missing name with the files that ask for it.
 """
@@ -16,10 +17,13 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SKIP = ('tests/', 'bench/', 'firmware/', 'build', 'scripts/')
 REF = re.compile(r'":(/[^"\s]+)"|url\(:(/[^)\s]+)\)')
-QRC_FILE = re.compile(r'<file(?:\s+alias="([^"]+)")?\s*>([^<]+)</file>')
+QRC_FILE = re.compile(r'<file(?:\s+alias="([^"]+)")?(?:\s+size="[^"]+")?\s*>([^<]+)</file>')
 PREFIX = re.compile(r'<qresource(?:\s+prefix="([^"]*)")?')
 BUILT = ({'/GameFont.TTF'} | {'/languages/brikka_%s.qm' % l for l in ('zh_cn', 'en', 'zh_tw', 'fr', 'ko')}
          | {'/volturn_%s.qm' % l for l in ('en', 'zh_cn')})
+# The build composes the step kinds' pictures from this list: tab-separated rows whose fields
+# from the fourth on are resource names.
+STEP_PICTURES = 'flow/resources/step-pictures.list'
 # A name without suffix is found as Qt's image reader finds it: with one of these appended.
 IMAGE_SUFFIXES = ('.png', '.svg', '.jpg')
 
@@ -33,6 +37,12 @@ def tracked_files():
 def resource_names(files):
     names = set(BUILT)
     for path in files:
+        if path == STEP_PICTURES:
+            with open(os.path.join(ROOT, path), encoding='utf-8') as f:
+                for line in f:
+                    if line.strip() and not line.startswith('#'):
+                        names.update('/' + name for name in line.rstrip('\n').split('\t')[3:])
+            continue
         if not path.endswith('.qrc'):
             continue
         with open(os.path.join(ROOT, path), encoding='utf-8') as f:

@@ -19,6 +19,12 @@ void BlockIdeDeviceHost::setControllerType(int type)
     CommonHelper::instance()->setControllerType(type, false);
 }
 
+void BlockIdeDeviceHost::setConnectedController(const QString &modelCode, const QString &firmwareVersion)
+{
+    CommonHelper::instance()->deviceProjectId = modelCode;
+    CommonHelper::instance()->deviceFirmwareVersion = firmwareVersion;
+}
+
 QThread *BlockIdeDeviceHost::ioThread() const
 {
     return CommonHelper::instance()->workerThread;

@@ -12,6 +12,7 @@ public:
 
     int controllerType() const override;
     void setControllerType(int type) override;
+    void setConnectedController(const QString &modelCode, const QString &firmwareVersion) override;
     QThread *ioThread() const override;
     QWidget *popupParent() const override;
     QString firmwarePath(int controllerType) const override;

@@ -1,6 +1,7 @@
 #include "device/ui/BluetoothDialog.h"
 
 #include "common/ControllerModel.h"
+#include "common/ControllerTables.h"
 #include "common/TEvent.h"
 #include "device/BluetoothBase.h"
 #include "device/DeviceHost.h"
@@ -9,6 +10,7 @@
 #include "device/ui/AnimateWidget.h"
 #include "device/ui/BtListWidget.h"
 #include "device/ui/ConnectPanes.h"
+#include "common/widgets/NotificationWidget.h"
 #include "common/widgets/kvButton.h"
 
 #include <QDebug>
@@ -74,6 +76,9 @@ BluetoothDialog::BluetoothDialog(QWidget *mainWindow, const QElapsedTimer &since
     m_manual = new ManualConnectWidget(m_panel);
     m_auto->hide();
 
+    m_transporter = new TransporterAsync;
+    connect(m_transporter, &TransporterAsync::received, this, &BluetoothDialog::onReceive);
+
     m_close = new kvButton(m_panel);
     m_close->setObjectName(QStringLiteral("BluetoothDialog_closeBtn"));
     m_close->setFixedSize(30, 30);
@@ -96,6 +101,7 @@ BluetoothDialog::BluetoothDialog(QWidget *mainWindow, const QElapsedTimer &since
 
 BluetoothDialog::~BluetoothDialog()
 {
+    m_transporter->deleteLater();
     if (device::bluetoothUi() == this)
         device::installBluetoothUi(nullptr);
 }
@@ -191,7 +197,30 @@ void BluetoothDialog::OnConnectBle(bool p_state)
     if (BluetoothBase *facade = bluetoothFacade())
         facade->stopScan();
     QTimer::singleShot(kGreetingDelayMs, QCoreApplication::instance(), greetRobot);
+    // Asked once per connection, after the greeting: the exchanges run in the order queued.
+    QTimer::singleShot(kGreetingDelayMs, this,
+                       [this] { m_transporter->request(buildFirmwareInfoRequest(), kFirmwareInfoTimeoutMs); });
     close();
+}
+
+void BluetoothDialog::onReceive(QByteArray data)
+{
+    qDebug().noquote() << "BluetoothDialog::onReceive parseFirmwareInfo " << data.toHex(' ');
+    constexpr int kCommandByte = 2;
+    if (data.size() <= kCommandByte || quint8(data.at(kCommandByte)) != 0xF9)
+        return;
+    QString modelCode;
+    QString version;
+    const FrameResult result = parseFirmwareInfoReply(data, modelCode, version);
+    if (result != FrameResult::Ok) {
+        qWarning() << "BluetoothDialog: firmware information reply refused:" << frameResultName(result);
+        return;
+    }
+    device::host().setConnectedController(modelCode, version);
+    qInfo().noquote() << "BluetoothDialog: connected controller" << modelCode << version;
+    if (controllerTypeFromCode(modelCode) == device::host().controllerType())
+        return;
+    NotificationWidget::notify(QString(), tr("控制器类型与文件的不一致,请切换软件当前控制器类型"), 1, parentWidget());
 }
 
 void BluetoothDialog::onDiscoveryBtDevice(QString p_devId, QString p_name, int p_rssi)

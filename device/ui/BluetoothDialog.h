@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class AutoConnectWidget;
+class TransporterAsync;
 class ManualConnectWidget;
 class kvButton;
 
@@ -40,6 +41,8 @@ public:
     // Automatic mode connects only to robots at least this strong, at most once per interval.
     static constexpr int kAutoSignal = 50;
     static constexpr int kAutoIntervalMs = 4000;
+    // How long the firmware information reply may take.
+    static constexpr int kFirmwareInfoTimeoutMs = 2000;
     // A robot's advertised name begins so.
     static const QString &robotNamePrefix();
 
@@ -51,6 +54,10 @@ public slots:
     void onAutoButtonRelease();
     void onManualButtonRelease();
     void onRefreshReleased();
+    // The reply to the firmware information request sent after each connection: the connected
+    // controller's model and version go to the host; a model other than the one the program
+    // works with brings a notice.
+    void onReceive(QByteArray data);
 
 protected:
     bool event(QEvent *event) override;
@@ -70,4 +77,6 @@ private:
     AutoConnectWidget *m_auto;
     ManualConnectWidget *m_manual;
     kvButton *m_close;
+    // The dialog's own exchanges; it lives on the exchanges' shared thread.
+    TransporterAsync *m_transporter;
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace flow {
@@ -267,17 +268,54 @@ void ActionImage::setRecordBytes(int page, int slot, const QByteArray &bytes)
 int ActionImage::positionOfAngle(int hundredths)
 {
     const int a = qBound(-kMaxAngle, hundredths, kMaxAngle);
-    return actionimage::limits::kCentre - (a * 888) / 30000;
+    // To the nearest unit, halves away from the centre: truncating stored 45 degrees one unit
+    // short, which read back as 44.93.
+    const int scaled = a * 888;
+    return actionimage::limits::kCentre - (scaled + (scaled < 0 ? -15000 : 15000)) / 30000;
 }
+
+namespace {
+// The smallest multiple of step at or above value (value >= 0).
+qint64 ceilToMultiple(qint64 value, qint64 step)
+{
+    return (value + step - 1) / step * step;
+}
+} // namespace
 
 int ActionImage::angleOfPosition(int position)
 {
-    return ((actionimage::limits::kCentre - position) * 30000) / 888;
+    // One unit spans about a third of a degree, so many typed angles store alike; the one shown
+    // is the roundest of them (whole degrees, then halves, tenths, twentieths, hundredths), the
+    // nearest to the unit's exact angle among equals. An angle typed as a pupil types it (45,
+    // 22.5) thus reads back as typed, and every angle shown stores as the same position again.
+    const qint64 units = actionimage::limits::kCentre - position;
+    const qint64 magnitude = units < 0 ? -units : units;
+    if (magnitude == 0)
+        return 0;
+    // The hundredths h that round to the unit: (2 x magnitude - 1) x 30000 <= 2h x 888, and
+    // 2h x 888 < (2 x magnitude + 1) x 30000.
+    const qint64 low = ceilToMultiple((2 * magnitude - 1) * 30000, 1776) / 1776;
+    const qint64 high = ceilToMultiple((2 * magnitude + 1) * 30000, 1776) / 1776 - 1;
+    const qint64 exact = magnitude * 30000;
+    qint64 best = low;
+    for (const qint64 step : {100, 50, 10, 5, 1}) {
+        bool found = false;
+        for (qint64 h = ceilToMultiple(low, step); h <= high; h += step)
+            if (!found || std::llabs(h * 888 - exact) < std::llabs(best * 888 - exact)) {
+                best = h;
+                found = true;
+            }
+        if (found)
+            break;
+    }
+    return int(units < 0 ? -best : best);
 }
 
 int ActionImage::commandPosition(float degrees)
 {
-    return actionimage::limits::imagePositionF(degrees);
+    // The robot is posed where the step stores the angle, as the cell shows it.
+    const double bounded = std::isfinite(degrees) ? qBound(-150.0, double(degrees), 150.0) : 0.0;
+    return positionOfAngle(int(std::lround(bounded * 100.0)));
 }
 
 int ActionImage::timeUnitsOfText(const QString &seconds)

@@ -69,10 +69,12 @@ public:
     // positions 512, mask all set; its last three bytes stay as they were.
     void freeSlot(int page, int slot);
 
-    // Angles in hundredths of a degree, within -15000..15000; integer arithmetic.
+    // Angles in hundredths of a degree, within -15000..15000; integer arithmetic. An angle is
+    // stored to the nearest unit; a position reads back as the roundest angle stored there,
+    // which stores as that position again.
     static int positionOfAngle(int hundredths);
     static int angleOfPosition(int position);
-    // What a command to the robot carries: single precision, degrees.
+    // What a command to the robot carries, from degrees: the position the step stores.
     static int commandPosition(float degrees);
     // A time cell's text (seconds) as 10 ms units, to the nearest unit; and back.
     static int timeUnitsOfText(const QString &seconds);

@@ -312,6 +312,13 @@ void editActionWindow::OnAddAction()
     else
         copyRecord(count, count - 1);
     addStepRow(count, count);
+    // With no step chosen, the angles set next would go into no step and be lost at the save:
+    // they go into the new one. It is shown without posing the robot, as it was added.
+    if (stepRow() < 0) {
+        const QSignalBlocker rows(m_ui.tableWidget_action);
+        m_ui.tableWidget_action->setCurrentCell(count, 0);
+        showStep(count, false);
+    }
 }
 
 void editActionWindow::OnRemoveAction()

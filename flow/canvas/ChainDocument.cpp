@@ -32,10 +32,10 @@ bool isSubProgramId(int id)
                        [id](const ModuleTypeEntry &e) { return e.typeId == id; });
 }
 
+// A step made from its registry entry: the palette's, or one only a file holds.
 bool isPaletteId(int id)
 {
-    return std::any_of(kModuleTypes.cbegin(), kModuleTypes.cend(),
-                       [id](const ModuleTypeEntry &e) { return e.typeId == id; });
+    return findModuleType(id) && !isSubProgramId(id);
 }
 
 } // namespace
@@ -80,6 +80,9 @@ bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, QString *error
 RebuiltChain rebuildChain(QGraphicsScene *scene, const QDomElement &chain, const ChainRules &rules)
 {
     ProgramModel &model = programModel();
+    // Child chains are rebuilt inside loadElement and follow the same rule.
+    const bool keptBefore = model.keepStoredKeys;
+    model.keepStoredKeys = rules.keepStoredKeys;
     RebuiltChain built;
     supermodule *current = nullptr;
     for (QDomElement e = chain.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -131,7 +134,7 @@ RebuiltChain rebuildChain(QGraphicsScene *scene, const QDomElement &chain, const
             current->m_pNext = step;
             step->m_pParent = current;
         }
-        step->moduleKey = model.takeKey();
+        step->moduleKey = model.keyFor(step->moduleKey);
         model.enter(step->moduleKey, step);
         if (!built.first)
             built.first = step;
@@ -140,6 +143,7 @@ RebuiltChain rebuildChain(QGraphicsScene *scene, const QDomElement &chain, const
         built.last = step;
         current = step;
     }
+    model.keepStoredKeys = keptBefore;
     if (!built.last && built.head)
         built.last = built.head;
     return built;

@@ -37,6 +37,8 @@ struct ChainRules
     bool makeSubProgramHeads = false;
     // The paste: every step but a task head takes this owner (when 0 or more).
     int ownerId = -1;
+    // The undo of a delete and a paste done again: every step keeps the key its element holds.
+    bool keepStoredKeys = false;
 };
 
 struct RebuiltChain
@@ -47,9 +49,9 @@ struct RebuiltChain
     supermodule *head = nullptr;
 };
 
-// Builds one chain from the "module" children of `chain`, each step with a fresh key, entered
-// in the step map. Task heads go right after the main step in the task list; sub-program heads
-// made by the loader are appended to the program roots.
+// Builds one chain from the "module" children of `chain`, each step with a fresh key (or its
+// stored one, as the rules say), entered in the step map. Task heads go right after the main
+// step in the task list; sub-program heads made by the loader are appended to the program roots.
 RebuiltChain rebuildChain(QGraphicsScene *scene, const QDomElement &chain, const ChainRules &rules);
 
 } // namespace flow

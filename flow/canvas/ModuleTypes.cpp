@@ -54,7 +54,7 @@ const TypeRow kTypeRows[] = {
     {0, ":/NixieTube-40x40-icon.png", ":/NixieTube-140x40.png", 109, true, N("数码管")},
     {0, ":/colorLED-40x40-icon.png", ":/colorLED-140x40.png", 110, true, N("彩色LED")},
     {0, ":/dotscreen-40x40-icon.png", ":/dotscreen-140x40.png", 111, true, N("点阵屏表情")},
-    {0, ":/dotscreen-40x40-icon.png", ":/dotscreen-140x40.png", 112, true, N("点阵屏符号")},
+    {0, ":/dotscreen_symbol-40x40-icon.png", ":/dotscreen_symbol-140x40.png", 112, true, N("点阵屏符号")},
     {0, ":/dotscreen_close-40x40-icon.png", ":/dotscreen_close-140x40-icon.png", 113, true, N("关闭点阵屏")},
     {0, ":/talk-40x40-icon.png", ":/talk-140x40-icon.png", 117, true, N("读数")},
     {0, ":/duoji40x40.png", ":/duoji140x40.png", 107, true, N("舵机")},
@@ -132,7 +132,14 @@ const TypeRow kTypeRows[] = {
     {7, ":/ai_light40x40.png", ":/ai_light140_40.png", 812, true, N("AI视觉 灯光")},
 };
 
+// Step types made from a chart file although the palette does not offer them.
+const TypeRow kUnofferedRows[] = {
+    {0, ":/dotscreen-40x40-icon.png", ":/dotscreen-140x40.png", 108, true, N("点阵屏图案")},
+};
+
 #undef N
+
+QList<ModuleTypeEntry> g_unofferedTypes;
 
 QString tr(const char *text)
 {
@@ -166,12 +173,16 @@ void buildModuleTypeTables()
         kModuleTypes.append({row.category, QString::fromLatin1(row.icon),
                              QString::fromLatin1(row.picture), row.typeId, row.draggable, name});
     }
+    g_unofferedTypes.clear();
+    for (const TypeRow &row : kUnofferedRows)
+        g_unofferedTypes.append({row.category, QString::fromLatin1(row.icon), QString::fromLatin1(row.picture),
+                                 row.typeId, row.draggable, tr(row.name)});
     // The sub-program names are those of the sub-program table, in the interface language.
     resetSubProgramNames();
     kSubProgramTypes.clear();
     for (int n = 1; n <= kSubProgramCount; ++n)
-        kSubProgramTypes.append({3, QStringLiteral(":/xinjianrenwu40x40.png"),
-                                 QStringLiteral(":/xinjianrenwu140x40.png"), kFirstSubProgramId - 1 + n, true,
+        kSubProgramTypes.append({3, QStringLiteral(":/zichengxudiaoyong40x40.png"),
+                                 QStringLiteral(":/zichengxudiaoyong140x40.png"), kFirstSubProgramId - 1 + n, true,
                                  subProgramDefaultName(n)});
 }
 
@@ -181,6 +192,9 @@ ModuleTypeEntry *findModuleType(int typeId)
         if (entry.typeId == typeId)
             return &entry;
     for (ModuleTypeEntry &entry : kSubProgramTypes)
+        if (entry.typeId == typeId)
+            return &entry;
+    for (ModuleTypeEntry &entry : g_unofferedTypes)
         if (entry.typeId == typeId)
             return &entry;
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
-// The step-type registry: every step type the palette offers, and the sub-program slots.
+// The step-type registry: every step type the palette offers, the sub-program slots, and the
+// types the palette does not offer that a chart file can hold.
 
 #include <QList>
 #include <QString>
@@ -34,7 +35,8 @@ constexpr int kNewSubProgramTypeId = 400;
 
 // Fills the three tables afresh, names through the translator.
 void buildModuleTypeTables();
-// The entry of a type id: the palette table first, then the sub-program slots; none if neither.
+// The entry of a type id: the palette table first, then the sub-program slots, then the types
+// only a chart file holds (the free LED matrix picture, 108); none if none.
 ModuleTypeEntry *findModuleType(int typeId);
 
 } // namespace flow

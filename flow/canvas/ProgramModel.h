@@ -29,13 +29,20 @@ struct ProgramModel
     supermodule *lastPressedStep = nullptr;
     supermodule *copiedHead = nullptr;
 
-    // While set, rebuilt child chains keep the keys their elements hold (the undo of a delete).
+    // While set, rebuilt steps keep the keys their elements hold (the undo of a delete, a paste
+    // done again), so that the commands after them on the stack find them.
     bool keepStoredKeys = false;
 
     // The window marked modified with the project; installed by the main window.
     QWidget *modifiedWindow = nullptr;
 
     int takeKey() { return moduleKeyCounter++; }
+    // The key a rebuilt step answers to: the one it held, while stored keys are kept and no
+    // step on the canvas holds it; a fresh one otherwise.
+    int keyFor(int stored)
+    {
+        return keepStoredKeys && stored > 0 && !moduleMap.contains(stored) ? stored : takeKey();
+    }
     // The step under a key, never one that was removed.
     supermodule *stepForKey(int key) const { return moduleMap.value(key, nullptr); }
     // The key of a step, 0 when it has none.

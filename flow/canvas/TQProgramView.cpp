@@ -118,6 +118,29 @@ void TQProgramView::deleteWithUndo(supermodule *step)
         this, programModel().keyOf(step), node, m_pressStepPos.x(), m_pressStepPos.y()));
 }
 
+void TQProgramView::editWithUndo(supermodule *step)
+{
+    using namespace moduleUndoCommand;
+    // The step belongs to the program shown; its dialog may show another (a call's go-to).
+    QUndoStack *stack = currentUndoStack();
+    const StepAttributes before = editedAttributes(step);
+    step->openDialog();
+    const StepAttributes after = editedAttributes(step);
+    if (after == before)
+        return;
+    stack->push(new parameterCommand(this, step, before, after));
+    programModel().markModified();
+}
+
+void TQProgramView::undoOrRedo(bool redo)
+{
+    QUndoStack *stack = currentUndoStack();
+    if (!(redo ? stack->canRedo() : stack->canUndo()))
+        return;
+    redo ? stack->redo() : stack->undo();
+    programModel().markModified();
+}
+
 void TQProgramView::deleteStep(supermodule *step)
 {
     ProgramModel &model = programModel();
@@ -415,7 +438,7 @@ void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
         step->moving = false;
         if (QPointF(event->globalPos()) != m_pressGlobalPos)
             currentUndoStack()->push(new moduleUndoCommand::moveCommand(
-                model.keyOf(step), m_pressStepPos, m_pressAttachment, step->scenePos(),
+                this, model.keyOf(step), m_pressStepPos, m_pressAttachment, step->scenePos(),
                 moduleUndoCommand::attachmentOf(step)));
         step->chainHead()->updateConnector();
     }
@@ -444,9 +467,9 @@ void TQProgramView::keyPressEvent(QKeyEvent *event)
         else if (event->key() == Qt::Key_V)
             pasteAt(true);
         else if (event->key() == Qt::Key_Z)
-            currentUndoStack()->undo();
+            undoOrRedo(false);
         else if (event->key() == Qt::Key_Y)
-            currentUndoStack()->redo();
+            undoOrRedo(true);
     }
     if (event->key() == Qt::Key_Delete) {
         deleteWithUndo(model.pressedStep);

@@ -32,6 +32,11 @@ public:
 
     void addStepWithUndo(double x, double y, int typeId);
     void deleteWithUndo(supermodule *step);
+    // Opens the step's dialog: a change made there is one undo step and marks the project; a
+    // dialog cancelled, or closed with nothing changed, leaves both alone.
+    void editWithUndo(supermodule *step);
+    // Ctrl+Z (false) and Ctrl+Y (true) on the program shown; a step taken marks the project.
+    void undoOrRedo(bool redo);
     // The direct removal the commands use: unlinks the step and deletes its whole tree.
     void deleteStep(supermodule *step);
     supermodule *currentRoot() const;

@@ -1,7 +1,9 @@
 #pragma once
-// An attach point: an invisible square child of a step where another step snaps on.
+// An attach point: an invisible square child of a step where another step snaps on; the
+// points of a condition's two branches also say which one runs when the condition holds.
 
 #include <QGraphicsItem>
+#include <QString>
 
 namespace flow {
 
@@ -21,7 +23,13 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
+    // The word a branch point shows beside its connector, in the interface language: yes for
+    // the then-branch, no for the else-branch, nothing for the other kinds.
+    static QString branchWord(int kind);
+
 private:
+    void paintBranchWord(QPainter *painter) const;
+
     const int m_kind;
     bool m_arrowShown = false;
 };

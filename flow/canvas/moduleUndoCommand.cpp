@@ -5,6 +5,7 @@
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/subProRootModule.h"
 #include "flow/canvas/supermodule.h"
 #include "flow/canvas/tqprogramscene.h"
 
@@ -48,8 +49,10 @@ addCommand::addCommand(TQProgramView *view, double dropX, double dropY, int type
 void addCommand::redo()
 {
     supermodule *step = createModuleById(m_typeId);
-    if (!step)
+    if (!step) {
+        emit m_view->moduleUpdateSignal();
         return;
+    }
     ProgramModel &model = programModel();
     m_view->programScene()->addItem(step);
     if (m_typeId == kTaskHeadTypeId) {
@@ -74,13 +77,16 @@ void addCommand::redo()
     step->updateTreeOpacity();
     step->moduleKey = m_key;
     model.enter(m_key, step);
+    emit m_view->moduleUpdateSignal();
 }
 
 void addCommand::undo()
 {
     supermodule *step = programModel().stepForKey(m_key);
-    if (!step)
+    if (!step) {
+        emit m_view->moduleUpdateSignal();
         return;
+    }
     unlink(step);
     // Whatever hangs below the step by now stays on the canvas as loose chains.
     for (supermodule **child : {&step->m_pNext, &step->m_pLeft, &step->m_pRight}) {
@@ -109,47 +115,20 @@ void deleteCommand::redo()
 
 void deleteCommand::undo()
 {
-    ProgramModel &model = programModel();
     // The restored steps, nested ones too, answer to their old keys again.
-    model.keepStoredKeys = true;
-    supermodule *first = nullptr;
-    supermodule *current = nullptr;
-    for (QDomElement e = m_node.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const int typeId = e.attribute(QStringLiteral("id")).toInt();
-        if (typeId == 0 || (typeId >= 404 && typeId <= 433
-                            && e.attribute(QStringLiteral("proroot")) == QLatin1String("1")))
-            continue;
-        supermodule *step = createModuleById(typeId);
-        if (!step)
-            continue;
-        m_view->programScene()->addItem(step);
-        step->loadElement(e);
-        if (typeId == kTaskHeadTypeId)
-            model.taskHeads.insert(qMin(1, model.taskHeads.size()), step);
-        else
-            step->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
-        if (current) {
-            current->m_pNext = step;
-            step->m_pParent = current;
+    ChainRules rules;
+    rules.keepStoredKeys = true;
+    supermodule *first = rebuildChain(m_view->programScene(), m_node, rules).first;
+    if (first) {
+        first->setPos(m_restore);
+        if (first->typeId == kTaskHeadTypeId) {
+            first->layoutNext();
+            first->updateConnector();
+            first->updateTreeOpacity();
+            m_view->layoutTasks();
+        } else {
+            attachOrRedraw(first);
         }
-        if (!first)
-            first = step;
-        if (step->moduleKey <= 0)
-            step->moduleKey = model.takeKey();
-        model.enter(step->moduleKey, step);
-        current = step;
-    }
-    model.keepStoredKeys = false;
-    if (!first)
-        return;
-    first->setPos(m_restore);
-    if (first->typeId == kTaskHeadTypeId) {
-        first->layoutNext();
-        first->updateConnector();
-        first->updateTreeOpacity();
-        m_view->layoutTasks();
-    } else {
-        attachOrRedraw(first);
     }
     emit m_view->moduleUpdateSignal();
 }
@@ -172,15 +151,21 @@ Attachment attachmentOf(const supermodule *step)
 
 namespace {
 
-supermodule *parentOf(const Attachment &at)
+// A step by its key, or a program root, which has none, by its type id.
+supermodule *findStep(int key, int rootId)
 {
     const ProgramModel &model = programModel();
-    if (at.parentKey)
-        return model.stepForKey(at.parentKey);
+    if (key)
+        return model.stepForKey(key);
     for (supermodule *root : model.programRoots)
-        if (root->typeId == at.rootId)
+        if (root->typeId == rootId)
             return root;
     return nullptr;
+}
+
+supermodule *parentOf(const Attachment &at)
+{
+    return findStep(at.parentKey, at.rootId);
 }
 
 supermodule **linkOf(supermodule *parent, Attachment::Link link)
@@ -200,17 +185,19 @@ supermodule **linkOf(supermodule *parent, Attachment::Link link)
 
 } // namespace
 
-moveCommand::moveCommand(int key, const QPointF &oldPos, const Attachment &oldAt,
-                         const QPointF &newPos, const Attachment &newAt)
-    : m_key(key), m_old(oldPos), m_oldAt(oldAt), m_new(newPos), m_newAt(newAt)
+moveCommand::moveCommand(TQProgramView *view, int key, const QPointF &oldPos,
+                         const Attachment &oldAt, const QPointF &newPos, const Attachment &newAt)
+    : m_view(view), m_key(key), m_old(oldPos), m_oldAt(oldAt), m_new(newPos), m_newAt(newAt)
 {
 }
 
 void moveCommand::place(const QPointF &pos, const Attachment &at)
 {
     supermodule *step = programModel().stepForKey(m_key);
-    if (!step)
+    if (!step) {
+        emit m_view->moduleUpdateSignal();
         return;
+    }
     supermodule *parent = at.link == Attachment::Loose ? nullptr : parentOf(at);
     supermodule **link = parent ? linkOf(parent, at.link) : nullptr;
     if (supermodule *oldParent = step->m_pParent) {
@@ -228,8 +215,11 @@ void moveCommand::place(const QPointF &pos, const Attachment &at)
         step->snapToNeighbour(&target, &kind);
     }
     step->relayoutAndRefresh();
-    if (step->scene())
-        step->scene()->update();
+    // A step taken from a task's chain or put into one changes its width: the tasks right of
+    // it move, as after the drag itself.
+    m_view->layoutTasks();
+    m_view->programScene()->update();
+    emit m_view->moduleUpdateSignal();
 }
 
 pasteCommand::pasteCommand(TQProgramView *view, double x, double y, const QString &text)
@@ -239,39 +229,146 @@ pasteCommand::pasteCommand(TQProgramView *view, double x, double y, const QStrin
 
 void pasteCommand::redo()
 {
-    m_firstKey = 0;
+    // The first run pastes the text; a later one makes again what the first made.
+    const bool again = !m_made.isEmpty();
+    m_headKeys.clear();
     QDomDocument doc;
-    if (m_text.isEmpty() || !parseChainDocument(m_text.toUtf8(), &doc, nullptr))
+    const QString &text = again ? m_made : m_text;
+    if (text.isEmpty() || !parseChainDocument(text.toUtf8(), &doc, nullptr)) {
+        emit m_view->moduleUpdateSignal();
         return;
+    }
+    if (!again)
+        m_sceneAt = m_view->mapToScene(m_at.toPoint());
     ChainRules rules;
+    rules.keepStoredKeys = again;
     if (supermodule *root = m_view->currentRoot())
         rules.ownerId = root->typeId;
     supermodule *first = nullptr;
+    QList<supermodule *> heads;
     const QDomElement top = doc.documentElement();
     for (QDomElement base = top.firstChildElement(); !base.isNull(); base = base.nextSiblingElement()) {
         const RebuiltChain chain = rebuildChain(m_view->programScene(), base, rules);
         if (!chain.first)
             continue;
+        heads << chain.first;
         if (!first)
             first = chain.first;
-        first->setPos(m_view->mapToScene(m_at.toPoint()));
+        first->setPos(m_sceneAt);
         first->layoutNext();
         first->chainHead()->updateConnector();
         first->updateTreeOpacity();
     }
-    if (first) {
-        m_firstKey = first->moduleKey;
-        emit m_view->moduleUpdateSignal();
+    for (supermodule *head : qAsConst(heads))
+        m_headKeys << head->moduleKey;
+    if (!again && !heads.isEmpty()) {
+        QDomDocument made(QStringLiteral("volturn"));
+        QDomElement root = made.createElement(QStringLiteral("volturn"));
+        made.appendChild(root);
+        for (supermodule *head : qAsConst(heads)) {
+            QDomElement base = made.createElement(QStringLiteral("basenode"));
+            root.appendChild(base);
+            head->saveElement(base, made);
+        }
+        m_made = made.toString(1);
     }
+    emit m_view->moduleUpdateSignal();
 }
 
 void pasteCommand::undo()
 {
-    supermodule *first = programModel().stepForKey(m_firstKey);
-    if (!first)
+    for (int key : qAsConst(m_headKeys)) {
+        supermodule *head = programModel().stepForKey(key);
+        if (!head)
+            continue;
+        unlink(head);
+        m_view->deleteStep(head);
+    }
+    emit m_view->moduleUpdateSignal();
+}
+
+namespace {
+
+// The step's own element, written into the document.
+QDomElement ownElement(supermodule *step, QDomDocument &doc)
+{
+    QDomElement holder = doc.createElement(QStringLiteral("node"));
+    doc.appendChild(holder);
+    // The step writes the steps after it as siblings: its own element is the first.
+    step->saveElement(holder, doc);
+    return holder.firstChildElement();
+}
+
+} // namespace
+
+StepAttributes editedAttributes(supermodule *step)
+{
+    QDomDocument doc;
+    const QDomNamedNodeMap attributes = ownElement(step, doc).attributes();
+    static const QStringList kNotEdited = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("id"),
+                                           QStringLiteral("ownid"), QStringLiteral("moduleKey")};
+    StepAttributes edited;
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        if (!kNotEdited.contains(attribute.name()))
+            edited.insert(attribute.name(), attribute.value());
+    }
+    return edited;
+}
+
+parameterCommand::parameterCommand(TQProgramView *view, supermodule *step,
+                                   const StepAttributes &before, const StepAttributes &after)
+    : m_view(view), m_key(programModel().keyOf(step)), m_rootId(step->typeId), m_before(before),
+      m_after(after)
+{
+}
+
+void parameterCommand::undo()
+{
+    apply(m_after, m_before);
+}
+
+void parameterCommand::redo()
+{
+    if (m_done) {
+        m_done = false;
+        emit m_view->moduleUpdateSignal();
         return;
-    unlink(first);
-    m_view->deleteStep(first);
+    }
+    apply(m_before, m_after);
+}
+
+void parameterCommand::apply(const StepAttributes &from, const StepAttributes &to)
+{
+    supermodule *step = findStep(m_key, m_rootId);
+    if (auto *head = dynamic_cast<subProRootModule *>(step)) {
+        // A head's name is the sub-program's: its table entry and its call steps follow it.
+        m_view->setSubProgramName(head->typeId, to.value(QStringLiteral("proname")));
+    } else if (step) {
+        QDomDocument doc;
+        QDomElement element = ownElement(step, doc);
+        // Without its child chains the step reads its own values and keeps the chains it has.
+        while (!element.firstChild().isNull())
+            element.removeChild(element.firstChild());
+        QStringList names = from.keys() + to.keys();
+        names.removeDuplicates();
+        for (const QString &name : qAsConst(names)) {
+            if (from.value(name) == to.value(name) && from.contains(name) == to.contains(name))
+                continue;
+            if (to.contains(name))
+                element.setAttribute(name, to.value(name));
+            else
+                element.removeAttribute(name);
+        }
+        // The element holds whole units; the step stays exactly where it stands.
+        const QPointF at = step->pos();
+        step->loadElement(element);
+        step->setPos(at);
+        step->update();
+        if (step->scene())
+            step->scene()->update();
+    }
+    emit m_view->moduleUpdateSignal();
 }
 
 } // namespace moduleUndoCommand

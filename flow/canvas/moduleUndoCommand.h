@@ -4,7 +4,10 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QList>
+#include <QMap>
 #include <QPointF>
+#include <QString>
 #include <QUndoCommand>
 
 namespace flow {
@@ -62,13 +65,14 @@ Attachment attachmentOf(const supermodule *step);
 class moveCommand : public QUndoCommand
 {
 public:
-    moveCommand(int key, const QPointF &oldPos, const Attachment &oldAt, const QPointF &newPos,
-                const Attachment &newAt);
+    moveCommand(TQProgramView *view, int key, const QPointF &oldPos, const Attachment &oldAt,
+                const QPointF &newPos, const Attachment &newAt);
     void undo() override { place(m_old, m_oldAt); }
     void redo() override { place(m_new, m_newAt); }
 
 private:
     void place(const QPointF &pos, const Attachment &at);
+    TQProgramView *m_view;
     int m_key;
     QPointF m_old;
     Attachment m_oldAt;
@@ -77,7 +81,8 @@ private:
 };
 
 // Pastes a chain text as loose chains owned by the program shown; a text that does not parse or
-// breaks the chain limits pastes nothing.
+// breaks the chain limits pastes nothing. Done again, it makes the same steps under the same
+// keys at the same place, so that the commands pushed after it find them.
 class pasteCommand : public QUndoCommand
 {
 public:
@@ -89,8 +94,38 @@ private:
     TQProgramView *m_view;
     QPointF m_at;
     QString m_text;
-    // The key of the first step the last redo made; 0 for none.
-    int m_firstKey = 0;
+    // The chains the first redo made, as they were made (keys and places); empty before it.
+    QString m_made;
+    QPointF m_sceneAt;
+    // The keys of the first step of each chain the last redo made.
+    QList<int> m_headKeys;
+};
+
+// What a step's dialog edits: the attributes of its own element, without its place, its owner,
+// its key and its child chains.
+using StepAttributes = QMap<QString, QString>;
+StepAttributes editedAttributes(supermodule *step);
+
+// A change made in a step's dialog. Undo and redo set again only the attributes the dialog
+// changed, so that whatever else the step holds (a sub-program name a call step shows) stays.
+class parameterCommand : public QUndoCommand
+{
+public:
+    // Pushed once the dialog has changed the step: the first redo finds it changed already.
+    parameterCommand(TQProgramView *view, supermodule *step, const StepAttributes &before,
+                     const StepAttributes &after);
+    void undo() override;
+    void redo() override;
+
+private:
+    void apply(const StepAttributes &from, const StepAttributes &to);
+    TQProgramView *m_view;
+    // The step's key, or for a program root, which has none, its type id.
+    int m_key;
+    int m_rootId;
+    StepAttributes m_before;
+    StepAttributes m_after;
+    bool m_done = true;
 };
 
 } // namespace moduleUndoCommand

@@ -4,6 +4,7 @@
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/ReleaseClock.h"
 #include "flow/canvas/StepFactory.h"
+#include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/collisionItem.h"
 
 #include <QDialog>
@@ -193,8 +194,12 @@ void supermodule::handleRelease(const QPointF &scenePos)
     static qint64 startedAt = -1;
     const qint64 now = releaseClock().nowMs();
     if (startedAt >= 0 && now - startedAt < 1000 && scenePos == lastReleasePos) {
-        openDialog();
-        programModel().markModified();
+        // The canvas makes what the dialog changes an undo step; a step on no canvas only
+        // shows its dialog.
+        if (currentProgramView && scene() && scene() == currentProgramView->scene())
+            currentProgramView->editWithUndo(this);
+        else
+            openDialog();
         lastReleasePos = QPointF(-1, -1);
     } else {
         lastReleasePos = scenePos;
@@ -806,8 +811,7 @@ void supermodule::rebuildChildChain(const QDomElement &element, supermodule **li
             scene()->addItem(step);
         step->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
         step->loadElement(child);
-        if (!model.keepStoredKeys || step->moduleKey <= 0)
-            step->moduleKey = model.takeKey();
+        step->moduleKey = model.keyFor(step->moduleKey);
         model.enter(step->moduleKey, step);
         if (!prev) {
             *link = step;

@@ -4,9 +4,9 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/core/varDialog.h"
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QCoreApplication>
-#include <QIntValidator>
 #include <QMap>
 #include <QPainter>
 
@@ -370,7 +370,7 @@ telecontrollerDialog::telecontrollerDialog(int typeId) : superdialog(typeId)
         m_buttons.append(box);
     }
     updateForm();
-    m_mask->setValidator(new QIntValidator(this));
+    m_mask->setValidator(new RangeIntValidator(this));
     m_useVariable->setStyleSheet(checkBoxStyleSheet());
     connect(m_toIf, &QPushButton::clicked, this, &telecontrollerDialog::OnToIF);
     connect(m_toWhile, &QPushButton::clicked, this, &telecontrollerDialog::OnToWhile);

@@ -4,8 +4,8 @@
 #include "flow/core/varDialog.h"
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/FormWidgets.h"
+#include "flow/dialogs/RangeValidators.h"
 
-#include <QIntValidator>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -137,9 +137,9 @@ nixietubeDialog::nixietubeDialog(int typeId) : superdialog(typeId)
     m_modes.addButton(match, 2);
     m_modes.addButton(close, 3);
     m_modes.setExclusive(true);
-    m_fields[0]->setValidator(new QIntValidator(0, 9999, this));
-    m_fields[1]->setValidator(new QIntValidator(0, 99, this));
-    m_fields[2]->setValidator(new QIntValidator(0, 99, this));
+    m_fields[0]->setValidator(new RangeIntValidator(0, 9999, this));
+    m_fields[1]->setValidator(new RangeIntValidator(0, 99, this));
+    m_fields[2]->setValidator(new RangeIntValidator(0, 99, this));
     setupFrame();
     showParam();
     connect(okButton(), &QPushButton::clicked, this, &nixietubeDialog::OnOK);

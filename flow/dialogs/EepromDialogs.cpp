@@ -3,10 +3,10 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/OperandWidgets.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -38,7 +38,7 @@ QLineEdit *addressBox(QWidget *parent, const QRect &geometry)
     box->setObjectName(QStringLiteral("lineEdit"));
     box->setGeometry(geometry);
     box->setStyleSheet(operandBoxStyle());
-    box->setValidator(new QIntValidator(0, kLastCell, box));
+    box->setValidator(new RangeIntValidator(0, kLastCell, box));
     return box;
 }
 
@@ -111,7 +111,7 @@ writeEepromdialog::writeEepromdialog(int typeId) : superdialog(typeId)
     m_valueBox->setObjectName(QStringLiteral("lineEdit_2"));
     m_valueBox->setGeometry(140, 148, 140, 24);
     m_valueBox->setStyleSheet(operandBoxStyle());
-    m_valueBox->setValidator(new QIntValidator(m_valueBox));
+    m_valueBox->setValidator(new RangeIntValidator(m_valueBox));
     label(this, "label_3", {300, 103, 91, 16}, QStringLiteral("(0-99)"))
         ->setStyleSheet(QStringLiteral("color: rgb(102, 102, 102);\nfont: 10pt;"));
     m_variable = new QCheckBox(tr("引用变量"), this);

@@ -121,6 +121,26 @@ void LedCloseDialog::getParam(int *type, int *leftPort, int *rightPort) const
 }
 
 // Return leaves the dialog open: only the OK button accepts.
+screenDialog::screenDialog(int typeId) : superdialog(typeId)
+{
+    setObjectName(QStringLiteral("screenDialog"));
+    setBackground(DialogBackground::Panel452);
+    m_editor = new LedMatrixEditor(this);
+    m_editor->drawer()->setBackgroundColor(QColor(0, 0, 0, 0));
+    // Below the step's icon, above OK and Cancel.
+    m_editor->setGeometry(width() / 2 - 120, 100, 240, 240);
+    setupFrame();
+    connect(okButton(), &QPushButton::clicked, this, &screenDialog::accept);
+}
+
+void screenDialog::setParam(const QString &rows)
+{
+    m_editor->setHexString(rows);
+    m_editor->update();
+}
+
+void screenDialog::OnOK() {}
+
 void LedCloseDialog::OnOK() {}
 
 void LedCloseDialog::onCloseTypeCurrentIndexChanged(int index)

@@ -23,6 +23,23 @@ void initLedEmoticonNames();
 // The port choices 2 to 11 of the eye dialogs: "端口2" to "端口11".
 QStringList eyePortNames();
 
+// A free 8x8 picture: the editor alone, its empty dots see-through; the step reads the rows
+// from the editor's drawer once OK was pressed.
+class screenDialog : public superdialog
+{
+    Q_OBJECT
+public:
+    explicit screenDialog(int typeId);
+    void setParam(const QString &rows);
+    LedMatrixEditor *editor() { return m_editor; }
+
+public slots:
+    void OnOK() override;
+
+private:
+    LedMatrixEditor *m_editor;
+};
+
 class LedCloseDialog : public superdialog
 {
     Q_OBJECT

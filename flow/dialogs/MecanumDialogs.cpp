@@ -4,10 +4,10 @@
 #include "flow/core/varDialog.h"
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -58,8 +58,8 @@ MecanumMoveDialog::MecanumMoveDialog(int typeId) : superdialog(typeId)
     connect(m_powerVar, &QCheckBox::clicked, this, &MecanumMoveDialog::onPowerVar);
     connect(m_angleVar, &QCheckBox::clicked, this, &MecanumMoveDialog::onAngleVar);
     setupFrame();
-    m_power->setValidator(new QIntValidator(0, 100, m_power));
-    m_angle->setValidator(new QIntValidator(0, 360, m_angle));
+    m_power->setValidator(new RangeIntValidator(0, 100, m_power));
+    m_angle->setValidator(new RangeIntValidator(0, 360, m_angle));
     connect(okButton(), &QPushButton::clicked, this, &MecanumMoveDialog::OnOK);
     showValue(m_power, m_powerVar, m_param.power);
     showValue(m_angle, m_angleVar, m_param.angle);
@@ -123,7 +123,7 @@ MecanumRotateDialog::MecanumRotateDialog(int typeId) : superdialog(typeId)
     m_group->addButton(formWidget<QRadioButton>(this, "direction1"), 0);
     m_group->addButton(formWidget<QRadioButton>(this, "direction2"), 1);
     auto *power = formWidget<QLineEdit>(this, "power");
-    power->setValidator(new QIntValidator(0, 100, power));
+    power->setValidator(new RangeIntValidator(0, 100, power));
     connect(okButton(), &QPushButton::clicked, this, &MecanumRotateDialog::OnOK);
     showParam();
 }

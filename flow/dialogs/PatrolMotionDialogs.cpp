@@ -2,22 +2,27 @@
 
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QDoubleValidator>
-#include <QIntValidator>
 #include <QLineEdit>
 
 namespace flow {
 
 namespace {
 
-QDoubleValidator *decimals(double top, int places, QObject *parent)
+// A motor speed, in percent of full speed either way; the patrol's own speed fields too.
+RangeIntValidator *speedRange(QObject *parent)
 {
-    auto *validator = new QDoubleValidator(0, top, places, parent);
+    return new RangeIntValidator(-100, 100, parent);
+}
+
+RangeDoubleValidator *decimals(double top, int places, QObject *parent)
+{
+    auto *validator = new RangeDoubleValidator(0, top, places, parent);
     validator->setNotation(QDoubleValidator::StandardNotation);
     return validator;
 }
@@ -127,7 +132,7 @@ patrolroaddialog::patrolroaddialog(int typeId) : superdialog(typeId)
     buildForm(this, "patrolroaddialog", kRoadForm);
     setupFrame();
     m_group = finishForm(this, {"checkBox_l", "checkBox_m", "checkBox_r"});
-    setValidator(this, "lineEdit_speed", new QIntValidator(this));
+    setValidator(this, "lineEdit_speed", speedRange(this));
     setValidator(this, "lineEdit_time", decimals(99.9, 2, this));
     connect(okButton(), &QPushButton::clicked, this, &patrolroaddialog::OnOK);
     showParam();
@@ -165,7 +170,7 @@ patroltimedialog::patroltimedialog(int typeId) : superdialog(typeId)
     buildForm(this, "patroltimedialog", kTimeForm);
     setupFrame();
     finishForm(this, {});
-    setValidator(this, "lineEdit_speed", new QIntValidator(this));
+    setValidator(this, "lineEdit_speed", speedRange(this));
     setValidator(this, "lineEdit_time", decimals(99.9, 3, this));
     connect(okButton(), &QPushButton::clicked, this, &patroltimedialog::OnOK);
     showParam();
@@ -202,8 +207,8 @@ patrolturndialog::patrolturndialog(int typeId) : superdialog(typeId)
     buildForm(this, "patrolturndialog", kTurnForm);
     setupFrame();
     m_group = finishForm(this, {"checkBox_l", "checkBox_m", "checkBox_r"});
-    setValidator(this, "lineEdit_lspeed", new QIntValidator(-100, 100, this));
-    setValidator(this, "lineEdit_rspeed", new QIntValidator(-100, 100, this));
+    setValidator(this, "lineEdit_lspeed", speedRange(this));
+    setValidator(this, "lineEdit_rspeed", speedRange(this));
     connect(okButton(), &QPushButton::clicked, this, &patrolturndialog::OnOK);
     showParam();
 }
@@ -246,9 +251,11 @@ patrolstartmotodialog::patrolstartmotodialog(int typeId) : superdialog(typeId)
         ->addItems({QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("=="), QStringLiteral("!=")});
     setupFrame();
     m_group = finishForm(this, {"checkBox_time", "checkBox_distance", "checkBox_sensor"});
+    setValidator(this, "lineEdit_left", speedRange(this));
+    setValidator(this, "lineEdit_right", speedRange(this));
     setValidator(this, "edit_time", decimals(99, 3, this));
-    setValidator(this, "edit_distance", new QIntValidator(0, 999999999, this));
-    setValidator(this, "edit_value", new QIntValidator(0, 99999999, this));
+    setValidator(this, "edit_distance", new RangeIntValidator(0, 999999999, this));
+    setValidator(this, "edit_value", new RangeIntValidator(0, 99999999, this));
     connect(okButton(), &QPushButton::clicked, this, &patrolstartmotodialog::OnOK);
     for (QAbstractButton *box : m_group->buttons())
         connect(box, &QAbstractButton::clicked, this, &patrolstartmotodialog::OnSelectIndex);
@@ -313,7 +320,7 @@ patrollineDialog::patrollineDialog(int typeId) : superdialog(typeId)
     setupFrame();
     auto *speed = formWidget<QLineEdit>(this, "lineEdit");
     speed->setMaxLength(6);
-    speed->setValidator(new QIntValidator(0, 100, this));
+    speed->setValidator(new RangeIntValidator(0, 100, this));
     connect(okButton(), &QPushButton::clicked, this, &patrollineDialog::OnOK);
     showParam();
 }

@@ -1,10 +1,10 @@
 #include "flow/dialogs/ServoIdDialogs.h"
 
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QIntValidator>
 #include <QLineEdit>
 
 namespace flow {
@@ -46,7 +46,7 @@ motorangleDialog::motorangleDialog(int typeId) : superdialog(typeId)
         variables->addItem(QCoreApplication::translate("motorangleDialog", name));
     setupFrame();
     auto *id = formWidget<QLineEdit>(this, "lineEdit");
-    id->setValidator(new QIntValidator(1, 30, id));
+    id->setValidator(new RangeIntValidator(1, 30, id));
     styleComboBox(variables);
     connect(okButton(), &QPushButton::clicked, this, &motorangleDialog::OnOK);
     showParam();
@@ -93,7 +93,7 @@ setMotorIdDialog::setMotorIdDialog(int typeId) : superdialog(typeId)
     for (const char *object : {"lineEdit", "lineEdit_2"}) {
         auto *edit = formWidget<QLineEdit>(this, object);
         edit->setMaxLength(6);
-        edit->setValidator(new QIntValidator(1, 30, edit));
+        edit->setValidator(new RangeIntValidator(1, 30, edit));
     }
     setupFrame();
     showParam();

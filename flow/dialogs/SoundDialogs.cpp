@@ -3,9 +3,9 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/core/varDialog.h"
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QCoreApplication>
-#include <QIntValidator>
 
 namespace flow {
 
@@ -171,7 +171,7 @@ talkDialog::talkDialog(int typeId) : superdialog(typeId)
     m_box->setObjectName(QStringLiteral("checkBox"));
     m_box->setGeometry(190, 140, 20, 20);
     formLabel(this, "label_2", QRect(20, 140, 161, 24), tr("引用变量:"), QStringLiteral("font:16px;"), right);
-    m_edit->setValidator(new QIntValidator(0, 65535, this));
+    m_edit->setValidator(new RangeIntValidator(0, 65535, this));
     m_box->setStyleSheet(checkBoxStyleSheet());
     setupFrame();
     showValues();

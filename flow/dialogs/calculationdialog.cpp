@@ -3,10 +3,10 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/OperandWidgets.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -65,7 +65,7 @@ calculationdialog::calculationdialog(int typeId) : superdialog(typeId)
         m_operands[k]->setObjectName(QStringLiteral("lineEdit_param%1").arg(k + 1));
         m_operands[k]->setGeometry(kOperandBoxes[k]);
         m_operands[k]->setStyleSheet(operandBoxStyle());
-        auto *validator = new QDoubleValidator(m_operands[k]);
+        auto *validator = new RangeDoubleValidator(m_operands[k]);
         validator->setLocale(QLocale::c());
         m_operands[k]->setValidator(validator);
     }

@@ -6,11 +6,10 @@
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/FloatText.h"
 #include "flow/dialogs/SensorExpression.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleValidator>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -229,9 +228,9 @@ void conditionSheet::armValidator()
 {
     delete m_lineEdit->validator();
     if (m_data.type1 == kIntegerVariable)
-        m_lineEdit->setValidator(new QIntValidator(m_lineEdit));
+        m_lineEdit->setValidator(new RangeIntValidator(m_lineEdit));
     else {
-        auto *validator = new QDoubleValidator(m_lineEdit);
+        auto *validator = new RangeDoubleValidator(m_lineEdit);
         // Read back in C notation, whatever the system's decimal separator.
         validator->setLocale(QLocale::c());
         m_lineEdit->setValidator(validator);

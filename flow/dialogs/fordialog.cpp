@@ -3,9 +3,9 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/core/varDialog.h"
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QCheckBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -32,7 +32,7 @@ fordialog::fordialog(int typeId) : superdialog(typeId)
     m_lineEdit->setObjectName(QStringLiteral("lineEdit"));
     m_lineEdit->setGeometry(200, 112, 88, 24);
     m_lineEdit->setAlignment(Qt::AlignCenter);
-    m_lineEdit->setValidator(new QIntValidator(0, 9999, m_lineEdit));
+    m_lineEdit->setValidator(new RangeIntValidator(0, 9999, m_lineEdit));
     m_lineEdit->setStyleSheet(
         QStringLiteral("QLineEdit{border:none;border-image:url(:/shuzhishurukuang-chushi-qian-88x24.png);}"
                        "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"

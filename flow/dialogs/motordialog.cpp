@@ -5,11 +5,10 @@
 #include "flow/core/varDialog.h"
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDoubleValidator>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -58,7 +57,7 @@ motordialog::motordialog(int typeId) : superdialog(typeId)
     for (int n = 0; n < 4; ++n) {
         m_motors[n] = {formWidget<QCheckBox>(this, kPowerBoxes[n]), formWidget<QLineEdit>(this, kEdits[n]),
                        formWidget<QCheckBox>(this, kVarBoxes[n])};
-        m_motors[n].edit->setValidator(new QIntValidator(-100, 100, m_motors[n].edit));
+        m_motors[n].edit->setValidator(new RangeIntValidator(-100, 100, m_motors[n].edit));
         m_motors[n].power->setStyleSheet(kCheckBoxStyle16);
         m_motors[n].variable->setStyleSheet(checkBoxStyleSheet());
     }
@@ -66,8 +65,8 @@ motordialog::motordialog(int typeId) : superdialog(typeId)
     m_advance->setStyleSheet(checkBoxStyleSheet());
     m_distanceEdit = formWidget<QLineEdit>(this, "lineEdit_5");
     m_timeEdit = formWidget<QLineEdit>(this, "lineEdit_6");
-    m_distanceEdit->setValidator(new QIntValidator(0, 99999999, m_distanceEdit));
-    auto *timeValidator = new QDoubleValidator(0, 99999999, 3, m_timeEdit);
+    m_distanceEdit->setValidator(new RangeIntValidator(0, 99999999, m_distanceEdit));
+    auto *timeValidator = new RangeDoubleValidator(0, 99999999, 3, m_timeEdit);
     timeValidator->setNotation(QDoubleValidator::StandardNotation);
     m_timeEdit->setValidator(timeValidator);
     m_radioTime = formWidget<QRadioButton>(this, "radio_time");

@@ -1,11 +1,11 @@
 #include "flow/dialogs/patrolinitdialog.h"
 
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -79,7 +79,7 @@ patrolinitdialog::patrolinitdialog(int typeId) : superdialog(typeId)
         styleComboBox(combo);
     for (const char *edit : {"lineEdit_left", "lineEdit_right"}) {
         QLineEdit *power = formWidget<QLineEdit>(this, edit);
-        power->setValidator(new QIntValidator(-100, 100, power));
+        power->setValidator(new RangeIntValidator(-100, 100, power));
     }
     connect(okButton(), &QPushButton::clicked, this, &patrolinitdialog::OnOK);
     connect(m_integrated, &QRadioButton::clicked, this, &patrolinitdialog::OnSelectGray);

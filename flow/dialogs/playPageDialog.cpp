@@ -1,6 +1,6 @@
 #include "flow/dialogs/playPageDialog.h"
+#include "flow/dialogs/RangeValidators.h"
 
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -16,7 +16,7 @@ playPageDialog::playPageDialog(int typeId) : superdialog(typeId), m_form(std::ma
 {
     m_value = kFirstPage;
     setupForm();
-    m_form->lineEdit->setValidator(new QIntValidator(kFirstPage, kLastPage, this));
+    m_form->lineEdit->setValidator(new RangeIntValidator(kFirstPage, kLastPage, this));
     setBackground(DialogBackground::Panel286);
     setupFrame();
     showValue();

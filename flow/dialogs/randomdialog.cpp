@@ -1,9 +1,9 @@
 #include "flow/dialogs/randomdialog.h"
 
 #include "flow/dialogs/OperandWidgets.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QComboBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -54,7 +54,7 @@ randomdialog::randomdialog(int typeId) : superdialog(typeId)
         m_bounds[k]->setObjectName(k == 0 ? QStringLiteral("lineEdit") : QStringLiteral("lineEdit_2"));
         m_bounds[k]->setGeometry(k == 0 ? 130 : 290, 153, 140, 24);
         m_bounds[k]->setStyleSheet(operandBoxStyle());
-        m_bounds[k]->setValidator(new QIntValidator(0, kLargestBound, m_bounds[k]));
+        m_bounds[k]->setValidator(new RangeIntValidator(0, kLargestBound, m_bounds[k]));
     }
     setupFrame();
     showParam();

@@ -2,10 +2,10 @@
 
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -58,7 +58,7 @@ steeringenginedialog::steeringenginedialog(int typeId) : superdialog(typeId)
     m_group->addButton(formWidget<QRadioButton>(this, "radioButton_angel"), 0);
     m_group->addButton(formWidget<QRadioButton>(this, "radioButton_circle"), 1);
     showParam();
-    m_id->setValidator(new QIntValidator(kFirstId, kLastId, m_id));
+    m_id->setValidator(new RangeIntValidator(kFirstId, kLastId, m_id));
     m_angelEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kAnglePattern)), m_angelEdit));
     m_all->setStyleSheet(m_all->styleSheet() + checkBoxStyleSheet());
@@ -100,11 +100,11 @@ void steeringenginedialog::showParam()
     if (QAbstractButton *button = m_group->button(m_pattern))
         button->setChecked(true);
     if (m_pattern == 0) {
-        m_speedEdit->setValidator(new QIntValidator(0, 100, m_speedEdit));
+        m_speedEdit->setValidator(new RangeIntValidator(0, 100, m_speedEdit));
         m_angelEdit->setEnabled(true);
         m_speedRange->setText(QStringLiteral("(0-100)"));
     } else if (m_pattern == 1) {
-        m_speedEdit->setValidator(new QIntValidator(-100, 100, m_speedEdit));
+        m_speedEdit->setValidator(new RangeIntValidator(-100, 100, m_speedEdit));
         m_angelEdit->setEnabled(false);
         m_speedRange->setText(QStringLiteral("(-100-100)"));
     }

@@ -3,9 +3,9 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/OperandWidgets.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QCheckBox>
-#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -33,7 +33,7 @@ subProdialog::subProdialog(int typeId) : superdialog(typeId)
         m_edits[n]->setObjectName(QStringLiteral("lineEdit_%1").arg(n + 1));
         m_edits[n]->setGeometry(165, kEditTops[n], 140, 24);
         m_edits[n]->setStyleSheet(operandBoxStyle());
-        auto *validator = new QDoubleValidator(m_edits[n]);
+        auto *validator = new RangeDoubleValidator(m_edits[n]);
         validator->setLocale(QLocale::c());
         m_edits[n]->setValidator(validator);
         m_boxes[n] = new QCheckBox(tr("引用变量"), this);
@@ -47,6 +47,7 @@ subProdialog::subProdialog(int typeId) : superdialog(typeId)
         caption->setGeometry(kCaptionRects[n]);
         fitCaption(caption, caption->text());
     }
+    m_edits[0]->setMaxLength(kFirstArgumentLength);
     auto *edit = new QPushButton(tr("编辑"), this);
     edit->setObjectName(QStringLiteral("btn_goto"));
     edit->setGeometry(80, 260, 74, 24);

@@ -17,6 +17,8 @@ public:
     explicit subProdialog(int typeId);
 
     static constexpr int kArguments = 4;
+    // The first argument's field takes at most this many characters.
+    static constexpr int kFirstArgumentLength = 32753;
 
     void setParam(subProParam p1, subProParam p2, subProParam p3, subProParam p4);
     void getParam(subProParam *p1, subProParam *p2, subProParam *p3, subProParam *p4) const;

@@ -1,6 +1,6 @@
 #include "flow/dialogs/waitdialog.h"
+#include "flow/dialogs/RangeValidators.h"
 
-#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -17,7 +17,7 @@ waitdialog::waitdialog(int typeId) : superdialog(typeId)
         QStringLiteral("QLineEdit{border:none;border-image:url(:/chengxuming-nol-140x24.png);}"
                        "QLineEdit:enabled:hover,QLineEdit:enabled:focus{"
                        "border-image:url(:/chengxuming-pre-140x24.png);}"));
-    auto *validator = new QDoubleValidator(0, 9.99, 3, m_lineEdit);
+    auto *validator = new RangeDoubleValidator(0, 9.99, 3, m_lineEdit);
     // The field is read back in C notation, whatever the system's decimal separator.
     validator->setLocale(QLocale::c());
     m_lineEdit->setValidator(validator);

@@ -530,6 +530,10 @@
         <translation>Matrix Screen Symbol</translation>
     </message>
     <message>
+        <source>点阵屏图案</source>
+        <translation>Matrix Screen Picture</translation>
+    </message>
+    <message>
         <source>关闭点阵屏</source>
         <translation>Close Matrix Screen</translation>
     </message>
@@ -826,6 +830,17 @@
     </message>
 </context>
 <context>
+    <name>flow::collisionItem</name>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
     <name>flow::TQProgramView</name>
     <message>
         <source>复制</source>
@@ -904,6 +919,10 @@
     <message>
         <source>函数</source>
         <translation>function</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
     </message>
     <message>
         <source>代码</source>
@@ -986,8 +1005,19 @@
         <translation>save as</translation>
     </message>
     <message>
+        <source>例程</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
         <source>关闭</source>
         <translation>close</translation>
+    </message>
+</context>
+<context>
+    <name>flow::ExampleOpener</name>
+    <message>
+        <source>打开文件</source>
+        <translation>open file</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "flow/steps/LedSteps.h"
 
+#include "flow/actions/LedMatrixEditor.h"
 #include "flow/actions/LedSymbolTable.h"
 #include "flow/dialogs/LedDialogs.h"
 
@@ -76,6 +77,29 @@ const Attribute<LedSymbolParam> kSymbolAttributes[] = {
     intAttribute("port", &LedSymbolParam::port),
 };
 
+QString screenText(const ScreenParam &p)
+{
+    return QStringLiteral("// LED matrix picture {%1}\n").arg(p.matrix);
+}
+
+QString screenBadge(const ScreenParam &)
+{
+    return QCoreApplication::translate("LedSymbolModule", "自定义");
+}
+
+const Attribute<ScreenParam> kScreenAttributes[] = {
+    textAttribute("matrix", &ScreenParam::matrix),
+};
+
+// Row text goes into the program text, so anything else is dropped with a line in the log.
+void keepRowText(QString &matrix, const char *step)
+{
+    if (isLedRowText(matrix))
+        return;
+    qWarning().noquote() << step << "step: the matrix" << matrix << "is no row text; the step takes an empty picture";
+    matrix.clear();
+}
+
 } // namespace
 
 bool isLedRowText(const QString &text)
@@ -146,11 +170,27 @@ void LedSymbolModule::openDialog()
 void LedSymbolModule::readOwn(const QDomElement &element)
 {
     ParamStep::readOwn(element);
-    if (!isLedRowText(param.matrix)) {
-        qWarning().noquote() << "LED symbol step: the matrix" << param.matrix
-                             << "is no row text; the step takes an empty picture";
-        param.matrix.clear();
-    }
+    keepRowText(param.matrix, "LED symbol");
+}
+
+const ParamKind<ScreenParam> screenmodule::kKind = {screenText, kScreenAttributes, kActionBadge, screenBadge};
+
+void screenmodule::openDialog()
+{
+    screenDialog *dialog = m_dialog.own<screenDialog>(*this);
+    if (!dialog)
+        return;
+    dialog->setParam(param.matrix);
+    if (dialog->exec() != 1)
+        return;
+    param.matrix = dialog->editor()->drawer()->toHexString();
+    update();
+}
+
+void screenmodule::readOwn(const QDomElement &element)
+{
+    ParamStep::readOwn(element);
+    keepRowText(param.matrix, "LED matrix picture");
 }
 
 } // namespace flow

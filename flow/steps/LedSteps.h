@@ -1,6 +1,7 @@
 #pragma once
 // The LED matrix steps: switching the emoticon's two eyes or one matrix off, an emoticon on
-// both eyes, and a symbol or a drawn picture on one matrix.
+// both eyes, a symbol or a drawn picture on one matrix, and the free picture a chart file can
+// hold, which the palette does not offer.
 
 #include "flow/steps/ParamStep.h"
 
@@ -54,6 +55,26 @@ public:
     using ParamStep::ParamStep;
     void openDialog() override;
     static const ParamKind<LedSymbolParam> kKind;
+
+protected:
+    void readOwn(const QDomElement &element) override;
+};
+
+struct ScreenParam
+{
+    // The picture as row text.
+    QString matrix;
+};
+
+// The free picture names no matrix port, so it drives nothing: the C text shows the picture
+// as a comment line, and the Python text is empty.
+class screenmodule : public ParamStep<screenmodule, ScreenParam>
+{
+public:
+    using ParamStep::ParamStep;
+    void openDialog() override;
+    QString getPythonCode() override { return QString(); }
+    static const ParamKind<ScreenParam> kKind;
 
 protected:
     void readOwn(const QDomElement &element) override;

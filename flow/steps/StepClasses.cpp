@@ -161,6 +161,7 @@ const StepClassRow kStepClasses[] = {
     {113, makeStep<LedCloseModule>},
     {111, makeStep<LedEmoticonModule>},
     {112, makeStep<LedSymbolModule>},
+    {108, makeStep<screenmodule>},
     {106, makeStep<SpeakerModule>},
     {117, makeStep<talkModule>},
     {215, makeStep<recordModule>},

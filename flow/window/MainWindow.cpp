@@ -4,6 +4,7 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/project/ProgramText.h"
+#include "flow/window/ExampleOpener.h"
 #include "flow/window/ProjectFiles.h"
 #include "flow/window/TQToolBar.h"
 #include "actionimage/ActionImage.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     connect(m_toolBar, &TQToolBar::newFileSignal, m_projectFiles, &ProjectFiles::OnNewFile);
     connect(m_toolBar, &TQToolBar::saveAsSignal, m_projectFiles, &ProjectFiles::OnSaveAsFile);
     connect(m_toolBar, &TQToolBar::openRecentFileSignal, this, &MainWindow::openFile);
+    connect(m_toolBar, &TQToolBar::exampleSignal, new ExampleOpener(this, m_projectFiles), &ExampleOpener::OnExample);
     connect(m_projectFiles, &ProjectFiles::fileChosen, this, &MainWindow::openFile);
     connect(m_projectFiles, &ProjectFiles::recentListChanged, m_toolBar, &TQToolBar::OnUpdateRecentMenuSignal);
     connect(&m_programView, &TQProgramView::projectFileDropped, this, &MainWindow::openFile);

@@ -27,6 +27,12 @@ void NerivoDeviceHost::setControllerType(int type)
     CommonHelper::instance()->setControllerType(type, false);
 }
 
+void NerivoDeviceHost::setConnectedController(const QString &modelCode, const QString &firmwareVersion)
+{
+    m_connectedModel = modelCode;
+    m_connectedVersion = firmwareVersion;
+}
+
 QThread *NerivoDeviceHost::ioThread() const
 {
     return CommonHelper::instance()->workerThread();

@@ -15,11 +15,18 @@ public:
 
     int controllerType() const override;
     void setControllerType(int type) override;
+    void setConnectedController(const QString &modelCode, const QString &firmwareVersion) override;
+    QString connectedModelCode() const { return m_connectedModel; }
+    QString connectedFirmwareVersion() const { return m_connectedVersion; }
     QThread *ioThread() const override;
     QWidget *popupParent() const override;
     QString firmwarePath(int controllerType) const override;
     QFont interfaceFont() const override;
     void showFirmwareUpdateTip() override;
+
+private:
+    QString m_connectedModel;
+    QString m_connectedVersion;
 };
 
 } // namespace flow

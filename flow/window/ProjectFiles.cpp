@@ -115,7 +115,7 @@ void ProjectFiles::OnOpenFile()
     emit fileChosen(dialog.selectedFiles().constFirst());
 }
 
-bool ProjectFiles::openProject(const QString &path)
+bool ProjectFiles::openProject(const QString &path, OpenAs as)
 {
     ProgramModel &model = programModel();
     if (model.projectModified) {
@@ -149,9 +149,13 @@ bool ProjectFiles::openProject(const QString &path)
         return false;
     }
     takeChart(parsed, path);
-    recentFiles().noteUsed(path);
-    emit recentListChanged();
-    m_fileName = path;
+    if (as == OpenAs::TheFile) {
+        recentFiles().noteUsed(path);
+        emit recentListChanged();
+        m_fileName = path;
+    } else {
+        m_fileName.clear();
+    }
     model.projectModified = false;
     showTitle();
     return true;

@@ -37,8 +37,12 @@ public:
 
     // Asks to save a modified project; Cancel is also the escape answer when asked.
     int askToSave(bool cancelOnEscape = false);
+    // How an opened chart relates to its file: the file's own (Save writes it back), or a new
+    // untitled chart that starts as a copy of it (Save asks for a name; an example stays as
+    // installed and stays out of the recent list).
+    enum class OpenAs { TheFile, UntitledCopy };
     // Loads a project file and reports a failure; true when the chart is the file's.
-    bool openProject(const QString &path);
+    bool openProject(const QString &path, OpenAs as = OpenAs::TheFile);
     // Whether the window may close: the prompt for a modified project.
     bool closeAllowed();
     // After a session that did not end cleanly, offers its recovery copy back ("restore" or

@@ -45,7 +45,7 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     // The firmware notice and the "more" menu with the update commands.
     m_updateMenu = new UpdateMenu(this, layout,
                                   makeButton(QStringLiteral(":/gengduo-nol.png"), QStringLiteral(":/gengduo-hover.png"),
-                                             QStringLiteral(":/gengduo-pre.png"), QString()));
+                                             QStringLiteral(":/gengduo-pre.png"), tr("更多")));
     connect(m_updateMenu, &UpdateMenu::appUpgradeRequested, this, &TQToolBar::appUpgradeSignal);
 
     setAutoFillBackground(true);

@@ -73,6 +73,8 @@ signals:
     void saveSignal();
     void saveAsSignal();
     void openRecentFileSignal(const QString &path);
+    // The examples entry: the chosen example opens as an untitled copy.
+    void exampleSignal();
 
 public slots:
     void OnMain();
@@ -96,6 +98,7 @@ public slots:
     void OnOpen();
     void OnSave();
     void OnSaveAs();
+    void OnExample();
     // Closes the window, which asks to save a modified project first.
     void OnQuit();
     void OnRecentFile();

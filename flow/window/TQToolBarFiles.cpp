@@ -37,6 +37,8 @@ void TQToolBar::buildFileButton()
     m_fileMenu->addAction(tr("保存"), this, &TQToolBar::OnSave, QKeySequence(QStringLiteral("Ctrl+S")));
     m_fileMenu->addAction(tr("另存为"), this, &TQToolBar::OnSaveAs, QKeySequence(QStringLiteral("Ctrl+A")));
     m_fileMenu->addSeparator();
+    m_fileMenu->addAction(tr("例程"), this, &TQToolBar::OnExample, QKeySequence(QStringLiteral("Ctrl+E")));
+    m_fileMenu->addSeparator();
     m_fileMenu->addMenu(m_recentMenu);
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(tr("关闭"), this, &TQToolBar::OnQuit, QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -69,6 +71,11 @@ void TQToolBar::OnSave()
 void TQToolBar::OnSaveAs()
 {
     emit saveAsSignal();
+}
+
+void TQToolBar::OnExample()
+{
+    emit exampleSignal();
 }
 
 void TQToolBar::OnQuit()

@@ -1817,6 +1817,13 @@
     </message>
 </context>
 <context>
+    <name>BluetoothDialog</name>
+    <message>
+        <source>控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>The controller type is inconsistent with the file. Please switch the current controller type of the software</translation>
+    </message>
+</context>
+<context>
     <name>device::buildDialog</name>
     <message>
         <source>提示</source>

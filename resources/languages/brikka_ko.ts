@@ -1817,6 +1817,13 @@
     </message>
 </context>
 <context>
+    <name>BluetoothDialog</name>
+    <message>
+        <source>控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>컨트롤러 종류가 파일과 일치하지 않습니다. 소프트웨어의 현재 컨트롤러 종류를 전환하세요</translation>
+    </message>
+</context>
+<context>
     <name>device::buildDialog</name>
     <message>
         <source>提示</source>

@@ -14,7 +14,10 @@
 #include "device/ui/BluetoothDialog.h"
 #include "device/ui/BtListWidget.h"
 #include "device/ui/ConnectPanes.h"
+#include "common/widgets/NotificationWidget.h"
 #include "common/widgets/kvDialog.h"
+#include "device/DeviceFrames.h"
+#include "RobotPeer.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -145,7 +148,8 @@ private slots:
     }
 
     // Pressing a robot's row connects to it; after the connection the dialog closes and, a
-    // second later, the robot gets the greeting frames: 0x10 with 25, then sound 3 of group 4.
+    // second later, the robot gets the greeting frames: 0x10 with 25, then sound 3 of group 4,
+    // and then the firmware information request.
     void connectFromListAndGreet()
     {
         openFromPlayButton();
@@ -158,15 +162,72 @@ private slots:
         QCOMPARE(bridge.lastAddress(), QByteArray("c47c8d6a0001"));
         QCOMPARE(BluetoothInstance::instance()->currentDeviceId(), QStringLiteral("c47c8d6a0001"));
         QVERIFY(!bridge.isScanning());
-        QTRY_COMPARE_WITH_TIMEOUT(bridge.sent().size(), 2, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.sent().size() >= 2, 3000);
         QVERIFY(sinceConnect.elapsed() >= 900);
+        QTRY_COMPARE(bridge.sent().size(), 3);
         const QList<QByteArray> sent = bridge.sent();
+        QCOMPARE(quint8(sent.at(2).at(2)), quint8(0xF9));
         QCOMPARE(sent.at(0).size(), 20);
         QCOMPARE(quint8(sent.at(0).at(2)), quint8(0x10));
         QCOMPARE(quint8(sent.at(0).at(3)), quint8(25));
         QCOMPARE(quint8(sent.at(1).at(2)), quint8(0x1F));
         QCOMPARE(quint8(sent.at(1).at(3)), quint8(4));
         QCOMPARE(quint8(sent.at(1).at(4)), quint8(3));
+    }
+
+    // After each connection the dialog asks the robot for its firmware information, after the
+    // greeting. The robot peer's reply (through the scripted bridge: no Bluetooth adapter here)
+    // gives the connected controller's model and version; a model other than the window's
+    // (type 4, "RV1757") brings the notice, in the interface language.
+    void firmwareInformationAfterConnecting_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("another model") << "TN7757" << true;
+        QTest::newRow("the window's model") << "RV1757" << false;
+    }
+    void firmwareInformationAfterConnecting()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, notice);
+        QCOMPARE(CommonHelper::instance()->type, 4);
+        CommonHelper::instance()->deviceProjectId.clear();
+        CommonHelper::instance()->deviceFirmwareVersion.clear();
+        if (NotificationWidget *old = NotificationWidget::current())
+            old->hide();
+        openFromPlayButton();
+        threeRobots();
+        QTRY_COMPARE(list()->count(), 3);
+        QTest::mousePress(list()->button("c47c8d6a0001"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(bridge.sent().size(), 3, 4000);
+        const QByteArray request = bridge.sent().at(2);
+        QCOMPARE(request.size(), 20);
+        QCOMPARE(quint8(request.at(2)), quint8(0xF9));
+        PeerFrame frame;
+        frame.kind = PeerFrame::Controller;
+        frame.command = quint8(request.at(2));
+        frame.sequence = quint8(request.at(kFrameSequenceByte));
+        frame.bytes = request;
+        PeerRule reply;
+        reply.body = QByteArray::fromHex("070201000000") + model.toLatin1();
+        bridge.notify(RobotPeer::replyTo(frame, reply));
+        QTRY_COMPARE(CommonHelper::instance()->deviceProjectId, model);
+        QCOMPARE(CommonHelper::instance()->deviceFirmwareVersion, QStringLiteral("V1.2.7"));
+        if (notice) {
+            QTRY_VERIFY(NotificationWidget::current() && NotificationWidget::current()->isVisible());
+            QCOMPARE(NotificationWidget::current()->noticeLabel()->text(),
+                     uiLanguage() == Language::English
+                         ? QStringLiteral("The controller type is inconsistent with the file. "
+                                          "Please switch the current controller type of the software")
+                         : QString::fromUtf8("控制器类型与文件的不一致,请切换软件当前控制器类型"));
+            saveShot(QStringLiteral("model-notice"));
+        } else {
+            QTest::qWait(300);
+            QVERIFY(!NotificationWidget::current() || !NotificationWidget::current()->isVisible());
+        }
+        // Asked once: nothing more goes to the robot.
+        QTest::qWait(300);
+        QCOMPARE(bridge.sent().size(), 3);
     }
 
     // A failed connection keeps the dialog open and sends nothing.

@@ -26,6 +26,19 @@ void downloadOpened(flow::MainWindow &window);
 // An LED symbol step from the palette, its picture drawn by mouse on its own-drawing page;
 // saved as the project file.
 void drawSymbolAndSave(flow::MainWindow &window);
+// A wait step from the palette with the C panel open, saved; its dialog cancelled, closed
+// unchanged and then given a new time; undone and redone by key; dragged off its chain and the
+// drag undone; saved again.
+void undoDialogEdits(flow::MainWindow &window);
+// Every category of the palette opened and each step's icon looked at, then a condition from
+// the palette whose branch starts are looked at on the chart.
+void lookAtPictures(flow::MainWindow &window);
+// The free LED picture step under the main step of the project the command line opened: its
+// picture changed by mouse in its dialog, the project saved.
+void editScreenPictureAndSave(flow::MainWindow &window);
+// The file menu's examples entry opens NV_DRIVE_EXAMPLE from the examples folder; the chart,
+// shown as C, is saved through Save, which asks for its name.
+void openExampleAndSave(flow::MainWindow &window);
 // A wait step from the palette, Save answered with the name typed in the dialog (NV_DRIVE_FILE,
 // perhaps without its ending), New, then the first entry of the recent list opened.
 void saveTypedNameAndReopen(flow::MainWindow &window);

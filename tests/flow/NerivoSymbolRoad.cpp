@@ -1,6 +1,7 @@
-// The road of a drawn LED picture: an LED symbol step from the palette under the main step,
+// The roads of a drawn LED picture: an LED symbol step from the palette under the main step,
 // its own-drawing page chosen, dots set by two clicks and a stroke along the bottom row, and the
-// project saved.
+// project saved; and the free picture step of the chart the command line opened (the palette
+// offers none), two dots of its picture switched in its dialog, and the chart saved.
 #include "NerivoHand.h"
 #include "NerivoRoads.h"
 #include "StepDialogDriving.h"
@@ -13,6 +14,7 @@
 #include "flow/dialogs/LedDialogs.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/ProjectFiles.h"
+#include "flow/window/TQToolBar.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -64,6 +66,33 @@ void drawSymbolAndSave(MainWindow &window)
     window.projectFiles()->OnSaveAsFile();
     say(QStringLiteral("saved as %1").arg(window.projectFiles()->fileName()));
     finish(driver, window.projectFiles()->fileName() == path ? 0 : 3);
+}
+
+void editScreenPictureAndSave(MainWindow &window)
+{
+    ModalDriver driver;
+    say(QStringLiteral("palette offers 108: %1").arg(paletteIcon(window, 0, 108) ? "yes" : "no"));
+    supermodule *step = window.programView()->mainStep()->m_pNext;
+    if (!step || step->typeId != 108) {
+        say(QStringLiteral("no picture step under the main step"));
+        finish(driver, 2);
+        return;
+    }
+    say(QStringLiteral("opened step 108 %1: %2").arg(step->name, step->getCCode().trimmed()));
+    driver.add(drive::on<screenDialog>([](screenDialog *dialog) {
+        LedMatrixEditor *editor = dialog->editor();
+        say(QStringLiteral("dialog %1 shows %2").arg(dialog->windowTitle().trimmed(), editor->drawer()->toHexString()));
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(15, 15));
+        QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(225, 225));
+        say(QStringLiteral("drew %1").arg(editor->drawer()->toHexString()));
+        drive::clickLater(dialog->okButton());
+    }));
+    doubleRelease(window, step);
+    waitUntilDriven(driver);
+    say(QStringLiteral("step text %1").arg(step->getCCode().trimmed()));
+    window.toolBar()->OnSave();
+    say(QStringLiteral("saved as %1").arg(window.projectFiles()->fileName()));
+    finish(driver, 0);
 }
 
 } // namespace nerivo_driver

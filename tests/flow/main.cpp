@@ -31,6 +31,7 @@ QObject *makeActionEditorTest();
 QObject *makeFlowActuatorsTest();
 QObject *makeCodeEditorTest();
 QObject *makePythonEditorTest();
+QObject *makeFlowFieldRangesTest();
 
 int main(int argc, char **argv)
 {
@@ -48,7 +49,7 @@ int main(int argc, char **argv)
                           makeFlowSensorsTest(), makeFlowConditionsTest(),
                           makeFlowActionsTest(), makeFlowValuesTest(), makeActionEditorTest(),
                           makeFlowActuatorsTest(), makeFlowDisplaysTest(),
-                          makeCodeEditorTest(), makePythonEditorTest()}) {
+                          makeCodeEditorTest(), makePythonEditorTest(), makeFlowFieldRangesTest()}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())

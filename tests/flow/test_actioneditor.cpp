@@ -243,8 +243,53 @@ private slots:
         QVERIFY(e.window->projectFiles()->openProject(file));
         QCOMPARE(e.pages()->currentRow(), 0);
         QCOMPARE(e.steps()->rowCount(), 1);
-        // Position 379 read back as an angle: (512 - 379) x 30000 / 888.
-        QCOMPARE(e.servos()->item(2, 2)->text(), QStringLiteral("44.93"));
+        // Position 379 reads back as the angle typed.
+        QCOMPARE(e.servos()->item(2, 2)->text(), QStringLiteral("45.00"));
+    }
+
+    // An angle typed into the field, saved with the project and opened again shows as typed,
+    // where one unit of the stored position holds it; where it does not, the roundest angle
+    // that unit holds. The field keeps two decimals either way.
+    void typedAngleReadsBackAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("45") << "45" << "45.00";
+        QTest::newRow("-45") << "-45" << "-45.00";
+        QTest::newRow("22.5") << "22.5" << "22.50";
+        QTest::newRow("90") << "90" << "90.00";
+        QTest::newRow("150") << "150" << "150.00";
+        QTest::newRow("-0.5") << "-0.5" << "-0.50";
+        QTest::newRow("12.34, between two units") << "12.34" << "12.50";
+    }
+    void typedAngleReadsBackAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Editor e;
+        // The step added is the one the angle goes into: none was chosen before.
+        e.ui().btn_add->click();
+        QCOMPARE(e.steps()->currentRow(), 0);
+        e.servos()->setCurrentCell(2, 2);
+        QLineEdit *field = e.ui().lineEdit_Angle;
+        QTest::mouseClick(field, Qt::LeftButton);
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(e.servos()->item(2, 2)->text(), QString::number(typed.toDouble(), 'f', 2));
+
+        const QString file = m_dir.filePath(QStringLiteral("typed.kqf"));
+        QFile::remove(file);
+        e.driver.add(chooseFile(file));
+        e.editor->toolbar()->buttons().at(2)->click();
+        QVERIFY(e.driver.done());
+        e.driver.add(ModalDriver::clickBoxButton(QString::fromUtf8("否")));
+        e.window->projectFiles()->OnNewFile();
+        QVERIFY(e.window->projectFiles()->openProject(file));
+        e.steps()->setCurrentCell(0, 0);
+        QCOMPARE(e.servos()->item(2, 2)->text(), shown);
+        e.servos()->setCurrentCell(2, 2);
+        QCOMPARE(field->text(), shown);
     }
 
     void pagesAndStepRows()
@@ -514,7 +559,11 @@ private slots:
     {
         Editor e;
         connectDevice(e);
+        // The step added is current without posing the robot; choosing it again poses it.
         e.addSteps(1);
+        QTest::qWait(100);
+        QVERIFY(payloadsOf(0x0A).isEmpty());
+        e.steps()->setCurrentCell(-1, -1);
         e.steps()->setCurrentCell(0, 0);
         QTRY_COMPARE(payloadsOf(0x0A).size(), 1);
         const QByteArray pose = payloadsOf(0x0A).constFirst();
@@ -546,12 +595,13 @@ private slots:
         QCOMPARE(e.ui().angleDial->value(), 150);
         QCOMPARE(e.ui().motorDials.at(0)->dial()->value(), 150);
 
-        // A stored 510 shows as 0.67 when the step is shown again.
+        // A stored 510 (two units, 0.51 to 0.84 degrees) shows as the roundest angle it holds
+        // when the step is shown again.
         e.addSteps(1);
         e.image().setPosition(1, 1, 1, 510);
         e.steps()->setCurrentCell(1, 0);
-        QCOMPARE(e.servos()->item(0, 2)->text(), QStringLiteral("0.67"));
-        QCOMPARE(e.ui().motorDials.at(0)->dial()->value(), 67);
+        QCOMPARE(e.servos()->item(0, 2)->text(), QStringLiteral("0.70"));
+        QCOMPARE(e.ui().motorDials.at(0)->dial()->value(), 70);
         QCOMPARE(e.editor->currentMotor(), 0);
 
         // While playing, showing a step sends nothing.
@@ -573,7 +623,8 @@ private slots:
         e.steps()->setCurrentCell(0, 0);
         e.servos()->item(4, 2)->setText(QStringLiteral("-20.5"));
         QCOMPARE(e.editor->currentMotor(), 4);
-        QCOMPARE(e.image().position(1, 0, 5), 512 - (-2050 * 888) / 30000);
+        // -20.5 x 888 / 300 = -60.68, to the nearest unit.
+        QCOMPARE(e.image().position(1, 0, 5), 512 + 61);
         QCOMPARE(e.ui().angleDial->value(), -2050);
 
         e.servos()->setCurrentCell(1, 2);
@@ -583,7 +634,8 @@ private slots:
         e.steps()->setCurrentCell(0, 0);
         e.servos()->item(7, 2)->setText(QStringLiteral("30"));
         QCOMPARE(e.editor->currentMotor(), 0);
-        QCOMPARE(e.image().position(1, 0, 8), 512 - (3000 * 888) / 30000);
+        // 30 x 888 / 300 = 88.8.
+        QCOMPARE(e.image().position(1, 0, 8), 512 - 89);
         QCOMPARE(e.image().position(1, 0, 1), 512);
         QCOMPARE(e.ui().angleDial->value(), 0);
         QCOMPARE(e.ui().motorDials.at(7)->dial()->value(), 3000);
@@ -832,7 +884,9 @@ private slots:
             if (selected)
                 QCOMPARE(plate, QColor(253, 117, 65));
             else
-                QVERIFY2(plate.red() == plate.green() && plate.green() == plate.blue(), qPrintable(plate.name()));
+                // A grey, over the tile's own grey-blue body.
+                QVERIFY2(qAbs(plate.red() - plate.green()) <= 8 && qAbs(plate.green() - plate.blue()) <= 8,
+                         qPrintable(plate.name()));
             int left = shot.width(), right = -1;
             for (int y = 70; y < 90; ++y)
                 for (int x = 8; x < 41; ++x)

@@ -19,6 +19,8 @@
 #include "flow/steps/ActionPageSteps.h"
 #include "flow/window/MainWindow.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -506,6 +508,7 @@ private slots:
         QCOMPARE(image.bytes(), bytes);
     }
 
+    // An angle is stored to the nearest unit and read back as the roundest angle of its unit.
     void angleConversions_data()
     {
         QTest::addColumn<int>("hundredths");
@@ -514,8 +517,15 @@ private slots:
         QTest::newRow("centre") << 0 << 512 << 0;
         QTest::newRow("150.00") << 15000 << 68 << 15000;
         QTest::newRow("-150.00") << -15000 << 956 << -15000;
-        QTest::newRow("1.00") << 100 << 510 << 67;
-        QTest::newRow("-1.00") << -100 << 514 << -67;
+        QTest::newRow("1.00") << 100 << 509 << 100;
+        QTest::newRow("-1.00") << -100 << 515 << -100;
+        // 133.2 units: truncated it read back as 44.93.
+        QTest::newRow("45.00") << 4500 << 379 << 4500;
+        QTest::newRow("-45.00") << -4500 << 645 << -4500;
+        QTest::newRow("22.50") << 2250 << 445 << 2250;
+        QTest::newRow("0.50") << 50 << 511 << 50;
+        // 36.53 units: the unit also holds 12.50, which reads back.
+        QTest::newRow("12.34, no unit of its own") << 1234 << 475 << 1250;
         QTest::newRow("past the end") << 20000 << 68 << 15000;
     }
     void angleConversions()
@@ -525,6 +535,19 @@ private slots:
         QFETCH(int, shownAgain);
         QCOMPARE(ActionImage::positionOfAngle(hundredths), position);
         QCOMPARE(ActionImage::angleOfPosition(position), shownAgain);
+    }
+
+    // Over the whole travel: every half degree reads back as typed, and every position read
+    // back as an angle stores as itself again, so showing and storing never drift.
+    void anglesRoundTripOverTheTravel()
+    {
+        for (int hundredths = -15000; hundredths <= 15000; hundredths += 50)
+            QCOMPARE(ActionImage::angleOfPosition(ActionImage::positionOfAngle(hundredths)), hundredths);
+        for (int position = 68; position <= 956; ++position)
+            QCOMPARE(ActionImage::positionOfAngle(ActionImage::angleOfPosition(position)), position);
+        // The robot is posed where the step stores the angle.
+        for (float degrees : {45.0f, -45.0f, 22.5f, 12.34f, 149.99f})
+            QCOMPARE(ActionImage::commandPosition(degrees), ActionImage::positionOfAngle(int(std::lround(degrees * 100))));
     }
 
     void timeTexts_data()
@@ -739,7 +762,7 @@ private slots:
         QTest::newRow("128") << "128" << false << true << 128;
         QTest::newRow("1 by Return") << "1" << true << true << 1;
         QTest::newRow("1000 cannot be typed") << "1000" << false << true << 100;
-        QTest::newRow("129 refused") << "129" << false << false << 7;
+        QTest::newRow("129 cannot be typed") << "129" << false << true << 12;
         QTest::newRow("empty refused") << "" << false << false << 7;
         QTest::newRow("0 by Return refused") << "0" << true << false << 7;
     }

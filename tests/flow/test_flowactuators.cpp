@@ -25,6 +25,7 @@
 #include "flow/steps/OutputSteps.h"
 #include "flow/steps/ServoEncoderSteps.h"
 #include "flow/steps/steeringenginemodule.h"
+#include "PaletteDrop.h"
 #include "SdkBuild.h"
 #include "../window/ModalDriver.h"
 
@@ -145,26 +146,6 @@ ModalDriver::Step onDialog(superdialog *dialog, std::function<void()> act)
     };
 }
 
-
-// A step of the type dropped from the palette onto the canvas at the scene point, as the
-// palette's drag hands it over; the step made, found by its key.
-supermodule *dropFromPalette(TQProgramView *view, int typeId, QPointF at)
-{
-    const ModuleTypeEntry *entry = findModuleType(typeId);
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << entry->iconPath << entry->picturePath << entry->name << qint32(entry->typeId);
-    QMimeData data;
-    data.setData(QLatin1String(tqprogramscene::kPaletteFormat), bytes);
-    QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
-    drop.setScenePos(at);
-    drop.setMimeData(&data);
-    drop.setPossibleActions(Qt::CopyAction | Qt::MoveAction);
-    drop.setProposedAction(Qt::CopyAction);
-    const int key = programModel().moduleKeyCounter;
-    QCoreApplication::sendEvent(view->programScene(), &drop);
-    return programModel().stepForKey(key);
-}
 
 // Two presses and releases on the step, as the canvas takes a double-click.
 void doubleClick(TQProgramView *view, supermodule *step)
@@ -620,7 +601,6 @@ private slots:
     void servoIdOutsideTheBusIsRefused_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("31") << "31";
         QTest::newRow("0") << "0";
         QTest::newRow("empty") << "";
     }
@@ -673,7 +653,9 @@ private slots:
         motorangleDialog angle(610);
         angle.setParam(1, 0);
         QCOMPARE(child<QComboBox>(&angle, "comboBox")->currentText(), QStringLiteral("舵机角度变量一"));
-        QCOMPARE(typedText(child<QLineEdit>(&angle, "lineEdit"), "310"), QStringLiteral("31"));
+        // No id past the bus's last can be typed; 0 can, and OK refuses it.
+        QCOMPARE(typedText(child<QLineEdit>(&angle, "lineEdit"), "31"), QStringLiteral("3"));
+        typeInto(child<QLineEdit>(&angle, "lineEdit"), "0");
         angle.OnOK();
         int refused = 0, refusedIndex = -1;
         angle.getParam(refused, refusedIndex);

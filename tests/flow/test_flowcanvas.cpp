@@ -474,12 +474,16 @@ struct Window
 };
 
 // The leftmost column where the label shows a pixel of exactly that colour, or -1.
+// The leftmost column where the label writes the colour over its picture; the picture's own
+// pixels (the category's sign, the filled button) do not count.
 int leftmostOf(tqlabel *label, const QColor &colour)
 {
     const QImage image = label->grab().toImage();
+    const QImage picture = QImage(label->picture()).convertToFormat(QImage::Format_ARGB32);
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y)
-            if (image.pixelColor(x, y) == colour)
+            if (image.pixelColor(x, y) == colour
+                && !(picture.valid(x, y) && picture.pixelColor(x, y) == colour))
                 return x;
     return -1;
 }

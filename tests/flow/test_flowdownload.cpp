@@ -826,10 +826,13 @@ private slots:
     {
         QTest::addColumn<QString>("translation");
         QTest::addColumn<QStringList>("tips");
-        QTest::newRow("Chinese") << QString() << QString::fromUtf8("放大|重置缩放|缩小|返回主程序|动作编辑器|下载|跳转到 柯梵积木编程").split('|');
+        // Every button is a picture: its tool tip is the only word it has.
+        QTest::newRow("Chinese") << QString()
+                                 << QString::fromUtf8("文件|函数|代码|放大|重置缩放|缩小|返回主程序|动作编辑器|下载|跳转到 柯梵积木编程|更多")
+                                        .split('|');
         QTest::newRow("English") << ":/volturn_en.qm"
-                                 << QStringList{"zoom in", "Reset and scale", "Zoom out", "main", "Motion Editor", "Download",
-                                                "Go to Korvanite Tessera"};
+                                 << QStringList{"file", "function", "code", "zoom in", "Reset and scale", "Zoom out", "main",
+                                                "Motion Editor", "Download", "Go to Korvanite Tessera", "More"};
     }
     void toolTips()
     {
@@ -844,9 +847,12 @@ private slots:
         MainWindow window;
         TQToolBar *bar = window.toolBar();
         QStringList got;
-        for (QPushButton *button : {bar->enlargeButton(), bar->zoomResetButton(), bar->shrinkButton(), bar->mainButton(),
-                                    bar->actionEditorButton(), bar->downloadButton(), bar->blockIdeButton()})
+        for (QPushButton *button : {bar->fileButton(), bar->subProgramButton(), bar->codeButton(), bar->enlargeButton(),
+                                    bar->zoomResetButton(), bar->shrinkButton(), bar->mainButton(), bar->actionEditorButton(),
+                                    bar->downloadButton(), bar->blockIdeButton(), bar->moreButton()}) {
             got << button->toolTip();
+            QVERIFY2(button->text().isEmpty(), qPrintable(button->text()));
+        }
         QCOMPARE(got, tips);
         QCOMPARE(bar->programNameLabel()->text().trimmed(),
                  translation.isEmpty() ? QString::fromUtf8("程序名:") : QStringLiteral("Program name:"));

@@ -956,6 +956,52 @@ private slots:
         QVERIFY(!call->isVisible());
     }
 
+    // A rename in the head's dialog is one undo step of the sub-program: undo gives the head,
+    // its call steps and its table entry the old name again, redo the new; a cancelled dialog
+    // is no step and leaves the project unmarked.
+    void renameIsOneUndoStep()
+    {
+        Window w;
+        w.newSub();
+        QVERIFY(w.waitDriven());
+        w.show(0);
+        supermodule *call = w.drop(404, w.view()->mainStep()->scenePos() + QPointF(70, 60));
+        supermodule *head = programModel().programRoots.at(1);
+        w.show(404);
+        programModel().projectModified = false;
+        w.window->setWindowModified(false);
+        auto rename = [&w](const QString &name) {
+            w.driver.add([name](QWidget *modal) {
+                auto *dialog = qobject_cast<newSubProgram *>(modal);
+                if (!dialog)
+                    return false;
+                dialog->nameEdit()->setText(name);
+                (name.isEmpty() ? dialog->cancelButton() : dialog->okButton())->click();
+                return true;
+            });
+        };
+        rename(QString());
+        w.view()->editWithUndo(head);
+        QVERIFY(w.waitDriven());
+        QVERIFY(!w.view()->currentUndoStack()->canUndo());
+        QVERIFY(!w.window->isWindowModified());
+
+        rename(QStringLiteral("避障"));
+        w.view()->editWithUndo(head);
+        QVERIFY(w.waitDriven());
+        QVERIFY(w.window->isWindowModified());
+        auto names = [&] { return QStringList{head->name, call->name, subProgramTable.at(0).name}; };
+        auto thrice = [](const QString &name) { return QStringList{name, name, name}; };
+        QCOMPARE(names(), thrice(QStringLiteral("避障")));
+        w.view()->undoOrRedo(false);
+        QCOMPARE(names(), thrice(QStringLiteral("子程序一")));
+        w.view()->undoOrRedo(true);
+        QCOMPARE(names(), thrice(QStringLiteral("避障")));
+        // The main program's stack has only the call's drop.
+        w.show(0);
+        QCOMPARE(w.view()->currentUndoStack()->count(), 1);
+    }
+
     void codePanelShowsFollowsAndHides()
     {
         Window w;

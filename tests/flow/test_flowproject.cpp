@@ -23,6 +23,7 @@
 #include "flow/window/TQToolBar.h"
 
 #include "../window/ModalDriver.h"
+#include "StepWithAttributes.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,18 +82,6 @@ QString peer(const QStringList &arguments, int *exitCode = nullptr)
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
-// A step of the type with these attributes read as the step reads them, and no children.
-supermodule *stepWith(int typeId, const QList<QPair<QString, QString>> &attributes = {})
-{
-    supermodule *step = createModuleById(typeId);
-    QDomDocument doc;
-    QDomElement element = doc.createElement(QStringLiteral("module"));
-    element.setAttribute(QStringLiteral("id"), typeId);
-    for (const auto &attribute : attributes)
-        element.setAttribute(attribute.first, attribute.second);
-    step->loadElement(element);
-    return step;
-}
 
 // A file dialog answered with a path, or cancelled for an empty one; its filter is recorded.
 ModalDriver::Step chooseFile(const QString &path, QString *filter = nullptr, QString *title = nullptr)

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace flow;
@@ -123,7 +125,10 @@ private slots:
         }
         QCOMPARE(findModuleType(405)->name, QStringLiteral("子程序二"));
         QCOMPARE(findModuleType(800)->name, QStringLiteral("AI初始化"));
-        QVERIFY(!findModuleType(108));
+        // The free LED picture is made from files only: no palette entry, an entry of its own.
+        QVERIFY(std::none_of(kModuleTypes.cbegin(), kModuleTypes.cend(),
+                             [](const ModuleTypeEntry &entry) { return entry.typeId == 108; }));
+        QCOMPARE(findModuleType(108)->name, QStringLiteral("点阵屏图案"));
     }
 
     void factoryMakesEachAcceptedIdWithOneSetOfPoints()
@@ -166,36 +171,32 @@ private slots:
         QVERIFY(!loop->rightPoint);
     }
 
+    // Two releases at one place within a second open the dialog once (here the stop step's,
+    // closed unanswered).
     void doubleClickRule_data()
     {
         QTest::addColumn<QList<int>>("gaps");
-        QTest::addColumn<bool>("modified");
-        QTest::newRow("999 ms apart") << QList<int>{999} << true;
-        QTest::newRow("1000 ms apart") << QList<int>{1000} << false;
-        QTest::newRow("a third release does not count again") << QList<int>{10, 10} << true;
+        QTest::addColumn<int>("opened");
+        QTest::newRow("999 ms apart") << QList<int>{999} << 1;
+        QTest::newRow("1000 ms apart") << QList<int>{1000} << 0;
+        QTest::newRow("a third release does not count again") << QList<int>{10, 10} << 1;
     }
 
     void doubleClickRule()
     {
         QFETCH(QList<int>, gaps);
-        QFETCH(bool, modified);
+        QFETCH(int, opened);
         ManualClock clock;
         installReleaseClock(&clock);
-        programModel().projectModified = false;
-        std::unique_ptr<supermodule> step(createModuleById(210));
+        std::unique_ptr<supermodule> step(createModuleById(102));
+        ModalDriver driver;
         step->handleRelease(QPointF(5, 5));
-        int opened = 0;
         for (int gap : gaps) {
             clock.now += gap;
-            const bool before = programModel().projectModified;
-            programModel().projectModified = false;
             step->handleRelease(QPointF(5, 5));
-            opened += programModel().projectModified;
-            programModel().projectModified = programModel().projectModified || before;
         }
         installReleaseClock(nullptr);
-        QCOMPARE(programModel().projectModified, modified);
-        QVERIFY(opened <= 1);
+        QCOMPARE(driver.unexpected(), opened);
     }
 
     void theTimerIsSharedThePositionIsPerStep()
@@ -207,12 +208,10 @@ private slots:
         ModalDriver driver;
         b->handleRelease(QPointF(7, 7));
         clock.now += 5000;
-        programModel().projectModified = false;
         a->handleRelease(QPointF(1, 1));
         clock.now += 100;
         b->handleRelease(QPointF(7, 7));
         installReleaseClock(nullptr);
-        QVERIFY(programModel().projectModified);
         QCOMPARE(driver.unexpected(), 1);
     }
 

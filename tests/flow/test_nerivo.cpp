@@ -442,6 +442,21 @@ private slots:
         QVERIFY2(shown.contains("light_2 = TQ_AI(4);"), qPrintable(shown));
     }
 
+    // Through the program's own start-up, in Chinese: every palette category opened, each step
+    // shows a 40x40 picture no other step shows; a condition dropped from the palette carries
+    // its words at both branch starts.
+    void paletteShowsAPictureForEveryStep()
+    {
+        freshHome();
+        const Run run = drive("pictures", {});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(!run.out.contains("shows no") && !run.out.contains("shows step"),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("palette pictures: %1 of %1, %1 different").arg(86)), qPrintable(run.out));
+        QVERIFY2(run.out.contains("branch words: yes shown, no shown"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+    }
+
     // A condition through the program's own start-up: an if step from the palette, opened by
     // two releases, the temperature on port 5 above 30 set with the mouse, a second clause
     // with the second integer variable and "!=", saved; an outside reader finds both clauses,
@@ -473,6 +488,44 @@ private slots:
         QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
         QVERIFY2(shown.out.contains("opened " + kqf), qPrintable(shown.out));
         QCOMPARE(shown.text(), set.text());
+    }
+
+    // Undo and redo through the program's own start-up, as a pupil uses them: a dialog cancelled
+    // or closed unchanged leaves the saved project unmarked and adds no undo step; a new time
+    // typed is one step that Ctrl+Z takes back (the step stays, the C panel shows the old time)
+    // and Ctrl+Y brings again; a drag undone puts the step back under the main step, and the
+    // panel follows each of them. The file saved at the end holds the time typed.
+    void undoAndRedoOfADialogEdit()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/wait.kqf";
+        const Run run = drive("undo", {}, kqf);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        const QStringList expected = {
+            "saved: step wait(0.5);, under main yes, panel wait(0.5);, modified no, undo steps 1",
+            "dialog showed 0.5",
+            "cancelled: step wait(0.5);, under main yes, panel wait(0.5);, modified no, undo steps 1",
+            "dialog showed 0.5",
+            "unchanged: step wait(0.5);, under main yes, panel wait(0.5);, modified no, undo steps 1",
+            "dialog showed 0.5",
+            "edited: step wait(1.25);, under main yes, panel wait(1.25);, modified yes, undo steps 2",
+            "undone: step wait(0.5);, under main yes, panel wait(0.5);, modified yes, undo steps 1",
+            // Reopened after the undo, the dialog shows the time undone to.
+            "dialog showed 0.5",
+            "redone: step wait(1.25);, under main yes, panel wait(1.25);, modified yes, undo steps 2",
+            "dragged: step wait(1.25);, under main no, panel none, modified yes, undo steps 3",
+            "drag undone: step wait(1.25);, under main yes, panel wait(1.25);, modified yes, undo steps 2",
+            "saved again: step wait(1.25);, under main yes, panel wait(1.25);, modified no, undo steps 2",
+            "0 modal dialogs unexpected, none left"};
+        int from = 0;
+        for (const QString &line : expected) {
+            const int at = run.out.indexOf(line + "\n", from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing, in this order: %1\n%2").arg(line, run.out)));
+            from = at + line.size();
+        }
+        const QList<QJsonObject> waits = stepsOfType(readOutside(kqf), 305);
+        QCOMPARE(waits.size(), 1);
+        QCOMPARE(waits.first().value("value").toString(), QStringLiteral("1.25"));
     }
 
     // Servo actions travel with the project through the program's own start-up, with the fake
@@ -513,6 +566,51 @@ private slots:
         QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
         QVERIFY2(shown.out.contains("opened " + kqf), qPrintable(shown.out));
         QVERIFY2(shown.out.contains(line), qPrintable(shown.out));
+    }
+
+    // A chart file whose main step is followed by the free LED picture step (the palette
+    // offers none): opened from the command line with the step in it, its dialog opened by two
+    // releases, two dots switched by mouse, saved; the outside reader finds the new rows, and a
+    // second start shows them in the C text.
+    void screenPictureRoundTrip()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/picture.kqf";
+        QProcess writer;
+        writer.start("python3", {"-c",
+                                 "import sys, os\n"
+                                 "sys.path.insert(0, os.path.dirname(sys.argv[1]))\n"
+                                 "import kqf_peer as K\n"
+                                 "chain = [K.module(0, 300, 50, 1), K.module(108, 300, 110, 2, extra=[('matrix', '0x0,0x18,0x0,0x0,0x0,0x0,0x0,0x0')])]\n"
+                                 "root = {'tag': 'volturn', 'attrs': [('version', '1.5.19'), ('downname', 'pic')],\n"
+                                 "        'children': [{'tag': 'basenode', 'attrs': [], 'children': chain}]}\n"
+                                 "check = {'tag': 'tagCheck', 'attrs': [('value', '0')]}\n"
+                                 "root['children'].append(check)\n"
+                                 "text = ('<!DOCTYPE volturn>\\n' + K.serialize(root)).encode()\n"
+                                 "check['attrs'] = [('value', '%x' % K.checksum(text))]\n"
+                                 "open(sys.argv[2], 'wb').write(('<!DOCTYPE volturn>\\n' + K.serialize(root)).encode() + bytes(K.BLOCK))\n",
+                                 NV_KQF_PEER, kqf});
+        QVERIFY(writer.waitForFinished(30000));
+        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+
+        const QString drawn = QStringLiteral("0x80,0x18,0x0,0x0,0x0,0x0,0x0,0x1");
+        const Run edited = drive("screen", {kqf});
+        QVERIFY2(edited.exitCode == 0, qPrintable(edited.report()));
+        QVERIFY2(edited.out.contains("palette offers 108: no"), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains(QString::fromUtf8("opened step 108 点阵屏图案: // LED matrix picture {0x0,0x18,0x0,0x0,0x0,0x0,0x0,0x0}")),
+                 qPrintable(edited.out));
+        QVERIFY2(edited.out.contains(QString::fromUtf8("dialog 点阵屏图案 shows 0x0,0x18,0x0,0x0,0x0,0x0,0x0,0x0")), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains("drew " + drawn), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains("step text // LED matrix picture {" + drawn + "}"), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains("saved as " + kqf), qPrintable(edited.out));
+        QVERIFY2(edited.out.contains("0 modal dialogs unexpected, none left"), qPrintable(edited.out));
+        const QList<QJsonObject> pictures = stepsOfType(readOutside(kqf), 108);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures.first().value("matrix").toString(), drawn);
+
+        const Run shown = drive("text", {kqf});
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
+        QVERIFY2(shown.text().contains("// LED matrix picture {" + drawn + "}\n"), qPrintable(shown.out));
     }
 
     void actionsKeptThroughSaveAs()
@@ -631,6 +729,66 @@ private slots:
         reader.start("python3", {NV_IMAGE_READER, delivered, built + "/build/gcc/objects/Laps.bin"});
         QVERIFY(reader.waitForFinished(30000));
         QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError()).trimmed(), QStringLiteral("ok"));
+    }
+
+    // The examples the build lays beside the program, each opened through the file menu's
+    // examples entry of a copy with the folder beside it: shown as C, saved through Save, which
+    // asks for a name. The saved file holds the example's chart (the example is what the program
+    // writes for it), the example is untouched, and its C builds with the SDK's make.
+    void examplesOpenAsUntitledCopies_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("square") << "drive-a-square.kqf"
+                                << QStringList{"for(int i_1 = 0; i_1 < 4; ++i_1)", "set_motor(2, -50);", "wait(0.5);"};
+        QTest::newRow("obstacle") << "stop-before-an-obstacle.kqf"
+                                  << QStringList{"while(1)", "if(get_ultra_distance(2)<20)", "set_motor(1,0);", "else"};
+        QTest::newRow("line") << "follow-a-line.kqf"
+                              << QStringList{"patr_init(100, -100, 1, 2, 1, 2, 3, 4, 5, 0);", "while(1)", "Zx(50, 1);"};
+    }
+    void examplesOpenAsUntitledCopies()
+    {
+        QFETCH(QString, example);
+        QFETCH(QStringList, lines);
+        freshHome();
+        const QString built = binDir() + "/examples/" + example;
+        QVERIFY2(QFile::exists(built), qPrintable(built));
+        const QByteArray bytes = readBytes(built);
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        const QString copy = installed.filePath("test_nerivo");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(QProcess::execute("cp", {"-a", binDir() + "/examples", installed.path()}), 0);
+
+        const QString saved = home.path() + "/mine.kqf";
+        qputenv("NV_DRIVE_EXAMPLE", example.toUtf8());
+        const Run run = drive("example", {}, saved, QString(), copy);
+        qunsetenv("NV_DRIVE_EXAMPLE");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains("examples entry: Ctrl+E"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("opened \"\" as \"") && run.out.contains("untitled"), qPrintable(run.out));
+        for (const QString &line : lines)
+            QVERIFY2(run.text().contains(line), qPrintable(line + "\n" + run.text()));
+        QVERIFY2(run.out.contains("saved as " + saved), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+        QVERIFY(readBytes(installed.filePath("examples/" + example)) == bytes);
+        // The writer orders attributes as Qt's hash does, which changes from run to run: the
+        // outside reader's summary is what must match.
+        const QJsonObject written = readOutside(saved);
+        QCOMPARE(written.value("checksumOk").toBool(), true);
+        QVERIFY2(written == readOutside(installed.filePath("examples/" + example)),
+                 "the program writes the example otherwise than it is installed");
+
+        QString whyMissing;
+        const QString sdk = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), &whyMissing);
+        if (sdk.isEmpty())
+            QSKIP(qPrintable(whyMissing));
+        QTemporaryDir work;
+        const sdk_build::ToolRun made = sdk_build::makeProgram(sdk, work.filePath("example"), run.text(), 1);
+        QVERIFY2(made.exitCode == 0, qPrintable(made.errors.left(4000) + "\n" + run.text()));
+        QVERIFY2(!made.errors.contains("implicit declaration"), qPrintable(made.errors.left(4000)));
+        QVERIFY(QFile::exists(work.filePath("example/build/gcc/objects/T.bin")));
     }
 
     // The file may stand anywhere among the options: the real program opens it.
