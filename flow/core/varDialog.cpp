@@ -1,6 +1,7 @@
 #include "flow/core/varDialog.h"
 #include "flow/core/VariableDatabase.h"
 #include "flow/core/varButton.h"
+#include "flow/core/WindowShape.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@ namespace flow {
 namespace {
 constexpr int kTypesPerRow = 7;
 const char kMarkerPicture[] = ":/yinyongbianliangwenzikuang-xuanzhong.png";
+const char kChooserPicture[] = ":/bianliangtankuang-540x570.png";
 } // namespace
 
 varDialog::varDialog(QWidget *parent, int index, int type, int mask)
@@ -24,6 +26,8 @@ varDialog::varDialog(QWidget *parent, int index, int type, int mask)
     // A frameless window of its own, drawn by its background picture.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The panel is drawn at the window's top-left, its empty foot outside the window.
+    takeShapeOf(this, QPixmap(QString::fromLatin1(kChooserPicture)).copy(rect()));
     setWindowTitle(tr("变量数据库"));
 
     m_typeFrame->resize(418, 226);
@@ -237,7 +241,7 @@ void varDialog::mouseMoveEvent(QMouseEvent *event)
 void varDialog::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/bianliangtankuang-540x570.png")));
+    painter.drawPixmap(0, 0, QPixmap(QString::fromLatin1(kChooserPicture)));
     painter.end();
     QDialog::paintEvent(event);
 }

@@ -1,4 +1,6 @@
 #include "flow/dialogs/superdialog.h"
+#include "common/widgets/TruePosition.h"
+#include "flow/core/WindowShape.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -67,6 +69,7 @@ superdialog::superdialog(int typeId) : QDialog(nullptr), m_typeId(typeId)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    TruePosition::keep(this);
     m_cancel.setText(tr("取消"));
     m_ok.setText(tr("确定"));
 }
@@ -126,8 +129,10 @@ void superdialog::setupFrame()
 void superdialog::setBackground(DialogBackground background)
 {
     m_background = QPixmap(backgroundPath(background));
-    if (!m_background.isNull())
+    if (!m_background.isNull()) {
         resize(m_background.size());
+        takeShapeOf(this, m_background);
+    }
 }
 
 void superdialog::setIcon(const QString &path)

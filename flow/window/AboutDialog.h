@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPixmap;
 class QPushButton;
 
 namespace flow {
@@ -26,6 +27,8 @@ protected:
 
 private:
     void setupForm();
+    // The card the dialog is drawn on, stretched to the dialog's size.
+    static QPixmap card();
 
     QLabel *m_title = nullptr;
     QLabel *m_appName = nullptr;

@@ -1,5 +1,6 @@
 #include "flow/window/ProjectFiles.h"
 
+#include "common/DiskRoom.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/core/CommonHelper.h"
@@ -47,7 +48,7 @@ QString withProjectEnding(const QString &path)
 
 void ProjectFiles::showTitle()
 {
-    m_window->setWindowTitle(CommonHelper::windowTitle(m_fileName.isEmpty() ? QStringLiteral("untitled") : m_fileName));
+    m_window->setWindowTitle(CommonHelper::windowTitle(m_fileName.isEmpty() ? CommonHelper::untitledName() : m_fileName));
     m_window->setWindowModified(programModel().projectModified);
 }
 
@@ -148,7 +149,7 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
         m_window->setWindowModified(model.projectModified);
         return false;
     }
-    takeChart(parsed, path);
+    const ActionImage::Loaded actions = takeChart(parsed, path);
     if (as == OpenAs::TheFile) {
         recentFiles().noteUsed(path);
         emit recentListChanged();
@@ -158,7 +159,26 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
     }
     model.projectModified = false;
     showTitle();
+    settleUnreadActions(actions, parsed, path);
     return true;
+}
+
+void ProjectFiles::settleUnreadActions(ActionImage::Loaded actions, const ProjectFile::Parsed &parsed,
+                                       const QString &file)
+{
+    if (actions != ActionImage::Loaded::Unread)
+        return;
+    if (parsed.hasActionBlock) {
+        // Nothing of the block is lost behind the user's back: the file keeps it as it is
+        // until an action is edited.
+        qWarning() << "action block not read, kept until the actions are edited:" << file;
+        QMessageBox::warning(m_window, tr("打开文件"),
+                             tr("无法读取此文件中的舵机动作，动作编辑器中为空白动作。\n"
+                                "保存时文件中的动作数据保持原样；一旦编辑动作，保存时将用新的动作替换它们。"),
+                             QMessageBox::Ok);
+    } else {
+        m_image.forgetUnreadBlock();
+    }
 }
 
 void ProjectFiles::showOpenFailure(int result)
@@ -170,7 +190,7 @@ void ProjectFiles::showOpenFailure(int result)
     }
 }
 
-void ProjectFiles::takeChart(const ProjectFile::Parsed &parsed, const QString &file)
+ActionImage::Loaded ProjectFiles::takeChart(const ProjectFile::Parsed &parsed, const QString &file)
 {
     ProjectFile::apply(*m_view, parsed.doc);
     // The name later reaches make's command line: only what the field itself accepts.
@@ -180,8 +200,9 @@ void ProjectFiles::takeChart(const ProjectFile::Parsed &parsed, const QString &f
         qWarning() << "stored download name refused:" << parsed.downloadName;
         m_toolBar->setProgramName(TQToolBar::kDefaultProgramName);
     }
-    m_image.loadActionBlock(file);
+    const ActionImage::Loaded actions = m_image.loadActionBlock(file);
     emit actionImageReplaced(false);
+    return actions;
 }
 
 bool ProjectFiles::offerRecovery()
@@ -189,7 +210,7 @@ bool ProjectFiles::offerRecovery()
     const RecoveryCopy::Left left = m_recovery.left();
     if (!left.offered)
         return false;
-    const QString project = left.projectPath.isEmpty() ? tr("未命名") : QDir::toNativeSeparators(left.projectPath);
+    const QString project = left.projectPath.isEmpty() ? CommonHelper::untitledName() : QDir::toNativeSeparators(left.projectPath);
     const QString taken = QLocale().toString(left.taken.toLocalTime(), QLocale::ShortFormat);
     QMessageBox box(QMessageBox::Question, tr("恢复未保存的更改"),
                     tr("程序上次没有正常关闭。\n%1 的恢复副本（%2）中有未保存的更改。\n恢复这些更改，还是放弃它们？")
@@ -215,10 +236,12 @@ bool ProjectFiles::offerRecovery()
     }
     // The changes belong to the project they were made on: Save writes there, an untitled
     // chart's Save asks for a name.
-    takeChart(parsed, copy);
+    const ActionImage::Loaded actions = takeChart(parsed, copy);
     m_fileName = left.projectPath;
     programModel().markModified();
     showTitle();
+    // The copy holds the block the project's file held, read or not.
+    settleUnreadActions(actions, parsed, copy);
     qInfo() << "recovery copy restored for" << left.projectPath;
     return true;
 }
@@ -227,10 +250,16 @@ bool ProjectFiles::writeProject(const QString &path)
 {
     const QString name = m_toolBar->programName();
     QString error;
-    if (ProjectFile::write(path, ProjectFile::xmlPart(*m_view, &name), m_image.bytes(), &error)) {
+    const QByteArray xml = ProjectFile::xmlPart(*m_view, &name);
+    if (ProjectFile::write(path, xml, m_image.fileBytes(), &error)) {
         m_image.setModified(false);
         return true;
     }
+    // The system's words for a write onto a full disk say little ("Unknown error").
+    const DiskRoom room = diskRoomFor(path, xml.size() + m_image.fileBytes().size());
+    if (room.missing > 0)
+        error = tr("磁盘 %1 已满：保存还需要 %2 的空间。原来的文件保持不变。")
+                    .arg(QDir::toNativeSeparators(room.disk), QLocale().formattedDataSize(room.missing, 1, QLocale::DataSizeTraditionalFormat));
     qWarning() << "project not saved:" << path << error;
     QMessageBox::warning(m_window, tr("保存文件"), tr("文件保存失败：%1\n%2").arg(QDir::toNativeSeparators(path), error),
                          QMessageBox::Ok);
@@ -283,7 +312,7 @@ int ProjectFiles::OnSaveFile()
 
 void ProjectFiles::OnSaveAsFile()
 {
-    const QString path = askSavePath(QStringLiteral("Save File"));
+    const QString path = askSavePath(tr("保存文件"));
     if (path.isEmpty() || !writeProject(path))
         return;
     recentFiles().noteUsed(path);
@@ -305,7 +334,7 @@ void ProjectFiles::OnAutoSaveFile()
         return;
     }
     const QString name = m_toolBar->programName();
-    m_recovery.write(ProjectFile::xmlPart(*m_view, &name), m_image.bytes(), m_fileName);
+    m_recovery.write(ProjectFile::xmlPart(*m_view, &name), m_image.fileBytes(), m_fileName);
 }
 
 } // namespace flow

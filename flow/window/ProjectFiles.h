@@ -73,7 +73,10 @@ private:
     void showOpenFailure(int result);
     // Puts the parsed chart on the canvas, with its download name and the action block of the
     // file it came from.
-    void takeChart(const ProjectFile::Parsed &parsed, const QString &file);
+    ActionImage::Loaded takeChart(const ProjectFile::Parsed &parsed, const QString &file);
+    // An action block that failed its test: kept for the file, and the user told, when the
+    // file held one; forgotten when there was none to keep.
+    void settleUnreadActions(ActionImage::Loaded actions, const ProjectFile::Parsed &parsed, const QString &file);
     void showTitle();
 
     QMainWindow *m_window;

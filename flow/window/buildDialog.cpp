@@ -6,6 +6,8 @@
 #include "flow/window/MainWindow.h"
 #include "flow/window/Tasks.h"
 
+#include "flow/core/WindowShape.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -45,6 +47,7 @@ buildDialog::buildDialog(QWidget *parent) : QDialog(parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     buildForm();
+    takeShapeOf(this, QPixmap(QStringLiteral(":/xiazaitankuang-400x210.png")));
 
     m_process.setProgram(device::makeProgram());
     m_process.setProcessEnvironment(device::makeEnvironment());

@@ -53,8 +53,8 @@ box="$(timeout 20 xdotool search --sync --onlyvisible --name '^Recover unsaved c
 [ -n "$box" ] || fail "no recovery prompt"
 xdotool windowactivate --sync "$box" key Return
 titled() { win="$(xdotool search --onlyvisible --pid "$pid" --name 'lesson.kqf' | head -1)"; [ -n "$win" ] && \
-           [ "$(xdotool getwindowname "$win")" = "柯梵流程图编程 v1.5.19 2022-11-25:  $kqf*" ]; }
-eventually titled || fail "title after the restore: $(xdotool search --onlyvisible --pid "$pid" getwindowname %@ 2>&1)"
+           [ "$(xdotool getwindowname "$win")" = "Korvanite Nerivo v1.5.19 2022-11-25:  $kqf*" ]; }
+eventually titled || fail "title after the restore: $(xdotool search --onlyvisible --pid "$pid" | while read -r w; do xdotool getwindowname "$w"; done)"
 xdotool windowactivate --sync "$win" key ctrl+s
 saved() { python3 "$peer" read "$kqf" >"$WORK/read.json" 2>/dev/null; }
 eventually saved || fail "the project was not saved with its action block"
@@ -65,7 +65,7 @@ assert d['checksumOk'] and d['blockSize'] == 57472, d
 assert d['attrs']['downname'] == 'abc', d['attrs']
 PY
 [ "$(grep -ao 'id="305"' "$kqf" | wc -l)" -eq $((waits_before + 1)) ] || fail "the restored wait step is not in the project: $(grep -ao 'id="305"' "$kqf" | wc -l) of $waits_before"
-unmarked() { [ "$(xdotool getwindowname "$win")" = "柯梵流程图编程 v1.5.19 2022-11-25:  $kqf" ]; }
+unmarked() { [ "$(xdotool getwindowname "$win")" = "Korvanite Nerivo v1.5.19 2022-11-25:  $kqf" ]; }
 eventually unmarked || fail "title after the save: $(xdotool getwindowname "$win")"
 xdotool windowactivate --sync "$win" key ctrl+q
 ended() { ! kill -0 "$pid" 2>/dev/null; }
