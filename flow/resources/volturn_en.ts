@@ -1169,6 +1169,16 @@
         <source>无法创建文件夹</source>
         <translation>cannot create the folder</translation>
     </message>
+    <message>
+        <source>打开文件</source>
+        <translation>open file</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：
+只能打开项目文件（.kqf）、C 程序（.kqc）和 Python 程序（.kqpy）。</source>
+        <translation>%1 cannot be opened:
+only projects (.kqf), C programs (.kqc) and Python programs (.kqpy) open here.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramName</name>
@@ -1374,6 +1384,26 @@ Saving keeps the file&apos;s action data as it is; once you edit the actions, sa
 %2</source>
         <translation>Save failed: %1
 %2</translation>
+    </message>
+    <message>
+        <source>恢复未保存的更改</source>
+        <translation>Recover unsaved changes</translation>
+    </message>
+    <message>
+        <source>程序上次没有正常关闭。
+%1 的恢复副本（%2）中有未保存的更改。
+恢复这些更改，还是放弃它们？</source>
+        <translation>The program was not closed properly last time.
+The recovery copy of %1 (%2) holds changes that were not saved.
+Restore them, or discard them?</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ public:
     ~MainWindow() override;
 
     // "kqf" a project, "kqc" a C source, "kqpy" a Python source (case-sensitive, no dot
-    // needed); any other name is left alone. Returns the kind it took the name for.
+    // needed); any other name is refused with a message. Returns the kind it took the name for.
     FileKind openFile(const QString &path);
     static FileKind fileKind(const QString &path);
 
