@@ -68,7 +68,7 @@ QString symbolText(const LedSymbolParam &p)
 QString symbolBadge(const LedSymbolParam &p)
 {
     if (p.type == 1)
-        return ledSymbolById(p.symbol).label;
+        return ledSymbolCaption(ledSymbolById(p.symbol));
     return QCoreApplication::translate("LedSymbolModule", "自定义");
 }
 

@@ -20,8 +20,10 @@
 #include "flow/window/TQToolBar.h"
 #include "flow/window/UpdateMenu.h"
 #include "flow/window/UpgradeDialog.h"
+#include "flow/window/buildDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -34,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +72,25 @@ QByteArray image(const QByteArray &version, const QByteArray &projectId, char fi
     bytes.replace(516, 20, projectId.leftJustified(20, '\0', true));
     return bytes;
 }
+
+// Calls back with every object that is about to be shown.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(std::function<void(QObject *)> onShow) : m_onShow(std::move(onShow)) { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_onShow(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_onShow;
+};
 
 QString sha256(const QByteArray &bytes)
 {
@@ -265,7 +287,7 @@ private slots:
         if (shown) {
             const QStringList texts = shownTexts(dialog);
             QCOMPARE(texts.value(0), QString::fromUtf8("发现新版本"));
-            QCOMPARE(texts.value(1), QString("version:1.6.0"));
+            QCOMPARE(texts.value(1), QString::fromUtf8("版本：1.6.0"));
             const QMap<int, QString> notes{{1, "简体说明"}, {2, "English notes"}, {3, "繁體說明"}};
             QCOMPARE(content(dialog), notes.value(Language::systemLanguage()));
             QPushButton *ok = button(dialog, QString::fromUtf8("下载更新"));
@@ -321,25 +343,70 @@ private slots:
         QVERIFY(!again.upgradeDialog()->isVisible());
     }
 
-    void networkErrorRetriesSilently()
+    // A query that fails says so at once, with the reason; only one that timed out is tried
+    // again, and the check that follows can still find the release.
+    void failedQueryShowsItsFailure_data()
     {
-        server->setRoute(kQuery, QJsonObject{{"status", 503}, {"body", "down"}});
+        QTest::addColumn<QJsonObject>("route");
+        QTest::addColumn<bool>("retried");
+        QTest::newRow("service error") << QJsonObject{{"status", 503}, {"body", "down"}} << false;
+        QTest::newRow("stalled") << QJsonObject{{"stall", 3}} << true;
+    }
+    void failedQueryShowsItsFailure()
+    {
+        QFETCH(QJsonObject, route);
+        QFETCH(bool, retried);
+        server->setRoute(kQuery, route);
         UpgradeDialog dialog(nullptr);
-        dialog.setRetryInterval(300);
+        dialog.setRetryInterval(400);
+        dialog.setStallTimeout(500);
         dialog.startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.retryTimer()->isActive(), 5000);
-        QCOMPARE(dialog.retryTimer()->interval(), 300);
-        QCOMPARE(content(&dialog), QString::fromUtf8("正在检测新版本..."));
+        const QString searching = QString::fromUtf8("正在检测新版本...");
+        QTRY_VERIFY_WITH_TIMEOUT(content(&dialog) != searching, 5000);
+        const QString failed = retried ? UpgradeDialog::tr("检测新版本超时，%1 分钟后重试。").arg(0)
+                                       : UpgradeDialog::tr("检测新版本失败：%1").arg(QString());
+        QVERIFY2(content(&dialog).startsWith(failed), qPrintable(content(&dialog)));
         QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.retryTimer()->isActive(), retried);
+        if (!retried)
+            return;
         server->setBody(kQuery, json(release("1.6.0")));
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isVisible(), 5000);
         QVERIFY(!dialog.retryTimer()->isActive());
-        QVERIFY(server->requests().count(kQuery) >= 2);
 
         UpgradeDialog standard(nullptr);
         standard.startCheck();
         QCOMPARE(standard.retryTimer()->interval(), UpgradeDialog::kRetryMs);
         QCOMPARE(UpgradeDialog::kRetryMs, 300000);
+    }
+
+    // Through the window as start-up makes it, in English: "Software Update" with nothing
+    // listening at the configured service's address ends at once with the failure and its
+    // reason, not "Checking for new version ..." for ever.
+    void softwareUpdateWithTheServiceUnreachable()
+    {
+        TranslationScope english(":/volturn_en.qm");
+        QVERIFY(english.loaded());
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const QString refused = QStringLiteral("https://127.0.0.1:%1").arg(probe.serverPort());
+        probe.close();
+        Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, refused);
+        MainWindow window;
+        window.show();
+        waitForFirstCheck(window);
+        UpgradeDialog *dialog = window.upgradeDialog();
+        QAction *entry = moreAction(window, QStringLiteral("Software Update"));
+        QVERIFY(entry);
+        entry->trigger();
+        QVERIFY(dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(content(dialog).startsWith(QStringLiteral("Checking for a new version failed: ")), 10000);
+        QVERIFY2(content(dialog).size() > QStringLiteral("Checking for a new version failed: ").size(),
+                 qPrintable(content(dialog)));
+        QCOMPARE(shownTexts(dialog).value(0), QStringLiteral("Check New Version"));
+        QVERIFY(!dialog->retryTimer()->isActive());
+        dialog->close();
+        Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, server->base());
     }
 
     void softwareUpdateEntryShowsTheCheckAgain()
@@ -397,7 +464,7 @@ private slots:
         QCOMPARE(dialog.isVisible(), shown);
         if (shown) {
             QCOMPARE(dialog.mode(), 2);
-            QCOMPARE(shownTexts(&dialog).mid(0, 2), (QStringList{QString::fromUtf8("发现新资源"), "version:13"}));
+            QCOMPARE(shownTexts(&dialog).mid(0, 2), (QStringList{QString::fromUtf8("发现新资源"), QString::fromUtf8("版本：13")}));
             // The notes in the interface language; none for traditional Chinese leaves the text.
             const QMap<int, QString> notes{{1, "资源说明"}, {2, "resource notes"}, {3, "正在检测新版本..."}};
             QCOMPARE(content(&dialog), notes.value(Language::systemLanguage()));
@@ -630,10 +697,10 @@ private slots:
         QCOMPARE(noticeTexts(window), QStringList{"Controller firmware has a new version, please update| Update "});
         UpgradeDialog dialog(nullptr);
         QCOMPARE(shownTexts(&dialog).value(0), QString("Check New Version"));
-        QVERIFY(button(&dialog, "close"));
+        QVERIFY(button(&dialog, "Close"));
         aboutDialog about;
         QCOMPARE(about.findChild<QLabel *>("label")->text(), QString("Info"));
-        QCOMPARE(about.findChild<QLabel *>("label_3")->text(), QString("More Information"));
+        QCOMPARE(about.findChild<QLabel *>("label_3")->text(), QString("More information:"));
     }
 
     void visionModuleEntryOpensTheFlashingDialog()
@@ -654,21 +721,24 @@ private slots:
         QCOMPARE(modals.unexpected(), 0);
     }
 
-    // "固件升级" (and the notice's button) with the disk peer.
+    // "固件升级" (and the notice's button) with the disk peer: the update runs in the download
+    // window, which says "connecting" and then how the copy ended, or, with no controller
+    // disk, waits and says what to plug in; a memory stick is never taken for the controller.
     void firmwareUpdateOntoTheDisk_data()
     {
         QTest::addColumn<bool>("disk");
         QTest::addColumn<QByteArray>("projectId");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("copied");
         QTest::addColumn<bool>("fromNotice");
-        QTest::newRow("no disk") << false << QByteArray("rv157")
-                                 << QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑.") << false << false;
+        QTest::newRow("no disk") << false << QByteArray("rv157") << QString::fromUtf8("正在连接设备......")
+                                 << QString::fromUtf8("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。") << false << false;
         QTest::newRow("image for the disk's model") << true << QByteArray("rv157") << QString::fromUtf8("下载成功！")
-                                                    << true << false;
-        QTest::newRow("the notice's button") << true << QByteArray("rv157") << QString::fromUtf8("下载成功！") << true
-                                             << true;
-        QTest::newRow("image of another model") << true << QByteArray("RV1753")
+                                                    << QString() << true << false;
+        QTest::newRow("the notice's button") << true << QByteArray("rv157") << QString::fromUtf8("下载成功！") << QString()
+                                             << true << true;
+        QTest::newRow("image of another model") << true << QByteArray("RV1753") << QString::fromUtf8("下载失败！")
                                                 << QString::fromUtf8("固件与控制器型号不符，没有写入控制器。") << false
                                                 << false;
     }
@@ -676,22 +746,48 @@ private slots:
     {
         QFETCH(bool, disk);
         QFETCH(QByteArray, projectId);
-        QFETCH(QString, message);
+        QFETCH(QString, state);
+        QFETCH(QString, reason);
         QFETCH(bool, copied);
         QFETCH(bool, fromNotice);
         const QByteArray stored = image(QByteArray::fromHex("00000456"), projectId);
         QVERIFY(writeFile(firmwareFile(4), stored));
         FakeDisk disks;
         disks.install();
-        // A memory stick is never taken for the controller.
         const QString stick = disks.addDisk("sdb", "SanDisk", "Cruzer");
         const QString root = disk ? disks.addDisk("sdc", "Korvan", "Flash Robot Disk") : QString();
 
         MainWindow window;
         window.show();
+        QStringList states;
+        QString shownReason;
+        bool closed = false;
+        flow::buildDialog *seen = nullptr;
+        // Every state the download window shows, from the moment it is shown.
+        ShowWatch watch([&](QObject *shown) {
+            auto *dialog = qobject_cast<flow::buildDialog *>(shown);
+            if (!dialog || dialog == seen)
+                return;
+            seen = dialog;
+            states << dialog->stateText();
+            QObject::connect(dialog, &flow::buildDialog::stateShown, dialog, [&](const QString &text) {
+                if (states.last() != text)
+                    states << text;
+            });
+        });
         ModalDriver modals;
-        QString text;
-        modals.add(ModalDriver::clickBoxButton("OK", &text));
+        modals.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<flow::buildDialog *>(modal);
+            if (!dialog)
+                return false;
+            Q_UNUSED(seen)
+            if (dialog->stateText() != state || (state == QString::fromUtf8("正在连接设备......") && dialog->reasonText().isEmpty()))
+                return false;
+            shownReason = dialog->reasonText();
+            dialog->button()->click();
+            closed = true;
+            return true;
+        });
         if (fromNotice) {
             window.toolBar()->showFirmwareUpdateNotice();
             auto *update = window.toolBar()->findChild<QPushButton *>("info_button");
@@ -700,9 +796,10 @@ private slots:
         } else {
             QTimer::singleShot(0, [&] { moreAction(window, QString::fromUtf8("固件升级"))->trigger(); });
         }
-        QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
-        QCOMPARE(text, message);
-        QCOMPARE(modals.unexpected(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+        QCOMPARE(states.first(), QString::fromUtf8("连接控制器...."));
+        QCOMPARE(states.last(), state);
+        QCOMPARE(shownReason, reason);
         if (disk)
             QCOMPARE(readFile(root + "/UPDATE.bin"), copied ? stored : QByteArray("<missing>"));
         QVERIFY(QDir(stick).entryList(QDir::Files).isEmpty());
@@ -767,7 +864,7 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(size, QSize(404, 239));
         QCOMPARE(labels.value("label_appName"), QString::fromUtf8("柯梵流程图编程(RV157)"));
-        QCOMPARE(labels.value("label_version"), QString("version: 1.5.19"));
+        QCOMPARE(labels.value("label_version"), QString::fromUtf8("版本：1.5.19"));
         QCOMPARE(labels.value("res_version"), resources);
         QCOMPARE(labels.value("label"), QString::fromUtf8("关于"));
         QCOMPARE(modals.unexpected(), 0);
