@@ -1,37 +1,11 @@
-// Runs the flowchart IDE's in-process test classes in one program.
+// Runs one test program's flowchart IDE test classes in one process, in the order its list in
+// CMakeLists.txt gives; the build writes that list into FlowTestClasses.h.
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
 
+#include "FlowTestClasses.h"
 #include "flow/steps/StepClasses.h"
-
-QObject *makeFlowTablesTest();
-QObject *makeFlowHelpersTest();
-QObject *makeVariableDatabaseTest();
-QObject *makeVarDialogTest();
-QObject *makeNerivoWindowTest();
-QObject *makeFlowStepsTest();
-QObject *makeFlowLayoutTest();
-QObject *makeFlowCanvasTest();
-QObject *makeFlowWindowCanvasTest();
-QObject *makeFlowLoopsTest();
-QObject *makeFlowMotionTest();
-QObject *makeFlowProgramTest();
-QObject *makeFlowDownloadTest();
-QObject *makeFlowUpdatesTest();
-QObject *makeFlowProjectTest();
-QObject *makeFlowClipboardTest();
-QObject *makeSuperDialogTest();
-QObject *makeFlowSensorsTest();
-QObject *makeFlowConditionsTest();
-QObject *makeFlowActionsTest();
-QObject *makeFlowValuesTest();
-QObject *makeFlowDisplaysTest();
-QObject *makeActionEditorTest();
-QObject *makeFlowActuatorsTest();
-QObject *makeCodeEditorTest();
-QObject *makePythonEditorTest();
-QObject *makeFlowFieldRangesTest();
 
 int main(int argc, char **argv)
 {
@@ -40,16 +14,7 @@ int main(int argc, char **argv)
     flow::installStepClasses();
 
     int failed = 0;
-    for (QObject *test : {makeFlowTablesTest(), makeFlowHelpersTest(), makeVariableDatabaseTest(),
-                          makeVarDialogTest(), makeFlowStepsTest(), makeFlowLayoutTest(),
-                          makeFlowCanvasTest(), makeFlowWindowCanvasTest(),
-                          makeFlowMotionTest(), makeNerivoWindowTest(), makeFlowLoopsTest(),
-                          makeFlowProgramTest(), makeFlowDownloadTest(), makeFlowUpdatesTest(),
-                          makeFlowProjectTest(), makeFlowClipboardTest(), makeSuperDialogTest(),
-                          makeFlowSensorsTest(), makeFlowConditionsTest(),
-                          makeFlowActionsTest(), makeFlowValuesTest(), makeActionEditorTest(),
-                          makeFlowActuatorsTest(), makeFlowDisplaysTest(),
-                          makeCodeEditorTest(), makePythonEditorTest(), makeFlowFieldRangesTest()}) {
+    for (QObject *test : {FLOW_TEST_CLASSES}) {
         // FLOW_TEST_CLASS runs one class alone, with the test functions named on the command line.
         const QByteArray only = qgetenv("FLOW_TEST_CLASS");
         if (only.isEmpty() || only == test->metaObject()->className())
