@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -66,10 +67,21 @@ QByteArray TQBlockWidget::payload(const ModuleTypeEntry &entry)
 
 void TQBlockWidget::setBrush(const QString &picture)
 {
+    // The panel is collapsed after every edit on the canvas: a background that is already the
+    // one asked for, at this size, stays. A smooth rescale of the picture costs more than the
+    // rest of the edit; a picture once scaled to a size is kept.
+    if (picture == m_background && size() == m_backgroundSize)
+        return;
     m_background = picture;
+    m_backgroundSize = size();
+    const QString key = QStringLiteral("nerivo-panel:%1:%2x%3").arg(picture).arg(width()).arg(height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = QPixmap(picture).scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
     QPalette p = palette();
-    p.setBrush(QPalette::All, QPalette::Window,
-               QBrush(QPixmap(picture).scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    p.setBrush(QPalette::All, QPalette::Window, QBrush(scaled));
     setPalette(p);
 }
 

@@ -65,6 +65,7 @@ private:
     int m_column0Width = 0;
     int m_column1Width = 0;
     QString m_background;
+    QSize m_backgroundSize;
 };
 
 } // namespace flow

@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDebug>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
@@ -409,7 +408,6 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
-    qDebug() << "mouseMoveEvent";
     const QPointF here = mapToScene(event->pos());
     step->moveBy(here.x() - m_lastScenePos.x(), here.y() - m_lastScenePos.y());
     m_lastScenePos = here;

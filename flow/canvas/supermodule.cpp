@@ -161,10 +161,15 @@ void supermodule::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->drawPixmap(0, 0, m_picture);
     QFont font;
     font.setPixelSize(12);
+    // Shaping the name costs more than drawing the rest of the step: the shaped text is kept
+    // until the name changes.
+    if (m_nameWidth < 0 || m_nameText.text() != name) {
+        m_nameText.setText(name);
+        m_nameWidth = QFontMetrics(font).horizontalAdvance(name);
+    }
     painter->setFont(font);
     painter->setPen(Qt::white);
-    const int tw = QFontMetrics(font).horizontalAdvance(name);
-    painter->drawStaticText(40 + (width() - 40 - tw) / 2, 2, QStaticText(name));
+    painter->drawStaticText(40 + (width() - 40 - m_nameWidth) / 2, 2, m_nameText);
 }
 
 void supermodule::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 class QDialog;
@@ -127,6 +128,9 @@ private:
     void placeAfterBlock(int blockBottom);
 
     QPixmap m_picture;
+    // The name as last shaped for painting, and its width.
+    QStaticText m_nameText;
+    int m_nameWidth = -1;
 };
 
 // The scene's extent, into which loaded positions are kept.
