@@ -75,7 +75,13 @@ public:
     QRect lastColumnRect();
     void layoutBranches();
     void layoutBody();
+    // Lays the chain out again after a change at this step and draws its connectors and
+    // dimming again.
     void relayoutAndRefresh();
+    // The same after changes at two steps (a step taken from one place and put at another;
+    // either may be null), with one layout where both are in one tree.
+    static void relayoutChanged(supermodule *first, supermodule *second);
+    // Draws again the connectors a move of this step (and what follows it) can have changed.
     void refreshChainConnectors();
     void updateBranchConnectors();
     void updateBodyConnector();
