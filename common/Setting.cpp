@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 
 const QString CONFIG_ID_SERIAL_AUTO_LINK = QStringLiteral("serial.auto_link");
 
@@ -37,12 +38,42 @@ void Setting::parseCommandLine(const QStringList &arguments)
                                          QStringLiteral("loglevel"));
     const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("use tcp channel communication"),
                                        QStringLiteral("tcp"));
+    // Given only by the program itself when it starts again after a switch.
+    QCommandLineOption reopenOption(QStringLiteral("reopen"), QStringLiteral("project to reopen after a restart"),
+                                    QStringLiteral("file"));
+    reopenOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(levelOption);
     parser.addOption(tcpOption);
+    parser.addOption(reopenOption);
+    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("project file to open"),
+                                 QStringLiteral("[project]"));
     parser.process(arguments);
 
     loglevel = parser.value(levelOption).toLower();
     commTcp = parser.isSet(tcpOption);
+    tcpValue = parser.value(tcpOption);
+    reopenProject = parser.value(reopenOption);
+    files = parser.positionalArguments();
+}
+
+QString Setting::projectFile() const
+{
+    for (const QString &file : files)
+        if (QFileInfo(file).isFile())
+            return file;
+    return QString();
+}
+
+QStringList Setting::restartArguments(const QString &reopen) const
+{
+    QStringList out;
+    if (!loglevel.isEmpty())
+        out << QStringLiteral("--loglevel") << loglevel;
+    if (commTcp)
+        out << QStringLiteral("--tcp") << tcpValue;
+    if (!reopen.isEmpty())
+        out << QStringLiteral("--reopen") << reopen;
+    return out;
 }
 
 void Setting::dump() const

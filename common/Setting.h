@@ -19,10 +19,22 @@ public:
     void parse(const QStringList &arguments);
     void parseCommandLine(const QStringList &arguments);
     void dump() const;
+    // The project the command line names: the first argument that is no option nor an
+    // option's value and names an existing file, wherever it stands; empty when none does.
+    QString projectFile() const;
+    // The arguments of the program started again after a controller or language switch: the
+    // options of this run and, when given, the project to bring back (which the next run
+    // opens under its own controller).
+    QStringList restartArguments(const QString &reopen) const;
 
     QString loglevel;
     bool commTcp = false;
+    QString tcpValue;
     bool autoLinkSerial = false;
+    // The plain arguments of the command line, in their order.
+    QStringList files;
+    // The project open when the previous run restarted for a switch.
+    QString reopenProject;
 
 private:
     explicit Setting(QObject *parent);

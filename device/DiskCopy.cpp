@@ -1,5 +1,7 @@
 #include "device/DiskCopy.h"
 
+#include "common/DiskRoom.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +31,11 @@ bool copyOntoDisk(const QString &source, const QString &target, QString *error)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(error, source + QStringLiteral(": ") + in.errorString());
+    // The copy is made beside the old file, so the disk needs room for all of it at once: a
+    // disk without it is told before a byte is written.
+    const DiskRoom room = diskRoomFor(target, in.size());
+    if (room.missing > 0)
+        return fail(error, QStringLiteral("%1: the disk %2 is full, %3 more bytes needed").arg(target, room.disk).arg(room.missing));
     QSaveFile out(target);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))

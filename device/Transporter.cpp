@@ -74,8 +74,7 @@ Transporter *Transporter::instance()
 
 void Transporter::sendRequest(const QByteArray &frame, const Stop &stop)
 {
-    qDebug() << "void __thiscall Transporter::sendRequest(const class QByteArray &,const class std::function<bool "
-                "__cdecl(void)> &)"
+    qDebug() << "Transporter::sendRequest"
              << QThread::currentThread() << QThread::currentThread()->objectName();
     if (tHeld) {
         // A request whose reply was never asked for would keep its lock forever.
@@ -355,8 +354,7 @@ QByteArray TransporterPort::getResponse(unsigned int timeout, const Stop &stop)
 QByteArray TransporterPort::getMotorResponse(unsigned int timeout, const Stop &stop)
 {
     return waitReply(timeout, stop,
-                     QStringLiteral("class QByteArray __thiscall TransporterPort::getMotorResponse(unsigned int,const "
-                                    "class std::function<bool __cdecl(void)> &) not Response "));
+                     QStringLiteral("TransporterPort::getMotorResponse not Response "));
 }
 
 void TransporterPort::sendMessage(const QByteArray &data)
@@ -375,19 +373,18 @@ TransporterTCP::TransporterTCP(QObject *parent) : TransporterAssembling(TCP, par
     qRegisterMetaType<QByteArray *>("QByteArray*");
     connect(CommChannelInstance::instance(), &CommChannel::received, this, &Transporter::onReceive,
             Qt::DirectConnection);
-    qDebug() << "__thiscall TransporterTCP::TransporterTCP(class QObject *)";
+    qDebug() << "TransporterTCP::TransporterTCP";
     moveToThread(device::host().ioThread());
 }
 
 TransporterTCP::~TransporterTCP()
 {
-    qDebug() << "__thiscall TransporterTCP::~TransporterTCP(void)";
+    qDebug() << "TransporterTCP::~TransporterTCP";
 }
 
 QByteArray TransporterTCP::getResponse(unsigned int timeout, const Stop &stop)
 {
-    qDebug() << "class QByteArray __thiscall TransporterTCP::getResponse(unsigned int,const class "
-                "std::function<bool __cdecl(void)> &)"
+    qDebug() << "TransporterTCP::getResponse"
              << QThread::currentThread() << QThread::currentThread()->objectName();
     return waitReply(timeout, stop, QStringLiteral("TransporterTCP not Response "));
 }
@@ -395,13 +392,12 @@ QByteArray TransporterTCP::getResponse(unsigned int timeout, const Stop &stop)
 QByteArray TransporterTCP::getMotorResponse(unsigned int timeout, const Stop &stop)
 {
     return waitReply(timeout, stop,
-                     QStringLiteral("class QByteArray __thiscall TransporterTCP::getMotorResponse(unsigned int,const "
-                                    "class std::function<bool __cdecl(void)> &) not Response "));
+                     QStringLiteral("TransporterTCP::getMotorResponse not Response "));
 }
 
 void TransporterTCP::sendMessage(const QByteArray &data)
 {
-    qDebug() << "void __thiscall TransporterTCP::sendMessage(const class QByteArray &)" << QThread::currentThread()
+    qDebug() << "TransporterTCP::sendMessage" << QThread::currentThread()
              << QThread::currentThread()->objectName();
     clearAssembly();
     QMetaObject::invokeMethod(this, "threadwrite", Qt::QueuedConnection, Q_ARG(QByteArray *, new QByteArray(data)),
@@ -413,14 +409,14 @@ void TransporterTCP::threadwrite(QByteArray *data, int timeout)
     Q_UNUSED(timeout)
     CommChannelInstance *channel = CommChannelInstance::instance();
     if (!channel->isLinked())
-        qDebug() << "void __thiscall TransporterTCP::threadwrite(class QByteArray *,int)" << " tcp not linked";
+        qDebug() << "TransporterTCP::threadwrite" << " tcp not linked";
     channel->send(*data);
     delete data;
 }
 
 void TransporterTCP::logReply(const QByteArray &reply)
 {
-    qDebug() << "void __thiscall TransporterTCP::receive(const class QByteArray &)" << reply.toHex()
+    qDebug() << "TransporterTCP::receive" << reply.toHex()
              << QThread::currentThread() << QThread::currentThread()->objectName();
     qDebug() << "SerialPort::onReadTimerTimeout 2 ";
 }

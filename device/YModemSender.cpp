@@ -34,7 +34,7 @@ void YModemSender::setTimings(int startMs, int handOverMs, int stopMs)
 
 void YModemSender::start(const QString &path, int id, int flag)
 {
-    qInfo() << "void __thiscall YModemSender::start(const class QString &,int,int)" << path << id << flag;
+    qInfo() << "YModemSender::start" << path << id << flag;
     m_path = path;
     m_id = id;
     m_flag = flag;
@@ -46,7 +46,7 @@ void YModemSender::startCmd()
 {
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "void __thiscall YModemSender::startCmd(void)" << "YModemSender 打开文件失败" << m_path;
+        qWarning() << "YModemSender::startCmd" << "YModemSender 打开文件失败" << m_path;
         m_done = true;
         emit completed(true, tr("打开文件失败"));
         return;
@@ -104,13 +104,13 @@ void YModemSender::onStartTimeout()
 {
     const int before = m_attempts++;
     if (before >= kStartRepeats) {
-        qWarning() << "void __thiscall YModemSender::onStartTimeout(void)"
+        qWarning() << "YModemSender::onStartTimeout"
                    << QStringLiteral("文件传输失败,设备无反馈 %1/%2").arg(m_attempts).arg(kStartRepeats);
         m_done = true;
         emit completed(true, tr("设备无反馈"));
         return;
     }
-    qWarning() << "void __thiscall YModemSender::onStartTimeout(void)"
+    qWarning() << "YModemSender::onStartTimeout"
                << QStringLiteral("设备无反馈,重新开始 %1/%2").arg(m_attempts).arg(kStartRepeats);
     startCmd();
 }
@@ -124,7 +124,7 @@ void YModemSender::transmitProgress(int progress)
 void YModemSender::onStopTimeout()
 {
     if (!m_transmitter->endAcknowledged())
-        qWarning() << "void __thiscall YModemSender::onStopTimeout(void)" << "文件传输无响应,PC主动停止传输";
+        qWarning() << "YModemSender::onStopTimeout" << "文件传输无响应,PC主动停止传输";
     m_transmitter->stopForSilence();
 }
 

@@ -1,4 +1,5 @@
 #include "device/buildDialog.h"
+#include "device/CompileErrorView.h"
 #include "device/DiskCopy.h"
 #include "actionimage/ActionImage.h"
 #include "common/Config.h"
@@ -8,6 +9,7 @@
 #include "common/InterfaceLanguage.h"
 #include "common/ProgramName.h"
 #include "common/TEvent.h"
+#include "common/TextJoin.h"
 #include "common/WindowRequests.h"
 #include "device/BuildDialogHost.h"
 #include "device/DeviceHost.h"
@@ -98,6 +100,11 @@ public:
 BuildDialogHost *sHost = nullptr;
 } // namespace
 
+QString buildDialog::connectionFailedText()
+{
+    return textjoin::sentences(key("k_connect_controller_fail"), key("k_please_check_device"));
+}
+
 BuildDialogHost *buildDialogHost()
 {
     static FallbackHost fallback;
@@ -179,6 +186,10 @@ void buildDialog::buildForm()
     m_text->verticalScrollBar()->setObjectName(QStringLiteral("build_message"));
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    m_errors = new CompileErrorView(this);
+    m_errors->setGeometry(20, 44, 360, 88);
+    m_errors->setFont(font);
+
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("label_icon"));
     m_icon->setGeometry(89, 80, 30, 30);
@@ -256,6 +267,9 @@ void buildDialog::showBusy(bool visible)
 
 void buildDialog::showCompiling()
 {
+    m_errors->hide();
+    m_text->show();
+    m_icon->show();
     showBusy(true);
     m_title->setText(tr("下载"));
     m_cancel->setText(key("k_cancel"));
@@ -340,9 +354,13 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
         case 1:
             waitForController();
             break;
+        case kPortChoiceCancelled:
+            // The user turned the chooser down: the download is off, and nothing failed.
+            qInfo() << "download cancelled at the port choice";
+            return QDialog::Rejected;
         default:
-            // The user turned the chooser down: asking again at every poll would trap them.
-            showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
+            // The port chosen would not open: asking again at every poll would trap the user.
+            showFailure(connectionFailedText());
             finishButtons();
             break;
         }
@@ -379,8 +397,12 @@ void buildDialog::onBuildTimeout()
             qDebug() << "checkPort fail";
             m_waitTimer.start(kWaitPollMs);
             break;
+        case kPortChoiceCancelled:
+            qInfo() << "download cancelled at the port choice";
+            close();
+            break;
         default:
-            showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
+            showFailure(connectionFailedText());
             finishButtons();
             break;
         }
@@ -410,7 +432,7 @@ bool buildDialog::takeFirstDrive(bool *refused)
         if (answer != QMessageBox::Yes) {
             *refused = true;
             m_waitTimer.stop();
-            showFailure(key("k_connect_controller_fail") + key("k_please_check_device"));
+            showFailure(connectionFailedText());
             finishButtons();
             return false;
         }
@@ -453,7 +475,7 @@ int buildDialog::chooseSerialPort(bool showMessages)
     if (chosen)
         name = buildDialogHost()->selectPort(ports);
     if (name.isEmpty())
-        return 2;
+        return kPortChoiceCancelled;
     if (port->openPort(name, kPortBaud, kPortOpenMs))
         return 0;
     qWarning() << "打开串口失败" << name;
@@ -525,6 +547,11 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
             text += QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
         setText(text);
         setIcon(IconFailure);
+        // The messages are longer than the status line holds: they get a view of their own.
+        m_errors->showMessages(key("k_compile_fail"), shown, m_buildOutput);
+        m_text->hide();
+        m_icon->hide();
+        finishButtons();
         return;
     }
     if (!QFile::exists(m_imagePath)) {

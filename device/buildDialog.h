@@ -18,6 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 class BaseFileSender;
+class CompileErrorView;
 
 namespace device {
 
@@ -55,11 +56,14 @@ public:
     // unless set (tests give a temporary one).
     static QString applicationFolder();
     static void setApplicationFolder(const QString &folder);
+    // What the dialog says when the controller could not be reached.
+    static QString connectionFailedText();
 
     // What the user sees, for tests and pictures.
     QString statusText() const;
     QString titleText() const;
     QTextEdit *textArea() const { return m_text; }
+    CompileErrorView *errorView() const { return m_errors; }
     QProgressBar *progressBar() const { return m_progress; }
     QPushButton *cancelButton() const { return m_cancel; }
     QPushButton *startButton() const { return m_start; }
@@ -101,6 +105,9 @@ private:
     void waitForController();
     // 0 when the serial port is open and usable; 1 when no port can be taken yet (wait for
     // one); 2 when the user turned the chooser down or the chosen port failed to open.
+    // 0 open, 1 no port yet (wait), 2 the port would not open, kPortChoiceCancelled the user
+    // turned the port chooser down.
+    static constexpr int kPortChoiceCancelled = 3;
     int ensureSerialPort(bool showMessages);
     int chooseSerialPort(bool showMessages);
     // The first removable drive becomes the target; false when there is none or the user
@@ -117,6 +124,7 @@ private:
 
     QLabel *m_title = nullptr;
     QTextEdit *m_text = nullptr;
+    CompileErrorView *m_errors = nullptr;
     QLabel *m_icon = nullptr;
     QProgressBar *m_progress = nullptr;
     QPushButton *m_start = nullptr;

@@ -67,12 +67,12 @@ struct MenuEntry
     const char *shortcut;
 };
 
-// Save as keeps Ctrl+A, as the users know it.
+// Ctrl+A is left to the text editor, which selects all with it.
 const MenuEntry kFileEntries[] = {
     {"k_new_file", &codeedittoolbar::OnNew, "Ctrl+N"},
     {"k_open", &codeedittoolbar::OnOpen, "Ctrl+O"},
     {"k_save", &codeedittoolbar::OnSave, "Ctrl+S"},
-    {"k_save_as_file", &codeedittoolbar::OnSaveAs, "Ctrl+A"},
+    {"k_save_as_file", &codeedittoolbar::OnSaveAs, "Ctrl+Shift+S"},
     {nullptr, nullptr, nullptr},
     {"k_close", &codeedittoolbar::OnQuit, "Ctrl+Q"},
 };

@@ -1,5 +1,6 @@
 #include "editors/pythonToC.h"
 #include "app/core/PythonToCTokens.h"
+#include "common/PythonCheck.h"
 
 #include <QDebug>
 #include <QFile>
@@ -155,11 +156,7 @@ void pythonToC::translate()
     }
     file.close();
     m_running = true;
-    // An argument list, no shell: the path is never parsed as a command. Isolated (-I) and
-    // started in its own folder, so that no py_compile.py of the folder the IDE was started
-    // from, nor the user's site-packages, is run in place of the standard module.
-    m_checker.setWorkingDirectory(workFolder());
-    m_checker.setArguments({QStringLiteral("-I"), QStringLiteral("-m"), QStringLiteral("py_compile"), path});
+    python_check::prepare(m_checker, m_checker.program(), workFolder(), path);
     m_checker.start(QIODevice::ReadWrite);
 }
 

@@ -269,7 +269,10 @@ void ToolsDialog::on_blockImage_released()
 
 void ToolsDialog::on_batterySetting_released()
 {
-    ToolBatteryDialog dialog(this);
+    // The tool chosen takes the tools dialog's place: it does not stay open behind it. A
+    // modal tools dialog ends its run here, after the battery dialog has closed.
+    hide();
+    ToolBatteryDialog dialog(parentWidget());
     dialog.exec();
 }
 

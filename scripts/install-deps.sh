@@ -16,9 +16,11 @@ PACKAGES=(
   qttranslations5-l10n
 )
 
+# One query for all of them: a start of the IDE on a complete machine costs no more.
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null | awk '/install ok installed/ { print $1 }')" || true
 missing=()
 for pkg in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qx "$pkg" <<<"$installed"; then
     missing+=("$pkg")
   fi
 done

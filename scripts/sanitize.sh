@@ -15,6 +15,8 @@ jobs="${JOBS:-$(nproc)}"
 seconds="${KT_FUZZ_SECONDS:-60}"
 tests="${KT_SANITIZE_TESTS-test_workspace test_damagedfiles test_clipboard test_config test_action_model}"
 fuzzers=(fuzz_project fuzz_clipboard fuzz_config fuzz_flowproject fuzz_flowpaste)
+# Built beside the targets: the flowchart seeds come from the program's own writer.
+helpers=(flow_fuzz_seeds)
 source "$here/scripts/ccache-env.sh"
 
 if [ ! -f "$build/build.ninja" ]; then
@@ -36,16 +38,17 @@ if [ "$tests" = all ]; then
   (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 900)
 elif [ -n "$tests" ]; then
   read -r -a names <<<"$tests"
-  cmake --build "$build" --parallel "$jobs" --target "${names[@]}" "${fuzzers[@]}"
+  cmake --build "$build" --parallel "$jobs" --target "${names[@]}" "${fuzzers[@]}" "${helpers[@]}"
   regex="^($(IFS='|'; echo "${names[*]}"))\$"
   (cd "$build" && ctest --output-on-failure --parallel "$jobs" --timeout 900 -R "$regex")
 else
-  cmake --build "$build" --parallel "$jobs" --target "${fuzzers[@]}"
+  cmake --build "$build" --parallel "$jobs" --target "${fuzzers[@]}" "${helpers[@]}"
 fi
 
 if [ "$seconds" -gt 0 ]; then
   seeds="$build/fuzz/seeds"
   python3 "$here/scripts/fuzz-seeds.py" "$seeds"
+  "$build/tests/fuzz/flow_fuzz_seeds" "$seeds/flowproject" "$seeds/flowpaste"
   # The targets run side by side, each for the same wall time, so fuzzing costs one slot of
   # $seconds whatever the number of targets; each keeps its own log, printed when it ends.
   pids=()

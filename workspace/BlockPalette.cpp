@@ -66,9 +66,13 @@ QString categoryStyleSheet(const PaletteCategory &c, bool chosenToo)
                         .arg(c.colour.red())
                         .arg(c.colour.green())
                         .arg(c.colour.blue());
-    if (chosenToo)
-        sheet += QStringLiteral("QToolButton:checked{background:url(%1);padding-left:38px;color:rgb(255,255,255);}")
-                     .arg(c.pressedIcon);
+    if (chosenToo) {
+        // A label of two lines ("Light\nSpeaker") fits the chosen picture's height only in a
+        // smaller size.
+        const QString size = c.label.contains(QLatin1Char('\n')) ? QStringLiteral("font-size:15px;") : QString();
+        sheet += QStringLiteral("QToolButton:checked{background:url(%1);padding-left:38px;color:rgb(255,255,255);%2}")
+                     .arg(c.pressedIcon, size);
+    }
     return sheet;
 }
 
@@ -281,6 +285,8 @@ BlockPalette::BlockPalette(QWidget *parent) : QGraphicsView(parent), m_scene(new
     palettePointer() = this;
     setScene(m_scene);
     m_scene->setSceneRect(0, 0, 400, 4500);
+    // A page stands at the view's top-left corner; it is never centred in a view larger than it.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setDragMode(QGraphicsView::ScrollHandDrag);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -449,8 +455,9 @@ void BlockPalette::showCategory(int cat)
     const int fullWidth = m_pageWidth;
     if (QScreen *screen = QGuiApplication::primaryScreen())
         m_pageWidth = qMin(m_pageWidth, int(0.7 * screen->availableGeometry().width()));
+    m_pageSize = QSize(int(fullWidth / kPaletteScale), y + 10);
     resize(m_pageWidth + 20, height());
-    m_scene->setSceneRect(0, 0, int(fullWidth / kPaletteScale), qMax(y + 10, height()));
+    fitSceneToPage();
     activateWindow();
     emit catagoryChanged(cat);
 }
@@ -551,6 +558,16 @@ void BlockPalette::mousePressEvent(QMouseEvent *event)
     m_pressBlock = event->button() == Qt::LeftButton ? blockAt(event->pos()) : nullptr;
     m_longPress->start(1000);
     m_longPressFired = false;
+    if (m_pressBlock) {
+        // A press on a block is the start of a drag, never of a page scroll. The view's hand
+        // scroll, once started, lasts until the view itself sees the release, which a drag to
+        // the canvas never lets it see: the page would then follow every later pointer move
+        // over it, and the next press would land on another block than the one aimed at.
+        setDragMode(QGraphicsView::NoDrag);
+        QGraphicsView::mousePressEvent(event);
+        setDragMode(QGraphicsView::ScrollHandDrag);
+        return;
+    }
     QGraphicsView::mousePressEvent(event);
 }
 
@@ -709,5 +726,14 @@ void BlockPalette::mouseReleaseEvent(QMouseEvent *event)
 void BlockPalette::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
-    m_scene->setSceneRect(0, 0, width() - 20, 4500);
+    fitSceneToPage();
+}
+
+// The scene is the page: its blocks and, below them, blank only down to the view's bottom, so
+// the page can be dragged or wheeled to its last block and never onto an empty area.
+void BlockPalette::fitSceneToPage()
+{
+    const QSizeF view = QSizeF(viewport()->size()) / kPaletteScale;
+    m_scene->setSceneRect(0, 0, qMax(m_pageSize.width(), int(view.width())),
+                          qMax(m_pageSize.height(), int(view.height())));
 }

@@ -110,6 +110,7 @@ private:
     void dragMoveTo(QMouseEvent *event);
     void dropAt(QMouseEvent *event);
     void endDragTracking();
+    void fitSceneToPage();
 
     QGraphicsScene *m_scene;
     QPointer<ScriptsPane> m_canvas;
@@ -121,6 +122,8 @@ private:
     QTimer *m_longPress;
     bool m_longPressFired = false;
     int m_pageWidth = 400;
+    // The current page's extent in scene units: its widest block and its last one.
+    QSize m_pageSize = QSize(400, 0);
     int m_current = -1;
     int m_pageKind = -1;
     bool m_dragging = false;

@@ -102,6 +102,16 @@ QByteArray ProjectIO::toBytes(const QJsonObject &document)
     return QJsonDocument(document).toJson(QJsonDocument::Indented);
 }
 
+QString ProjectIO::controllerNameOf(int type)
+{
+    return CommonHelper::controllerName(ControllerModel::of(type).projectType);
+}
+
+void ProjectIO::takeUnderController(QJsonObject &document, int type)
+{
+    document.insert("Controller", controllerNameOf(type));
+}
+
 QJsonObject ProjectIO::toJson(const ProjectContent &content)
 {
     QJsonObject o;
@@ -109,7 +119,7 @@ QJsonObject ProjectIO::toJson(const ProjectContent &content)
     o.insert("Company", "Korvanite");
     o.insert("App", QStringLiteral("柯梵积木编程"));
     o.insert("Edition", "professional");
-    o.insert("Controller", CommonHelper::controllerName(ControllerModel::of(content.controller.toInt()).projectType));
+    o.insert("Controller", controllerNameOf(content.controller.toInt()));
     o.insert("programName", content.programName.toString());
     o.insert("sceneSize", QJsonObject{{"w", content.sceneSize.width()}, {"h", content.sceneSize.height()}});
     QJsonArray vars;

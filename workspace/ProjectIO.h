@@ -67,6 +67,11 @@ public:
     static QByteArray toBytes(const QJsonObject &document);
 
     static QJsonObject toJson(const ProjectContent &content);
+    // The model name a project file of this controller type carries.
+    static QString controllerNameOf(int type);
+    // Makes the document one of that controller type: its scripts open under it, and the
+    // application stays on it.
+    static void takeUnderController(QJsonObject &document, int type);
     // 0 success, 1 newer version, 2 other edition, 3 unsupported controller, 4 beyond the
     // limits above (a damaged file).
     static int fromJson(const QJsonObject &document, ProjectContent *content, QString *errorText, bool keepIds);

@@ -103,7 +103,12 @@ QString CommonHelper::projectFilePath(const QString &name) const
 
 QString CommonHelper::lastOpenPath()
 {
-    return Config::getString(CONFIG_ID_FILE_OPEN_PATH);
+    // Until the user has opened or saved a project (or when that folder is gone), the file
+    // dialogs start in the projects folder, never in the folder the program was started from.
+    const QString last = Config::getString(CONFIG_ID_FILE_OPEN_PATH);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return instance()->projectsPath;
 }
 
 void CommonHelper::setLastOpenPath(const QString &path)

@@ -24,6 +24,7 @@ const QString CONFIG_ID_HOTFIX_IGNORE_VERSION = QStringLiteral("hotfix.ignore_ve
 
 const QString kAppVersion = QStringLiteral("2.5.7");
 const QString kAppName = QStringLiteral("Nerivo brikka");
+const QString kProductName = QStringLiteral("Korvanite Tessera");
 const QString kAppDisplayName = QString::fromUtf8("柯梵积木编程");
 
 const QString kOpMain = QStringLiteral("main");

@@ -36,6 +36,7 @@ extern const QString CONFIG_ID_HOTFIX_IGNORE_VERSION;
 // Application identity.
 extern const QString kAppVersion;           // "2.5.7"
 extern const QString kAppName;              // "Nerivo brikka"
+extern const QString kProductName;          // "Korvanite Tessera", the program's name in both languages
 extern const QString kAppDisplayName;       // "柯梵积木编程"
 constexpr int kDefaultControllerType = 4;
 

@@ -619,7 +619,7 @@ const TRText::Entry kEntries[] = {
     {"k_edit", QT_TRANSLATE_NOOP("TRText", "编辑"), false},
     {"k_copy_paste", QT_TRANSLATE_NOOP("TRText", "复制粘贴"), false},
     {"k_add_comment", QT_TRANSLATE_NOOP("TRText", "添加注释"), false},
-    {"k_connect_controller", QT_TRANSLATE_NOOP("TRText", "连接控制器...."), false},
+    {"k_connect_controller", QT_TRANSLATE_NOOP("TRText", "连接控制器..."), false},
     {"k_connect_controller_fail", QT_TRANSLATE_NOOP("TRText", "控制器连接失败！"), false},
     {"k_compiling", QT_TRANSLATE_NOOP("TRText", "正在编译......"), false},
     {"k_compile_success", QT_TRANSLATE_NOOP("TRText", "编译成功！"), false},

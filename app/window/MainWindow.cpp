@@ -7,6 +7,7 @@
 #include "device/ui/BluetoothDialog.h"
 #include "app/core/Application.h"
 #include "workspace/BlockPalette.h"
+#include "common/TextJoin.h"
 #include "workspace/CanvasCode.h"
 #include "editors/CodeEditor.h"
 #include "workspace/DragWidget.h"
@@ -612,6 +613,19 @@ void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
     // state as they were.
     if (!loadProjectFile(filepath))
         return;
+    showOpenedProject(filepath);
+}
+
+void MainWindow::reopenUnderCurrentController(const QString &filepath)
+{
+    if (filepath.isEmpty() || !loadProjectFile(filepath, true))
+        return;
+    showOpenedProject(filepath);
+}
+
+void MainWindow::showOpenedProject(const QString &filepath)
+{
+    qInfo() << "project opened" << filepath;
     currentFile = filepath;
     setTitleFor(filepath, !QFileInfo(filepath).isWritable());
     CommonHelper::setLastOpenPath(filepath);
@@ -625,7 +639,7 @@ void MainWindow::reportProjectError(const ProjectError &error)
     questions->showError(tr("错误"), error.message(), error.details());
 }
 
-bool MainWindow::loadProjectFile(const QString &path)
+bool MainWindow::loadProjectFile(const QString &path, bool underCurrentController)
 {
     ProjectFile file;
     const ProjectError error = ProjectIO::open(path, &file);
@@ -633,8 +647,17 @@ bool MainWindow::loadProjectFile(const QString &path)
         reportProjectError(error);
         return false;
     }
+    const int type = CommonHelper::instance()->type;
+    const QString fileController = file.project.value(QStringLiteral("Controller")).toString();
+    // A file that names no controller is one of the default controller.
+    const QString fileModel = fileController.isEmpty() ? ProjectIO::controllerNameOf(kDefaultControllerType) : fileController;
+    const bool converted = underCurrentController && fileModel != ProjectIO::controllerNameOf(type);
+    if (underCurrentController)
+        ProjectIO::takeUnderController(file.project, type);
     scriptsPane->resetCanvas();
     scriptModel()->applyProject(file.project);
+    if (converted)
+        scriptModel()->markModified();
     // The scripts may lie anywhere on the large scene; the reset left the view at its corner.
     scriptsPane->showScripts();
     loadActionDocument(file.action);
@@ -928,6 +951,9 @@ void MainWindow::OnPlay(bool checked)
         scriptsPane->stopScripts();
         return;
     }
+    // The click checked the button; it shows Stop only once the scripts run, not while the
+    // link is still being asked for (the port chooser, the robot's address).
+    setPlayChecked(false);
     postEvent(sServeInfoViewHideEventId);
     if (kSerialControllerTypes.contains(CommonHelper::instance()->type)) {
         serialPortPlay(checked);
@@ -979,7 +1005,7 @@ void MainWindow::serialPortPlay(bool checked)
     const QByteArray reply = channel.probeController(CommonHelper::instance()->type, 600);
     if (reply.isEmpty()) {
         NotificationWidget::notify(tr("提示"),
-                                   tr("控制器正在运行用户程序,请先复位控制器") + QStringLiteral(",") + tr("或关机状态"),
+                                   textjoin::clauses(tr("控制器正在运行用户程序,请先复位控制器"), tr("或关机状态")),
                                    1, nullptr);
         setPlayChecked(false);
         return;

@@ -44,11 +44,16 @@ public:
     void newFile();
     void openScriptFile();
     void openScript(const QString &filepath, bool p_saveModifited = true);
+    // Opens the project under the current controller, whichever controller its file names,
+    // as the restart after a controller switch brings the open project back. A project of
+    // another controller is then modified: its next save writes the new one.
+    void reopenUnderCurrentController(const QString &filepath);
     int saveScriptView();
     int onSaveAsScriptView();
     // Opens through the project reader; a failure is shown (naming the file and the reason)
     // and keeps the open project.
-    bool loadProjectFile(const QString &path);
+    bool loadProjectFile(const QString &path, bool underCurrentController = false);
+    void showOpenedProject(const QString &filepath);
     bool writeProjectFile(const QString &path);
     // The canvas's project differs from its file (undo history away from the saved state,
     // or a change that is no undo step).

@@ -28,7 +28,7 @@ int ProjectDialogs::saveQuestion()
     TRText *t = TRText::instance();
     return QMessageBox::question(m_window, t->text(QStringLiteral("k_save")), t->text(QStringLiteral("k_ismodify_save")),
                                  t->text(QStringLiteral("k_yes")), t->text(QStringLiteral("k_No")),
-                                 t->text(QStringLiteral("k_cancel")), 0, -1);
+                                 t->text(QStringLiteral("k_cancel")), 0, 2);
 }
 
 void ProjectDialogs::showError(const QString &title, const QString &text, const QString &details)

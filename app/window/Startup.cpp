@@ -39,7 +39,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QFileOpenEvent>
 #include <QScreen>
 #include <QTime>
 
@@ -148,13 +147,45 @@ void startBlockModel()
     CommandList::instance()->load(CommonHelper::instance()->type);
 }
 
-void startBlockIdeServices()
+int applySavedControllerType()
 {
-    CommonHelper *helper = CommonHelper::instance();
     int type = CommonHelper::controllerType(Config::getString(CONFIG_ID_CONTROLLER_TYPE));
     if (!CommonHelper::isSupportedController(type))
         type = kDefaultControllerType;
-    helper->setControllerType(type, true);
+    CommonHelper::instance()->setControllerType(type, true);
+    return type;
+}
+
+void openStartupProject(MainWindow &window)
+{
+    Setting *setting = Setting::instance();
+    // After a switch the project comes back under the controller just chosen; a project
+    // named by the user opens as its file says.
+    const bool reopen = !setting->reopenProject.isEmpty();
+    const QString path = reopen ? setting->reopenProject : setting->projectFile();
+    if (path.isEmpty())
+        return;
+    // Once the event loop runs, after the window's first frame.
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, path, reopen] {
+            if (reopen)
+                window.reopenUnderCurrentController(path);
+            else
+                window.openFileByKind(path);
+        },
+        Qt::QueuedConnection);
+}
+
+QStringList restartArguments(const MainWindow &window)
+{
+    return QStringList{QCoreApplication::applicationFilePath()} +
+           Setting::instance()->restartArguments(window.currentFilePath());
+}
+
+void startBlockIdeServices()
+{
+    const int type = applySavedControllerType();
     startBlockMode();
     qInfo() << "controllerName: " << CommonHelper::controllerName(type) << type;
 
@@ -201,7 +232,9 @@ int runBlockIde(int argc, char **argv)
     // so they run without the GUI application, which would refuse to start without a display.
     if (asksForTextOnly(argc, argv)) {
         QCoreApplication console(argc, argv);
-        QCoreApplication::setApplicationName(kAppName);
+        // The version line names the product; the application name proper, which the
+        // configuration and data folders are named after, is not needed here.
+        QCoreApplication::setApplicationName(kProductName);
         QCoreApplication::setApplicationVersion(kAppVersion);
         Setting::instance()->parseCommandLine(QCoreApplication::arguments());
         return 0;
@@ -229,7 +262,6 @@ int runBlockIde(int argc, char **argv)
     }
 
     int exitCode = 0;
-    QStringList arguments;
     {
         MainWindow window;
         // What the first view does not need starts after its first frame.
@@ -242,11 +274,10 @@ int runBlockIde(int argc, char **argv)
         });
         window.showMaximized();
 
-        arguments = QCoreApplication::arguments();
-        if (arguments.size() >= 2 && QFile::exists(arguments.at(1)))
-            QCoreApplication::postEvent(&app, new QFileOpenEvent(arguments.at(1)), Qt::NormalEventPriority);
-
-        exitCode = finishRun(QApplication::exec(), arguments);
+        openStartupProject(window);
+        const int loopCode = QApplication::exec();
+        // The project open at the end, wherever it came from, is the one a restart brings back.
+        exitCode = finishRun(loopCode, restartArguments(window));
         releaseBlockIdeServices();
     }
     // Blocks keep guarded pointers to their checks, but free the registry only once the

@@ -16,3 +16,14 @@ void startBlockModel();
 // the block mode, the language and texts, the LED tables, style sheet and font, and the block
 // model. The configuration must be loaded. Tests build the program's own window on it.
 void startBlockIdeServices();
+
+class MainWindow;
+class QStringList;
+// The saved controller type (a type not supported: the default), made the current one.
+int applySavedControllerType();
+// Opens, once the event loop runs, the project the command line names, or the one the run
+// before a switch restart had open.
+void openStartupProject(MainWindow &window);
+// The argument list (program path first) of the program started again by a restart: this
+// run's options and the project now open.
+QStringList restartArguments(const MainWindow &window);

@@ -161,7 +161,7 @@ void TQToolBar::buildFileMenu()
     fileMenu.addAction(trText("k_new_file"), this, &TQToolBar::OnNew, QKeySequence(QStringLiteral("Ctrl+N")));
     fileMenu.addAction(trText("k_open"), this, &TQToolBar::OnOpen, QKeySequence(QStringLiteral("Ctrl+O")));
     fileMenu.addAction(trText("k_save"), this, &TQToolBar::OnSave, QKeySequence(QStringLiteral("Ctrl+S")));
-    fileMenu.addAction(trText("k_save_as_file"), this, &TQToolBar::OnSaveAs, QKeySequence(QStringLiteral("Ctrl+A")));
+    fileMenu.addAction(trText("k_save_as_file"), this, &TQToolBar::OnSaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     fileMenu.addSeparator();
     fileMenu.addAction(trText("k_routine"), this, &TQToolBar::OnExample, QKeySequence(QStringLiteral("Ctrl+E")));
     fileMenu.addSeparator();

@@ -1,4 +1,5 @@
 #include "app/window/aboutDialog.h"
+#include "common/TextJoin.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "app/window/FramelessMover.h"
@@ -88,12 +89,12 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::aboutDia
 
     TRText *texts = TRText::instance();
     ui->title->setText(texts->text(QStringLiteral("k_about")));
-    ui->appName->setText(QStringLiteral("%1: %2(%3)").arg(texts->text(QStringLiteral("k_app_name")),
-                                                          CommonHelper::displayName(), CommonHelper::titleModelLabel()));
+    ui->appName->setText(texts->text(QStringLiteral("k_app_name")) + QStringLiteral(": ") +
+                         textjoin::withNote(CommonHelper::displayName(), CommonHelper::titleModelLabel()));
     QString version = texts->text(QStringLiteral("k_version")) + QStringLiteral(": ") + kAppVersion;
     const QString date = CommonHelper::buildDate();
     if (!date.isEmpty())
-        version += QStringLiteral("(%1)").arg(date);
+        version = textjoin::withNote(version, date);
     ui->appVersion->setText(version);
 
     ui->resVersion->setText(QString());

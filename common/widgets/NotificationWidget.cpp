@@ -3,6 +3,7 @@
 #include "common/WindowRequests.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -11,6 +12,10 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kMinWidth = 240;
+constexpr int kPadding = 16;
+constexpr int kBottomMargin = 30;  // clear of the canvas's scroll bar
+
 QPointer<NotificationWidget> &currentToast()
 {
     static QPointer<NotificationWidget> p;
@@ -42,7 +47,6 @@ NotificationWidget *NotificationWidget::notify(const QString &title, const QStri
     w->setWindowFlags(w->windowFlags() | Qt::FramelessWindowHint);
     w->setFocusPolicy(Qt::NoFocus);
     w->setObjectName(QStringLiteral("NotificationWidget"));
-    w->setStyleSheet(QStringLiteral("QWidget#NotificationWidget{border-radius:10px;background-color:rgba(255,255,255,0%);}"));
     w->setupUi();
     if (mode == 1)
         w->m_timerId = w->startTimer(1000);
@@ -51,20 +55,24 @@ NotificationWidget *NotificationWidget::notify(const QString &title, const QStri
     w->m_notice->setText(text);
     w->m_notice->setVisible(!text.isEmpty());
 
-    const int pw = parent->width();
-    const qreal r = parent->devicePixelRatioF();
-    const int width = int(0.8 * pw);
-    const int height = int(2 / r * 80);
-    const int x = int(pw / 2.0 - width / 2.0);
-    w->setGeometry(x, -height, width, height);
+    // A compact notice at the bottom of the window, as wide as its text needs: the scripts
+    // start at the canvas's upper left, the toolbar holds the commands and the run button sits
+    // in the lower right corner, so none of them is covered; it is opaque, so nothing shows
+    // through its text.
+    const QSize room = parent->size();
+    const int textWidth = qMax(QFontMetrics(w->m_title->font()).horizontalAdvance(title),
+                               QFontMetrics(w->m_notice->font()).horizontalAdvance(text));
+    const int width = qBound(kMinWidth, textWidth + 2 * kPadding + 8, qMax(kMinWidth, int(0.4 * room.width())));
+    const int height = w->layout()->totalHeightForWidth(width);
+    const QPoint shown((room.width() - width) / 2, room.height() - height - kBottomMargin);
+    w->setGeometry(shown.x(), room.height(), width, height);
     w->show();
     w->raise();
 
     auto *anim = new QPropertyAnimation(w, "pos", w);
     anim->setDuration(200);
-    const int ax = int(pw / 2.0 - w->width() / 2.0);
-    anim->setStartValue(QPoint(ax, -w->height()));
-    anim->setEndValue(QPoint(ax, 10));
+    anim->setStartValue(QPoint(shown.x(), room.height()));
+    anim->setEndValue(shown);
     anim->start(QAbstractAnimation::DeleteWhenStopped);
     return w;
 }
@@ -74,50 +82,55 @@ void NotificationWidget::setupUi()
     m_background = new QWidget(this);
     m_background->setObjectName(QStringLiteral("NotificationWidget_background"));
     m_background->setAttribute(Qt::WA_StyledBackground);
-    m_background->setStyleSheet(QStringLiteral(
-        "QWidget#NotificationWidget_background{border-radius:10px;background-color:rgba(255,255,255,70%);}"));
+    m_background->setStyleSheet(QStringLiteral("QWidget#NotificationWidget_background{border-radius:8px;"
+                                               "border:1px solid rgb(200,200,200);background-color:rgb(255,255,255);}"));
     m_background->lower();
 
+    QFont titleFont = font();
+    titleFont.setPixelSize(15);
+    titleFont.setBold(true);
     m_title = new QLabel(this);
-    m_title->setMinimumHeight(14);
+    m_title->setFont(titleFont);
     m_title->setWordWrap(true);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->hide();
     m_title->setObjectName(QStringLiteral("NotificationWidget_titleLable"));
-    m_title->setStyleSheet(QStringLiteral(
-        "QLabel#NotificationWidget_titleLable{font-size:16pt;background-color:rgba(255,255,255,0%);}"));
+    m_title->setStyleSheet(QStringLiteral("QLabel#NotificationWidget_titleLable{background-color:transparent;}"));
 
+    QFont noticeFont = font();
+    noticeFont.setPixelSize(14);
     m_notice = new QLabel(this);
-    m_notice->setMinimumHeight(30);
+    m_notice->setFont(noticeFont);
+    m_notice->setMinimumHeight(24);
     m_notice->setWordWrap(true);
     m_notice->setAlignment(Qt::AlignCenter);
     m_notice->hide();
     m_notice->setObjectName(QStringLiteral("NotificationWidget_noticeLable"));
-    m_notice->setStyleSheet(QStringLiteral("QLabel#NotificationWidget_noticeLable{font-size:18pt;border-color:rgb(255,"
-                                           "255,255);background-color:rgba(255,255,255,0%);}"));
+    m_notice->setStyleSheet(QStringLiteral("QLabel#NotificationWidget_noticeLable{background-color:transparent;}"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(4);
+    layout->setContentsMargins(kPadding, 8, kPadding, 8);
     layout->addWidget(m_title);
     layout->addWidget(m_notice);
 
     if (m_mode == 2) {
         auto *row = new QWidget(this);
-        row->setMaximumHeight(60);
-        row->setStyleSheet(QStringLiteral("background-color:rgba(255,255,255,0%);"));
+        row->setFixedHeight(36);
+        row->setStyleSheet(QStringLiteral("background-color:transparent;"));
         auto *rowLayout = new QHBoxLayout(row);
-        rowLayout->addStretch(100);
+        rowLayout->setContentsMargins(0, 4, 0, 0);
+        rowLayout->addStretch(1);
         auto *ok = new QPushButton(tr("确定"), row);
         ok->setObjectName(QStringLiteral("NotificationWidget_okButton"));
-        ok->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        ok->setFixedSize(80, 28);
         ok->setStyleSheet(QStringLiteral(
-            "QPushButton {color:white; background-color:rgba(255,0,0, 50%);border: 1px solid rgba(255,0,0, "
-            "80%);border-radius: 4px;}QPushButton:hover {color:white; background-color:rgba(255,100,100, "
-            "50%);}QPushButton:pressed {color:white; background-color:rgba(200,0,0, 50%);}"));
+            "QPushButton {color:white; background-color:rgb(230,80,80);border: 1px solid rgb(210,50,50);"
+            "border-radius: 4px;}QPushButton:hover {color:white; background-color:rgb(240,110,110);}"
+            "QPushButton:pressed {color:white; background-color:rgb(200,40,40);}"));
         connect(ok, &QPushButton::released, this, &NotificationWidget::hideAnimation);
-        rowLayout->addWidget(ok, 5);
-        rowLayout->addSpacing(10);
+        rowLayout->addWidget(ok);
+        rowLayout->addStretch(1);
         layout->addWidget(row);
     }
 }
@@ -166,12 +179,11 @@ void NotificationWidget::hideAnimation()
         killTimer(m_timerId);
         m_timerId = -1;
     }
-    const int pw = parentWidget() ? parentWidget()->width() : width();
     auto *anim = new QPropertyAnimation(this, "pos", this);
     anim->setProperty("notifiWidget", QVariant::fromValue<QObject *>(this));
     anim->setDuration(200);
     anim->setStartValue(pos());
-    anim->setEndValue(QPoint(int(pw / 2.0 - width() / 2.0), -height()));
+    anim->setEndValue(QPoint(x(), parentWidget() ? parentWidget()->height() : y() + height()));
     connect(anim, &QAbstractAnimation::finished, this, [this]() {
         emit hideFinished();
         deleteLater();

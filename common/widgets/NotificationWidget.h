@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-// The toast that slides in from the top edge of the main window.
+// The toast that slides up into the bottom of the main window.
 class NotificationWidget : public QWidget
 {
     Q_OBJECT

@@ -1,5 +1,9 @@
 #include "device/update/VersionReply.h"
 #include "common/JsonHelpers.h"
+#include "device/update/HttpRequest.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
 
 namespace update {
 
@@ -25,6 +29,17 @@ VersionReply readVersionReply(const QJsonObject &object)
 QString versionQueryUrl(const QString &base, const QString &appId)
 {
     return base + QStringLiteral("/app/version?") + QStringLiteral("appid=%1").arg(appId);
+}
+
+FailedVersionQuery failedVersionQuery(const HttpResponse &response, int retryMs)
+{
+    FailedVersionQuery failed;
+    failed.retry = response.errorCode == QNetworkReply::TimeoutError;
+    // Both update dialogs show these under their own class's name.
+    failed.text = failed.retry
+                      ? QCoreApplication::translate("UpgradeDialog", "检测新版本超时，%1 分钟后重试。").arg(retryMs / 60000)
+                      : QCoreApplication::translate("UpgradeDialog", "检测新版本失败：%1").arg(response.errorText);
+    return failed;
 }
 
 } // namespace update

@@ -27,4 +27,15 @@ VersionReply readVersionReply(const QJsonObject &object);
 // base + "/app/version?appid=" + id, the id inserted as it stands.
 QString versionQueryUrl(const QString &base, const QString &appId);
 
+class HttpResponse;
+
+// What the user who asked for a check learns of a version query that failed, at once: that
+// it failed and why. Only a query that timed out is tried again, retryMs later (the service
+// may be slow rather than gone); the text then says when.
+struct FailedVersionQuery {
+    QString text;
+    bool retry = false;
+};
+FailedVersionQuery failedVersionQuery(const HttpResponse &response, int retryMs);
+
 } // namespace update

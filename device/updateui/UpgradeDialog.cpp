@@ -251,15 +251,14 @@ void UpgradeDialog::checkAppVersion()
 void UpgradeDialog::onVersionCheckfinished(update::HttpResponse *response)
 {
     if (response->errorCode != 0) {
-        const bool timedOut = response->errorCode == QNetworkReply::TimeoutError;
-        if (timedOut && m_retryTimer)
+        const update::FailedVersionQuery failed = update::failedVersionQuery(*response, kRetryMs);
+        if (failed.retry && m_retryTimer)
             m_retryTimer->start();
         qCritical() << "UpgradeDialog::replyFinished " << response->errorText << " error:"
                     << networkErrorName(response->errorCode);
         // The check is over: the user who asked for it learns that it failed, not a search
         // that never ends.
-        m_notes->setText(timedOut ? tr("检测新版本超时，%1 分钟后重试。").arg(kRetryMs / 60000)
-                                  : tr("检测新版本失败：%1").arg(response->errorText));
+        m_notes->setText(failed.text);
         return;
     }
     if (m_retryTimer)

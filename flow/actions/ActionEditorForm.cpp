@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegExpValidator>
@@ -83,17 +84,33 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
     return b;
 }
 
-QCheckBox *torqueBox(QWidget *parent, const char *name, int y, const char *off, const char *on, const char *disabled)
+// A torque switch: a pill the style draws, so that its word is in the interface language.
+constexpr int kTorqueWidth = 56;
+
+QCheckBox *torqueBox(QWidget *parent, const char *name, int y, const char *onColour)
 {
     auto *box = new QCheckBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(242, y, 71, 24);
-    box->setStyleSheet(QStringLiteral("QCheckBox::indicator{width:56px;height:24px;}"
-                                      "QCheckBox::indicator:unchecked{image:url(%1);}"
-                                      "QCheckBox::indicator:checked{image:url(%2);}"
-                                      "QCheckBox::indicator:disabled{image:url(%3);}")
-                           .arg(QLatin1String(off), QLatin1String(on), QLatin1String(disabled)));
+    box->setGeometry(242, y, kTorqueWidth, 24);
+    box->setProperty("onColour", QLatin1String(onColour));
     return box;
+}
+
+// The word stands in the middle of the pill whatever its length.
+void setTorqueText(QCheckBox *box, const QString &text)
+{
+    box->setText(text);
+    QFont font = box->font();
+    font.setPixelSize(12);
+    box->setFont(font);
+    const int padding = qMax(0, (kTorqueWidth - QFontMetrics(font).horizontalAdvance(text)) / 2);
+    box->setStyleSheet(QStringLiteral("QCheckBox{background-color:rgb(205,205,205);color:rgb(90,90,90);"
+                                      "border-radius:11px;spacing:0px;padding-left:%1px;font-size:12px;}"
+                                      "QCheckBox:checked{background-color:%2;color:white;}"
+                                      "QCheckBox:disabled{background-color:rgb(230,230,230);color:rgb(180,180,180);}"
+                                      "QCheckBox::indicator{width:0px;height:0px;}")
+                           .arg(padding)
+                           .arg(box->property("onColour").toString()));
 }
 
 QTableWidgetItem *cell(const QString &text, const QColor &background, Qt::ItemFlags flags)
@@ -122,7 +139,8 @@ void Ui_editActionWindow::setupUi(QMainWindow *window)
     tableWidget_page->setGeometry(2, 40, 311, 721);
     tableWidget_page->setStyleSheet(QStringLiteral("QHeaderView::section{background-color:#cdcdcd;border:none;height:24px;}")
                                     + kSlimScrollBar);
-    const int pageWidths[] = {40, 116, 72, 72};
+    // The first column holds its header's word ("Number" in English) whole.
+    const int pageWidths[] = {58, 98, 72, 72};
     for (int c = 0; c < 4; ++c)
         tableWidget_page->setColumnWidth(c, pageWidths[c]);
     tableWidget_page->setItemDelegate(new delegate1(tableWidget_page));
@@ -156,7 +174,7 @@ void Ui_editActionWindow::setupUi(QMainWindow *window)
     groupBox_3 = flow::groupBox(centralwidget, "groupBox_3", QRect(350, 430, 311, 81));
     label = new QLabel(groupBox_3);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(10, 45, 71, 24);
+    label->setGeometry(10, 45, 86, 24);
     spinBox_repeat = new QSpinBox(groupBox_3);
     spinBox_repeat->setObjectName(QStringLiteral("spinBox_repeat"));
     spinBox_repeat->setGeometry(100, 45, 88, 24);
@@ -205,9 +223,11 @@ void Ui_editActionWindow::setupUi(QMainWindow *window)
     tableWidget_motor->setSelectionMode(QAbstractItemView::SingleSelection);
     tableWidget_motor->setSelectionBehavior(QAbstractItemView::SelectRows);
     tableWidget_motor->setItemDelegateForColumn(2, new delegate2(tableWidget_motor));
-    const int motorWidths[] = {40, 88, 90, 100};
-    for (int c = 0; c < 4; ++c)
+    // The last column takes what is left beside the scroll bar, so its header is never cut.
+    const int motorWidths[] = {40, 78, 86};
+    for (int c = 0; c < 3; ++c)
         tableWidget_motor->setColumnWidth(c, motorWidths[c]);
+    tableWidget_motor->horizontalHeader()->setStretchLastSection(true);
     const QString lockLook = QStringLiteral(
         "QCheckBox{spacing:5px;}QCheckBox::indicator{width:14px;height:14px;}"
         "QCheckBox::indicator:unchecked{image:url(:/checkbox_nol_14x14.png);}"
@@ -252,10 +272,8 @@ void Ui_editActionWindow::setupUi(QMainWindow *window)
                           QStringLiteral("QPushButton{background-image:url(:/add_nol_20x24.png);"
                                          "background-color:transparent;border:none;}"
                                          "QPushButton:pressed{background-image:url(:/add_pre_20x24.png);}"));
-    checkBox_torque = torqueBox(groupBox_5, "checkBox_torque", 20, ":/torque_nol_56x24.png", ":/torque_pre_56x24.png",
-                                ":/dakainiuju_btn_dis_56x24.png");
-    checkBox_untorque = torqueBox(groupBox_5, "checkBox_untorque", 44, ":/untorque_nol_56x24.png",
-                                  ":/untorque_pre_56x24.png", ":/guanbiniuju_btn_dis_56x24.png");
+    checkBox_torque = torqueBox(groupBox_5, "checkBox_torque", 20, "rgb(253,117,65)");
+    checkBox_untorque = torqueBox(groupBox_5, "checkBox_untorque", 44, "rgb(0,175,204)");
     btn_min = button(groupBox_5, "btn_min", QRect(242, 80, 56, 24), kButtonLook);
     btn_zero = button(groupBox_5, "btn_zero", QRect(242, 110, 56, 24), kButtonLook);
     btn_max = button(groupBox_5, "btn_max", QRect(242, 140, 56, 24), kButtonLook);
@@ -282,7 +300,7 @@ void Ui_editActionWindow::setupUi(QMainWindow *window)
 
 void Ui_editActionWindow::retranslateUi(QMainWindow *window)
 {
-    window->setWindowTitle(text("MainWindow"));
+    window->setWindowTitle(text("动作编辑器"));
     groupBox->setTitle(text("动作页组"));
     tableWidget_page->setHorizontalHeaderLabels({text("序号"), text("名称"), text("下一页"), text("退出页")});
     groupBox_2->setTitle(text("动作步骤"));
@@ -297,6 +315,8 @@ void Ui_editActionWindow::retranslateUi(QMainWindow *window)
     groupBox_4->setTitle(text("机器人姿态"));
     tableWidget_motor->setHorizontalHeaderLabels(
         {text("锁定"), text("舵机\nID"), text("3D机器人\n角度"), text("实际机器人\n角度")});
+    setTorqueText(checkBox_torque, text("开"));
+    setTorqueText(checkBox_untorque, text("关"));
     checkBox_torque->setToolTip(text("打开扭矩"));
     checkBox_untorque->setToolTip(text("关闭扭矩"));
     btn_min->setText(text("最小"));

@@ -336,15 +336,24 @@ QString ActionImage::timeText(int units)
 ActionImage::Loaded ActionImage::takeFileBytes(const QByteArray &fileBytes)
 {
     m_modified = false;
+    m_unread.clear();
     if (fileBytes.size() >= kSize) {
         const QByteArray block = fileBytes.right(kSize);
         if (markersClear(block.constData())) {
             m_bytes = block;
             return Loaded::FromFile;
         }
+        m_unread = block;
     }
     resetActionImage(m_bytes);
-    return Loaded::Reset;
+    return m_unread.isEmpty() ? Loaded::Reset : Loaded::Unread;
+}
+
+const QByteArray &ActionImage::fileBytes() const
+{
+    if (!m_unread.isEmpty() && m_bytes == resetFilling())
+        return m_unread;
+    return m_bytes;
 }
 
 ActionImage::Loaded ActionImage::loadActionBlock(const QString &path)
@@ -358,6 +367,7 @@ ActionImage::Loaded ActionImage::loadActionBlock(const QString &path)
 
 void ActionImage::resetActionBlock()
 {
+    m_unread.clear();
     resetActionImage(m_bytes);
     m_modified = false;
 }

@@ -88,14 +88,21 @@ public:
     bool modified() const { return m_modified; }
     void setModified(bool modified) { m_modified = modified; }
 
-    enum class Loaded { FromFile, Reset };
+    enum class Loaded { FromFile, Reset, Unread };
     // Takes the file's last 57,472 bytes. A file that does not open, is shorter, or whose
     // block fails a marker test gives the reset filling: never the previous project's actions.
+    // A block that fails the test is Unread: its bytes are kept for fileBytes().
     Loaded loadActionBlock(const QString &path);
     // The same rule over a file's bytes already read.
     Loaded takeFileBytes(const QByteArray &fileBytes);
     // A new project: the reset filling.
     void resetActionBlock();
+    // What a save writes after the XML part: the block the file held and the editor could not
+    // read, for as long as the actions are left as they were shown (the reset filling); the
+    // image otherwise.
+    const QByteArray &fileBytes() const;
+    // The last 57,472 bytes were no action block (a file without one): nothing to keep.
+    void forgetUnreadBlock() { m_unread.clear(); }
     // Appends the 57,472 bytes to the file; false, with `modified` kept, when they were not
     // all written.
     bool appendActionBlock(const QString &path);
@@ -109,6 +116,7 @@ private:
     const char *record(int page, int slot) const;
 
     QByteArray m_bytes;
+    QByteArray m_unread;
     bool m_modified = false;
 };
 

@@ -1,4 +1,5 @@
 #include "flow/actions/LedSymbolItem.h"
+#include "flow/actions/LedSymbolTable.h"
 
 #include <QPainter>
 
@@ -31,7 +32,7 @@ void LedSymbolItem::setEntry(const QString &id, const QString &label, const QStr
     m_label = label;
     m_rows = rows;
     m_picture->setHexString(rows);
-    m_caption->setText(label);
+    m_caption->setText(ledSymbolCaption({id, label, rows}));
 }
 
 void LedSymbolItem::setSelected(bool selected)

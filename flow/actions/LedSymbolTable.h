@@ -18,5 +18,8 @@ struct LedSymbolEntry
 const QVector<LedSymbolEntry> &ledSymbolTable();
 // The entry whose id reads as the number; three empty texts when there is none.
 LedSymbolEntry ledSymbolById(int id);
+// The symbol's caption in the interface language (the signs stand as they are, the named
+// pictures such as the hearts and arrows are translated).
+QString ledSymbolCaption(const LedSymbolEntry &entry);
 
 } // namespace flow

@@ -7,7 +7,9 @@
 #include "flow/canvas/supermodule.h"
 #include "flow/core/StaticTables.h"
 
+#include <QDomNodeList>
 #include <QGraphicsScene>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -38,7 +40,50 @@ bool isPaletteId(int id)
     return findModuleType(id) && !isSubProgramId(id);
 }
 
+// A type the factory makes a step of.
+bool isStepType(int id)
+{
+    return findModuleType(id) && factoryAccepts(id);
+}
+
 } // namespace
+
+bool checkChartSteps(const QDomDocument &doc, QString *error)
+{
+    const QDomElement root = doc.documentElement();
+    bool mainSeen = false;
+    QSet<int> heads;
+    const QDomNodeList steps = doc.elementsByTagName(QStringLiteral("module"));
+    for (int i = 0; i < steps.size(); ++i) {
+        const QDomElement e = steps.at(i).toElement();
+        const QString at = QStringLiteral(" (line %1)").arg(e.lineNumber());
+        bool ok = false;
+        const int typeId = e.attribute(QStringLiteral("id")).toInt(&ok);
+        if (!ok)
+            return refuse(error, QStringLiteral("a step without a step type") + at);
+        const QDomNode chain = e.parentNode();
+        const bool topLevel = chain.parentNode() == root;
+        if (typeId == 0 && topLevel) {
+            // The main step heads the one chain that continues from it; anywhere else its
+            // element would take the main step away from the steps already read after it.
+            if (mainSeen)
+                return refuse(error, QStringLiteral("a second main step") + at);
+            if (chain.firstChildElement(QStringLiteral("module")) != e)
+                return refuse(error, QStringLiteral("the main step inside a chain") + at);
+            mainSeen = true;
+            continue;
+        }
+        if (!isStepType(typeId))
+            return refuse(error, QStringLiteral("unknown step type %1").arg(typeId) + at);
+        if (topLevel && isSubProgramId(typeId) && e.attribute(QStringLiteral("proroot")) == QLatin1String("1")) {
+            // One head per sub-program: a second would make a second function of its name.
+            if (heads.contains(typeId))
+                return refuse(error, QStringLiteral("a second head of sub-program %1").arg(typeId) + at);
+            heads.insert(typeId);
+        }
+    }
+    return true;
+}
 
 bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, QString *error)
 {

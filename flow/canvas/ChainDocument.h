@@ -28,6 +28,12 @@ struct ChainLimits
 // no entities. A stream pass checks it first, so that a text past a limit is never built.
 bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, QString *error);
 
+// Whether the chart's steps can all be built as they stand: every step element names a step
+// type, the main step heads a chain and stands once, each sub-program has one head. A chart
+// that breaks one of these would lose steps when built, and so when saved again; false with
+// the reason.
+bool checkChartSteps(const QDomDocument &doc, QString *error);
+
 // How a rebuilt chain is fitted into the chart.
 struct ChainRules
 {

@@ -97,9 +97,19 @@ int CommonHelper::compareVersion(const QString &a, const QString &b)
     return compareVersions(a, b);
 }
 
+QString CommonHelper::appName()
+{
+    return QCoreApplication::translate("Nerivo", kAppName.toUtf8().constData());
+}
+
+QString CommonHelper::untitledName()
+{
+    return QCoreApplication::translate("Nerivo", "untitled");
+}
+
 QString CommonHelper::windowTitle(const QString &fileName)
 {
-    return kAppName + QLatin1String(" v") + kAppVersion + QLatin1Char(' ') + kAppDate + QLatin1String(":  ") +
+    return appName() + QLatin1String(" v") + kAppVersion + QLatin1Char(' ') + kAppDate + QLatin1String(":  ") +
            fileName + QLatin1String("[*]");
 }
 

@@ -36,6 +36,10 @@ public:
     static int compareVersion(const QString &a, const QString &b);
     // Product, version and date, then ":  ", the file and Qt's modified-mark placeholder.
     static QString windowTitle(const QString &fileName);
+    // The product's name in the interface language (title bars, the about box).
+    static QString appName();
+    // What a title shows for a text not yet saved under a name.
+    static QString untitledName();
     static QString buttonStyleSheet(const QString &normal, const QString &hover, const QString &pressed,
                                     const QString &color);
 

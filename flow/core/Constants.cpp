@@ -4,7 +4,8 @@
 
 namespace flow {
 
-const QString kAppName = QStringLiteral("柯梵流程图编程");
+// Translated in the context "Nerivo" (CommonHelper::appName).
+const QString kAppName = QStringLiteral(QT_TRANSLATE_NOOP("Nerivo", "柯梵流程图编程"));
 const QString kAppVersion = QStringLiteral("1.5.19");
 const QString kAppDate = QStringLiteral("2022-11-25");
 const QString kRecentFileName = QStringLiteral("/records.txt");

@@ -1,11 +1,21 @@
 #include "flow/core/Language.h"
 
+#include <QCoreApplication>
+
 namespace flow {
 
 Language *Language::instance()
 {
     static Language language;
     return &language;
+}
+
+QString Language::text(const QString &key) const
+{
+    if (key.isEmpty())
+        return QString();
+    const QByteArray source = key.toUtf8();
+    return QCoreApplication::translate("InterfaceLanguage", source.constData());
 }
 
 int Language::systemLanguage()

@@ -1,6 +1,8 @@
 #pragma once
 // The flowchart IDE's interface language: chosen once at start-up from the system locale.
 
+#include "common/InterfaceLanguage.h"
+
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -18,13 +20,19 @@ struct LanguageSetup
     QString qtCatalogue;
 };
 
-class Language : public QObject
+// Also the interface language of the dialogs both programs share: their short keys
+// ("k_download_fail") are translated in the context "InterfaceLanguage" of the flowchart IDE's
+// own catalogues.
+class Language : public QObject, public InterfaceLanguage
 {
     Q_OBJECT
 public:
     static Language *instance();
     // Nothing in the flowchart IDE switches the language while it runs.
-    int current() const { return m_current; }
+    int current() const override { return m_current; }
+    // Start-up sets it once, with the catalogue of that language.
+    void setCurrent(int language) { m_current = language; }
+    QString text(const QString &key) const override;
 
     // The language of the system locale.
     static int systemLanguage();

@@ -14,7 +14,7 @@ namespace flow {
 
 namespace {
 
-const char *const kEmoticonSources[] = {
+const char *const kEmoticonSources[kLedEmoticonCount] = {
     QT_TRANSLATE_NOOP("QObject", "大眼睛"), QT_TRANSLATE_NOOP("QObject", "微笑"),
     QT_TRANSLATE_NOOP("QObject", "悲伤"),   QT_TRANSLATE_NOOP("QObject", "调皮"),
     QT_TRANSLATE_NOOP("QObject", "惊讶"),   QT_TRANSLATE_NOOP("QObject", "发怒"),

@@ -17,6 +17,8 @@ class LedMatrixEditor;
 class LedSymbolPicker;
 
 // The twelve emoticon names, emoticon k at k - 1, translated when first filled.
+// The emoticons the controller draws, numbered from 1.
+constexpr int kLedEmoticonCount = 12;
 const QStringList &ledEmoticonNames();
 void initLedEmoticonNames();
 

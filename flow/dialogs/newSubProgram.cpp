@@ -14,7 +14,9 @@ newSubProgram::newSubProgram(int typeId) : superdialog(typeId)
     setBackground(DialogBackground::Panel286);
     auto *label = new QLabel(tr("子程序名称："), this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(93, 123, 91, 24);
+    // Right-aligned against the field, wide enough for the caption in either language.
+    label->setGeometry(20, 123, 180, 24);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setStyleSheet(QStringLiteral("font: 16px;"));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("lineEdit"));

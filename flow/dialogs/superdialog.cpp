@@ -1,4 +1,5 @@
 #include "flow/dialogs/superdialog.h"
+#include "common/widgets/TruePosition.h"
 #include "flow/core/WindowShape.h"
 
 #include <QKeyEvent>
@@ -68,6 +69,7 @@ superdialog::superdialog(int typeId) : QDialog(nullptr), m_typeId(typeId)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    TruePosition::keep(this);
     m_cancel.setText(tr("取消"));
     m_ok.setText(tr("确定"));
 }

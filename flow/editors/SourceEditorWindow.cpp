@@ -40,9 +40,9 @@ SourceEditorWindow::~SourceEditorWindow()
 void SourceEditorWindow::openFirstUndoAction()
 {
     editor->beginUndoAction();
-    // The window's own undo and redo keep the undo grouping whole, and Ctrl+A is save-as: the
-    // editor lets these keys go to the toolbar.
-    for (QsciCommand::Command command : {QsciCommand::Undo, QsciCommand::Redo, QsciCommand::SelectAll}) {
+    // The window's own undo and redo keep the undo grouping whole: the editor lets these keys
+    // go to the toolbar.
+    for (QsciCommand::Command command : {QsciCommand::Undo, QsciCommand::Redo}) {
         QsciCommand *bound = editor->standardCommands()->find(command);
         bound->setKey(0);
         bound->setAlternateKey(0);

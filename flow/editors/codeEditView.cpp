@@ -72,7 +72,7 @@ codeEditView::codeEditView(QWidget *parent)
     connect(refreshTimer, &QTimer::timeout, this, &codeEditView::OnTimeOut);
     refreshTimer->start(kRefreshMs);
 
-    setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled")));
+    setWindowTitle(CommonHelper::windowTitle(CommonHelper::untitledName()));
     placeParts();
 }
 
@@ -119,7 +119,7 @@ void codeEditView::initEditor()
 
 QString codeEditView::titleFor(const QString &fileName) const
 {
-    return CommonHelper::windowTitle(fileName.isEmpty() ? QStringLiteral("untitled.txt") : fileName);
+    return CommonHelper::windowTitle(fileName.isEmpty() ? CommonHelper::untitledName() + QStringLiteral(".txt") : fileName);
 }
 
 void codeEditView::resizeEvent(QResizeEvent *event)

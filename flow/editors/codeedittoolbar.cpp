@@ -148,7 +148,7 @@ void codeedittoolbar::buildMenus()
     m_fileMenu->addAction(tr("新建"), this, &codeedittoolbar::OnNew, QKeySequence(QStringLiteral("Ctrl+N")));
     m_fileMenu->addAction(tr("打开"), this, &codeedittoolbar::OnOpen, QKeySequence(QStringLiteral("Ctrl+O")));
     m_fileMenu->addAction(tr("保存"), this, &codeedittoolbar::OnSave, QKeySequence(QStringLiteral("Ctrl+S")));
-    m_fileMenu->addAction(tr("另存为"), this, &codeedittoolbar::OnSaveAs, QKeySequence(QStringLiteral("Ctrl+A")));
+    m_fileMenu->addAction(tr("另存为"), this, &codeedittoolbar::OnSaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(tr("关闭"), this, &codeedittoolbar::OnQuit, QKeySequence(QStringLiteral("Ctrl+Q")));
 

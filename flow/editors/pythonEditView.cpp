@@ -1,4 +1,5 @@
 #include "flow/editors/pythonEditView.h"
+#include "flow/core/CommonHelper.h"
 #include "flow/core/Constants.h"
 #include "flow/editors/CodeEditorHost.h"
 #include "flow/editors/codeedittoolbar.h"
@@ -134,6 +135,10 @@ void pythonEditView::initEditor()
     editor->setTabIndents(true);
     editor->setAutoIndent(true);
     editor->setTabWidth(4);
+    // Python refuses a block indented with tabs after one indented with blanks: the editor
+    // indents with four blanks, as pupils' files and the examples are.
+    editor->setIndentationsUseTabs(false);
+    editor->setIndentationWidth(4);
     editor->setIndentationGuides(true);
     editor->setFolding(QsciScintilla::BoxedTreeFoldStyle, 2);
     lexer->setColor(QColor(QStringLiteral("#5ba6ff")), QsciLexerPython::Keyword);
@@ -173,9 +178,10 @@ void pythonEditView::initApiTree()
 
 QString pythonEditView::titleFor(const QString &fileName) const
 {
-    const QString name = fileName.isEmpty() ? QStringLiteral("untitled.txt") : QFileInfo(fileName).fileName();
-    return QStringLiteral("Korvanite(Nerivo) v") + kAppVersion + QLatin1Char(' ') + kAppDate + QStringLiteral(":  ")
-           + tr("%1[*]").arg(name);
+    const QString name =
+        fileName.isEmpty() ? CommonHelper::untitledName() + QStringLiteral(".txt") : QFileInfo(fileName).fileName();
+    // The product's one name, as the other windows' titles give it.
+    return CommonHelper::windowTitle(name);
 }
 
 void pythonEditView::OnDoubleClicked(const QModelIndex &index)

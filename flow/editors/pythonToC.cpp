@@ -1,5 +1,6 @@
 #include "flow/editors/pythonToC.h"
 #include "common/Config.h"
+#include "common/PythonCheck.h"
 #include "flow/editors/EditorFolder.h"
 
 #include <QDebug>
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <vector>
 
 namespace flow {
 
@@ -109,13 +112,41 @@ QList<Piece> splitPython(const QString &text)
     return pieces;
 }
 
-QString replaceWord(QString text, const QString &word, const QString &replacement)
+// A row of the table as it is applied: a word row's pattern compiled once for every
+// translation, so that a long program does not build one expression per piece and row.
+struct CompiledRow
 {
-    if (word.startsWith(QLatin1Char(' ')))
-        return text.replace(word, replacement);
-    const QRegularExpression whole(QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(word)
-                                   + QStringLiteral("(?![A-Za-z0-9_])"));
-    return text.replace(whole, replacement);
+    QString from;
+    QString to;
+    bool word;
+    QRegularExpression whole;
+};
+
+const std::vector<CompiledRow> &compiledTokenRows()
+{
+    static const std::vector<CompiledRow> rows = [] {
+        std::vector<CompiledRow> made;
+        for (const TokenRow &row : kPythonTokenMap) {
+            CompiledRow compiled{QString::fromUtf8(row.python), QString::fromUtf8(row.c), row.word, {}};
+            // A word with a space at its edge is replaced as it stands.
+            if (row.word && !compiled.from.startsWith(QLatin1Char(' '))) {
+                compiled.whole.setPattern(QStringLiteral("(?<![A-Za-z0-9_])") + QRegularExpression::escape(compiled.from)
+                                          + QStringLiteral("(?![A-Za-z0-9_])"));
+                compiled.whole.optimize();
+            }
+            made.push_back(compiled);
+        }
+        return made;
+    }();
+    return rows;
+}
+
+bool onlyBlanks(const QString &text, int from)
+{
+    for (int i = from; i < text.size(); ++i)
+        if (!text.at(i).isSpace())
+            return false;
+    return true;
 }
 
 QString replaceTokens(const QString &text)
@@ -123,16 +154,18 @@ QString replaceTokens(const QString &text)
     QString result;
     int lineStart = 0;
     for (Piece piece : splitPython(text)) {
-        for (const TokenRow &row : kPythonTokenMap) {
-            const QString from = QString::fromUtf8(row.python);
-            const QString to = QString::fromUtf8(row.c);
+        for (const CompiledRow &row : compiledTokenRows()) {
             if (!row.word)
-                piece.text.replace(from, to);
-            else if (piece.part == Part::Code)
-                piece.text = replaceWord(piece.text, from, to);
+                piece.text.replace(row.from, row.to);
+            else if (piece.part != Part::Code)
+                continue;
+            else if (row.whole.pattern().isEmpty())
+                piece.text.replace(row.from, row.to);
+            else if (piece.text.contains(row.from))
+                piece.text.replace(row.whole, row.to);
         }
-        const QString lineSoFar = result.mid(lineStart);
-        if (piece.part == Part::Comment && !lineSoFar.trimmed().isEmpty()) {
+        if (piece.part == Part::Comment && !onlyBlanks(result, lineStart)) {
+            const QString lineSoFar = result.mid(lineStart);
             // A comment after code goes on a line of its own above it: the ";" or ")" the line
             // rules append to the code would otherwise land inside the comment.
             int lead = 0;
@@ -145,8 +178,11 @@ QString replaceTokens(const QString &text)
             lineStart += own.size();
             continue;
         }
+        // Only a piece with a line break starts a new line: no search back over a long line.
+        const int lastBreak = piece.text.lastIndexOf(QLatin1Char('\n'));
+        if (lastBreak >= 0)
+            lineStart = result.size() + lastBreak + 1;
         result += piece.text;
-        lineStart = result.lastIndexOf(QLatin1Char('\n')) + 1;
     }
     return result;
 }
@@ -227,8 +263,7 @@ void pythonToC::OnTo()
     }
     m_errorOutput.clear();
     m_exitCode = 0;
-    m_process.setProgram(interpreter());
-    m_process.setArguments({QStringLiteral("-m"), QStringLiteral("py_compile"), file.fileName()});
+    python_check::prepare(m_process, interpreter(), editorWorkFolder(), file.fileName());
     m_process.start(QIODevice::ReadWrite);
 }
 

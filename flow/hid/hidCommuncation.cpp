@@ -5,7 +5,9 @@
 
 #include <QDeadlineTimer>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace flow {
 
@@ -220,7 +222,9 @@ bool hidCommuncation::readReply()
         QMutexLocker lock(&m_deviceMutex);
         if (!m_device)
             return false;
-        if (m_device->read(m_reply, kReportSize, kReadTimeoutMs) >= 1)
+        // Cleared first, so that no byte of an earlier reply is ever taken for this one's.
+        std::fill(std::begin(m_reply), std::end(m_reply), quint8(0));
+        if (m_device->read(m_reply, kReportSize, kReadTimeoutMs) >= kMinReply)
             return true;
     }
     return false;

@@ -32,6 +32,9 @@ public:
     static constexpr int kMaxListCommand = 48;
     static constexpr int kReadTimeoutMs = 100;
     static constexpr int kReadAttempts = 11;
+    // The shortest read that is a reply: the frame header, the servo id and its four angle
+    // bytes. A shorter read is counted as no reply.
+    static constexpr int kMinReply = 9;
     static constexpr int kOnlineSettleMs = 2000;
     static constexpr int kIdleCheckMs = 100;
     // The longest the worker sleeps before it looks at its flags again.

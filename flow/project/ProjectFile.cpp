@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
@@ -22,15 +23,81 @@ namespace {
 const QString kRoot = QStringLiteral("volturn");
 const QString kCheck = QStringLiteral("tagCheck");
 
+bool leftOf(const supermodule *a, const supermodule *b)
+{
+    return a->scenePos().x() < b->scenePos().x();
+}
+
+// The chains in the order the reader gives them back: the main chain and the sub-programs in
+// the order of their list, the tasks left to right, then the loose chains bottom first, as
+// they stack. Read back, the lists come out the same, and so does the next save.
 QList<supermodule *> chainHeads(tqprogramscene *scene)
 {
-    QList<supermodule *> heads;
-    // Topmost first, as the scene stacks them.
-    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder))
+    const ProgramModel &model = programModel();
+    QList<supermodule *> stacked;
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder))
         if (auto *step = dynamic_cast<supermodule *>(item))
             if (!step->m_pParent)
-                heads << step;
+                stacked << step;
+    QList<supermodule *> tasks = model.taskHeads.mid(1);
+    std::stable_sort(tasks.begin(), tasks.end(), leftOf);
+    QSet<supermodule *> left(stacked.cbegin(), stacked.cend());
+    QList<supermodule *> heads;
+    for (supermodule *step : model.programRoots + tasks + stacked)
+        if (left.remove(step))
+            heads << step;
     return heads;
+}
+
+// Attributes first in the order a step and the root write them, the rest by name.
+const QStringList kLeadingAttributes = {QStringLiteral("x"),       QStringLiteral("y"),       QStringLiteral("id"),
+                                        QStringLiteral("ownid"),   QStringLiteral("moduleKey"), QStringLiteral("version"),
+                                        QStringLiteral("company"), QStringLiteral("app"),     QStringLiteral("downname")};
+
+bool attributeBefore(const QPair<QString, QString> &a, const QPair<QString, QString> &b)
+{
+    const int i = kLeadingAttributes.indexOf(a.first);
+    const int j = kLeadingAttributes.indexOf(b.first);
+    if (i >= 0 || j >= 0)
+        return i >= 0 && (j < 0 || i < j);
+    return a.first < b.first;
+}
+
+// The document's text with every element's attributes in one order. The document keeps them
+// in a hash whose order changes from run to run, so that the same chart would otherwise be
+// written as another file by every session. Values are escaped: no '"' or '>' stands in one.
+QByteArray inAttributeOrder(const QString &text)
+{
+    static const QRegularExpression tag(QStringLiteral("<([A-Za-z_][\\w.-]*)((?:\\s+[^\\s=/>]+=\"[^\"]*\")+)"));
+    static const QRegularExpression attribute(QStringLiteral("([^\\s=/>]+)=\"([^\"]*)\""));
+    QString out;
+    out.reserve(text.size());
+    int from = 0;
+    for (QRegularExpressionMatchIterator tags = tag.globalMatch(text); tags.hasNext();) {
+        const QRegularExpressionMatch match = tags.next();
+        out += text.midRef(from, match.capturedStart() - from);
+        QList<QPair<QString, QString>> attributes;
+        for (QRegularExpressionMatchIterator it = attribute.globalMatch(match.capturedRef(2)); it.hasNext();) {
+            const QRegularExpressionMatch a = it.next();
+            attributes.append({a.captured(1), a.captured(2)});
+        }
+        std::sort(attributes.begin(), attributes.end(), attributeBefore);
+        out += QLatin1Char('<') + match.capturedRef(1);
+        for (const auto &a : qAsConst(attributes))
+            out += QLatin1Char(' ') + a.first + QStringLiteral("=\"") + a.second + QLatin1Char('"');
+        from = match.capturedEnd();
+    }
+    out += text.midRef(from);
+    return out.toUtf8();
+}
+
+// A file the reader refuses: the reason in the log, nothing to build.
+ProjectFile::Parsed unreadable(const QString &error)
+{
+    qDebug() << "project file not read:" << error;
+    ProjectFile::Parsed parsed;
+    parsed.error = error;
+    return parsed;
 }
 
 } // namespace
@@ -64,13 +131,13 @@ QByteArray ProjectFile::xmlPart(TQProgramView &view, const QString *downloadName
     // The sum is taken over the text with the value "0"; the value then goes into that same
     // text in place, which spares a second serialization of the whole document. Attribute
     // values are escaped, so the check element's text can stand nowhere else.
-    QByteArray text = doc.toString(4).toUtf8();
+    QByteArray text = inAttributeOrder(doc.toString(4));
     const int sum = projectChecksum(text);
     const QByteArray zero = "<" + kCheck.toUtf8() + " value=\"0\"/>";
     const int at = text.lastIndexOf(zero);
     if (at < 0) {
         check.setAttribute(QStringLiteral("value"), QString::number(quint32(sum), 16));
-        return doc.toString(4).toUtf8();
+        return inAttributeOrder(doc.toString(4));
     }
     const QByteArray filled = "<" + kCheck.toUtf8() + " value=\"" + QByteArray::number(quint32(sum), 16) + "\"/>";
     return text.replace(at, zero.size(), filled);
@@ -97,16 +164,13 @@ ProjectFile::Parsed ProjectFile::parse(const QByteArray &fileBytes)
     bool ok = false;
     if (fileBytes.size() > kActionBlockSize)
         ok = parseChainDocument(fileBytes.left(fileBytes.size() - kActionBlockSize), &parsed.doc, &error);
+    parsed.hasActionBlock = ok;
     if (!ok) {
         parsed.doc = QDomDocument();
         ok = parseChainDocument(fileBytes, &parsed.doc, &error);
     }
-    if (!ok) {
-        qDebug() << "project file not read:" << error;
-        parsed.error = error;
-        parsed.doc = QDomDocument();
-        return parsed;
-    }
+    if (!ok)
+        return unreadable(error);
     const QDomNodeList checks = parsed.doc.elementsByTagName(kCheck);
     if (!checks.isEmpty()) {
         QDomElement check = checks.at(0).toElement();
@@ -123,6 +187,8 @@ ProjectFile::Parsed ProjectFile::parse(const QByteArray &fileBytes)
             return parsed;
         }
     }
+    if (!checkChartSteps(parsed.doc, &error))
+        return unreadable(error);
     parsed.downloadName = parsed.doc.documentElement().attribute(QStringLiteral("downname"));
     parsed.result = Loaded;
     return parsed;
@@ -171,12 +237,13 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
         }
     }
     // The task functions are numbered in the order of the task heads, left to right on the
-    // canvas. The file lists them in the scene's stacking order, which a save after an open
-    // turns round: ordered by their stored places, the tasks keep their numbers however often
-    // the project is saved and opened.
+    // canvas; older files list them in any order. Ordered by their stored places, tasks at the
+    // same place in the file's order (the order of their keys), the tasks keep their numbers
+    // however often the project is saved and opened.
     if (model.taskHeads.size() > 2)
-        std::stable_sort(model.taskHeads.begin() + 1, model.taskHeads.end(),
-                         [](const supermodule *a, const supermodule *b) { return a->scenePos().x() < b->scenePos().x(); });
+        std::sort(model.taskHeads.begin() + 1, model.taskHeads.end(), [](const supermodule *a, const supermodule *b) {
+            return leftOf(a, b) || (!leftOf(b, a) && a->moduleKey < b->moduleKey);
+        });
     view.showProgram(0, heads);
     qDebug() << "steps after load:" << model.moduleMap.size() << "keys 1 to" << model.moduleKeyCounter - 1;
 }

@@ -36,6 +36,8 @@ public:
         QDomDocument doc;
         QString downloadName;
         QString error;
+        // The XML part ended where the action block begins (else the file was all XML).
+        bool hasActionBlock = false;
     };
     // The file's bytes: the XML part (the bytes before the action block, else the whole file),
     // parsed under the limits, and its checksum checked.

@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>模拟变量</source>
-        <translation>Simulation</translation>
+        <translation>Analog</translation>
     </message>
     <message>
         <source>数字输入变量</source>
@@ -153,11 +153,11 @@
     </message>
     <message>
         <source>遥控变量</source>
-        <translation>telecontroller</translation>
+        <translation>Remote</translation>
     </message>
     <message>
         <source>舵机角度变量</source>
-        <translation>Steering Angle</translation>
+        <translation>Servo angle</translation>
     </message>
     <message>
         <source>按钮变量</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>灰度变量</source>
-        <translation>gray</translation>
+        <translation>Gray</translation>
     </message>
     <message>
         <source>火焰变量</source>
@@ -213,23 +213,23 @@
     </message>
     <message>
         <source>湿度变量</source>
-        <translation>humidity</translation>
+        <translation>Humidity</translation>
     </message>
     <message>
         <source>逻辑变量</source>
-        <translation>logic</translation>
+        <translation>Logic</translation>
     </message>
     <message>
         <source>随机数变量</source>
-        <translation>random</translation>
+        <translation>Random</translation>
     </message>
     <message>
         <source>参数变量</source>
-        <translation>parameter</translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>颜色变量</source>
-        <translation>color</translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>一</source>
@@ -391,6 +391,10 @@
         <source>关</source>
         <translation>close</translation>
     </message>
+    <message>
+        <source>柯梵流程图编程</source>
+        <translation>Korvanite Nerivo</translation>
+    </message>
 </context>
 <context>
     <name>flow::varDialog</name>
@@ -475,7 +479,7 @@
     </message>
     <message>
         <source>高级</source>
-        <translation>advanced</translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>巡线</source>
@@ -515,7 +519,7 @@
     </message>
     <message>
         <source>数码管</source>
-        <translation>Digital Tube</translation>
+        <translation>Digital tube</translation>
     </message>
     <message>
         <source>彩色LED</source>
@@ -523,11 +527,11 @@
     </message>
     <message>
         <source>点阵屏表情</source>
-        <translation>Matrix Expression</translation>
+        <translation>Matrix expression</translation>
     </message>
     <message>
         <source>点阵屏符号</source>
-        <translation>Matrix Screen Symbol</translation>
+        <translation>Matrix symbol</translation>
     </message>
     <message>
         <source>点阵屏图案</source>
@@ -535,19 +539,19 @@
     </message>
     <message>
         <source>关闭点阵屏</source>
-        <translation>Close Matrix Screen</translation>
+        <translation>Close matrix screen</translation>
     </message>
     <message>
         <source>播放动作</source>
-        <translation>Play Action</translation>
+        <translation>Play action</translation>
     </message>
     <message>
         <source>结束动作</source>
-        <translation>Finish Action</translation>
+        <translation>Finish action</translation>
     </message>
     <message>
         <source>停止动作</source>
-        <translation>Stop Action</translation>
+        <translation>Stop action</translation>
     </message>
     <message>
         <source>读数</source>
@@ -599,7 +603,7 @@
     </message>
     <message>
         <source>5灰度</source>
-        <translation>5Gray</translation>
+        <translation>5-channel gray</translation>
     </message>
     <message>
         <source>电位器</source>
@@ -619,11 +623,11 @@
     </message>
     <message>
         <source>条件判断</source>
-        <translation>Conditional judgment</translation>
+        <translation>If</translation>
     </message>
     <message>
         <source>多次循环</source>
-        <translation>Multiple loop</translation>
+        <translation>Counted loop</translation>
     </message>
     <message>
         <source>条件循环</source>
@@ -635,15 +639,15 @@
     </message>
     <message>
         <source>循环中断</source>
-        <translation>break</translation>
+        <translation>Break loop</translation>
     </message>
     <message>
         <source>等待</source>
-        <translation>wait</translation>
+        <translation>Wait</translation>
     </message>
     <message>
         <source>新建子程序</source>
-        <translation>new subfunction</translation>
+        <translation>New sub-program</translation>
     </message>
     <message>
         <source>新建任务</source>
@@ -651,23 +655,23 @@
     </message>
     <message>
         <source>子程序返回</source>
-        <translation>return</translation>
+        <translation>Return</translation>
     </message>
     <message>
         <source>结束模块</source>
-        <translation>End module</translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>数学</source>
-        <translation>math</translation>
+        <translation>Math</translation>
     </message>
     <message>
         <source>随机数</source>
-        <translation>random</translation>
+        <translation>Random number</translation>
     </message>
     <message>
         <source>比较</source>
-        <translation>Contrast</translation>
+        <translation>Compare</translation>
     </message>
     <message>
         <source>逻辑</source>
@@ -699,39 +703,39 @@
     </message>
     <message>
         <source>注释</source>
-        <translation>Annotation</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>换列</source>
-        <translation>New Line</translation>
+        <translation>New column</translation>
     </message>
     <message>
         <source>图像识别</source>
-        <translation>Image Recognition</translation>
+        <translation>Image recognition</translation>
     </message>
     <message>
         <source>语音识别</source>
-        <translation>Voice Recognition</translation>
+        <translation>Voice recognition</translation>
     </message>
     <message>
         <source>舵机角度</source>
-        <translation>Steering Angle</translation>
+        <translation>Servo angle</translation>
     </message>
     <message>
         <source>修改舵机ID</source>
-        <translation>Set Steering ID</translation>
+        <translation>Set servo ID</translation>
     </message>
     <message>
         <source>遥控器</source>
-        <translation>telecontroller</translation>
+        <translation>Remote control</translation>
     </message>
     <message>
         <source>编码器</source>
-        <translation>encoder</translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <source>读取舵机ID</source>
-        <translation>Read steering ID</translation>
+        <translation>Read servo ID</translation>
     </message>
     <message>
         <source>颜色</source>
@@ -743,15 +747,15 @@
     </message>
     <message>
         <source>黑白检测</source>
-        <translation>Detection</translation>
+        <translation>Black and white detection</translation>
     </message>
     <message>
         <source>巡线路口</source>
-        <translation>Intersection</translation>
+        <translation>Line to junction</translation>
     </message>
     <message>
         <source>巡线计时</source>
-        <translation>Time</translation>
+        <translation>Line for a time</translation>
     </message>
     <message>
         <source>转弯</source>
@@ -759,74 +763,74 @@
     </message>
     <message>
         <source>启动电机</source>
-        <translation>Starting Motor</translation>
+        <translation>Start motors</translation>
     </message>
     <message>
         <source>按钮启动</source>
-        <translation>Button Start</translation>
+        <translation>Start by button</translation>
     </message>
     <message>
         <source>麦轮全向移动</source>
-        <translation>Mecanum Move</translation>
+        <translation>Mecanum move</translation>
     </message>
     <message>
         <source>麦轮转动</source>
-        <translation>Mecanum Turn</translation>
+        <translation>Mecanum turn</translation>
     </message>
     <message>
         <source>AI巡路到人行道</source>
-        <translation>AI Crosswalk</translation>
+        <translation>AI road to crosswalk</translation>
     </message>
     <message>
         <source>AI巡路计时</source>
-        <translation>AI Road Time</translation>
+        <translation>AI road for a time</translation>
     </message>
     <message>
         <source>AI巡路转弯</source>
-        <translation>AI Road Turn</translation>
+        <translation>AI road turn</translation>
     </message>
     <message>
         <source>AI巡路</source>
-        <translation>AI Road</translation>
+        <translation>AI road</translation>
     </message>
     <message>
         <source>AI巡线到路口</source>
-        <translation>AI Junction</translation>
+        <translation>AI line to junction</translation>
     </message>
     <message>
         <source>AI巡线计时</source>
-        <translation>AI Line Time</translation>
+        <translation>AI line for a time</translation>
     </message>
     <message>
         <source>AI巡线转弯</source>
-        <translation>AI Line Turn</translation>
+        <translation>AI line turn</translation>
     </message>
     <message>
         <source>AI巡线</source>
-        <translation>AI Line</translation>
+        <translation>AI line</translation>
     </message>
     <message>
         <source>AI视觉 人脸识别</source>
-        <translation>AI Face</translation>
+        <translation>AI face</translation>
     </message>
     <message>
         <source>AI视觉 学习识别</source>
-        <translation>AI Learning</translation>
+        <translation>AI learning</translation>
     </message>
     <message>
         <source>AI视觉 卡片识别</source>
-        <translation>AI Card</translation>
+        <translation>AI card</translation>
     </message>
     <message>
         <source>AI视觉 灯光</source>
-        <translation>AI Light</translation>
+        <translation>AI light</translation>
     </message>
 </context>
 <context>
     <name>mainModule</name>
     <message>
         <source>主程序</source>
-        <translation>main</translation>
+        <translation>Main</translation>
     </message>
 </context>
 <context>
@@ -868,11 +872,11 @@
     </message>
     <message>
         <source>子程序数量到达上限</source>
-        <translation>Number of subprograms reaches the ceiling</translation>
+        <translation>No more sub-programs: the limit is reached</translation>
     </message>
     <message>
         <source>新建子程序</source>
-        <translation>new subprogram</translation>
+        <translation>New sub-program</translation>
     </message>
     <message>
         <source>主程序不能删除</source>
@@ -887,7 +891,7 @@
     <name>flow::newSubProgram</name>
     <message>
         <source>子程序名称:</source>
-        <translation>Subprogram name:</translation>
+        <translation>Sub-program name:</translation>
     </message>
     <message>
         <source>取消</source>
@@ -903,22 +907,22 @@
     </message>
     <message>
         <source>子程序名称过长</source>
-        <translation>The subprogram name is too long</translation>
+        <translation>The sub-program name is too long</translation>
     </message>
     <message>
         <source>子程序名已存在</source>
-        <translation>The subprogram name already exists</translation>
+        <translation>A sub-program of that name already exists</translation>
     </message>
     <message>
         <source>子程序名称：</source>
-        <translation>Subroutine name:</translation>
+        <translation>Sub-program name:</translation>
     </message>
 </context>
 <context>
     <name>flow::TQToolBar</name>
     <message>
         <source>函数</source>
-        <translation>function</translation>
+        <translation>Sub-programs</translation>
     </message>
     <message>
         <source>更多</source>
@@ -926,35 +930,35 @@
     </message>
     <message>
         <source>代码</source>
-        <translation>code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>C代码对照</source>
-        <translation>C code control</translation>
+        <translation>Show the C code</translation>
     </message>
     <message>
         <source>返回主程序</source>
-        <translation>main</translation>
+        <translation>Main program</translation>
     </message>
     <message>
         <source>新建子程序</source>
-        <translation>New SubProgram</translation>
+        <translation>New sub-program</translation>
     </message>
     <message>
         <source>删除当前子程序</source>
-        <translation>Delete Current Program</translation>
+        <translation>Delete this sub-program</translation>
     </message>
     <message>
         <source>更多子程序</source>
-        <translation>More subprograms</translation>
+        <translation>More sub-programs</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation>zoom in</translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>重置缩放</source>
-        <translation>Reset and scale</translation>
+        <translation>Reset zoom</translation>
     </message>
     <message>
         <source>缩小</source>
@@ -962,7 +966,7 @@
     </message>
     <message>
         <source>动作编辑器</source>
-        <translation>Motion Editor</translation>
+        <translation>Action editor</translation>
     </message>
     <message>
         <source>下载</source>
@@ -978,31 +982,31 @@
     </message>
     <message>
         <source>切换到C代码编辑</source>
-        <translation>C Code Edit</translation>
+        <translation>Edit as C code</translation>
     </message>
     <message>
         <source>最近文档</source>
-        <translation>Recent document</translation>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation>file</translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation>new</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation>open</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation>save as</translation>
+        <translation>Save as</translation>
     </message>
     <message>
         <source>例程</source>
@@ -1010,7 +1014,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>close</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1156,7 +1160,19 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation>close</translation>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>发现新资源</source>
+        <translation>New resources found</translation>
+    </message>
+    <message>
+        <source>热更新检测失败！</source>
+        <translation>Checking for new resources failed!</translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>version: %1</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1214,7 @@
     </message>
     <message>
         <source>更多信息请访问</source>
-        <translation>More Information</translation>
+        <translation>More information:</translation>
     </message>
     <message>
         <source>资源</source>
@@ -1206,7 +1222,11 @@
     </message>
     <message>
         <source>资源损坏</source>
-        <translation>resource damaged</translation>
+        <translation>resources damaged</translation>
+    </message>
+    <message>
+        <source>版本：%1</source>
+        <translation>version: %1</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1285,16 @@
     <message>
         <source>文件打开失败</source>
         <translation>Open Failed</translation>
+    </message>
+    <message>
+        <source>磁盘 %1 已满：保存还需要 %2 的空间。原来的文件保持不变。</source>
+        <translation>The disk %1 is full: saving needs %2 more. The file on the disk is unchanged.</translation>
+    </message>
+    <message>
+        <source>无法读取此文件中的舵机动作，动作编辑器中为空白动作。
+保存时文件中的动作数据保持原样；一旦编辑动作，保存时将用新的动作替换它们。</source>
+        <translation>The servo actions in this file could not be read; the action editor shows blank actions.
+Saving keeps the file&apos;s action data as it is; once you edit the actions, saving replaces it with the new actions.</translation>
     </message>
     <message>
         <source>文件校验错误</source>
@@ -1573,11 +1603,11 @@
     </message>
     <message>
         <source>通道：</source>
-        <translation>channel:</translation>
+        <translation>Channel:</translation>
     </message>
     <message>
         <source>连接控制器I/O 1口</source>
-        <translation>ConnectI/O 1口</translation>
+        <translation>Connected to the controller&apos;s I/O port 1</translation>
     </message>
 </context>
 <context>
@@ -2002,7 +2032,7 @@
     </message>
     <message>
         <source>下一页</source>
-        <translation>next page</translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <source>退出页</source>
@@ -2018,11 +2048,11 @@
     </message>
     <message>
         <source>执行时间</source>
-        <translation>execution time</translation>
+        <translation>Execution time</translation>
     </message>
     <message>
         <source>等待时间</source>
-        <translation>waiting time</translation>
+        <translation>Waiting time</translation>
     </message>
     <message>
         <source>添加</source>
@@ -2058,13 +2088,13 @@
     </message>
     <message>
         <source>锁定</source>
-        <translation>lock</translation>
+        <translation>Lock</translation>
     </message>
     <message>
         <source>舵机
 ID</source>
-        <translation>Steering 
-engine ID</translation>
+        <translation>Servo
+ID</translation>
     </message>
     <message>
         <source>3D机器人
@@ -2100,7 +2130,7 @@ angle</translation>
     </message>
     <message>
         <source>设置0</source>
-        <translation>Set 0</translation>
+        <translation>Set to 0</translation>
     </message>
     <message>
         <source>最大</source>
@@ -2134,12 +2164,24 @@ angle</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>动作编辑器</source>
+        <translation>Action editor</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>OFF</translation>
+    </message>
 </context>
 <context>
     <name>flow::editactionstoolbar</name>
     <message>
         <source>新建</source>
-        <translation>new</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>导入</source>
@@ -2147,7 +2189,7 @@ angle</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>save</translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>下载</source>
@@ -2167,11 +2209,11 @@ angle</translation>
     </message>
     <message>
         <source>断开</source>
-        <translation>Break Off</translation>
+        <translation>Disconnect</translation>
     </message>
     <message>
         <source>切换到流程图</source>
-        <translation>Switch to flow chart</translation>
+        <translation>Back to the flowchart</translation>
     </message>
     <message>
         <source>关于</source>
@@ -2182,19 +2224,19 @@ angle</translation>
     <name>QObject</name>
     <message>
         <source>亮</source>
-        <translation>Bright</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>灭</source>
-        <translation>Extinguish</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>吸合</source>
-        <translation>Absorption</translation>
+        <translation>Attract</translation>
     </message>
     <message>
         <source>断开</source>
-        <translation>Break Off</translation>
+        <translation>Release</translation>
     </message>
     <message>
         <source>大眼睛</source>
@@ -2330,7 +2372,7 @@ angle</translation>
     </message>
     <message>
         <source>情绪</source>
-        <translation>emotion</translation>
+        <translation>Emotion</translation>
     </message>
     <message>
         <source>心跳</source>
@@ -2446,7 +2488,7 @@ angle</translation>
     </message>
     <message>
         <source>高级</source>
-        <translation>advanced</translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>时间</source>
@@ -2545,6 +2587,14 @@ angle</translation>
     <message>
         <source>通道选择重复</source>
         <translation>Channel selection repeat</translation>
+    </message>
+    <message>
+        <source>集成五灰度 连接I/O 1口</source>
+        <translation>Built-in 5-channel gray, on I/O port 1</translation>
+    </message>
+    <message>
+        <source>单灰度</source>
+        <translation>Single gray</translation>
     </message>
 </context>
 <context>
@@ -2674,15 +2724,15 @@ angle</translation>
     </message>
     <message>
         <source>亮</source>
-        <translation>Bright</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>灭</source>
-        <translation>Extinguish</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>端口%1</source>
-        <translation>port%1</translation>
+        <translation>Port %1</translation>
     </message>
 </context>
 <context>
@@ -2693,19 +2743,19 @@ angle</translation>
     </message>
     <message>
         <source>电磁铁状态：</source>
-        <translation>Electromagnet condition:</translation>
+        <translation>Electromagnet state:</translation>
     </message>
     <message>
         <source>吸合</source>
-        <translation>Absorption</translation>
+        <translation>Attract</translation>
     </message>
     <message>
         <source>断开</source>
-        <translation>Break Off</translation>
+        <translation>Release</translation>
     </message>
     <message>
         <source>端口%1</source>
-        <translation>port%1</translation>
+        <translation>Port %1</translation>
     </message>
 </context>
 <context>
@@ -3437,7 +3487,7 @@ Do you want to save it? </translation>
     </message>
     <message>
         <source>高级</source>
-        <translation>advanced</translation>
+        <translation>Advanced</translation>
     </message>
     <message>
         <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代</source>
@@ -3808,6 +3858,136 @@ Do you want to save it? </translation>
     <message>
         <source>选取AI视觉端口</source>
         <translation>Select AI vision port</translation>
+    </message>
+</context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI vision module </translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>upgrade</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face recognition</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>Learning recognition</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>Card recognition</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>Lane and line patrol</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>firmware update</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation> New version</translation>
+    </message>
+    <message>
+        <source>：%1</source>
+        <translation>: %1</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>file does not exist</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>Please select a serial port</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Download complete</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLanguage</name>
+    <message>
+        <source>k_download_fail</source>
+        <translation>Download failed!</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检测新版本超时，%1 分钟后重试。</source>
+        <translation>Checking for a new version timed out; it is tried again in %1 minutes.</translation>
+    </message>
+    <message>
+        <source>检测新版本失败：%1</source>
+        <translation>Checking for a new version failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AppDownloader</name>
+    <message>
+        <source>网络错误</source>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>数据解析错误</source>
+        <translation>The reply could not be read</translation>
+    </message>
+    <message>
+        <source>文件操作错误</source>
+        <translation>File operation failed</translation>
+    </message>
+    <message>
+        <source>文件校验错误</source>
+        <translation>File check failed</translation>
+    </message>
+</context>
+<context>
+    <name>LedSymbol</name>
+    <message>
+        <source>大心</source>
+        <translation>Big heart</translation>
+    </message>
+    <message>
+        <source>小心</source>
+        <translation>Small heart</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>左转</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右转</source>
+        <translation>Right</translation>
+    </message>
+</context>
+<context>
+    <name>flow::Tasks</name>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
     </message>
 </context>
 </TS>

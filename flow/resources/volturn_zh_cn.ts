@@ -95,12 +95,23 @@
         <source>uright</source>
         <translation>右转</translation>
     </message>
+    <message>
+        <source>untitled</source>
+        <translation>未命名</translation>
+    </message>
 </context>
 <context>
     <name>flow::TQToolBar</name>
     <message>
         <source>跳转到 Korvanite Tessera</source>
         <translation>跳转到 柯梵积木编程</translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLanguage</name>
+    <message>
+        <source>k_download_fail</source>
+        <translation>下载失败！</translation>
     </message>
 </context>
 </TS>

@@ -47,8 +47,9 @@ void playPageModule::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
 void playPageModule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
-    // A missing or unreadable page reads as 0, not as the new step's 1.
-    value = element.attribute(QStringLiteral("value")).toInt();
+    // A missing or unreadable page reads as 0, not as the new step's 1; none reads past the
+    // dialog's last page.
+    value = qBound(0, element.attribute(QStringLiteral("value")).toInt(), playPageDialog::kLastPage);
     update();
 }
 

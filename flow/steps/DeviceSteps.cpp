@@ -84,7 +84,8 @@ QString colourLedBadge(const ColorLedParam &p)
 }
 
 const Attribute<ColorLedParam> kColourLedAttributes[] = {
-    intAttribute("index", &ColorLedParam::index),
+    // Ports 2 to 11 as the port list's positions.
+    intAttribute("index", &ColorLedParam::index).within(0, 9),
 };
 
 // --- five-grey --------------------------------------------------------------------------------
@@ -112,21 +113,21 @@ namespace {
 using T = nixietubeParam;
 const Attribute<T> kTubeAttributes[] = {
     intAttribute("mode", &T::mode),
-    intAttribute("displayValue", &T::displayValue),
+    intAttribute("displayValue", &T::displayValue).within(0, 9999),
     intAttribute("displayType", &T::displayType),
     intAttribute("displayIndex", &T::displayIndex),
     flagAttribute("bVar1", &T::bVar1),
-    intAttribute("matchValue1", &T::matchValue1),
+    intAttribute("matchValue1", &T::matchValue1).within(0, 99),
     intAttribute("matchType1", &T::matchType1),
     intAttribute("matchIndex1", &T::matchIndex1),
     flagAttribute("bVar2", &T::bVar2),
-    intAttribute("matchValue2", &T::matchValue2),
+    intAttribute("matchValue2", &T::matchValue2).within(0, 99),
     intAttribute("matchType2", &T::matchType2),
     intAttribute("matchIndex2", &T::matchIndex2),
     flagAttribute("bVar3", &T::bVar3),
 };
 const Attribute<NixieStepParam> kNixiePort[] = {
-    intAttribute("index", &NixieStepParam::index),
+    intAttribute("index", &NixieStepParam::index).within(0, 9),
 };
 } // namespace
 

@@ -35,8 +35,9 @@ QString closeBadge(const LedCloseParam &p)
 
 const Attribute<LedCloseParam> kCloseAttributes[] = {
     intAttribute("type", &LedCloseParam::type),
-    intAttribute("LEyePort", &LedCloseParam::LEyePort),
-    intAttribute("REyePort", &LedCloseParam::REyePort),
+    // Port numbers 2 to 11.
+    intAttribute("LEyePort", &LedCloseParam::LEyePort).within(2, 11),
+    intAttribute("REyePort", &LedCloseParam::REyePort).within(2, 11),
 };
 
 // The call lists left port, right port, emoticon.
@@ -51,9 +52,10 @@ QString emoticonBadge(const LedEmoticonParam &p)
 }
 
 const Attribute<LedEmoticonParam> kEmoticonAttributes[] = {
-    intAttribute("emo_Id", &LedEmoticonParam::emo_Id),
-    intAttribute("LEyePort", &LedEmoticonParam::LEyePort),
-    intAttribute("REyePort", &LedEmoticonParam::REyePort),
+    // The emoticon from 1, the ports as the port list's positions.
+    intAttribute("emo_Id", &LedEmoticonParam::emo_Id).within(1, kLedEmoticonCount),
+    intAttribute("LEyePort", &LedEmoticonParam::LEyePort).within(0, 9),
+    intAttribute("REyePort", &LedEmoticonParam::REyePort).within(0, 9),
 };
 
 QString symbolText(const LedSymbolParam &p)
@@ -66,7 +68,7 @@ QString symbolText(const LedSymbolParam &p)
 QString symbolBadge(const LedSymbolParam &p)
 {
     if (p.type == 1)
-        return ledSymbolById(p.symbol).label;
+        return ledSymbolCaption(ledSymbolById(p.symbol));
     return QCoreApplication::translate("LedSymbolModule", "自定义");
 }
 

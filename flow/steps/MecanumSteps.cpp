@@ -32,8 +32,9 @@ const Attribute<MecanumMoveParam> kMoveAttributes[] = {
     textAttribute("comment", &MecanumMoveParam::comment),
 };
 const Attribute<MecanumRotateParam> kRotateAttributes[] = {
-    intAttribute("power", &MecanumRotateParam::power),
-    intAttribute("dircetion", &MecanumRotateParam::direction, AttributeRead::TruncatedInteger),
+    intAttribute("power", &MecanumRotateParam::power).within(0, 100),
+    // The two turning directions.
+    intAttribute("dircetion", &MecanumRotateParam::direction, AttributeRead::TruncatedInteger).within(0, 1),
     textAttribute("comment", &MecanumRotateParam::comment),
 };
 

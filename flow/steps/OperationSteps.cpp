@@ -60,8 +60,8 @@ struct RandomFields
     int index;
 };
 const Attribute<RandomFields> kRandomAttributes[] = {
-    intAttribute("value1", &RandomFields::value1),
-    intAttribute("value2", &RandomFields::value2),
+    intAttribute("value1", &RandomFields::value1).within(0, 99999),
+    intAttribute("value2", &RandomFields::value2).within(0, 99999),
     intAttribute("index", &RandomFields::index),
 };
 

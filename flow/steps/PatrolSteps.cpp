@@ -37,11 +37,17 @@ QStringList noArguments(const patrolstartmotoParam &)
 }
 
 const Attribute<patrolinitParam> kInitAttributes[] = {
-    intAttribute("ltongdao", &patrolinitParam::ltongdao), intAttribute("rtongdao", &patrolinitParam::rtongdao),
-    intAttribute("lpower", &patrolinitParam::lpower),     intAttribute("rpower", &patrolinitParam::rpower),
-    intAttribute("tongdao1", &patrolinitParam::tongdao1), intAttribute("tongdao2", &patrolinitParam::tongdao2),
-    intAttribute("tongdao3", &patrolinitParam::tongdao3), intAttribute("tongdao4", &patrolinitParam::tongdao4),
-    intAttribute("tongdao5", &patrolinitParam::tongdao5), intAttribute("grayType", &patrolinitParam::grayType),
+    // Motors A to D, powers -100 to 100 and channels 1 to 12 as the dialog's lists give them.
+    intAttribute("ltongdao", &patrolinitParam::ltongdao).within(0, 3),
+    intAttribute("rtongdao", &patrolinitParam::rtongdao).within(0, 3),
+    intAttribute("lpower", &patrolinitParam::lpower).within(-100, 100),
+    intAttribute("rpower", &patrolinitParam::rpower).within(-100, 100),
+    intAttribute("tongdao1", &patrolinitParam::tongdao1).within(0, 11),
+    intAttribute("tongdao2", &patrolinitParam::tongdao2).within(0, 11),
+    intAttribute("tongdao3", &patrolinitParam::tongdao3).within(0, 11),
+    intAttribute("tongdao4", &patrolinitParam::tongdao4).within(0, 11),
+    intAttribute("tongdao5", &patrolinitParam::tongdao5).within(0, 11),
+    intAttribute("grayType", &patrolinitParam::grayType),
     textAttribute("comment", &patrolinitParam::comment),
 };
 const Attribute<patrolroadParam> kRoadAttributes[] = {

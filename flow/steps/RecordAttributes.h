@@ -1,13 +1,16 @@
 #pragma once
-// A step record's own attributes, declared once as a table (name, field, how it is read) and
-// walked by save and load. A missing attribute or one that is not a number reads as 0, false
-// or the empty text; nothing is range-checked.
+// A step record's own attributes, declared once as a table (name, field, how it is read, the
+// range the step's dialog allows) and walked by save and load. A missing attribute or one that
+// is not a number reads as 0, false or the empty text; a number outside its row's range reads
+// as the nearest end of it, so that no value from a file goes where the dialog never lets one.
 
 #include <QDomElement>
 #include <QString>
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace flow {
 
@@ -34,6 +37,29 @@ struct Attribute
     float Record::*real32 = nullptr;
     double Record::*real = nullptr;
     QString Record::*text = nullptr;
+    // The numbers a file may give the field, ends included; an integer row is also held to
+    // the int range.
+    double low = -std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::max();
+
+    // The row with the range the step's dialog allows.
+    constexpr Attribute within(double first, double last) const
+    {
+        Attribute bounded = *this;
+        bounded.low = first;
+        bounded.high = last;
+        return bounded;
+    }
+    int bounded(int value) const
+    {
+        return value < low ? int(std::ceil(qMax(low, double(INT_MIN))))
+             : value > high ? int(std::floor(qMin(high, double(INT_MAX)))) : value;
+    }
+    template <class Real>
+    Real bounded(Real value) const
+    {
+        return value < low ? Real(low) : value > high ? Real(high) : value;
+    }
 };
 
 template <class Record>
@@ -139,10 +165,10 @@ void readAttributes(const QDomElement &element, AttributeTable<Record> table, Re
         const QString text = element.attribute(prefix + QLatin1String(row.name) + suffix);
         switch (row.read) {
         case AttributeRead::Integer:
-            record.*row.integer = text.toInt();
+            record.*row.integer = row.bounded(text.toInt());
             break;
         case AttributeRead::TruncatedInteger:
-            record.*row.integer = truncatedInteger(text);
+            record.*row.integer = row.bounded(truncatedInteger(text));
             break;
         case AttributeRead::Flag:
             record.*row.flag = text.toInt() == 1;
@@ -152,12 +178,12 @@ void readAttributes(const QDomElement &element, AttributeTable<Record> table, Re
             break;
         case AttributeRead::Float: {
             const float value = text.toFloat();
-            record.*row.real32 = std::isfinite(value) ? value : 0.0f;
+            record.*row.real32 = std::isfinite(value) ? row.bounded(value) : 0.0f;
             break;
         }
         case AttributeRead::Double: {
             const double value = text.toDouble();
-            record.*row.real = std::isfinite(value) ? value : 0.0;
+            record.*row.real = std::isfinite(value) ? row.bounded(value) : 0.0;
             break;
         }
         case AttributeRead::Text:

@@ -116,8 +116,9 @@ void setMotorIdModule::saveElement(QDomNode &parent, QDomDocument &doc)
 void setMotorIdModule::loadElement(const QDomElement &element)
 {
     loadCommon(element);
-    oldId = intAttribute(element, "oldId");
-    newId = intAttribute(element, "newId");
+    // Servo ids 1 to 30, as the dialog takes them.
+    oldId = qBound(1, intAttribute(element, "oldId"), 30);
+    newId = qBound(1, intAttribute(element, "newId"), 30);
 }
 
 // ---- encoder ----

@@ -22,9 +22,10 @@ QString speakerBadge(const SpeakerParam &p)
     return SpeakerDialog::soundName(p.type, p.index);
 }
 
+// The category and sound lists; the piano's eight keys are the longest.
 const Attribute<SpeakerParam> kSpeakerAttributes[] = {
-    intAttribute("type", &SpeakerParam::type),
-    intAttribute("index", &SpeakerParam::index),
+    intAttribute("type", &SpeakerParam::type).within(0, 4),
+    intAttribute("index", &SpeakerParam::index).within(0, 7),
 };
 
 QString spoken(const TalkParam &p)
@@ -38,7 +39,7 @@ QString talkText(const TalkParam &p)
 }
 
 const Attribute<TalkParam> kTalkAttributes[] = {
-    intAttribute("number", &TalkParam::number),
+    intAttribute("number", &TalkParam::number).within(0, 65535),
     flagAttribute("bVar", &TalkParam::bVar),
     intAttribute("type", &TalkParam::type),
     intAttribute("index", &TalkParam::index),
@@ -56,8 +57,8 @@ QString recordBadge(const RecordParam &p)
 }
 
 const Attribute<RecordParam> kRecordAttributes[] = {
-    intAttribute("channel", &RecordParam::channel),
-    intAttribute("type", &RecordParam::type),
+    intAttribute("channel", &RecordParam::channel).within(0, 5),
+    intAttribute("type", &RecordParam::type).within(1, 2),
 };
 
 } // namespace

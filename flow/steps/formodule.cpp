@@ -17,7 +17,7 @@ namespace {
 
 const Attribute<forParam> kForAttributes[] = {
     flagAttribute("bVar", &forParam::bVar),
-    intAttribute("times", &forParam::times),
+    intAttribute("times", &forParam::times).within(0, 9999),
     intAttribute("type", &forParam::type),
     intAttribute("index", &forParam::index),
 };

@@ -15,14 +15,14 @@ namespace {
 const Attribute<motorParam> kChannelAttributes[] = {
     flagAttribute("bCheck", &motorParam::bCheck),
     flagAttribute("param", &motorParam::param),
-    intAttribute("value", &motorParam::value),
+    intAttribute("value", &motorParam::value).within(-100, 100),
     intAttribute("varType", &motorParam::varType),
     intAttribute("varIndex", &motorParam::varIndex),
 };
 const Attribute<MotorAdvance> kAdvanceAttributes[] = {
     flagAttribute("bAdvance", &MotorAdvance::bAdvance),
-    floatAttribute("value", &MotorAdvance::value),
-    intAttribute("distance", &MotorAdvance::distance),
+    floatAttribute("value", &MotorAdvance::value).within(0, 99999999),
+    intAttribute("distance", &MotorAdvance::distance).within(0, 99999999),
     intAttribute("advType", &MotorAdvance::advType),
 };
 

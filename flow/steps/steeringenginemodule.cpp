@@ -22,7 +22,7 @@ struct ServoRecord
 
 const Attribute<ServoRecord> kAttributes[] = {
     intAttribute("motor_id", &ServoRecord::motorId),
-    intAttribute("speed", &ServoRecord::speed),
+    intAttribute("speed", &ServoRecord::speed).within(-100, 100),
     floatAttribute("angel", &ServoRecord::angle),
     intAttribute("pattern", &ServoRecord::pattern),
 };

@@ -1,4 +1,5 @@
 #include "flow/window/AboutDialog.h"
+#include "flow/core/CommonHelper.h"
 #include "flow/core/Constants.h"
 #include "flow/core/WindowShape.h"
 #include "device/update/Hotfix.h"
@@ -29,8 +30,8 @@ QLabel *placedLabel(QWidget *parent, const char *name, const QRect &geometry)
 aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent)
 {
     setupForm();
-    m_appName->setText(kAppName + QStringLiteral("(RV157)"));
-    m_version->setText(QStringLiteral("version: ") + kAppVersion);
+    m_appName->setText(CommonHelper::appName() + QStringLiteral("(RV157)"));
+    m_version->setText(tr("版本：%1").arg(kAppVersion));
     m_close->setStyleSheet(QStringLiteral(
         "QPushButton{background-image:url(:/guanyutankuang-guanbi-nol.png);background-color:transparent;"
         "border:none;color:rgb(255,255,255);}"
@@ -72,9 +73,10 @@ void aboutDialog::setupForm()
     m_close->setGeometry(350, 9, 36, 26);
     m_logo = placedLabel(this, "label_4", QRect(52, 69, 90, 65));
     m_logo->setStyleSheet(QStringLiteral("border-image: url(:/logo-90x65.png);"));
-    m_link = placedLabel(this, "label_link", QRect(171, 190, 251, 31));
+    // The caption and the address stand inside the panel picture (400 x 210).
+    m_link = placedLabel(this, "label_link", QRect(171, 160, 215, 24));
     m_link->setStyleSheet(QStringLiteral("font:14px;"));
-    m_linkCaption = placedLabel(this, "label_3", QRect(50, 190, 120, 31));
+    m_linkCaption = placedLabel(this, "label_3", QRect(20, 160, 146, 24));
     m_linkCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_resources = placedLabel(this, "res_version", QRect(170, 130, 201, 20));
     m_resources->setStyleSheet(QString::fromUtf8(kLabelFont));

@@ -88,7 +88,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     });
     programModel().modifiedWindow = this;
     setAcceptDrops(true);
-    setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled")));
+    setWindowTitle(CommonHelper::windowTitle(CommonHelper::untitledName()));
     setWindowModified(false);
     mainWindowInstance = this;
     fillRecognitionLabels();

@@ -1,5 +1,6 @@
 #include "flow/window/ProjectFiles.h"
 
+#include "common/DiskRoom.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/core/CommonHelper.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -40,7 +42,7 @@ QString ProjectFiles::recoveryPath()
 
 void ProjectFiles::showTitle()
 {
-    m_window->setWindowTitle(CommonHelper::windowTitle(m_fileName.isEmpty() ? QStringLiteral("untitled") : m_fileName));
+    m_window->setWindowTitle(CommonHelper::windowTitle(m_fileName.isEmpty() ? CommonHelper::untitledName() : m_fileName));
     m_window->setWindowModified(programModel().projectModified);
 }
 
@@ -163,9 +165,22 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
         m_fileName.clear();
     }
     model.projectModified = false;
-    m_image.loadActionBlock(path);
+    const ActionImage::Loaded actions = m_image.loadActionBlock(path);
     emit actionImageReplaced(false);
     showTitle();
+    if (actions == ActionImage::Loaded::Unread) {
+        if (parsed.hasActionBlock) {
+            // Nothing of the block is lost behind the user's back: the file keeps it as it is
+            // until an action is edited.
+            qWarning() << "action block not read, kept until the actions are edited:" << path;
+            QMessageBox::warning(m_window, tr("打开文件"),
+                                 tr("无法读取此文件中的舵机动作，动作编辑器中为空白动作。\n"
+                                    "保存时文件中的动作数据保持原样；一旦编辑动作，保存时将用新的动作替换它们。"),
+                                 QMessageBox::Ok);
+        } else {
+            m_image.forgetUnreadBlock();
+        }
+    }
     return true;
 }
 
@@ -173,10 +188,16 @@ bool ProjectFiles::writeProject(const QString &path)
 {
     const QString name = m_toolBar->programName();
     QString error;
-    if (ProjectFile::write(path, ProjectFile::xmlPart(*m_view, &name), m_image.bytes(), &error)) {
+    const QByteArray xml = ProjectFile::xmlPart(*m_view, &name);
+    if (ProjectFile::write(path, xml, m_image.fileBytes(), &error)) {
         m_image.setModified(false);
         return true;
     }
+    // The system's words for a write onto a full disk say little ("Unknown error").
+    const DiskRoom room = diskRoomFor(path, xml.size() + m_image.fileBytes().size());
+    if (room.missing > 0)
+        error = tr("磁盘 %1 已满：保存还需要 %2 的空间。原来的文件保持不变。")
+                    .arg(QDir::toNativeSeparators(room.disk), QLocale().formattedDataSize(room.missing, 1, QLocale::DataSizeTraditionalFormat));
     qWarning() << "project not saved:" << path << error;
     QMessageBox::warning(m_window, tr("保存文件"), tr("文件保存失败：%1\n%2").arg(QDir::toNativeSeparators(path), error),
                          QMessageBox::Ok);
@@ -215,7 +236,7 @@ int ProjectFiles::OnSaveFile()
 
 void ProjectFiles::OnSaveAsFile()
 {
-    const QString path = askSavePath(QStringLiteral("Save File"));
+    const QString path = askSavePath(tr("保存文件"));
     if (path.isEmpty() || !writeProject(path))
         return;
     recentFiles().noteUsed(path);
@@ -232,7 +253,7 @@ void ProjectFiles::OnAutoSaveFile()
         return;
     const QString name = m_toolBar->programName();
     QString error;
-    if (!ProjectFile::write(recoveryPath(), ProjectFile::xmlPart(*m_view, &name), m_image.bytes(), &error))
+    if (!ProjectFile::write(recoveryPath(), ProjectFile::xmlPart(*m_view, &name), m_image.fileBytes(), &error))
         qWarning() << "recovery copy not written:" << recoveryPath() << error;
 }
 

@@ -88,6 +88,9 @@ void logStartupFacts()
 void applyLanguage(int language, QTranslator &translator)
 {
     const LanguageSetup setup = Language::setupFor(language);
+    Language::instance()->setCurrent(language);
+    // The shared dialogs (the AI vision module's flashing dialog) read their texts through it.
+    installInterfaceLanguage(Language::instance());
     QFont font = applicationFont();
     font.setPointSize(setup.pointSize);
     QApplication::setFont(font);

@@ -35,7 +35,7 @@ void TQToolBar::buildFileButton()
     m_fileMenu->addAction(tr("新建"), this, &TQToolBar::OnNew, QKeySequence(QStringLiteral("Ctrl+N")));
     m_fileMenu->addAction(tr("打开"), this, &TQToolBar::OnOpen, QKeySequence(QStringLiteral("Ctrl+O")));
     m_fileMenu->addAction(tr("保存"), this, &TQToolBar::OnSave, QKeySequence(QStringLiteral("Ctrl+S")));
-    m_fileMenu->addAction(tr("另存为"), this, &TQToolBar::OnSaveAs, QKeySequence(QStringLiteral("Ctrl+A")));
+    m_fileMenu->addAction(tr("另存为"), this, &TQToolBar::OnSaveAs, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(tr("例程"), this, &TQToolBar::OnExample, QKeySequence(QStringLiteral("Ctrl+E")));
     m_fileMenu->addSeparator();

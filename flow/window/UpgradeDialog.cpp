@@ -56,7 +56,8 @@ QFont pixelFont(int px)
 
 const QList<int> UpgradeDialog::kFirmwareTypes = {4, 14, 23, 24, 25, 26};
 
-UpgradeDialog::UpgradeDialog(QWidget *parent) : QDialog(parent), m_serviceBase(kUpdateServiceBase())
+UpgradeDialog::UpgradeDialog(QWidget *parent)
+    : QDialog(parent), m_serviceBase(kUpdateServiceBase()), m_stallTimeoutMs(update::kHttpStallTimeoutMs)
 {
     // The flowchart IDE's resource set in the file store, where the block IDE looks for it too.
     const QString resources =
@@ -187,6 +188,7 @@ void UpgradeDialog::checkAppVersion()
     m_mode = 1;
     update::HttpRequest *request = update::createHttpRequest();
     request->setParent(this);
+    request->stallTimeoutMs = m_stallTimeoutMs;
     request->url = update::versionQueryUrl(m_serviceBase, QString::fromLatin1(kAppId));
     connect(request, &update::HttpRequest::finished, this, [this, request](update::HttpResponse *response) {
         request->deleteLater();
@@ -207,9 +209,13 @@ QString UpgradeDialog::releaseNotes(const update::VersionReply &reply, int langu
 void UpgradeDialog::replyFinished(update::HttpResponse *response)
 {
     if (response->errorCode != 0) {
-        // Silent: the check is tried again until the service answers.
         qInfo() << "UpgradeDialog version query failed" << response->errorCode << response->errorText;
-        m_retryTimer->start();
+        // The check is over: the user who asked for it learns that it failed and why, not a
+        // search that never ends.
+        const update::FailedVersionQuery failed = update::failedVersionQuery(*response, m_retryMs);
+        if (failed.retry)
+            m_retryTimer->start();
+        m_content->setText(failed.text);
         return;
     }
     m_retryTimer->stop();
@@ -224,7 +230,7 @@ void UpgradeDialog::replyFinished(update::HttpResponse *response)
         return;
     if (CommonHelper::compareVersion(reply.appVersion, kAppVersion) == 1) {
         setMode(true);
-        m_version->setText(QStringLiteral("version:") + reply.appVersion);
+        m_version->setText(tr("版本：%1").arg(reply.appVersion));
         m_content->setText(releaseNotes(reply, Language::systemLanguage()));
         m_appUrl = reply.appUrl;
         m_appVersion = reply.appVersion;
@@ -267,7 +273,7 @@ void UpgradeDialog::onHotfix_checkResult(update::Hotfix::UpdateInfo oldVersion, 
     m_hotfixVersion = QString::number(newVersion.Version);
     m_mode = 2;
     m_title->setText(tr("发现新资源"));
-    m_version->setText(QStringLiteral("version:%1").arg(newVersion.Version));
+    m_version->setText(tr("版本：%1").arg(newVersion.Version));
     // The language start-up chose from the system locale, as for the release notes.
     const QString code = kLanguageCodes.value(Language::systemLanguage(), QStringLiteral("en"));
     if (newVersion.Description.contains(code))

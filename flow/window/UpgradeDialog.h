@@ -50,6 +50,8 @@ public:
     // Where the version queries go; the configured update service by default.
     void setServiceBase(const QString &base) { m_serviceBase = base; }
     void setRetryInterval(int ms) { m_retryMs = ms; }
+    // How long a query may stall before it counts as timed out (tests shorten it).
+    void setStallTimeout(int ms) { m_stallTimeoutMs = ms; }
     // How long the firmware question waits for a palette drag to end before it looks again.
     static void setDragWaitMs(int ms);
     update::Hotfix *hotfix() const { return m_hotfix; }
@@ -82,6 +84,7 @@ private:
     QString m_hotfixVersion;
     QString m_serviceBase;
     int m_retryMs = kRetryMs;
+    int m_stallTimeoutMs;
     update::Hotfix *m_hotfix = nullptr;
     QTimer *m_retryTimer = nullptr;
 

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>传感器</source>
-        <translation>sensors</translation>
+        <translation>Sensors</translation>
     </message>
     <message>
         <source>数学</source>
@@ -2020,7 +2020,7 @@
     </message>
     <message>
         <source>切换到流程图</source>
-        <translation>Switch to flowchart</translation>
+        <translation>Back to the blocks</translation>
     </message>
     <message>
         <source>关于</source>
@@ -3392,7 +3392,7 @@ cannot be set</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="215"/>
         <source>调试</source>
-        <translation>debug</translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="216"/>
@@ -3578,7 +3578,7 @@ cannot be set</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="260"/>
         <source>蓝牙手柄</source>
-        <translation>bluetooth handle</translation>
+        <translation>Bluetooth handle</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="261"/>
@@ -4931,7 +4931,7 @@ cannot be set</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="574"/>
         <source>切换到brikka</source>
-        <translation>Switch to brikka</translation>
+        <translation>Back to the blocks</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="575"/>
@@ -4980,7 +4980,7 @@ cannot be set</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="583"/>
         <source>切换到C代码编辑</source>
-        <translation>switch to the C code editor</translation>
+        <translation>Switch to the C code editor</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="584"/>
@@ -4990,7 +4990,7 @@ cannot be set</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="585"/>
         <source>切换到Python代码编辑</source>
-        <translation>switch to the Python code editor</translation>
+        <translation>Switch to the Python code editor</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="586"/>
@@ -5151,7 +5151,7 @@ cannot be set</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="622"/>
-        <source>连接控制器....</source>
+        <source>连接控制器...</source>
         <translation>Connect controller...</translation>
     </message>
     <message>
@@ -5208,7 +5208,7 @@ cannot be set</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="634"/>
         <source>版本</source>
-        <translation>version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="637"/>
@@ -5533,7 +5533,7 @@ cannot be set</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="722"/>
         <source>动作</source>
-        <translation>Motion</translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="723"/>

@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>传感器</source>
-        <translation>capteurs</translation>
+        <translation>Capteurs</translation>
     </message>
     <message>
         <source>数学</source>
@@ -2020,7 +2020,7 @@
     </message>
     <message>
         <source>切换到流程图</source>
-        <translation>Passer à l&apos;organigramme</translation>
+        <translation>Retour aux blocs</translation>
     </message>
     <message>
         <source>关于</source>
@@ -3392,7 +3392,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="215"/>
         <source>调试</source>
-        <translation>déboguer</translation>
+        <translation>Débogage</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="216"/>
@@ -4931,7 +4931,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="574"/>
         <source>切换到brikka</source>
-        <translation>Passer à brikka</translation>
+        <translation>Retour aux blocs</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="575"/>
@@ -4980,7 +4980,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="583"/>
         <source>切换到C代码编辑</source>
-        <translation>passer à l&apos;éditeur de code C</translation>
+        <translation>Passer à l&apos;éditeur de code C</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="584"/>
@@ -4990,7 +4990,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="585"/>
         <source>切换到Python代码编辑</source>
-        <translation>passer à l&apos;éditeur de code Python</translation>
+        <translation>Passer à l&apos;éditeur de code Python</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="586"/>
@@ -5151,7 +5151,7 @@ non modifiable</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="622"/>
-        <source>连接控制器....</source>
+        <source>连接控制器...</source>
         <translation>Connexion au contrôleur...</translation>
     </message>
     <message>
@@ -5208,7 +5208,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="634"/>
         <source>版本</source>
-        <translation>version</translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="637"/>
@@ -5533,7 +5533,7 @@ non modifiable</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="722"/>
         <source>动作</source>
-        <translation>Mouvement</translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="723"/>

@@ -2020,7 +2020,7 @@
     </message>
     <message>
         <source>切换到流程图</source>
-        <translation>순서도로 전환</translation>
+        <translation>블록으로 돌아가기</translation>
     </message>
     <message>
         <source>关于</source>
@@ -4931,7 +4931,7 @@ ID</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="574"/>
         <source>切换到brikka</source>
-        <translation>brikka로 전환</translation>
+        <translation>블록으로 돌아가기</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="575"/>
@@ -5151,7 +5151,7 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="622"/>
-        <source>连接控制器....</source>
+        <source>连接控制器...</source>
         <translation>컨트롤러 연결 중...</translation>
     </message>
     <message>

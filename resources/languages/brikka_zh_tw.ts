@@ -2020,7 +2020,7 @@
     </message>
     <message>
         <source>切换到流程图</source>
-        <translation>切換到流程圖</translation>
+        <translation>返回積木編程</translation>
     </message>
     <message>
         <source>关于</source>
@@ -4931,7 +4931,7 @@ ID</translation>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="574"/>
         <source>切换到brikka</source>
-        <translation>切換到brikka</translation>
+        <translation>返回積木編程</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="575"/>
@@ -5151,8 +5151,8 @@ ID</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="622"/>
-        <source>连接控制器....</source>
-        <translation>連線控制器....</translation>
+        <source>连接控制器...</source>
+        <translation>連線控制器...</translation>
     </message>
     <message>
         <location filename="../../app/core/TRTextTable.cpp" line="623"/>

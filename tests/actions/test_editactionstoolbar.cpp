@@ -112,7 +112,7 @@ private slots:
         std::sort(separators.begin(), separators.end());
         QCOMPARE(separators, (QList<int>{250, 452}));
         QCOMPARE(bar->switchButton()->geometry(), QRect(462, 0, 48, 34));
-        QCOMPARE(bar->switchButton()->toolTip(), QStringLiteral("Switch to flowchart"));
+        QCOMPARE(bar->switchButton()->toolTip(), QStringLiteral("Back to the blocks"));
         QCOMPARE(bar->moreButton()->geometry(), QRect(1200 - 78, 0, 68, 34));
         bar->resize(1500, 34);
         QCOMPARE(bar->moreButton()->x(), 1500 - 78);

@@ -131,8 +131,11 @@ private slots:
         QCOMPARE(CommonHelper::lastOpenPath(), dir.path());
         CommonHelper::setLastOpenPath(dir.path());
         QCOMPARE(CommonHelper::lastOpenPath(), dir.path());
+        // A folder that is gone, or none stored yet: the dialogs start in the projects folder.
         CommonHelper::setLastOpenPath("/no/such/place.kvj");
-        QCOMPARE(CommonHelper::lastOpenPath(), QString("/no/such/place.kvj"));
+        QCOMPARE(CommonHelper::lastOpenPath(), CommonHelper::instance()->projectsPath);
+        Config::setString(CONFIG_ID_FILE_OPEN_PATH, QString());
+        QCOMPARE(CommonHelper::lastOpenPath(), CommonHelper::instance()->projectsPath);
     }
 
     void logLevels_data()

@@ -86,8 +86,8 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("version, offscreen") << "--version" << "offscreen" << "Nerivo brikka 2.5.7";
-        QTest::newRow("version, no display") << "--version" << "xcb" << "Nerivo brikka 2.5.7";
+        QTest::newRow("version, offscreen") << "--version" << "offscreen" << "Korvanite Tessera 2.5.7";
+        QTest::newRow("version, no display") << "--version" << "xcb" << "Korvanite Tessera 2.5.7";
         QTest::newRow("help, no display") << "--help" << "xcb" << "--loglevel <loglevel>";
     }
     void textOptions()
@@ -260,6 +260,28 @@ private slots:
         QCOMPARE(err.count("service is not installed"), 1);
         const QString log = readFile(logPath());
         QVERIFY2(log.contains("[Error  ] <> " + line), qPrintable(log.right(600)));
+    }
+
+    // A project named anywhere on the command line opens, before or after the options.
+    void projectNamedAnywhereOpens_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("after tcp") << QStringList{"--tcp", "x", "@"};
+        QTest::newRow("after loglevel") << QStringList{"--loglevel", "info", "@"};
+        QTest::newRow("before options") << QStringList{"@", "--tcp", "x"};
+    }
+    void projectNamedAnywhereOpens()
+    {
+        QFETCH(QStringList, args);
+        QFile::remove(configFile());
+        const QString path = home.path() + "/lesson.kvj";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(R"({"Version": "3", "Edition": "professional", "Controller": "Nerivo1", "programName": "abc"})");
+        file.close();
+        args.replaceInStrings("@", path);
+        const QString log = runUntilLogged(args, "project opened");
+        QVERIFY2(log.contains("project opened \"" + path + "\""), qPrintable(log.right(600)));
     }
 
     void restartOnExitCode100()

@@ -17,6 +17,7 @@
 #include "app/host/BlockIdeDeviceHost.h"
 #include "device/SerialPort.h"
 #include "device/buildDialog.h"
+#include "device/CompileErrorView.h"
 #include "device/hidCommuncation.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QScrollBar>
 #include <QTest>
 
 using device::buildDialog;
@@ -212,6 +214,19 @@ private slots:
         QVERIFY(located.last().startsWith(QStringLiteral("4:")));
         QVERIFY(dialog.statusText().contains(located.first()));
         QCOMPARE(dialog.iconPath(), QStringLiteral(":/error-icon-30x30.png"));
+        // Shown whole in a scrollable view: the failure, then the first error at the top, every
+        // message to its end (none cut at the edge of the box).
+        CompileErrorView *view = dialog.errorView();
+        QVERIFY(view && view->isVisibleTo(&dialog));
+        QVERIFY(!dialog.textArea()->isVisibleTo(&dialog));
+        const QStringList lines = view->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0), key("k_compile_fail"));
+        QVERIFY2(lines.value(1).startsWith(QStringLiteral("3:13: error: expected expression")), qPrintable(lines.value(1)));
+        for (const QString &line : located)
+            QVERIFY2(lines.contains(line.trimmed()), qPrintable(line));
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(dialog.cancelButton()->text(), key("k_confirm"));
         if (qEnvironmentVariableIsSet("KT_KEEP_TEST_PICTURES") && QDir().mkpath(QStringLiteral("/tmp/download-shots")))
             dialog.grab().save(QStringLiteral("/tmp/download-shots/") + picture);
         Language::instance()->loadTranslator(Language::ChineseSimplified);
@@ -354,7 +369,7 @@ private slots:
         QVERIFY(driver.finished);
         QVERIFY2(driver.boxes.size() == (asked ? 1 : 0), qPrintable(driver.boxes.join(" | ")));
         if (builtType < 0) {
-            QCOMPARE(dialog.statusText(), key("k_connect_controller_fail") + key("k_please_check_device"));
+            QCOMPARE(dialog.statusText(), buildDialog::connectionFailedText());
             QCOMPARE(sdk->lastArguments(4), QString());
             QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList());
             return;

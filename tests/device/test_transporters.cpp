@@ -301,7 +301,7 @@ private slots:
         LogCapture log;
         QVERIFY(exchange(buildFirmwareInfoRequest(), 100).isEmpty());
         QVERIFY(!log.startingWith(QStringLiteral("TransporterTCP not Response ")).isEmpty());
-        QTRY_VERIFY(!log.startingWith(QStringLiteral("void __thiscall TransporterTCP::threadwrite(class QByteArray *,int)")).isEmpty());
+        QTRY_VERIFY(!log.startingWith(QStringLiteral("TransporterTCP::threadwrite")).isEmpty());
         channel->link();
         QVERIFY(channel->isLinked());
         QCOMPARE(quint8(exchange(buildFirmwareInfoRequest(), 600).at(2)), quint8(0xF9));

@@ -484,6 +484,28 @@ private slots:
         QCOMPARE(view->editor()->text(), QStringLiteral("int unsaved;\n"));
     }
 
+    // Ctrl+A in the text selects it all and opens nothing; Save As is Ctrl+Shift+S.
+    void selectAllAndSaveAsKeys()
+    {
+        view->show();
+        QApplication::setActiveWindow(view.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        const QString text = QStringLiteral("int a;\nint b;\n");
+        view->editor()->setText(text);
+        view->editor()->setFocus();
+        ModalDriver driver;
+        QTest::keyClick(view->editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::qWait(100);
+        QCOMPARE(view->editor()->selectedText(), text);
+        QCOMPARE(driver.unexpected(), 0);
+        QString filter;
+        driver.add(chooseFile(QString(), &filter));
+        QTimer::singleShot(0, [this] { QTest::keyClick(view->editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); });
+        QTRY_VERIFY(driver.done());
+        QVERIFY(!filter.isEmpty());
+        QCOMPARE(driver.unexpected(), 0);
+    }
+
     // --- Build ------------------------------------------------------------------------------
 
     void buildCleanProgram()
@@ -770,7 +792,7 @@ private slots:
         QStringList file;
         for (QAction *a : bar->fileMenu()->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->text() + QLatin1Char(' ') + a->shortcut().toString());
-        QCOMPARE(file, QStringList({"New Ctrl+N", "Open Ctrl+O", "Save Ctrl+S", "Save as Ctrl+A", "-", "Close Ctrl+Q"}));
+        QCOMPARE(file, QStringList({"New Ctrl+N", "Open Ctrl+O", "Save Ctrl+S", "Save as Ctrl+Shift+S", "-", "Close Ctrl+Q"}));
         QCOMPARE(bar->moreMenu()->objectName(), QStringLiteral("codeedittoolbar_More_Menu"));
         QCOMPARE(bar->outputViewEntry()->text(), QStringLiteral("Output window"));
         QCOMPARE(bar->codeTreeViewEntry()->text(), QStringLiteral("Programming window"));

@@ -71,17 +71,17 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("expected");
-        const QStringList big{"Motion 17", "Sound & Light 17", "sensors 22", "Maths 16", "AI 2", "Patrol 11", "Advanced 5"};
+        const QStringList big{"Motion 17", "Sound & Light 17", "Sensors 22", "Maths 16", "AI 2", "Patrol 11", "Advanced 5"};
         QTest::newRow("4") << 4 << big;
         QTest::newRow("14") << 14 << big;
-        QTest::newRow("2") << 2 << QStringList{"Motion 15", "Sound & Light 15", "sensors 21", "Maths 16", "AI 10", "Patrol 13"};
-        QTest::newRow("20") << 20 << QStringList{"Motion 5", "Sound & Light 10", "sensors 12", "Maths 16"};
-        const QStringList plain{"Motion 10", "Sound & Light 11", "sensors 18", "Maths 16", "Patrol 11"};
+        QTest::newRow("2") << 2 << QStringList{"Motion 15", "Sound & Light 15", "Sensors 21", "Maths 16", "AI 10", "Patrol 13"};
+        QTest::newRow("20") << 20 << QStringList{"Motion 5", "Sound & Light 10", "Sensors 12", "Maths 16"};
+        const QStringList plain{"Motion 10", "Sound & Light 11", "Sensors 18", "Maths 16", "Patrol 11"};
         QTest::newRow("1") << 1 << plain;
         QTest::newRow("21") << 21 << plain;
-        QTest::newRow("7") << 7 << QStringList{"Motion 9", "Sound & Light 4", "sensors 2", "Maths 16", "Patrol 7"};
-        QTest::newRow("16") << 16 << QStringList{"Motion 9", "Sound & Light 13", "sensors 28", "Maths 16", "Patrol 7"};
-        QTest::newRow("19") << 19 << QStringList{"Motion 14", "Sound & Light 8", "sensors 16", "Maths 16", "Patrol 7"};
+        QTest::newRow("7") << 7 << QStringList{"Motion 9", "Sound & Light 4", "Sensors 2", "Maths 16", "Patrol 7"};
+        QTest::newRow("16") << 16 << QStringList{"Motion 9", "Sound & Light 13", "Sensors 28", "Maths 16", "Patrol 7"};
+        QTest::newRow("19") << 19 << QStringList{"Motion 14", "Sound & Light 8", "Sensors 16", "Maths 16", "Patrol 7"};
     }
     void categories()
     {

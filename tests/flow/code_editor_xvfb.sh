@@ -35,7 +35,7 @@ question() { box="$(xdotool search --onlyvisible --name '^Application$' | head -
 running() { kill -0 "$pid" 2>/dev/null; }
 
 win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | tail -1)" || fail "no window"
-prefix="柯梵流程图编程 v1.5.19 2022-11-25:  $source"
+prefix="Korvanite Nerivo v1.5.19 2022-11-25:  $source"
 eventually titled "$prefix" || fail "title: $(xdotool getwindowname "$win")"
 
 eval "$(xdotool getwindowgeometry --shell "$win")"

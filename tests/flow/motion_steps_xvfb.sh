@@ -39,7 +39,7 @@ start
 action='255,104,129'
 # The palette's action category; its icons stand in two columns of 80-pixel rows: the
 # reverse step first in the left column, the servo in the seventh row of the right one.
-iconsShown() { shot; [ "$(pixel "$WORK/shot.png" $((X + 396)) $((Y + 563)))" = "$action" ]; }
+iconsShown() { shot; [ "$(pixel "$WORK/shot.png" $((X + 357)) $((Y + 563)))" = "$action" ]; }
 openActions() {
   # A click on an open category closes it again.
   iconsShown && return 0
@@ -62,10 +62,10 @@ placed() { # y of the step's top edge
   [ "$(pixel "$WORK/shot.png" $((mainX + 130)) $((mainY + $1 + 6)))" = "$action" ]
 }
 openActions
-drag $((X + 396)) $((Y + 563)) $((mainX + 70)) $((mainY + 60))
+drag $((X + 357)) $((Y + 563)) $((mainX + 70)) $((mainY + 60))
 eventually placed 70 || fail "no servo step under the main step"
 openActions
-drag $((X + 251)) $((Y + 63)) $((mainX + 70)) $((mainY + 130))
+drag $((X + 232)) $((Y + 63)) $((mainX + 70)) $((mainY + 130))
 eventually placed 140 || fail "no reverse step under the servo step"
 
 # A dialog of the step's name, once up: its top-left corner.
@@ -131,11 +131,11 @@ id=101 state=6'
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 start "$WORK/motion.kqf"
-titled() { [ "$(xdotool getwindowname "$win")" = "柯梵流程图编程 v1.5.19 2022-11-25:  $WORK/motion.kqf" ]; }
+titled() { [ "$(xdotool getwindowname "$win")" = "Korvanite Nerivo v1.5.19 2022-11-25:  $WORK/motion.kqf" ]; }
 eventually titled || fail "title: $(xdotool getwindowname "$win")"
 eventually placed 140 || fail "the reopened chart lacks its steps"
 xdotool mousemove $((mainX + 500)) $((mainY + 400)) click 1
-xdotool key ctrl+a
+xdotool key ctrl+shift+s
 saveDialog || { shot; fail "no save-as dialog"; }
 sleep 0.5
 xdotool type "$WORK/again.kqf"

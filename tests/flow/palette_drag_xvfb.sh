@@ -34,7 +34,7 @@ pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | sed 's/.*(\(
 win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -1)" || fail "no window"
 [ -n "$win" ] || fail "no window"
 eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$(xdotool getwindowname "$win")" = "柯梵流程图编程 v1.5.19 2022-11-25:  untitled" ] \
+[ "$(xdotool getwindowname "$win")" = "Korvanite Nerivo v1.5.19 2022-11-25:  untitled" ] \
   || fail "title before the drop: $(xdotool getwindowname "$win")"
 
 # The first icon of the open category: the first step-coloured pixel of its row.
@@ -72,6 +72,6 @@ dropped() {
   [ "$(pixel "$WORK/dropped.png" $((mainX + 130)) $((mainY + 106)))" = "255,187,59" ]
 }
 eventually dropped || fail "no step under the main step after the drop"
-[ "$(xdotool getwindowname "$win")" = "柯梵流程图编程 v1.5.19 2022-11-25:  untitled*" ] \
+[ "$(xdotool getwindowname "$win")" = "Korvanite Nerivo v1.5.19 2022-11-25:  untitled*" ] \
   || fail "title after the drop: $(xdotool getwindowname "$win")"
 echo "PASS: a palette step dragged under the main step"

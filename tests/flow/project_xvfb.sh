@@ -38,7 +38,7 @@ eventually() { for _ in $(seq 1 20); do "$@" && return 0; sleep 0.5; done; retur
 
 win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -1)" || fail "no window"
 [ -n "$win" ] || fail "no window"
-titled() { [ "$(xdotool getwindowname "$win")" = "柯梵流程图编程 v1.5.19 2022-11-25:  $WORK/demo.kqf" ]; }
+titled() { [ "$(xdotool getwindowname "$win")" = "Korvanite Nerivo v1.5.19 2022-11-25:  $WORK/demo.kqf" ]; }
 eventually titled || fail "title: $(xdotool getwindowname "$win")"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 

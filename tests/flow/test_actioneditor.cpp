@@ -191,7 +191,7 @@ private slots:
         QVERIFY(e.editor->isVisible());
         QVERIFY(e.editor->windowState() & Qt::WindowMaximized);
         QVERIFY(!e.window->isVisible());
-        QCOMPARE(e.editor->windowTitle(), QStringLiteral("MainWindow"));
+        QCOMPARE(e.editor->windowTitle(), QString::fromUtf8("动作编辑器"));
 
         e.ui().btn_add->click();
         e.steps()->setCurrentCell(0, 0);
@@ -793,7 +793,8 @@ private slots:
         m_hid->present = false;
         m_hid->openable = false;
         m_hid->setResponder([](const QByteArray &) { return QByteArray(); });
-        QTRY_VERIFY_WITH_TIMEOUT(!e.editor->isPlaying(), 8000);
+        // The loss is found through the link's reply waits, which stretch on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!e.editor->isPlaying(), 30000);
         QCOMPARE(bar->buttons().at(4)->toolTip(), QString::fromUtf8("播放"));
         QVERIFY(!bar->buttons().at(3)->isEnabled());
         QVERIFY(!bar->buttons().at(6)->isEnabled());

@@ -367,7 +367,7 @@ private slots:
         QTest::newRow("new") << QKeySequence("Ctrl+N") << QByteArray(SIGNAL(newFileSignal()));
         QTest::newRow("open") << QKeySequence("Ctrl+O") << QByteArray(SIGNAL(openFileSignal()));
         QTest::newRow("save") << QKeySequence("Ctrl+S") << QByteArray(SIGNAL(saveSignal()));
-        QTest::newRow("save as") << QKeySequence("Ctrl+A") << QByteArray(SIGNAL(saveAsSignal()));
+        QTest::newRow("save as") << QKeySequence("Ctrl+Shift+S") << QByteArray(SIGNAL(saveAsSignal()));
         QTest::newRow("close") << QKeySequence("Ctrl+Q") << QByteArray(SIGNAL(quitSignal()));
         QTest::newRow("to the flowchart") << QKeySequence("F4") << QByteArray(SIGNAL(toFlowSignal()));
     }

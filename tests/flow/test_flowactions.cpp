@@ -290,6 +290,14 @@ private slots:
         QTest::newRow("all answered, told") << QList<QByteArray>{a, b, c} << true << QList<QByteArray>{a, b, c} << 1;
         QTest::newRow("all answered, not told") << QList<QByteArray>{a, b, c} << false << QList<QByteArray>{a, b, c} << 0;
         QTest::newRow("second silent") << QList<QByteArray>{a, QByteArray(), c} << true << QList<QByteArray>{a} << 0;
+        // A read of fewer bytes than a reply's header, id and angle is no reply; nothing of
+        // the first reply is taken for the rest of the second.
+        for (int length : {1, 8})
+            QTest::newRow(qPrintable(QStringLiteral("second read %1 bytes").arg(length)))
+                << QList<QByteArray>{a, answer('x').left(length), c} << true << QList<QByteArray>{a} << 0;
+        QTest::newRow("second read 9 bytes")
+            << QList<QByteArray>{a, answer('x').left(9), c} << true
+            << QList<QByteArray>{a, answer('x').left(9) + QByteArray(hidCommuncation::kReportSize - 9, '\0'), c} << 1;
     }
     void commandLists()
     {
@@ -622,8 +630,11 @@ private slots:
         image.setName(9, QStringLiteral("previous"));
         image.setModified(true);
         const ActionImage::Loaded loaded = image.loadActionBlock(path);
-        QCOMPARE(loaded, taken ? ActionImage::Loaded::FromFile : ActionImage::Loaded::Reset);
+        const ActionImage::Loaded refused = marker >= 0 ? ActionImage::Loaded::Unread : ActionImage::Loaded::Reset;
+        QCOMPARE(loaded, taken ? ActionImage::Loaded::FromFile : refused);
         QCOMPARE(image.bytes(), taken ? blockBytes : ActionImage::resetFilling());
+        // A block that could not be read is what a save writes back until an action is edited.
+        QCOMPARE(image.fileBytes(), loaded == ActionImage::Loaded::Unread ? blockBytes : image.bytes());
         QVERIFY(!image.modified());
     }
 

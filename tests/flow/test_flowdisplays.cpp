@@ -342,7 +342,8 @@ private slots:
         row("emoticon, new", 111, "", "disp_emoji(2,3,1);\n", "Volturn.disp_emoji(2,3,1)\n", "大眼睛");
         row("emoticon, last on ports 11 and 2", 111, "emo_Id=\"12\" LEyePort=\"9\" REyePort=\"0\"",
             "disp_emoji(11,2,12);\n", "Volturn.disp_emoji(11,2,12)\n", "冷酷");
-        row("emoticon, unknown", 111, "emo_Id=\"13\"", "disp_emoji(2,2,13);\n", "Volturn.disp_emoji(2,2,13)\n", "");
+        row("emoticon past the last held to the last", 111, "emo_Id=\"13\"", "disp_emoji(2,2,12);\n",
+            "Volturn.disp_emoji(2,2,12)\n", "冷酷");
         row("symbol, new", 112, "", "disp_symble(2,0);\n", "Volturn.disp_symble(2,0)\n", "?");
         row("symbol, stop on port 7", 112, "type=\"1\" symbol=\"52\" port=\"7\"", "disp_symble(7,52);\n",
             "Volturn.disp_symble(7,52)\n", "stop");
@@ -363,9 +364,11 @@ private slots:
             "钢琴 1");
         row("sound, last piano key", 106, "type=\"4\" index=\"7\"", "PlaySpeech(25);\n", "Volturn.PlaySpeech(25)\n",
             "钢琴 8");
-        row("sound, past its category", 106, "type=\"1\" index=\"9\"", "PlaySpeech(15);\n",
-            "Volturn.PlaySpeech(15)\n", "");
-        row("sound, no category", 106, "type=\"5\" index=\"0\"", "PlaySpeech(0);\n", "Volturn.PlaySpeech(0)\n", "");
+        // Category and sound are held to the dialog's lists (the longest has eight sounds).
+        row("sound, past its category", 106, "type=\"1\" index=\"9\"", "PlaySpeech(13);\n",
+            "Volturn.PlaySpeech(13)\n", "");
+        row("sound, category past the last held to the last", 106, "type=\"5\" index=\"0\"", "PlaySpeech(18);\n",
+            "Volturn.PlaySpeech(18)\n", "钢琴 1");
         row("read number, new", 117, "", "read_number(0);\n", "Volturn.read_number(0)\n", "0");
         row("read number, a variable", 117, "bVar=\"1\" type=\"1\" index=\"2\"", "read_number(gi_3);\n",
             "Volturn.read_number(gi_3)\n", "gi_3");
@@ -374,8 +377,8 @@ private slots:
         row("recorder, new", 215, "", "record_voice(1, 0);\n", "Volturn.record_voice(1, 0)\n", "播放录音");
         row("recorder, record slot 6", 215, "type=\"2\" channel=\"5\"", "record_voice(6, 1);\n",
             "Volturn.record_voice(6, 1)\n", "录音");
-        row("recorder, type 0", 215, "type=\"0\" channel=\"0\"", "record_voice(1, -1);\n",
-            "Volturn.record_voice(1, -1)\n", "录音");
+        row("recorder, type 0 held to play back", 215, "type=\"0\" channel=\"0\"", "record_voice(1, 0);\n",
+            "Volturn.record_voice(1, 0)\n", "播放录音");
         row("image, new", 608, "", "image_1 = get_image(2);\n", "image_1 = Volturn.get_image(2)\n", "<no badge>");
         row("image, if", 608, "conditionType=\"1\" operation=\"==\" voiceIndex=\"0\" port=\"2\"",
             "if (get_image(2) == 0)\n{\n\n}\n", "if Volturn.get_image(2) == 0:\n{\n\npass\n\n}\n", "<no badge>");

@@ -51,6 +51,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -61,6 +62,7 @@
 
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 using namespace flow;
 
@@ -472,6 +474,7 @@ private slots:
         QTest::newRow("example folder read-only") << "read-only" << kCompileFailed;
         QTest::newRow("make leaves no image") << "no image" << kCompileFailed;
         QTest::newRow("delivered image read-only") << "image read-only" << kDownloadFailed;
+        QTest::newRow("disk too full for the copy beside the old image") << "disk full" << kDownloadFailed;
     }
     void failures()
     {
@@ -519,6 +522,19 @@ private slots:
             }
         }
         const QByteArray sourceBefore = readAll(source);
+        const QByteArray oldImage(200 * 1024, 'o');
+        bool diskMounted = false;
+        if (kind == QLatin1String("disk full")) {
+            // A small real disk that holds an old image and has less room left than the new
+            // one needs: the new image would fit in the old one's place, but not beside it.
+            if (::geteuid() != 0)
+                QSKIP("mounting a small disk needs root");
+            QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=512k", "tmpfs", mounted}), 0);
+            diskMounted = true;
+            QVERIFY(writeFile(mounted + QStringLiteral("/Demo42.bin"), oldImage));
+            QVERIFY(writeFile(mounted + QStringLiteral("/filler"),
+                              QByteArray(int(QStorageInfo(mounted).bytesAvailable()) - 16 * 1024, 'x')));
+        }
 
         DialogWatch watch;
         if (kind == QLatin1String("disk gone"))
@@ -532,6 +548,9 @@ private slots:
         qputenv("PATH", pathBefore);
         if (!readOnlyMount.isEmpty())
             QProcess::execute(QStringLiteral("umount"), {readOnlyMount});
+        const QByteArray imageAfter = readAll(mounted + QStringLiteral("/Demo42.bin"));
+        if (diskMounted)
+            QProcess::execute(QStringLiteral("umount"), {mounted});
 
         QCOMPARE(watch.states.last(), finalState);
         QCOMPARE(watch.finalIcon, QStringLiteral(":/cuowu-icon-30x30.png"));
@@ -561,8 +580,14 @@ private slots:
             QVERIFY2(watch.finalReason.contains(delivered), qPrintable(watch.finalReason));
             QCOMPARE(readAll(delivered), QByteArray("old image"));
         }
-        if (kind != QLatin1String("disk gone"))
+        if (kind == QLatin1String("disk full")) {
+            QCOMPARE(watch.states.last(), kDownloadFailed);
+            QVERIFY2(watch.finalReason.contains(QString::fromUtf8("控制器磁盘 %1 已满，还需要 ").arg(mounted)), qPrintable(watch.finalReason));
+            QVERIFY2(watch.finalReason.contains(QLatin1String(" kB")), qPrintable(watch.finalReason));
+            QCOMPARE(imageAfter, oldImage);
+        } else if (kind != QLatin1String("disk gone")) {
             QVERIFY(!QFile::exists(mounted + QStringLiteral("/Demo42.bin")));
+        }
     }
 
     // Closing the dialog while make runs kills make, and no build end follows.
@@ -831,8 +856,8 @@ private slots:
                                  << QString::fromUtf8("文件|函数|代码|放大|重置缩放|缩小|返回主程序|动作编辑器|下载|跳转到 柯梵积木编程|更多")
                                         .split('|');
         QTest::newRow("English") << ":/volturn_en.qm"
-                                 << QStringList{"file", "function", "code", "zoom in", "Reset and scale", "Zoom out", "main",
-                                                "Motion Editor", "Download", "Go to Korvanite Tessera", "More"};
+                                 << QStringList{"File", "Sub-programs", "Code", "Zoom in", "Reset zoom", "Zoom out",
+                                                "Main program", "Action editor", "Download", "Go to Korvanite Tessera", "More"};
     }
     void toolTips()
     {

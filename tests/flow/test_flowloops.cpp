@@ -644,8 +644,9 @@ private slots:
         QTest::newRow("flag 1 is true") << "1" << "4" << "for(int i_1 = 0; i_1 < gi_1; ++i_1)\n{\n\n}\n";
         QTest::newRow("a real count reads as 0") << "0" << "4.5" << "for(int i_1 = 0; i_1 < 0; ++i_1)\n{\n\n}\n";
         QTest::newRow("missing reads as 0") << "" << "" << "for(int i_1 = 0; i_1 < 0; ++i_1)\n{\n\n}\n";
-        QTest::newRow("huge count as it stands") << "0" << "2147483647"
-                                                 << "for(int i_1 = 0; i_1 < 2147483647; ++i_1)\n{\n\n}\n";
+        // A count past the dialog's 9999 reads as 9999.
+        QTest::newRow("huge count held to the dialog's") << "0" << "2147483647"
+                                                         << "for(int i_1 = 0; i_1 < 9999; ++i_1)\n{\n\n}\n";
     }
 
     void flagsAndNumbersReadAsTheyStand()

@@ -247,11 +247,12 @@ private slots:
                                         << "wait(1e-07);\n" << "Volturn.wait(1e-07);\n" << "/";
         QTest::newRow("not a number is 0") << Attributes{{"bAdvance", "1"}, {"advType", "2"}, {"value", "nan"}}
                                            << "wait(0);\n" << "Volturn.wait(0);\n" << "/";
-        QTest::newRow("all four, out of range kept")
+        // A power past the dialog's -100 to 100 reads as its end.
+        QTest::newRow("all four, out of range held to the dialog's")
             << Attributes{{"bCheck_1", "1"}, {"value_1", "-250"}, {"bCheck_2", "1"}, {"bCheck_3", "2"},
                           {"bCheck_4", "1"}, {"param_4", "1"}, {"varType_4", "2"}, {"varIndex_4", "9"}}
-            << "set_motor(1, -250);\nset_motor(2, 0);\nset_motor(4, gf_10);\n"
-            << "Volturn.set_motor(1, -250)\nVolturn.set_motor(2, 0)\nVolturn.set_motor(4, gf_10)\n" << "ABD";
+            << "set_motor(1, -100);\nset_motor(2, 0);\nset_motor(4, gf_10);\n"
+            << "Volturn.set_motor(1, -100)\nVolturn.set_motor(2, 0)\nVolturn.set_motor(4, gf_10)\n" << "ABD";
     }
     void motorTexts()
     {
@@ -314,8 +315,8 @@ private slots:
                "Volturn.mecanum_wheel_turn(1, 75);\n");
         loaded("rotate direction 1.9", 119, {{"power", "75"}, {"dircetion", "1.9"}},
                "mecanum_wheel_turn(1, 75);\n", "Volturn.mecanum_wheel_turn(1, 75);\n");
-        loaded("rotate direction -1.9", 119, {{"power", "75"}, {"dircetion", "-1.9"}},
-               "mecanum_wheel_turn(-1, 75);\n", "Volturn.mecanum_wheel_turn(-1, 75);\n");
+        loaded("rotate direction -1.9 held to the first direction", 119, {{"power", "75"}, {"dircetion", "-1.9"}},
+               "mecanum_wheel_turn(0, 75);\n", "Volturn.mecanum_wheel_turn(0, 75);\n");
         loaded("rotate 'direction' is not its name", 119, {{"power", "75"}, {"direction", "1"}},
                "mecanum_wheel_turn(0, 75);\n", "Volturn.mecanum_wheel_turn(0, 75);\n");
 

@@ -39,6 +39,7 @@
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -363,6 +364,50 @@ private slots:
         }
     }
 
+    // Saved, opened and saved again, over and over: the same file and the same C and Python
+    // text each time; the sub-programs keep the order of their list, the first one made first.
+    void saveOpenSaveKeepsTheFile()
+    {
+        Window w;
+        w.drawReferenceChart();
+        auto *second = subProRootModule::make(405, QStringLiteral("beta"));
+        second->ownid = 405;
+        w.add(nullptr, second);
+        programModel().programRoots.append(second);
+        w.add(second, stepWith(301, {{"times", "2"}}));
+        const QString file = path(QStringLiteral("again.kqf"));
+        programModel().markModified();
+        w.driver.add(chooseFile(file));
+        QCOMPARE(w.files()->OnSaveFile(), 0);
+        forLoopCounter = 0;
+        const QString drawn = buildProgramText();
+        QVERIFY(drawn.indexOf(QLatin1String("void subProgram_1")) < drawn.indexOf(QLatin1String("void subProgram_2")));
+        QByteArray saved;
+        QString c, python;
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(w.files()->openProject(file));
+            forLoopCounter = 0;
+            const QString openedC = buildProgramText();
+            const QString openedPython = buildCurrentProgramText(TextKind::Python);
+            QCOMPARE(openedC.split('\n'), drawn.split('\n'));
+            programModel().markModified();
+            QCOMPARE(w.files()->OnSaveFile(), 0);
+            if (round > 0) {
+                QCOMPARE(openedC.split('\n'), c.split('\n'));
+                QCOMPARE(openedPython.split('\n'), python.split('\n'));
+                QCOMPARE(readAll(file).split('\n'), saved.split('\n'));
+            }
+            c = openedC;
+            python = openedPython;
+            saved = readAll(file);
+        }
+        // Another session writes the same bytes: the attributes stand in one order, not in
+        // the order of a hash seeded anew by every run.
+        QVERIFY2(saved.contains("<volturn version=\"1.5.19\" company=\"Korvanite\" app=\"volturn.exe\" downname="), saved.constData());
+        QCOMPARE(saved.count("<module x=\""), saved.count("<module "));
+        QVERIFY2(saved.contains("\" id=\"301\" ownid=\"405\" moduleKey=\""), saved.constData());
+    }
+
     // Files that do not open leave the chart, the title and the modified mark as they were.
     void refusedFiles_data()
     {
@@ -383,6 +428,24 @@ private slots:
             << QString::fromUtf8("文件打开失败");
         QTest::newRow("entities") << QByteArray("<!DOCTYPE volturn [<!ENTITY a \"aaaa\">]><volturn><basenode>&a;</basenode></volturn>")
                                   << QString::fromUtf8("文件打开失败");
+        // Charts that would lose steps when built, and so at the next save: the main step's
+        // element where it would take the main chain from the steps read before it, a step
+        // that names no step type, a second head of one sub-program.
+        const QByteArray main = "<basenode><module id=\"0\"/><module id=\"305\"/><module id=\"305\"/></basenode>";
+        const auto chart = [](const QByteArray &chains) { return "<!DOCTYPE volturn>\n<volturn>" + chains + "</volturn>\n"; };
+        const QString failed = QString::fromUtf8("文件打开失败");
+        QTest::newRow("a step without its type")
+            << chart("<basenode><module id=\"0\"/><module id=\"305\"/><module x=\"10\"/><module id=\"305\"/></basenode>") << failed;
+        QTest::newRow("type not a number") << chart(main + "<basenode><module id=\"30x\"/></basenode>") << failed;
+        QTest::newRow("main step inside a chain") << chart(main + "<basenode><module id=\"305\"/><module id=\"0\"/></basenode>") << failed;
+        QTest::newRow("second chain from the main step") << chart(main + "<basenode><module id=\"0\"/><module id=\"305\"/></basenode>") << failed;
+        QTest::newRow("unknown step type") << chart(main + "<basenode><module id=\"305\"/><module id=\"999\"/><module id=\"305\"/></basenode>") << failed;
+        QTest::newRow("unknown step type in a loop")
+            << chart("<basenode><module id=\"0\"/><module id=\"301\"><left id=\"-1\"><module id=\"305\"/><module id=\"120\"/>"
+                     "<module id=\"305\"/></left></module></basenode>") << failed;
+        QTest::newRow("second head of a sub-program")
+            << chart(main + "<basenode><module id=\"404\" proroot=\"1\"/><module id=\"305\"/></basenode>"
+                            "<basenode><module id=\"404\" proroot=\"1\"/><module id=\"305\"/></basenode>") << failed;
     }
     void refusedFiles()
     {
@@ -439,6 +502,33 @@ private slots:
         QCOMPARE(w.stepCount(), steps);
     }
 
+    // A number in a file outside what the step's dialog offers reads as the nearest end of the
+    // dialog's range: the program text never carries a value the dialog cannot give (and a
+    // clip, port or slot number is never made from one past the int range).
+    void numbersHeldToTheirDialogs_data()
+    {
+        QTest::addColumn<QByteArray>("step");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("speaker sound") << QByteArray("id=\"106\" type=\"0\" index=\"2147483647\"") << "PlaySpeech(8);";
+        QTest::newRow("speaker category") << QByteArray("id=\"106\" type=\"-2147483648\" index=\"-1\"") << "PlaySpeech(1);";
+        QTest::newRow("recorder slot") << QByteArray("id=\"215\" channel=\"2147483647\" type=\"-7\"") << "record_voice(6, 0);";
+        QTest::newRow("read number") << QByteArray("id=\"117\" number=\"2147483647\"") << "read_number(65535);";
+        QTest::newRow("display port") << QByteArray("id=\"109\" index=\"2147483647\"") << "set_disp_normal(11, 0xFFFF);";
+        QTest::newRow("emoticon")
+            << QByteArray("id=\"111\" emo_Id=\"-2147483648\" LEyePort=\"2147483647\" REyePort=\"-3\"") << "disp_emoji(11,2,1);";
+    }
+    void numbersHeldToTheirDialogs()
+    {
+        QFETCH(QByteArray, step);
+        QFETCH(QString, line);
+        const QString file = path(QStringLiteral("numbers.kqf"));
+        writeAll(file, "<!DOCTYPE volturn>\n<volturn><basenode><module id=\"0\"/><module " + step + "/></basenode></volturn>\n");
+        Window w;
+        QVERIFY(w.files()->openProject(file));
+        const QString text = buildProgramText();
+        QVERIFY2(text.contains(line), qPrintable(text));
+    }
+
     void storedDownloadName_data()
     {
         QTest::addColumn<QString>("stored");
@@ -483,11 +573,26 @@ private slots:
         const QString file = path(QStringLiteral("block.kqf"));
         writeAll(file, "<volturn><basenode/></volturn>" + block);
         Window w;
+        // A block that cannot be read is said so on opening; the editor shows blank actions,
+        // and the file keeps its bytes through a save until an action is edited.
+        QString boxTitle, boxText;
+        if (!kept)
+            w.driver.add(answerBox(QStringLiteral("OK"), &boxTitle, &boxText));
         QVERIFY(w.files()->openProject(file));
+        QVERIFY(w.driver.done());
+        if (!kept) {
+            QCOMPARE(boxTitle, QString::fromUtf8("打开文件"));
+            QVERIFY2(boxText.contains(QString::fromUtf8("无法读取此文件中的舵机动作")), qPrintable(boxText));
+        }
         QCOMPARE(w.files()->actionImage().bytes(), kept ? block : ActionImage::resetFilling());
         programModel().markModified();
         QCOMPARE(w.files()->OnSaveFile(), 0);
-        QCOMPARE(readAll(file).right(block.size()), kept ? block : ActionImage::resetFilling());
+        QCOMPARE(readAll(file).right(block.size()), block);
+        w.files()->actionImage().setName(1, QStringLiteral("wave"));
+        programModel().markModified();
+        QCOMPARE(w.files()->OnSaveFile(), 0);
+        QCOMPARE(readAll(file).right(block.size()), w.files()->actionImage().bytes());
+        QCOMPARE(w.files()->actionImage().name(1), QStringLiteral("wave"));
         w.files()->OnNewFile();
         QCOMPARE(w.files()->actionImage().bytes(), ActionImage::resetFilling());
     }
@@ -692,7 +797,7 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
         w.driver.add(chooseFile(file, nullptr, &title));
         w.files()->OnSaveAsFile();
         QVERIFY(w.driver.done());
-        QCOMPARE(title, QStringLiteral("Save File"));
+        QCOMPARE(title, QString::fromUtf8("保存文件"));
         QCOMPARE(w.window->windowTitle(), titleFor(file));
         QVERIFY(!w.window->isWindowModified());
         QCOMPARE(readAll(file).right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
@@ -731,6 +836,40 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
             QProcess::execute(QStringLiteral("umount"), {folder});
         else
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A save onto a disk without room says that disk is full and how much more the save needs
+    // (not the system's "Unknown error"); the old file stays byte for byte.
+    void saveOntoAFullDisk()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small disk needs root");
+        const QString folder = path(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=128k", "tmpfs", folder}), 0);
+        const QString file = folder + QStringLiteral("/old.kqf");
+        const QByteArray old = "<volturn><basenode/></volturn>" + ActionImage::resetFilling();
+        writeAll(file, old);
+        // What is left is less than the new file: it would fit in the old one's place only.
+        writeAll(folder + QStringLiteral("/filler"), QByteArray(int(QStorageInfo(folder).bytesAvailable()) - 16 * 1024, 'x'));
+        QString title, text;
+        {
+            Window w;
+            QVERIFY(w.files()->openProject(file));
+            w.add(w.view()->mainStep(), stepWith(305));
+            programModel().markModified();
+            w.driver.add(answerBox(QStringLiteral("OK"), &title, &text));
+            QCOMPARE(w.files()->OnSaveFile(), 1);
+            QVERIFY(w.driver.done());
+            QVERIFY(w.window->isWindowModified());
+        }
+        const QByteArray after = readAll(file);
+        QProcess::execute(QStringLiteral("umount"), {folder});
+        QCOMPARE(title, QString::fromUtf8("保存文件"));
+        QVERIFY2(text.contains(file) && text.contains(QString::fromUtf8("磁盘 %1 已满").arg(folder)), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String(" kB")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("Unknown error")), qPrintable(text));
+        QCOMPARE(after, old);
     }
 
     void recoveryCopyWhileModified()

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -265,7 +266,7 @@ private slots:
         if (shown) {
             const QStringList texts = shownTexts(dialog);
             QCOMPARE(texts.value(0), QString::fromUtf8("发现新版本"));
-            QCOMPARE(texts.value(1), QString("version:1.6.0"));
+            QCOMPARE(texts.value(1), QString::fromUtf8("版本：1.6.0"));
             const QMap<int, QString> notes{{1, "简体说明"}, {2, "English notes"}, {3, "繁體說明"}};
             QCOMPARE(content(dialog), notes.value(Language::systemLanguage()));
             QPushButton *ok = button(dialog, QString::fromUtf8("下载更新"));
@@ -321,25 +322,70 @@ private slots:
         QVERIFY(!again.upgradeDialog()->isVisible());
     }
 
-    void networkErrorRetriesSilently()
+    // A query that fails says so at once, with the reason; only one that timed out is tried
+    // again, and the check that follows can still find the release.
+    void failedQueryShowsItsFailure_data()
     {
-        server->setRoute(kQuery, QJsonObject{{"status", 503}, {"body", "down"}});
+        QTest::addColumn<QJsonObject>("route");
+        QTest::addColumn<bool>("retried");
+        QTest::newRow("service error") << QJsonObject{{"status", 503}, {"body", "down"}} << false;
+        QTest::newRow("stalled") << QJsonObject{{"stall", 3}} << true;
+    }
+    void failedQueryShowsItsFailure()
+    {
+        QFETCH(QJsonObject, route);
+        QFETCH(bool, retried);
+        server->setRoute(kQuery, route);
         UpgradeDialog dialog(nullptr);
-        dialog.setRetryInterval(300);
+        dialog.setRetryInterval(400);
+        dialog.setStallTimeout(500);
         dialog.startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.retryTimer()->isActive(), 5000);
-        QCOMPARE(dialog.retryTimer()->interval(), 300);
-        QCOMPARE(content(&dialog), QString::fromUtf8("正在检测新版本..."));
+        const QString searching = QString::fromUtf8("正在检测新版本...");
+        QTRY_VERIFY_WITH_TIMEOUT(content(&dialog) != searching, 5000);
+        const QString failed = retried ? UpgradeDialog::tr("检测新版本超时，%1 分钟后重试。").arg(0)
+                                       : UpgradeDialog::tr("检测新版本失败：%1").arg(QString());
+        QVERIFY2(content(&dialog).startsWith(failed), qPrintable(content(&dialog)));
         QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.retryTimer()->isActive(), retried);
+        if (!retried)
+            return;
         server->setBody(kQuery, json(release("1.6.0")));
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isVisible(), 5000);
         QVERIFY(!dialog.retryTimer()->isActive());
-        QVERIFY(server->requests().count(kQuery) >= 2);
 
         UpgradeDialog standard(nullptr);
         standard.startCheck();
         QCOMPARE(standard.retryTimer()->interval(), UpgradeDialog::kRetryMs);
         QCOMPARE(UpgradeDialog::kRetryMs, 300000);
+    }
+
+    // Through the window as start-up makes it, in English: "Software Update" with nothing
+    // listening at the configured service's address ends at once with the failure and its
+    // reason, not "Checking for new version ..." for ever.
+    void softwareUpdateWithTheServiceUnreachable()
+    {
+        TranslationScope english(":/volturn_en.qm");
+        QVERIFY(english.loaded());
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const QString refused = QStringLiteral("https://127.0.0.1:%1").arg(probe.serverPort());
+        probe.close();
+        Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, refused);
+        MainWindow window;
+        window.show();
+        waitForFirstCheck(window);
+        UpgradeDialog *dialog = window.upgradeDialog();
+        QAction *entry = moreAction(window, QStringLiteral("Software Update"));
+        QVERIFY(entry);
+        entry->trigger();
+        QVERIFY(dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(content(dialog).startsWith(QStringLiteral("Checking for a new version failed: ")), 10000);
+        QVERIFY2(content(dialog).size() > QStringLiteral("Checking for a new version failed: ").size(),
+                 qPrintable(content(dialog)));
+        QCOMPARE(shownTexts(dialog).value(0), QStringLiteral("Check New Version"));
+        QVERIFY(!dialog->retryTimer()->isActive());
+        dialog->close();
+        Config::setString(CONFIG_ID_UPDATE_SERVICE_BASE, server->base());
     }
 
     void softwareUpdateEntryShowsTheCheckAgain()
@@ -397,7 +443,7 @@ private slots:
         QCOMPARE(dialog.isVisible(), shown);
         if (shown) {
             QCOMPARE(dialog.mode(), 2);
-            QCOMPARE(shownTexts(&dialog).mid(0, 2), (QStringList{QString::fromUtf8("发现新资源"), "version:13"}));
+            QCOMPARE(shownTexts(&dialog).mid(0, 2), (QStringList{QString::fromUtf8("发现新资源"), QString::fromUtf8("版本：13")}));
             // The notes in the interface language; none for traditional Chinese leaves the text.
             const QMap<int, QString> notes{{1, "资源说明"}, {2, "resource notes"}, {3, "正在检测新版本..."}};
             QCOMPARE(content(&dialog), notes.value(Language::systemLanguage()));
@@ -630,10 +676,10 @@ private slots:
         QCOMPARE(noticeTexts(window), QStringList{"Controller firmware has a new version, please update| Update "});
         UpgradeDialog dialog(nullptr);
         QCOMPARE(shownTexts(&dialog).value(0), QString("Check New Version"));
-        QVERIFY(button(&dialog, "close"));
+        QVERIFY(button(&dialog, "Close"));
         aboutDialog about;
         QCOMPARE(about.findChild<QLabel *>("label")->text(), QString("Info"));
-        QCOMPARE(about.findChild<QLabel *>("label_3")->text(), QString("More Information"));
+        QCOMPARE(about.findChild<QLabel *>("label_3")->text(), QString("More information:"));
     }
 
     void visionModuleEntryOpensTheFlashingDialog()
@@ -767,7 +813,7 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(size, QSize(404, 239));
         QCOMPARE(labels.value("label_appName"), QString::fromUtf8("柯梵流程图编程(RV157)"));
-        QCOMPARE(labels.value("label_version"), QString("version: 1.5.19"));
+        QCOMPARE(labels.value("label_version"), QString::fromUtf8("版本：1.5.19"));
         QCOMPARE(labels.value("res_version"), resources);
         QCOMPARE(labels.value("label"), QString::fromUtf8("关于"));
         QCOMPARE(modals.unexpected(), 0);

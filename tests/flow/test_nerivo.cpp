@@ -722,7 +722,9 @@ private slots:
         qunsetenv("NV_DRIVE_EXAMPLE");
         QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
         QVERIFY2(run.out.contains("examples entry: Ctrl+E"), qPrintable(run.out));
-        QVERIFY2(run.out.contains("opened \"\" as \"") && run.out.contains("untitled"), qPrintable(run.out));
+        // The road runs in Chinese: the copy is untitled, "未命名".
+        QVERIFY2(run.out.contains("opened \"\" as \"") && run.out.contains(QString::fromUtf8("未命名")),
+                 qPrintable(run.out));
         for (const QString &line : lines)
             QVERIFY2(run.text().contains(line), qPrintable(line + "\n" + run.text()));
         QVERIFY2(run.out.contains("saved as " + saved), qPrintable(run.out));

@@ -4,12 +4,15 @@
 #include "flow/canvas/ProgramModel.h"
 #include "flow/core/StaticTables.h"
 #include "flow/core/Language.h"
+#include "flow/canvas/TQProgramView.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/Startup.h"
 
 #include "../window/ModalDriver.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -96,21 +99,29 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<QString>("integerName");
-        QTest::newRow("simplified") << int(SimplifiedChinese) << 10 << QString::fromUtf8("整型变量");
-        QTest::newRow("traditional") << int(TraditionalChinese) << 10 << QString::fromUtf8("整型变量");
-        QTest::newRow("English") << int(English) << 8 << "Integer";
+        QTest::addColumn<QString>("downloadFailed");
+        QTest::newRow("simplified") << int(SimplifiedChinese) << 10 << QString::fromUtf8("整型变量")
+                                    << QString::fromUtf8("下载失败！");
+        QTest::newRow("traditional") << int(TraditionalChinese) << 10 << QString::fromUtf8("整型变量")
+                                     << QString::fromUtf8("下载失败！");
+        QTest::newRow("English") << int(English) << 8 << "Integer" << "Download failed!";
     }
     void applyLanguage()
     {
         QFETCH(int, language);
         QFETCH(int, pointSize);
         QFETCH(QString, integerName);
+        QFETCH(QString, downloadFailed);
         const QFont before = QApplication::font();
         QTranslator translator;
         flow::applyLanguage(language, translator);
         QCOMPARE(QApplication::font().pointSize(), pointSize);
         QCOMPARE(QCoreApplication::translate("Nerivo", "整型变量"), integerName);
+        // The dialogs both programs share read the same language and their texts through it.
+        QCOMPARE(interfaceLanguage().current(), language);
+        QCOMPARE(interfaceLanguage().text(QStringLiteral("k_download_fail")), downloadFailed);
         QCoreApplication::removeTranslator(&translator);
+        Language::instance()->setCurrent(Language::systemLanguage());
         QApplication::setFont(before);
     }
 
@@ -128,6 +139,34 @@ private slots:
         QApplication::setFont(before);
         buildModuleTypeTables();
         QCOMPARE(subProgramTable.at(0).name, QString::fromUtf8("子程序一"));
+    }
+
+    // Ctrl+A is no command of the window, so a text field takes it and selects all; Save As is
+    // Ctrl+Shift+S from anywhere in the window.
+    void selectAllAndSaveAsKeys()
+    {
+        MainWindow window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *name = window.findChild<QLineEdit *>();
+        QVERIFY(name && !name->text().isEmpty());
+        name->setFocus();
+        name->deselect();
+        ModalDriver driver;
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::qWait(100);
+        QCOMPARE(name->selectedText(), name->text());
+        QCOMPARE(driver.unexpected(), 0);
+        QString title;
+        driver.add(ModalDriver::rejectFileDialog(&title));
+        window.programView()->setFocus();
+        QTimer::singleShot(0, [&] {
+            QTest::keyClick(window.programView(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        });
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(title, QString::fromUtf8("保存文件"));
+        QCOMPARE(driver.unexpected(), 0);
     }
 
     // Qt's own texts (here a standard button) follow the language too.

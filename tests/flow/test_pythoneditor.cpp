@@ -15,6 +15,7 @@
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/canvas/supermodule.h"
 #include "flow/core/CommonHelper.h"
+#include "flow/editors/codeEditView.h"
 #include "flow/editors/codeedittoolbar.h"
 #include "flow/editors/pythonEditView.h"
 #include "flow/editors/pythonToC.h"
@@ -39,6 +40,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTextBrowser>
 #include <QTreeView>
 
@@ -343,6 +345,51 @@ private slots:
         QVERIFY2(translator.errorText().contains(missing), qPrintable(translator.errorText()));
     }
 
+    // A program of every kind of line (keywords as words, inside names, strings and comments;
+    // comments after code; nested blocks; triple-quoted text) translates to the C text the
+    // translator has always given for it.
+    void variedProgramKeepsItsText()
+    {
+        const QByteArray python = readAll(QStringLiteral(NV_PYTOC_FIXTURES "/varied.py"));
+        const QByteArray expected = readAll(QStringLiteral(NV_PYTOC_FIXTURES "/varied.c"));
+        QVERIFY(!python.isEmpty() && !expected.isEmpty());
+        pythonToC translator(QString::fromUtf8(python));
+        translator.translate();
+        QCOMPARE(translator.text().split(QLatin1Char('\n')), QString::fromUtf8(expected).split(QLatin1Char('\n')));
+    }
+
+    // A py_compile.py or tokenize.py in the folder the IDE was started from (a project folder
+    // opened from a terminal) never runs in place of the standard modules.
+    void checkIgnoresTheStartFolder_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::newRow("py_compile") << "py_compile.py";
+        QTest::newRow("tokenize") << "tokenize.py";
+    }
+    void checkIgnoresTheStartFolder()
+    {
+        QFETCH(QString, module);
+        if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+            QSKIP("python3 is not installed");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString marker = folder.filePath(QStringLiteral("planted-ran"));
+        QFile planted(folder.filePath(module));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write(QStringLiteral("open('%1', 'w').write('ran')\n").arg(marker).toUtf8());
+        planted.close();
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        pythonToC translator{QString()};
+        CheckRun run;
+        const bool ended = run.run(translator, QStringLiteral("speed = 40\n"));
+        QDir::setCurrent(before);
+        QVERIFY(ended);
+        QCOMPARE(run.last, 0);
+        QVERIFY2(!QFile::exists(marker), "the planted module ran");
+        QVERIFY(translator.text().contains(QLatin1String("speed = 40;")));
+    }
+
     // An interpreter that writes to standard error yet ends with 0: one result, the translation.
     // (A script stands in for the interpreter: the real one says nothing on a good text.)
     void warningsDoNotStopTheTranslation()
@@ -414,6 +461,75 @@ private slots:
         QVERIFY(view->windowTitle().endsWith(QLatin1String(":  untitled.txt[*]")));
     }
 
+    // A typed block keeps the blanks it was indented with: the next line is indented with four
+    // blanks, no tab, so the check takes the file.
+    void autoIndentUsesBlanks()
+    {
+        programModel().projectModified = false;
+        MainWindow window;
+        window.show();
+        window.OnEditPython();
+        pythonEditView *view = window.editorWindows()->existingPythonEditor();
+        QVERIFY(view);
+        view->setCode(QString());
+        QsciScintilla *editor = view->editor;
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("if x > 1:"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::keyClicks(editor, QStringLiteral("x = 2"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("y = 3"));
+        QCOMPARE(editor->text(), QStringLiteral("if x > 1:\n    x = 2\n    y = 3"));
+        QVERIFY(!editor->text().contains(QLatin1Char('\t')));
+    }
+
+    // In both editors Ctrl+A selects the whole text and opens nothing; Ctrl+Shift+S opens the
+    // save dialog of Save As.
+    void selectAllAndSaveAsKeys_data()
+    {
+        QTest::addColumn<bool>("python");
+        QTest::newRow("C editor") << false;
+        QTest::newRow("Python editor") << true;
+    }
+    void selectAllAndSaveAsKeys()
+    {
+        QFETCH(bool, python);
+        programModel().projectModified = false;
+        MainWindow window;
+        window.show();
+        SourceEditorWindow *view = nullptr;
+        if (python) {
+            window.OnEditPython();
+            view = window.editorWindows()->existingPythonEditor();
+        } else {
+            window.OnEditCode();
+            view = window.editorWindows()->existingCodeEditor();
+        }
+        QVERIFY(view);
+        QApplication::setActiveWindow(view);
+        QVERIFY(QTest::qWaitForWindowActive(view));
+        QsciScintilla *editor = view->editor;
+        editor->setFocus();
+        const QString text = editor->text();
+        QVERIFY(!text.isEmpty());
+        ModalDriver driver;
+        QSignalSpy saveAs(view->toolBar, &codeedittoolbar::saveAsSignal);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::qWait(200);
+        QCOMPARE(editor->selectedText(), text);
+        QCOMPARE(saveAs.size(), 0);
+        QCOMPARE(driver.unexpected(), 0);
+
+        QString title;
+        driver.add(ModalDriver::rejectFileDialog(&title));
+        QTimer::singleShot(0, [editor] { QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); });
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(saveAs.size(), 1);
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(driver.unexpected(), 0);
+    }
+
     // kqpy files hold the text byte for byte; the save question guards a changed text.
     void filesAndSaveQuestion()
     {
@@ -441,7 +557,7 @@ private slots:
         QVERIFY(driver.done());
         QCOMPARE(filter, QStringLiteral("files (*.kqpy)"));
         QCOMPARE(readAll(path), text.toUtf8());
-        QCOMPARE(view->windowTitle(), QStringLiteral("Korvanite(Nerivo) v1.5.19 2022-11-25:  ") + QString::fromUtf8("巡线.kqpy[*]"));
+        QCOMPARE(view->windowTitle(), QString::fromUtf8("柯梵流程图编程 v1.5.19 2022-11-25:  巡线.kqpy[*]"));
 
         // Opened from the main window, as a kqpy file named to it.
         view->OnNew();

@@ -61,7 +61,7 @@ private slots:
         QTest::addColumn<QString>("translation");
         QTest::addColumn<QString>("expected");
         QTest::newRow("Chinese") << ":/volturn_zh_cn.qm" << QString::fromUtf8("随机数变量三");
-        QTest::newRow("English") << ":/volturn_en.qm" << "random3";
+        QTest::newRow("English") << ":/volturn_en.qm" << "Random3";
     }
     void displayName()
     {

@@ -300,7 +300,8 @@ private slots:
 
     // Type 16 with one port that is no USB serial device (a pty listed by name, as the
     // built-in ttyS0): Download does not take it for the user but asks once; turned down, the
-    // dialog says the controller was not reached, and the port was never opened.
+    // download is off and nothing is said about it (the user cancelled, nothing failed), and
+    // the port was never opened.
     void lonePortWithoutUsbIdsIsNotTaken()
     {
         PtyPair pair;
@@ -309,12 +310,13 @@ private slots:
         QSignalSpy opened(SerialPort::instance(), &SerialPort::connectStateChanged);
         makeWindow(16);
         DialogWatcher watcher;
-        const QString failed = key("k_connect_controller_fail") + key("k_please_check_device");
-        watcher.done = [failed](buildDialog *d) { return d->statusText() == failed; };
+        watcher.done = [](buildDialog *) { return true; };
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
-        QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
-        QCOMPARE(watcher.texts.filter(QStringLiteral("chooser: ")),
+        QTest::qWait(200);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(watcher.texts,
                  QStringList{QStringLiteral("chooser: ") + PortOpenDailog::portLabel(SerialPortDetails::named(pair.endA()))});
+        QVERIFY(!watcher.opened);
         for (const QList<QVariant> &state : opened)
             QVERIFY(!state.first().toBool());
         QVERIFY(!SerialPort::instance()->isOpen());

@@ -41,6 +41,8 @@
 #include <QToolButton>
 #include <QTest>
 #include "device/DeviceInfo.h"
+#include "device/buildDialog.h"
+#include "editors/codeEditView.h"
 #include <memory>
 
 namespace {
@@ -452,7 +454,8 @@ private slots:
     }
 
     // The internal tools dialog (the window's hidden key chord): in the interface language, its
-    // battery tool opens over it, and Escape closes it.
+    // battery tool takes its place (the tools dialog does not stay open behind it), and Escape
+    // closes it.
     void toolsDialog()
     {
         QVERIFY(QMetaObject::invokeMethod(window.get(), "onToolAction", Q_ARG(bool, false)));
@@ -461,17 +464,55 @@ private slots:
         look(tools, "tools-dialog");
         ModalDriver driver;
         QWidget *owner = nullptr;
-        driver.add([this, &owner, close = lookAndClose(QStringLiteral("battery-dialog"))](QWidget *modal) {
+        bool toolsHidden = false;
+        driver.add([this, &owner, &toolsHidden, tools,
+                    close = lookAndClose(QStringLiteral("battery-dialog"))](QWidget *modal) {
             owner = modal->parentWidget();
+            toolsHidden = !tools->isVisible();
             return close(modal);
         });
         QTest::mouseClick(tools->findChild<QPushButton *>(QStringLiteral("batterySetting")), Qt::LeftButton);
         QVERIFY(driver.done());
-        QCOMPARE(owner, tools);
+        QCOMPARE(owner, window.get());
+        QVERIFY(toolsHidden);
+        QVERIFY(!tools->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "onToolAction", Q_ARG(bool, false)));
+        QVERIFY(tools->isVisible());
         tools->activateWindow();
         QTest::keyClick(tools, Qt::Key_Escape);
         QVERIFY(!tools->isVisible());
         expectNoChinese();
+    }
+
+    // Texts a teacher reads as plain English: capitalised labels, the ways back to the blocks
+    // named so, the action editor's button not named after a category, sentences apart.
+    void plainEnglishTexts()
+    {
+        if (uiLanguage() != Language::English)
+            QSKIP("English texts");
+        window->toolBar()->codeMenu.actions().at(1)->trigger();
+        codeEditView *editor = window->codeEditors()->cWindow();
+        QVERIFY(editor);
+        auto *back = editor->findChild<QWidget *>(QStringLiteral("codeedittoolbar_Switch"));
+        window->switchMainView(2);
+        QWidget *actions = window->actionEditorPage();
+        QAbstractButton *actionsBack = nullptr;
+        for (QAbstractButton *b : actions->findChildren<QAbstractButton *>())
+            if (b->toolTip() == QLatin1String("Back to the blocks"))
+                actionsBack = b;
+        const QList<QPair<QString, QString>> texts = {
+            {back ? back->toolTip() : QString(), QStringLiteral("Back to the blocks")},
+            {actionsBack ? actionsBack->toolTip() : QString(), QStringLiteral("Back to the blocks")},
+            {window->toolBar()->actionButton->toolTip(), QStringLiteral("Action")},
+            {TRText::instance()->text(QStringLiteral("k_switch_c_edit")), QStringLiteral("Switch to the C code editor")},
+            {TRText::instance()->text(QStringLiteral("k_switch_Python_edit")), QStringLiteral("Switch to the Python code editor")},
+            {TRText::instance()->text(QStringLiteral("k_debug")), QStringLiteral("Debug")},
+            {TRText::instance()->text(QStringLiteral("k_bluetooth_stick")), QStringLiteral("Bluetooth handle")},
+            {QCoreApplication::translate("FunctionTree", "传感器"), QStringLiteral("Sensors")},
+            {device::buildDialog::connectionFailedText(), QStringLiteral("Controller connection failed! Please check the device!")},
+        };
+        for (const auto &text : texts)
+            QCOMPARE(text.first, text.second);
     }
 
     // The code menu's C editor window, in the interface language.

@@ -9,13 +9,16 @@
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
 #include "device/hidCommuncation.h"
+#include "panels/ToolBatteryDialog.h"
 #include "panels/ToolsDialog.h"
 #include "../window/ModalDriver.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 class TestToolsEntry : public QObject
 {
@@ -84,6 +87,45 @@ private slots:
         tools->trigger();
         QCOMPARE(dialogs, 2);
         QCOMPARE(driver.unexpected(), 0);
+    }
+
+    // Battery settings take the tools dialog's place: while they are open the tools dialog is
+    // not, and once they close neither is.
+    void batterySettingsReplaceTheToolsDialog()
+    {
+        MainWindow window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction *tools = window.toolBar()->toolsAction;
+        tools->setVisible(true);
+        ModalDriver driver;
+        driver.add([](QWidget *modal) {
+            auto *dialog = qobject_cast<ToolsDialog *>(modal);
+            if (!dialog)
+                return false;
+            // Clicked once this step has returned: the battery dialog runs a modal loop of its own.
+            QPushButton *battery = dialog->findChild<QPushButton *>(QStringLiteral("batterySetting"));
+            QTimer::singleShot(0, battery, [battery] { QTest::mouseClick(battery, Qt::LeftButton); });
+            return true;
+        });
+        bool toolsShownBehind = true;
+        driver.add([&toolsShownBehind](QWidget *modal) {
+            auto *battery = qobject_cast<ToolBatteryDialog *>(modal);
+            if (!battery)
+                return false;
+            toolsShownBehind = false;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (qobject_cast<ToolsDialog *>(top) && top->isVisible())
+                    toolsShownBehind = true;
+            battery->reject();
+            return true;
+        });
+        tools->trigger();
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QVERIFY(!toolsShownBehind);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 };
 

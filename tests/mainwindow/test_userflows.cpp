@@ -2,6 +2,7 @@
 // synthetic mouse and key events.
 #include "RobotPeer.h"
 #include "app/core/CommonHelper.h"
+#include "app/core/Constants.h"
 #include "app/core/Language.h"
 #include "common/Config.h"
 #include "common/Setting.h"
@@ -26,11 +27,15 @@
 #include "panels/DebugView.h"
 #include "workspace/BlockPalette.h"
 #include "workspace/MakeVariable.h"
+#include "workspace/ProcedureSpecEditor.h"
+#include "workspace/ProjectIO.h"
+#include "workspace/ScriptModel.h"
 #include "catalogue/CommandList.h"
 #include "workspace/LiveRun.h"
 #include "workspace/RunMarker.h"
 #include "tests/peers/InterpreterSwap.h"
 #include "workspace/ScriptsPane.h"
+#include "workspace/Variables.h"
 #include "../window/ModalDriver.h"
 
 #include <QDir>
@@ -39,6 +44,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QScrollArea>
@@ -72,6 +78,36 @@ void sendMove(QWidget *target, const QPoint &global)
     QMouseEvent move(QEvent::MouseMove, target->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(target, &move);
+}
+
+// Moves the pointer without a button in a few steps, as a hand does; the moves that pass over
+// the palette reach it.
+void hoverTo(QPoint &pointer, const QPoint &to)
+{
+    BlockPalette *palette = BlockPalette::instance();
+    QWidget *vp = palette ? palette->viewport() : nullptr;
+    for (int i = 1; i <= 8; ++i) {
+        const QPoint at = pointer + (to - pointer) * i / 8;
+        QCursor::setPos(at);
+        if (vp && vp->isVisible() && vp->rect().contains(vp->mapFromGlobal(at))) {
+            QMouseEvent move(QEvent::MouseMove, vp->mapFromGlobal(at), at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(vp, &move);
+        }
+    }
+    pointer = to;
+}
+
+// Chooses the controller type in the controller dialog and confirms it.
+ModalDriver::Step pickController(int type)
+{
+    return [type](QWidget *modal) {
+        auto *dialog = qobject_cast<ControllerDialog *>(modal);
+        if (!dialog)
+            return false;
+        dialog->selector->setCurrentType(type);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")), Qt::LeftButton);
+        return true;
+    };
 }
 
 // The block's own rectangle in the canvas's viewport coordinates.
@@ -216,6 +252,23 @@ private:
         return path;
     }
 
+    // The folder the file dialog of a file menu entry starts in (the dialog is cancelled).
+    QString folderShownBy(int entry)
+    {
+        QString shown;
+        ModalDriver driver;
+        driver.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+            return true;
+        });
+        window->toolBar()->fileMenu.actions().at(entry)->trigger();
+        return driver.done() ? shown : QStringLiteral("(no file dialog)");
+    }
+
     // A block dragged from the first category onto the canvas: the project is modified.
     void dropOneBlock()
     {
@@ -232,6 +285,8 @@ private slots:
     {
         QVERIFY(dir.isValid());
         Config::load();
+        // As start-up does: the projects folder is made before the window.
+        CommonHelper::instance()->initProjectsPath();
         startBlockIdeServices();
     }
 
@@ -267,6 +322,37 @@ private slots:
         QVERIFY(driver.done());
         QVERIFY(QFile::exists(dir.filePath("proj2.kvj")));
         QVERIFY(!QFile::exists(dir.filePath("proj2.kvj.kvj")));
+    }
+
+    // In a fresh home the first Save and the first Open start in the projects folder the
+    // program made; after a save elsewhere, the next one starts in that folder.
+    void fileDialogsStartInTheProjectsFolder_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("save") << 2;
+        QTest::newRow("open") << 1;
+    }
+    void fileDialogsStartInTheProjectsFolder()
+    {
+        QFETCH(int, entry);
+        Config::setString(CONFIG_ID_FILE_OPEN_PATH, QString());
+        const QString projects = CommonHelper::instance()->projectsPath;
+        QVERIFY(!projects.isEmpty() && QFileInfo(projects).isDir());
+        QVERIFY(!QDir::current().absolutePath().startsWith(projects));
+        QCOMPARE(folderShownBy(entry), QDir(projects).absolutePath());
+
+        // A project saved in a folder of the user's choice: the next dialog starts there.
+        const QString elsewhere = dir.filePath(QStringLiteral("class-%1").arg(entry));
+        QVERIFY(QDir().mkpath(elsewhere));
+        {
+            ModalDriver driver;
+            driver.add(typeFileName(QDir(elsewhere).filePath(QStringLiteral("lesson"))));
+            window->toolBar()->fileMenu.actions().at(3)->trigger();  // Save as
+            QVERIFY(driver.done());
+        }
+        QVERIFY(QFile::exists(QDir(elsewhere).filePath(QStringLiteral("lesson.kvj"))));
+        window->newFile();
+        QCOMPARE(folderShownBy(entry), QDir(elsewhere).absolutePath());
     }
 
     void canvasPressHidesThePalette()
@@ -312,15 +398,7 @@ private slots:
         QString restartText;
         QString saveText;
         ModalDriver driver;
-        driver.add([](QWidget *modal) {
-            auto *dialog = qobject_cast<ControllerDialog *>(modal);
-            if (!dialog)
-                return false;
-            dialog->selector->setCurrentType(16);
-            QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")),
-                              Qt::LeftButton);
-            return true;
-        });
+        driver.add(pickController(16));
         driver.add(ModalDriver::clickBoxButton(keyText("k_yes"), &restartText));
         driver.add(ModalDriver::clickBoxButton(keyText("k_No"), &saveText));
         QTimer::singleShot(0, window.get(), [this] { window->toolBar()->controllerAction->trigger(); });
@@ -338,6 +416,89 @@ private slots:
         QCOMPARE(Config::getString(QStringLiteral("controller_type")), QStringLiteral("Nerivo4"));
         Config::setString(QStringLiteral("controller_type"), QStringLiteral("Nerivo1"));
         Config::save();
+    }
+
+    // A switch from RV157 to RV457 with a project open, started with the file among options or
+    // opened from the file menu: the restart the program asks for brings the project back under
+    // RV457, and RV457 holds everywhere (the file's own controller does not switch it back).
+    void controllerSwitchBringsTheProjectBack_data()
+    {
+        QTest::addColumn<bool>("fromCommandLine");
+        QTest::newRow("started with the file") << true;
+        QTest::newRow("opened by File > Open") << false;
+    }
+    void controllerSwitchBringsTheProjectBack()
+    {
+        QFETCH(bool, fromCommandLine);
+        const auto restore = qScopeGuard([this] {
+            window.reset();
+            Config::setString(QStringLiteral("controller_type"), QStringLiteral("Nerivo1"));
+            Config::save();
+            applySavedControllerType();
+            Setting::instance()->parseCommandLine({QCoreApplication::applicationFilePath()});
+        });
+        KVBlockBase *wait = makeBlock(QStringLiteral("controlWait"));
+        QVERIFY(wait && window->canvas()->mainHat());
+        window->canvas()->mainHat()->setNextBlock(wait);
+        const QString path = dir.filePath(QStringLiteral("lesson-%1.kvj").arg(int(fromCommandLine)));
+        QVERIFY(window->writeProjectFile(path));
+        window->newFile();
+        QCOMPARE(window->canvas()->mainHat()->next, nullptr);
+
+        if (fromCommandLine) {
+            Setting::instance()->parseCommandLine(
+                {QCoreApplication::applicationFilePath(), QStringLiteral("--tcp"), QStringLiteral("x"), path});
+            openStartupProject(*window);
+        } else {
+            ModalDriver driver;
+            driver.add(typeFileName(path));
+            window->toolBar()->fileMenu.actions().at(1)->trigger();  // Open
+            QVERIFY(driver.done());
+        }
+        QTRY_COMPARE(window->currentFilePath(), path);
+
+        ModalDriver driver;
+        driver.add(pickController(16));
+        driver.add(ModalDriver::clickBoxButton(keyText("k_yes")));
+        QTimer::singleShot(0, window.get(), [this] { window->toolBar()->controllerAction->trigger(); });
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(15000);
+        QCOMPARE(QCoreApplication::exec(), 100);
+        guard.stop();
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+
+        // The next run, started with the arguments this one leaves for it.
+        const QStringList arguments = restartArguments(*window);
+        QVERIFY2(arguments.contains(path), qPrintable(arguments.join(' ')));
+        QCOMPARE(arguments.contains(QStringLiteral("--tcp")), fromCommandLine);
+        window.reset();
+        Setting::instance()->parseCommandLine(arguments);
+        QCOMPARE(Setting::instance()->commTcp, fromCommandLine);
+        QCOMPARE(applySavedControllerType(), 16);
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        openStartupProject(*window);
+        QTRY_COMPARE(window->currentFilePath(), path);
+        QTest::qWait(20);
+
+        QCOMPARE(CommonHelper::instance()->type, 16);
+        QCOMPARE(window->canvas()->model()->controllerType(), 16);
+        QVERIFY2(window->windowTitle().contains(QStringLiteral("RV457")), qPrintable(window->windowTitle()));
+        KVBlockBase *hat = window->canvas()->mainHat();
+        QVERIFY(hat && hat->next);
+        QCOMPARE(hat->next->opcode, QStringLiteral("controlWait"));
+        QVERIFY(window->canvas()->viewport()->rect().contains(viewRect(window->canvas(), hat)));
+        // Converted: the project differs from its RV157 file until it is saved under RV457.
+        QVERIFY(window->isProjectModified());
+        QVERIFY(window->writeProjectFile(path));
+        ProjectFile saved;
+        QVERIFY(!ProjectIO::open(path, &saved));
+        QCOMPARE(saved.project.value(QStringLiteral("Controller")).toString(), ProjectIO::controllerNameOf(16));
     }
 
     // On a 1366x768 screen a maximised window has about 700 pixels below its title bar and
@@ -735,6 +896,92 @@ private slots:
         QVERIFY(window->isProjectModified());
     }
 
+    // A chosen category shows its white label inside its pill picture: a label of two lines
+    // ("Light\nSpeaker") too, whose lines would otherwise run over the pill's edges.
+    void chosenCategoryLabelFitsItsPill()
+    {
+        const QList<PaletteCategory> &categories = CommandList::instance()->categories;
+        const QVector<QToolButton *> buttons = window->categories()->buttons();
+        for (int i = 0; i < categories.size(); ++i) {
+            QToolButton *button = buttons.at(i);
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(button->isChecked());
+            QApplication::processEvents();
+            const QImage pill = QImage(categories.at(i).pressedIcon).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!pill.isNull());
+            const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            int outside = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const bool onPill = x < pill.width() && y < pill.height() && qAlpha(pill.pixel(x, y)) > 0;
+                    const QRgb c = shown.pixel(x, y);
+                    if (!onPill && qRed(c) > 250 && qGreen(c) > 250 && qBlue(c) > 250)
+                        ++outside;
+                }
+            QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1: %2 white pixels off the pill")
+                                                  .arg(button->text().simplified()).arg(outside)));
+        }
+    }
+
+    // Escape answers the save question as Cancel: the question closes and the work stays.
+    void escapeClosesTheSaveQuestion()
+    {
+        dropOneBlock();
+        const int scripts = window->canvas()->scripts().size();
+        QString asked;
+        ModalDriver driver;
+        driver.add([&asked](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return false;
+            asked = box->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+            return true;
+        });
+        window->toolBar()->fileMenu.actions().at(0)->trigger();  // New
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(asked, keyText("k_ismodify_save"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(window->canvas()->scripts().size(), scripts);
+        QVERIFY(window->isProjectModified());
+    }
+
+    // With the TCP link, Play asks for the robot's address first; while the prompt is open it
+    // stays Play (the red Stop square means scripts are running), and a cancelled prompt runs
+    // nothing.
+    void playStaysPlayWhileTheAddressIsAsked()
+    {
+        const int typeBefore = CommonHelper::instance()->type;
+        const auto restore = qScopeGuard([&] {
+            window.reset();
+            Setting::instance()->commTcp = false;
+            CommonHelper::instance()->type = typeBefore;
+        });
+        CommonHelper::instance()->type = 16;
+        Setting::instance()->commTcp = true;
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *play = qobject_cast<QPushButton *>(window->playButtonWidget());
+        QVERIFY(play && !play->isChecked());
+        bool checkedWhileAsked = true;
+        ModalDriver driver;
+        driver.add([&](QWidget *modal) {
+            auto *prompt = qobject_cast<QInputDialog *>(modal);
+            if (!prompt)
+                return false;
+            checkedWhileAsked = play->isChecked();
+            prompt->reject();
+            return true;
+        });
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(driver.done());
+        QVERIFY(!checkedWhileAsked);
+        QVERIFY(!play->isChecked());
+    }
+
     // The TCP host prompt first proposes the machine's own address.
     void tcpPromptProposesTheLocalAddress()
     {
@@ -763,62 +1010,200 @@ private slots:
         QCOMPARE(proposed, expected);
     }
 
-    // One click on "New variable" opens the variable dialog, on the variable page opened
-    // first and on one opened after a long page, and the page stays where it was.
-    void newVariableOpensAtTheFirstClick_data()
+    // For every category of the controller: the page is opened and its first three blocks are
+    // pressed where they stood on screen when the page came up and dragged onto the canvas,
+    // each from a page just built (opened from a closed palette, or switched to from another
+    // page), the pointer travelling over the palette between the drags as a hand does. Each
+    // time exactly the block pressed arrives, held where it was grabbed, and the page never
+    // moves under the pointer.
+    void paletteGivesTheBlockUnderThePointer_data()
     {
-        QTest::addColumn<bool>("longPageFirst");
-        QTest::newRow("first page") << false;
-        QTest::newRow("after a long page") << true;
-    }
-    void newVariableOpensAtTheFirstClick()
-    {
-        QFETCH(bool, longPageFirst);
+        QTest::addColumn<int>("category");
         const QList<PaletteCategory> &categories = CommandList::instance()->categories;
-        int variables = -1;
+        for (int i = 0; i < categories.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(i).arg(categories.at(i).label).simplified())) << i;
+    }
+    void paletteGivesTheBlockUnderThePointer()
+    {
+        QFETCH(int, category);
+        ScriptsPane *canvas = window->canvas();
+        canvas->setZoom(1.0);
+        // The variable and procedure pages hold blocks once there is a variable and a procedure.
+        QVERIFY(Variables::instance()->addVariable(QStringLiteral("speed")));
+        const auto dropVariable = qScopeGuard([] { Variables::instance()->removeVariable(nullptr, QStringLiteral("speed")); });
+        canvas->createProcedure(QStringLiteral("turn"), {}, {}, false);
+        BlockPalette *palette = window->palette();
+        QWidget *vp = palette->viewport();
+        const QVector<QToolButton *> buttons = window->categories()->buttons();
+        QVERIFY(category < buttons.size());
+        QPoint pointer = canvas->viewport()->mapToGlobal(QPoint(600, 400));
+        for (int k = 0; k < 3; ++k) {
+            // A fresh page: from a closed palette first, then switched to from another page.
+            QToolButton *button = buttons.at(category);
+            if (k == 0) {
+                window->setPaletteVisible(false);
+            } else {
+                QToolButton *other = buttons.at((category + 1) % buttons.size());
+                hoverTo(pointer, other->mapToGlobal(other->rect().center()));
+                QTest::mouseClick(other, Qt::LeftButton);
+                QVERIFY(palette->isVisible());
+            }
+            hoverTo(pointer, button->mapToGlobal(button->rect().center()));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(palette->isVisible());
+            QCOMPARE(palette->currentCategory(), category);
+            QApplication::processEvents();
+            const QList<KVBlockBase *> page = palette->blocks();
+            QVERIFY2(k < page.size() || k > 0, "the page holds no block");
+            if (k >= page.size())
+                break;
+            KVBlockBase *pressed = page.at(k);
+            const QString opcode = pressed->opcode;
+            const QString spec = pressed->spec;
+            // A point of the block's own outline, not of a slot, in its first row, as the page
+            // shows it now.
+            const QRectF r = pressed->sceneBoundingRect();
+            QPointF grabScene;
+            for (qreal y = r.top() + 4; y < r.bottom() && grabScene.isNull(); y += 2)
+                for (qreal x = r.left() + 4; x < r.left() + 40 && grabScene.isNull(); x += 2)
+                    if (palette->blockAt(palette->mapFromScene(QPointF(x, y))) == pressed)
+                        grabScene = QPointF(x, y);
+            QVERIFY(!grabScene.isNull());
+            const QPoint start = vp->mapToGlobal(palette->mapFromScene(grabScene));
+            const QPoint shown(palette->horizontalScrollBar()->value(), palette->verticalScrollBar()->value());
+
+            // The hand goes from the category button to the block, over the page.
+            hoverTo(pointer, start);
+            QCOMPARE(QPoint(palette->horizontalScrollBar()->value(), palette->verticalScrollBar()->value()), shown);
+            const QList<KVBlockBase *> before = canvas->scripts();
+            const QPoint release(700, 150 + 200 * k);
+            const QPoint to = canvas->viewport()->mapToGlobal(release);
+            QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, vp->mapFromGlobal(start));
+            sendMove(vp, start + QPoint(4, 3));
+            sendMove(vp, to - QPoint(30, 0));
+            sendMove(vp, to);
+            QMouseEvent up(QEvent::MouseButtonRelease, vp->mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+            QApplication::sendEvent(vp, &up);
+            pointer = to;
+
+            QList<KVBlockBase *> added;
+            for (KVBlockBase *b : canvas->scripts())
+                if (!before.contains(b))
+                    added << b;
+            QVERIFY2(added.size() == 1, qPrintable(QStringLiteral("block %1 (%2): %3 blocks arrived")
+                                                      .arg(k).arg(opcode).arg(added.size())));
+            KVBlockBase *dropped = added.first();
+            // The generic sub-task hat arrives as the first free numbered one.
+            const QString expected = opcode == QLatin1String("sub_task") ? QStringLiteral("sub_task_2") : opcode;
+            QVERIFY2(dropped->opcode == expected && (dropped->spec == spec || opcode != expected),
+                     qPrintable(QStringLiteral("pressed %1, got %2").arg(opcode, dropped->opcode)));
+            // Held at the point where it was grabbed: that point of the block is under the release.
+            const QPointF grabOffset = (grabScene - r.topLeft()) * palette->transform().m11();
+            const QPoint at = canvas->mapFromScene(dropped->sceneBoundingRect().topLeft());
+            QVERIFY2((at + grabOffset.toPoint() - release).manhattanLength() <= 3,
+                     qPrintable(QStringLiteral("block %1 at %2,%3").arg(k).arg(at.x()).arg(at.y())));
+            QVERIFY(palette->isVisible());
+            QCOMPARE(palette->currentCategory(), category);
+            // The page reaches no further than its last block.
+            const int bottom = palette->mapFromScene(QPointF(0, page.last()->sceneBoundingRect().bottom())).y();
+            palette->verticalScrollBar()->setValue(palette->verticalScrollBar()->maximum());
+            const int blank = vp->height() - (bottom - palette->verticalScrollBar()->value());
+            QVERIFY2(blank <= 40 || palette->verticalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("%1 px blank below the last block").arg(blank)));
+        }
+    }
+
+    // One click on "New variable" or "Make a block" opens its dialog: on the page opened
+    // first, on one opened after a long page was scrolled, and on one opened after a block was
+    // dragged from another page and the hand came back over the palette; the page stays where
+    // it was.
+    void pageButtonOpensAtTheFirstClick_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("before");
+        for (int kind : {7, 3}) {
+            const char *name = kind == 7 ? "New variable" : "Make a block";
+            for (const char *before : {"nothing", "a long page", "a drag"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(QLatin1String(name), QLatin1String(before))))
+                    << kind << QString::fromLatin1(before);
+        }
+    }
+    void pageButtonOpensAtTheFirstClick()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, before);
+        const QList<PaletteCategory> &categories = CommandList::instance()->categories;
+        int page = -1;
         int longest = -1;
         for (int i = 0; i < categories.size(); ++i) {
-            if (categories.at(i).category == 7)
-                variables = i;
+            if (categories.at(i).category == kind)
+                page = i;
             else if (longest < 0 || categories.at(i).opcodes.size() > categories.at(longest).opcodes.size())
                 longest = i;
         }
-        QVERIFY(variables >= 0 && longest >= 0);
+        QVERIFY(page >= 0 && longest >= 0);
         BlockPalette *palette = window->palette();
-        if (longPageFirst) {
-            QTest::mouseClick(window->categories()->buttons().at(longest), Qt::LeftButton);
+        QWidget *vp = palette->viewport();
+        QToolButton *longButton = window->categories()->buttons().at(longest);
+        QToolButton *pageButton = window->categories()->buttons().at(page);
+        QPoint pointer = window->canvas()->viewport()->mapToGlobal(QPoint(600, 400));
+        if (before != QLatin1String("nothing")) {
+            hoverTo(pointer, longButton->mapToGlobal(longButton->rect().center()));
+            QTest::mouseClick(longButton, Qt::LeftButton);
             QVERIFY(palette->isVisible());
-            palette->verticalScrollBar()->setValue(palette->verticalScrollBar()->maximum());
         }
-        QTest::mouseClick(window->categories()->buttons().at(variables), Qt::LeftButton);
+        if (before == QLatin1String("a long page")) {
+            palette->verticalScrollBar()->setValue(palette->verticalScrollBar()->maximum());
+        } else if (before == QLatin1String("a drag")) {
+            KVBlockBase *first = palette->blocks().value(0);
+            QVERIFY(first);
+            const QPoint start = vp->mapToGlobal(palette->mapFromScene(first->sceneBoundingRect().topLeft() + QPointF(6, 6)));
+            hoverTo(pointer, start);
+            QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, vp->mapFromGlobal(start));
+            const QPoint to = window->canvas()->viewport()->mapToGlobal(QPoint(700, 300));
+            sendMove(vp, start + QPoint(5, 5));
+            sendMove(vp, to);
+            QMouseEvent up(QEvent::MouseButtonRelease, vp->mapFromGlobal(to), to, Qt::LeftButton, Qt::NoButton,
+                           Qt::NoModifier);
+            QApplication::sendEvent(vp, &up);
+            pointer = to;
+        }
+        hoverTo(pointer, pageButton->mapToGlobal(pageButton->rect().center()));
+        QTest::mouseClick(pageButton, Qt::LeftButton);
         QVERIFY(palette->isVisible());
-        QCOMPARE(palette->pageKind(), 7);
+        QCOMPARE(palette->pageKind(), kind);
+        QApplication::processEvents();
 
+        const QString name = kind == 7 ? QStringLiteral("BlockPalette_newVariableButton")
+                                       : QStringLiteral("BlockPalette_newBlockButton");
         QGraphicsProxyWidget *proxy = nullptr;
         for (QGraphicsItem *item : palette->scene()->items())
             if (auto *p = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
-                if (p->widget() && p->widget()->objectName() == QLatin1String("BlockPalette_newVariableButton"))
+                if (p->widget() && p->widget()->objectName() == name)
                     proxy = p;
         QVERIFY(proxy);
         const QPoint at = palette->mapFromScene(proxy->sceneBoundingRect().center());
-        QVERIFY(palette->viewport()->rect().contains(at));
+        QVERIFY(vp->rect().contains(at));
         const int scrolled = palette->verticalScrollBar()->value();
+        hoverTo(pointer, vp->mapToGlobal(at));
+        QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
 
         ModalDriver driver;
         QString title;
         driver.add([&](QWidget *modal) {
-            if (!qobject_cast<MakeVariable *>(modal))
+            if (!qobject_cast<MakeVariable *>(modal) && !qobject_cast<ProcedureSpecEditor *>(modal))
                 return false;
             title = modal->windowTitle();
             modal->close();
             return true;
         });
-        QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, at);
         QTRY_VERIFY(driver.done());
         QCOMPARE(driver.unexpected(), 0);
-        QVERIFY(title.contains(MakeVariable::tr("新建变量")));
+        QVERIFY(title.contains(kind == 7 ? MakeVariable::tr("新建变量") : ProcedureSpecEditor::tr("新建函数")));
         QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
-        QCOMPARE(palette->pageKind(), 7);
+        QCOMPARE(palette->pageKind(), kind);
     }
 };
 

@@ -241,27 +241,29 @@ private slots:
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("loading"))->movie()->isValid());
     }
 
-    // The battery button runs the battery permission dialog modally, without a parent.
+    // The battery button runs the battery permission dialog modally in the tools dialog's
+    // place.
     void batterySettings()
     {
         ToolsDialog dialog;
+        dialog.show();
         ModalDriver driver;
         QString title;
-        QWidget *parent = nullptr;
-        driver.add([&title, &parent](QWidget *modal) {
+        bool toolsShown = true;
+        driver.add([&title, &toolsShown, &dialog](QWidget *modal) {
             auto *battery = qobject_cast<ToolBatteryDialog *>(modal);
             if (!battery)
                 return false;
             title = battery->windowTitle();
-            parent = battery->parentWidget();
+            toolsShown = dialog.isVisible();
             battery->reject();
             return true;
         });
         press(dialog, "batterySetting");
         QVERIFY(driver.done());
         QCOMPARE(title, QStringLiteral("电池设置"));
-        // Over the tools dialog, not behind it.
-        QCOMPARE(parent, &dialog);
+        // In the tools dialog's place: it does not stay open behind the battery settings.
+        QVERIFY(!toolsShown);
         QCOMPARE(driver.unexpected(), 0);
     }
 

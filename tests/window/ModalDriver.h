@@ -4,6 +4,7 @@
 // counted and closed.
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -43,6 +44,19 @@ public:
                     return true;
                 }
             return false;
+        };
+    }
+
+    // Closes the file dialog that opens, recording its title.
+    static Step rejectFileDialog(QString *title)
+    {
+        return [title](QWidget *modal) {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog)
+                return false;
+            *title = dialog->windowTitle();
+            dialog->reject();
+            return true;
         };
     }
 

@@ -2,11 +2,13 @@
 #include "app/window/aboutDialog.h"
 #include "app/core/Constants.h"
 #include "TestSupport.h"
+#include "app/core/Language.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTest>
 #include <QTimer>
@@ -100,27 +102,38 @@ private slots:
     void texts_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("model");
-        QTest::newRow("RV157") << 4 << "RV157";
-        QTest::newRow("RV153") << 14 << "RV157";
-        QTest::newRow("RV457") << 16 << "RV457";
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("RV157 English") << 4 << int(Language::English) << "Name: Korvanite Tessera (RV157)"
+                                       << "Version: 2.5.7 (%1)";
+        QTest::newRow("RV153 English") << 14 << int(Language::English) << "Name: Korvanite Tessera (RV157)"
+                                       << "Version: 2.5.7 (%1)";
+        QTest::newRow("RV457 Chinese") << 16 << int(Language::ChineseSimplified) << "名称: 柯梵积木编程(RV457)"
+                                       << "版本: 2.5.7 (%1)";
     }
     void texts()
     {
         QFETCH(int, type);
-        QFETCH(QString, model);
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        QFETCH(QString, version);
         setControllerType(type);
+        const int before = Language::instance()->current();
+        Language::instance()->loadTranslator(language);
+        TRText::instance()->init();
+        const auto restore = qScopeGuard([before] {
+            Language::instance()->loadTranslator(before);
+            TRText::instance()->init();
+        });
         aboutDialog dialog;
         QCOMPARE(dialog.size(), QSize(400, 210));
         QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("aboutDialog_TitleBar"))->text(), keyText("k_about"));
-        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("appName"))->text(),
-                 keyText("k_app_name") + QStringLiteral(": ") +
-                     QCoreApplication::translate("TRText", "柯梵积木编程") + "(" + model + ")");
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("appName"))->text(), name);
         const QString date = CommonHelper::buildDate();
         QVERIFY(QDate::fromString(date, QStringLiteral("yyyy-M-d")).isValid());
-        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("appVersion"))->text(),
-                 keyText("k_version") + QStringLiteral(": 2.5.7(") + date + ")");
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("appVersion"))->text(), version.arg(date));
         QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("aboutDialog_CloseBtn")));
         QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("aboutDialog_icon")));
     }

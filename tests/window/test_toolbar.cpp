@@ -186,7 +186,7 @@ private slots:
         QTest::newRow("new") << "file" << "k_new_file" << "Ctrl+N" << QByteArray(SIGNAL(newFileSignal())) << QVariantList();
         QTest::newRow("open") << "file" << "k_open" << "Ctrl+O" << QByteArray(SIGNAL(openFileSignal())) << QVariantList();
         QTest::newRow("save") << "file" << "k_save" << "Ctrl+S" << QByteArray(SIGNAL(saveSignal())) << QVariantList();
-        QTest::newRow("save as") << "file" << "k_save_as_file" << "Ctrl+A" << QByteArray(SIGNAL(saveAsSignal())) << QVariantList();
+        QTest::newRow("save as") << "file" << "k_save_as_file" << "Ctrl+Shift+S" << QByteArray(SIGNAL(saveAsSignal())) << QVariantList();
         QTest::newRow("C view") << "code" << "k_c_comparison" << "" << QByteArray(SIGNAL(showCodeSignal(int))) << QVariantList{1};
         QTest::newRow("C editor") << "code" << "k_switch_c_edit" << "" << QByteArray(SIGNAL(chgToCodeSignal())) << QVariantList();
         QTest::newRow("Python view") << "code" << "k_Python_comparison" << "" << QByteArray(SIGNAL(showCodeSignal(int))) << QVariantList{2};

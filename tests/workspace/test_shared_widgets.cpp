@@ -190,8 +190,17 @@ private slots:
         QVERIFY(first);
         QVERIFY(first->titleLabel()->isHidden());
         QVERIFY(!first->noticeLabel()->isHidden());
-        QCOMPARE(first->width(), 800);
-        QCOMPARE(first->height(), int(2 / window.devicePixelRatioF() * 80));
+        // A compact notice at the bottom, clear of the top where the toolbar is, of the upper
+        // left where the scripts start and of the lower right corner's run button, with all of
+        // its text inside it.
+        QTRY_COMPARE(first->pos(), QPoint((window.width() - first->width()) / 2, window.height() - first->height() - 30));
+        QVERIFY(first->width() <= 0.4 * window.width());
+        QVERIFY(first->y() > window.height() / 2 && first->geometry().right() < window.width() - 150);
+        QVERIFY(first->noticeLabel()->geometry().bottom() <= first->height());
+        QVERIFY(first->noticeLabel()->width() >= first->noticeLabel()->fontMetrics().horizontalAdvance("saved"));
+        // Opaque: what lies under it does not show through.
+        const QImage picture = first->grab().toImage();
+        QCOMPARE(qAlpha(picture.pixel(picture.width() / 2, picture.height() - 4)), 255);
         QPointer<NotificationWidget> gone(first);
         NotificationWidget *second = NotificationWidget::notify(QStringLiteral("提示"), QString(), 2, &window);
         QCOMPARE(NotificationWidget::current(), second);
