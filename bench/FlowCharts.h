@@ -3,9 +3,16 @@
 // with loops and conditions nested four deep, four tasks and four sub-programs with call
 // steps) and one long chain (plain steps, a new column every 40 steps).
 
+#include "flow/actions/ActionImage.h"
 #include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/core/VariableDatabase.h"
+#include "flow/project/ProjectFile.h"
+#include "flow/steps/StepClasses.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QList>
 
 #include <algorithm>
 
@@ -76,6 +83,40 @@ inline QByteArray longChain(int steps)
         doc += "<module id=\"" + QByteArray::number(id) + "\" x=\"300\" y=\"100\"/>";
     }
     return doc + "</basenode>\n</volturn>\n";
+}
+
+// The step classes and tables the canvas needs, as the program's start-up installs them.
+inline void installStepTables()
+{
+    flow::installStepClasses();
+    flow::buildModuleTypeTables();
+    flow::buildVariableTables();
+}
+
+// "500,2000" as numbers.
+inline QList<int> numberList(const char *text)
+{
+    QList<int> numbers;
+    for (const QByteArray &n : QByteArray(text).split(','))
+        numbers << n.toInt();
+    return numbers;
+}
+
+// Writes the chart as a project at `path`, opens it, saves it as the program does beside it and
+// opens that file: the canvas then holds the chart as the program saves it.
+inline void openAsSaved(flow::TQProgramView &view, const QString &path, const QByteArray &xml)
+{
+    using flow::ProjectFile;
+    {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(xml + flow::ActionImage::resetFilling());
+    }
+    ProjectFile::apply(view, ProjectFile::parseFile(path).doc);
+    const QString saved = path + QStringLiteral(".saved.kqf");
+    const QString name = QStringLiteral("bench");
+    ProjectFile::write(saved, ProjectFile::xmlPart(view, &name), flow::ActionImage::resetFilling(), nullptr);
+    ProjectFile::apply(view, ProjectFile::parseFile(saved).doc);
 }
 
 } // namespace flow_charts

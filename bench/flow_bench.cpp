@@ -63,15 +63,10 @@ int main(int argc, char **argv)
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--repeats") == 0)
             repeats = atoi(argv[++i]);
-        else if (qstrcmp(argv[i], "--sizes") == 0) {
-            sizes.clear();
-            for (const QByteArray &n : QByteArray(argv[++i]).split(','))
-                sizes << n.toInt();
-        }
+        else if (qstrcmp(argv[i], "--sizes") == 0)
+            sizes = flow_charts::numberList(argv[++i]);
     }
-    installStepClasses();
-    buildModuleTypeTables();
-    buildVariableTables();
+    flow_charts::installStepTables();
     QTemporaryDir dir;
     TQProgramView view;
     view.resize(1200, 800);

@@ -40,17 +40,6 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-bool copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir() ? !copyTree(entry.filePath(), target) : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
 // Runs a command line in the folder with LANG=C (through the shell: make's lines are shell
 // lines); whether it succeeded.
 bool shell(const QString &folder, const QString &line, QByteArray *output = nullptr)
@@ -75,7 +64,8 @@ QString freshExample(const QString &example, const QString &workRoot, const QByt
 {
     static int n = 0;
     const QString work = workRoot + QStringLiteral("/run%1").arg(++n);
-    copyTree(example, work);
+    QDir().mkpath(workRoot);
+    shell(workRoot, QStringLiteral("cp -R '%1' '%2'").arg(example, work));
     QDir(work + QStringLiteral("/build/gcc/objects")).removeRecursively();
     QFile file(work + QStringLiteral("/user_main.c"));
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -127,22 +117,10 @@ int main(int argc, char **argv)
     }
     examples.prepend(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/Nerivo_GCC/") + folder
                      + QStringLiteral("/example"));
-    installStepClasses();
-    buildModuleTypeTables();
-    buildVariableTables();
+    flow_charts::installStepTables();
     QTemporaryDir dir;
     TQProgramView view;
-    const QString made = dir.filePath(QStringLiteral("chart.kqf"));
-    const QString saved = dir.filePath(QStringLiteral("saved.kqf"));
-    {
-        QFile out(made);
-        out.open(QIODevice::WriteOnly);
-        out.write(flow_charts::mixedChart(steps) + ActionImage::resetFilling());
-    }
-    ProjectFile::apply(view, ProjectFile::parseFile(made).doc);
-    const QString name = QStringLiteral("bench");
-    ProjectFile::write(saved, ProjectFile::xmlPart(view, &name), ActionImage::resetFilling(), nullptr);
-    ProjectFile::apply(view, ProjectFile::parseFile(saved).doc);
+    flow_charts::openAsSaved(view, dir.filePath(QStringLiteral("chart.kqf")), flow_charts::mixedChart(steps));
     const QByteArray source = buildProgramText().toUtf8();
     const int tasks = programTaskCount();
 

@@ -168,15 +168,10 @@ int main(int argc, char **argv)
             repeats = qMax(1, atoi(argv[++i]));
         else if (qstrcmp(argv[i], "--charts") == 0)
             charts = QByteArray(argv[++i]).split(',');
-        else if (qstrcmp(argv[i], "--sizes") == 0) {
-            sizes.clear();
-            for (const QByteArray &n : QByteArray(argv[++i]).split(','))
-                sizes << n.toInt();
-        }
+        else if (qstrcmp(argv[i], "--sizes") == 0)
+            sizes = flow_charts::numberList(argv[++i]);
     }
-    installStepClasses();
-    buildModuleTypeTables();
-    buildVariableTables();
+    flow_charts::installStepTables();
     QTemporaryDir dir;
     TQProgramView view;
     view.resize(1186, 700);
@@ -198,17 +193,7 @@ int main(int argc, char **argv)
         if (!charts.contains(kind.name))
             continue;
         for (int size : sizes) {
-            const QString made = dir.filePath(QStringLiteral("%1-%2.kqf").arg(kind.name).arg(size));
-            const QString saved = made + QStringLiteral(".saved.kqf");
-            {
-                QFile out(made);
-                out.open(QIODevice::WriteOnly);
-                out.write(kind.make(size) + ActionImage::resetFilling());
-            }
-            ProjectFile::apply(view, ProjectFile::parseFile(made).doc);
-            const QString name = QStringLiteral("bench");
-            ProjectFile::write(saved, ProjectFile::xmlPart(view, &name), ActionImage::resetFilling(), nullptr);
-            ProjectFile::apply(view, ProjectFile::parseFile(saved).doc);
+            openAsSaved(view, dir.filePath(QStringLiteral("%1-%2.kqf").arg(kind.name).arg(size)), kind.make(size));
             QCoreApplication::processEvents();
             const int steps = programModel().moduleMap.size();
             Figures f;
