@@ -3,7 +3,7 @@
 // its C text is written as user_main.c into a fresh copy of an SDK example folder and built
 // with make as the download does (nothing built there before). The baseline compiles and links
 // the same user_main.c with the Makefile's own compile and link commands (as make prints them)
-// and nothing else. Interleaved runs, medians; each --compare names another example folder (an
+// and nothing else, in this build's SDK tree. Interleaved runs, medians; each --compare names another example folder (an
 // earlier SDK tree, say), measured in the same runs.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/flow_build_bench [--repeats N] [--steps 150]
@@ -84,12 +84,13 @@ QString bareLines(const QString &example, const QString &workRoot, const QByteAr
     const QString work = freshExample(example, workRoot, source);
     QByteArray printed;
     shell(work + QStringLiteral("/build/gcc"), makeLine(tasks) + QStringLiteral(" -n"), &printed);
+    // Each line in a shell of its own, as make runs them.
     QStringList lines{QStringLiteral("mkdir -p objects")};
     for (const QByteArray &line : printed.split('\n')) {
         const QString l = QString::fromLocal8Bit(line);
         if ((l.contains(QLatin1String("-c user_main.c")) || l.contains(QLatin1String(".elf")))
             && !l.contains(QLatin1String("objcopy")))
-            lines << l;
+            lines << QStringLiteral("(") + l + QStringLiteral(")");
     }
     // make names the folder it runs in: a run in another copy names that one.
     return lines.join(QStringLiteral(" && ")).replace(work, QStringLiteral("@WORK@"));
@@ -125,13 +126,13 @@ int main(int argc, char **argv)
     const int tasks = programTaskCount();
 
     const QString workRoot = dir.filePath(QStringLiteral("work"));
-    QStringList bare;
+    // One baseline for every tree: the compile and link of the program in this build's tree.
+    const QString bare = bareLines(examples.first(), workRoot, source, tasks);
     for (const QString &example : qAsConst(examples)) {
         if (!QFile::exists(example + QStringLiteral("/build/gcc/Makefile"))) {
             std::fprintf(stderr, "no SDK example folder at %s\n", qPrintable(example));
             return 1;
         }
-        bare << bareLines(example, workRoot, source, tasks);
         // A first, unmeasured, build of each fills the file caches.
         if (!shell(freshExample(example, workRoot, source) + QStringLiteral("/build/gcc"), makeLine(tasks))) {
             std::fprintf(stderr, "the program does not build in %s\n", qPrintable(example));
@@ -141,9 +142,9 @@ int main(int argc, char **argv)
     std::vector<std::vector<double>> bareMs(examples.size()), firstMs(examples.size()), ratios(examples.size());
     for (int r = 0; r < repeats; ++r) {
         for (int k = 0; k < examples.size(); ++k) {
-            const QString bareWork = freshExample(examples.at(k), workRoot, source);
+            const QString bareWork = freshExample(examples.first(), workRoot, source);
             const QString makeAt = freshExample(examples.at(k), workRoot, source) + QStringLiteral("/build/gcc");
-            const QString bareLine = QString(bare.at(k)).replace(QStringLiteral("@WORK@"), bareWork);
+            const QString bareLine = QString(bare).replace(QStringLiteral("@WORK@"), bareWork);
             bool bareBuilt = false, built = false;
             double b = 0, m = 0;
             // Which goes first alternates, so that neither always finds the caches the other left.
@@ -157,6 +158,7 @@ int main(int argc, char **argv)
                     built = shell(makeAt, makeLine(tasks));
                     m = timer.nsecsElapsed() / 1e6;
                 }
+
             }
             if (!bareBuilt || !built || !QFile::exists(makeAt + QStringLiteral("/objects/bench.bin"))) {
                 std::fprintf(stderr, "a build failed in %s\n", qPrintable(examples.at(k)));
