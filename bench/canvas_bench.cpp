@@ -5,7 +5,8 @@
 // program's own block writer, and measures per size: opening into the canvas (until it has
 // settled), saving, C and Python generation of the whole canvas, each as a ratio to
 // QJsonDocument::fromJson of the same text in the same run; one drag step (of a block from the
-// middle of a stack, and of a whole script) and one paint of a 1600 x 1000 viewport in ms; and
+// middle of a stack, of a whole script and of the main script), timed until the viewport has
+// been painted, and one paint of a 1600 x 1000 viewport in ms; and
 // the heap bytes per block. Each figure is repeated; median and minimum are printed. Under
 // "open" stands what Qt's item tree of the same blocks and slots costs by itself, as bare
 // objects, so that the program's own share of opening can be seen.
@@ -19,6 +20,7 @@
 #include "app/core/TRText.h"
 #include "app/window/BlockWiring.h"
 #include "workspace/CanvasCode.h"
+#include "workspace/DragWidget.h"
 #include "args/ArgValidator.h"
 #include "blocks/ArgLinkage.h"
 #include "blocks/BlockArgBase.h"
@@ -269,11 +271,43 @@ KVBlockBase *visibleBlock(ScriptsPane *pane, int *visible, const std::function<b
     return best;
 }
 
+// Counts the paints of the canvas's viewport, so that a drag step is timed until its repaint
+// has been drawn, however Qt schedules it.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *viewport) { viewport->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Hands the events out until the viewport has been painted once more than before (or, for a
+// step that asks for no repaint, until nothing is left to do).
+void untilPainted(const PaintCounter &counter, int before)
+{
+    for (int i = 0; i < 100 && counter.paints == before; ++i)
+        QApplication::processEvents();
+}
+
+struct DragResult {
+    double medianMs = 0;
+    int unpainted = 0; // steps after which the viewport was not painted
+};
+
 // A drag of a block and what hangs below it: press, start, then steady steps of pointer move
-// plus the repaint they cause; the median step in ms.
-double dragStepMs(ScriptsPane *pane, KVBlockBase *block)
+// plus the repaint they cause, each timed until the viewport has been painted; the median step
+// in ms.
+DragResult dragStep(ScriptsPane *pane, KVBlockBase *block)
 {
     QWidget *vp = pane->viewport();
+    PaintCounter counter(vp);
     QPoint at = pressPointOf(pane, block);
     sendMouse(vp, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     for (int i = 0; i < 3; ++i) {
@@ -281,24 +315,35 @@ double dragStepMs(ScriptsPane *pane, KVBlockBase *block)
         sendMouse(vp, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
         QApplication::processEvents();
     }
+    untilPainted(counter, -1);
+    DragResult r;
     std::vector<double> steps;
     for (int i = 0; i < kDragSteps; ++i) {
         at += QPoint(i % 2 ? 7 : 5, i % 3 ? 3 : -2);
+        const int before = counter.paints;
         steps.push_back(msOf([&] {
             sendMouse(vp, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
             QApplication::processEvents();
+            untilPainted(counter, before);
         }));
+        if (counter.paints == before)
+            ++r.unpainted;
     }
     sendMouse(vp, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     QApplication::processEvents();
-    return statsOf(steps).median;
+    r.medianMs = statsOf(steps).median;
+    return r;
 }
 
 struct SizeResult {
     int blocks = 0;
     qint64 bytes = 0;
-    Stats parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, paint;
+    Stats parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragMain, paint;
+    // The median over the rounds of each round's opening of the saved project divided by one
+    // parse of the same text timed just before it.
+    double openRatio = 0;
     int visible = 0;
+    int unpainted = 0;
     double bytesPerBlock = 0;
 };
 
@@ -370,7 +415,14 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     SizeResult r;
     r.blocks = blocks;
     r.bytes = json.size();
-    std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, paint, perBlock;
+    std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragMain, paint,
+        perBlock, openRatio;
+    // The project as the program writes it, once it has read the made one.
+    QByteArray saved;
+    pane->resetCanvas();
+    pane->model()->loadProject(json);
+    QApplication::processEvents();
+    pane->saveProject(saved);
     for (int rep = 0; rep < repeats; ++rep) {
         // The baselines are the best of three, so that a stray pause does not flatter a ratio.
         QJsonDocument doc;
@@ -397,6 +449,17 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
             QApplication::processEvents();
         }));
         perBlock.push_back(double(qint64(heapInUse()) - qint64(before)) / blocks);
+
+        // The saved project, opened right after one parse of it.
+        pane->resetCanvas();
+        QApplication::processEvents();
+        const double savedParse = msOf([&] { doc = QJsonDocument::fromJson(saved); });
+        doc = QJsonDocument();
+        const double savedOpen = msOf([&] {
+            pane->model()->loadProject(saved);
+            QApplication::processEvents();
+        });
+        openRatio.push_back(savedOpen / savedParse);
         bareTree.push_back(bareTreeMs(blockAndSlotTree(pane->canvasRoot()), pane->scene()->sceneRect()));
 
         save.push_back(msOf([&] {
@@ -422,14 +485,21 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
         KVBlockBase *middle = visibleBlock(pane, &r.visible, [](KVBlockBase *b) {
             return !b->isReporter && !b->isHat && b->parentBlock() && b->next;
         });
-        if (middle)
-            drag.push_back(dragStepMs(pane, middle));
+        auto dragOf = [&](KVBlockBase *b, std::vector<double> &into) {
+            if (!b)
+                return;
+            const DragResult d = dragStep(pane, b);
+            into.push_back(d.medianMs);
+            r.unpainted += d.unpainted;
+        };
+        dragOf(middle, drag);
         int visible = 0;
         KVBlockBase *top = visibleBlock(pane, &visible, [](KVBlockBase *b) {
             return !b->parentBlock() && !b->isReporter && b->next;
         });
-        if (top)
-            dragScript.push_back(dragStepMs(pane, top));
+        dragOf(top, dragScript);
+        KVBlockBase *mainHat = pane->model()->mainHat();
+        dragOf(visibleBlock(pane, &visible, [mainHat](KVBlockBase *b) { return b == mainHat; }), dragMain);
     }
     r.parse = statsOf(parse);
     r.toJson = statsOf(toJson);
@@ -440,6 +510,8 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     r.genPython = statsOf(genPython);
     r.drag = statsOf(drag);
     r.dragScript = statsOf(dragScript);
+    r.dragMain = statsOf(dragMain);
+    r.openRatio = statsOf(openRatio).median;
     r.paint = statsOf(paint);
     r.bytesPerBlock = statsOf(perBlock).median;
     return r;
@@ -505,14 +577,21 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    auto *pane = new ScriptsPane;
-    pane->resize(kViewWidth, kViewHeight);
-    pane->show();
-    if (!QTest::qWaitForWindowExposed(pane))
+    // The canvas in a window with the floating drag picture, as the main window holds them: a
+    // dragged stack is hidden and its picture follows the pointer over the canvas.
+    QWidget window;
+    auto *pane = new ScriptsPane(&window);
+    sDragWidget = new DragWidget(&window);
+    sDragWidget->hide();
+    window.resize(kViewWidth, kViewHeight);
+    pane->setGeometry(window.rect());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
         std::fprintf(stderr, "the canvas window was not exposed\n");
     for (int i = 0; i < 3; ++i) {
         const QSize vp = pane->viewport()->size();
-        pane->resize(pane->width() + kViewWidth - vp.width(), pane->height() + kViewHeight - vp.height());
+        window.resize(window.width() + kViewWidth - vp.width(), window.height() + kViewHeight - vp.height());
+        pane->setGeometry(window.rect());
         QApplication::processEvents();
     }
 
@@ -528,13 +607,17 @@ int main(int argc, char **argv)
         printMs("JSON parse", r.parse);
         printMs("JSON toJson", r.toJson);
         printRatio("open / parse", r.open, r.parse);
+        std::printf("  %-22s %9.1fx median of the rounds' ratios\n", "open saved / parse", r.openRatio);
         printRatio("  Qt objects alone", r.bareTree, r.parse);
         printRatio("save / parse", r.save, r.parse);
         printRatio("save / toJson", r.save, r.toJson);
         printRatio("C generation / parse", r.genC, r.parse);
         printRatio("Python gen. / parse", r.genPython, r.parse);
-        printMs("drag step", r.drag);
+        printMs("drag step, loose stack", r.drag);
         printMs("drag step, script", r.dragScript);
+        printMs("drag step, main script", r.dragMain);
+        if (r.unpainted)
+            std::printf("  %d drag steps were not painted\n", r.unpainted);
         printMs("viewport paint", r.paint);
         std::printf("  %-22s %9.0f bytes (%.1f KiB)\n", "heap per block", r.bytesPerBlock, r.bytesPerBlock / 1024);
     }
@@ -548,14 +631,17 @@ int main(int argc, char **argv)
         };
         growth("JSON parse", a.parse, b.parse);
         growth("open", a.open, b.open);
+        std::printf("  %-22s %9.1f\n", "open saved / parse", a.openRatio > 0 ? b.openRatio / a.openRatio : 0);
         growth("save", a.save, b.save);
         growth("C generation", a.genC, b.genC);
         growth("Python generation", a.genPython, b.genPython);
-        growth("drag step", a.drag, b.drag);
+        growth("drag step, loose", a.drag, b.drag);
         growth("drag step, script", a.dragScript, b.dragScript);
+        growth("drag step, main", a.dragMain, b.dragMain);
         growth("viewport paint", a.paint, b.paint);
     }
     pane->resetCanvas();
+    delete sDragWidget;
     delete pane;
     ArgValidator::cleanup();
     return 0;

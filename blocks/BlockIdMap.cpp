@@ -17,6 +17,31 @@ QString BlockIdMap::freshId()
     return id;
 }
 
+QString &BlockIdMap::putUp()
+{
+    static QString id;
+    return id;
+}
+
+QString BlockIdMap::takeId()
+{
+    QString id;
+    putUp().swap(id);
+    if (id.isEmpty() || map().contains(id))
+        return freshId();
+    return id;
+}
+
+BlockIdMap::StoredId::StoredId(const QString &id) : m_previous(putUp())
+{
+    putUp() = id;
+}
+
+BlockIdMap::StoredId::~StoredId()
+{
+    putUp() = m_previous;
+}
+
 void BlockIdMap::insert(const QString &id, KVBlockBase *block)
 {
     map().insert(id, block);

@@ -1,6 +1,7 @@
 #include "blocks/BlockJson.h"
 
 #include "blocks/BlockArgBase.h"
+#include "blocks/BlockIdMap.h"
 #include "blocks/BlockWrittenForm.h"
 #include "blocks/CatalogueLookup.h"
 #include "app/core/CommonHelper.h"
@@ -455,6 +456,7 @@ KVBlockBase *BlockJson::readMalformed(const QJsonValue &element, const QString &
 KVBlockBase *BlockJson::readUndefined(const QString &op, const QString &storedId, const QJsonArray &tail,
                                       const QString &shapeHint)
 {
+    const BlockIdMap::StoredId stored(version >= 3 && keepIds ? storedId : QString());
     QString spec = kUndefinedSpec;
     for (int i = 0; i < qMin(tail.size(), int(kMaxValues)); ++i)
         spec += QStringLiteral(" %n");
@@ -568,6 +570,8 @@ KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeH
     QJsonArray a = block;
     const int s = firstArgIndex();
     const bool takeId = version >= 3 && keepIds;
+    // The first block made below is this one (its reporters come after it).
+    const BlockIdMap::StoredId stored(takeId ? a.at(1).toString() : QString());
     QString op = a.at(0).toString();
 
     if (isSpecialOpcode(op)) {

@@ -38,7 +38,7 @@ KVBlockBase::KVBlockBase(const QString &, const QString &, const QColor &, const
                          const QStringList &, QGraphicsItem *parent)
     : QGraphicsObject(parent)
 {
-    id = BlockIdMap::freshId();
+    id = BlockIdMap::takeId();
     BlockIdMap::insert(id, this);
     // Next blocks are children of the blocks above them. No block is ever translucent, and
     // without this every repaint request of an item in a stack would work out its opacity

@@ -321,6 +321,7 @@ void buildDialog::on_pushButton_clicked()
 int buildDialog::startDownload(const QString &programName, const QString &code, int taskCount)
 {
     m_buildSucceeded = false;
+    m_reached = false;
     m_pendingName = programName;
     m_pendingCode = code;
     m_pendingTasks = taskCount;
@@ -349,10 +350,12 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
     } else if (model.download == DownloadWay::SerialYmodem) {
         switch (ensureSerialPort(false)) {
         case 0:
+            m_reached = true;
             startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
             break;
         case 1:
-            waitForController();
+            // Nothing plugged in yet: the build shows at once whether the program compiles.
+            startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
             break;
         case kPortChoiceCancelled:
             // The user turned the chooser down: the download is off, and nothing failed.
@@ -366,10 +369,13 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
         }
     } else {
         bool refused = false;
-        if (takeFirstDrive(&refused))
+        if (takeFirstDrive(&refused)) {
+            m_reached = true;
             startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
-        else if (!refused)
-            waitForController();
+        } else if (!refused) {
+            // Nothing plugged in yet: the build shows at once whether the program compiles.
+            startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
+        }
     }
     return exec();
 }
@@ -381,8 +387,26 @@ void buildDialog::waitForController()
     m_cancel->setText(key("k_cancel"));
     m_start->hide();
     setIcon(IconWorking);
-    setText(key("k_connect_controller"));
+    setText(key("k_connect_controller") + QLatin1Char('\n') + waitingHint());
     m_waitTimer.start(kWaitPollMs);
+}
+
+QString buildDialog::waitingHint() const
+{
+    if (ControllerModel::of(host().controllerType()).linkKind == LinkKind::Serial)
+        return tr("请用 USB 线连接控制器：控制器的串口出现后就开始下载。");
+    return tr("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
+}
+
+void buildDialog::controllerReached()
+{
+    m_reached = true;
+    // The program was built for the model the controller now showed itself to be: it goes
+    // out; a disk of another model builds again in that model's folder first.
+    if (m_buildSucceeded && host().controllerType() == m_builtType)
+        deliverBuilt();
+    else
+        startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
 }
 
 void buildDialog::onBuildTimeout()
@@ -391,7 +415,7 @@ void buildDialog::onBuildTimeout()
     if (ControllerModel::of(type).linkKind == LinkKind::Serial) {
         switch (ensureSerialPort(false)) {
         case 0:
-            startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
+            controllerReached();
             break;
         case 1:
             qDebug() << "checkPort fail";
@@ -410,7 +434,7 @@ void buildDialog::onBuildTimeout()
     }
     bool refused = false;
     if (takeFirstDrive(&refused))
-        startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
+        controllerReached();
     else if (!refused)
         m_waitTimer.start(kWaitPollMs);
 }
@@ -561,6 +585,17 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
     m_buildSucceeded = true;
+    m_builtType = host().controllerType();
+    m_buildOutput = key("k_compile_success");
+    if (!m_reached) {
+        waitForController();
+        return;
+    }
+    deliverBuilt();
+}
+
+void buildDialog::deliverBuilt()
+{
     setText(key("k_connect_controller"));
     if (!m_actionImage.isNull()) {
         const QString problem = placeActionImage();
@@ -571,7 +606,6 @@ void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
         }
     }
     deliver();
-    m_buildOutput = key("k_compile_success");
     update();
 }
 
@@ -731,8 +765,10 @@ void buildDialog::onCheckControllerTypeCompleted(int p_error)
         return;
     }
     if (reported == link.controllerType()) {
-        if (m_checkPurpose == kCheckThenBuild)
+        if (m_checkPurpose == kCheckThenBuild) {
+            m_reached = true;
             startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
+        }
         return;
     }
     showFailure(tr("控制器类型不一致,请切换控制器至：") + controllerDisplayName(reported));

@@ -103,6 +103,11 @@ private:
     void finishButtons();
 
     void waitForController();
+    // What the waiting dialog asks the user to plug in.
+    QString waitingHint() const;
+    // The controller can be reached now: the built program goes out, or is built first.
+    void controllerReached();
+    void deliverBuilt();
     // 0 when the serial port is open and usable; 1 when no port can be taken yet (wait for
     // one); 2 when the user turned the chooser down or the chosen port failed to open.
     // 0 open, 1 no port yet (wait), 2 the port would not open, kPortChoiceCancelled the user
@@ -144,6 +149,9 @@ private:
     QString m_drive;
     QString m_imagePath;
     bool m_buildSucceeded = false;
+    // Whether the controller could be reached when the build was started or since.
+    bool m_reached = false;
+    int m_builtType = -1;
     int m_slot = 0;
     QByteArray m_actionImage;
 

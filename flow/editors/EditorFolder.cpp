@@ -1,15 +1,12 @@
 #include "flow/editors/EditorFolder.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "flow/core/DataFolder.h"
 
 namespace flow {
 
 QString editorWorkFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(folder);
-    return folder;
+    return dataFolder();
 }
 
 } // namespace flow

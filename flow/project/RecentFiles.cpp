@@ -1,6 +1,7 @@
 #include "flow/project/RecentFiles.h"
 
-#include "flow/project/WritableFolder.h"
+#include "flow/core/Constants.h"
+#include "flow/core/DataFolder.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -53,7 +54,7 @@ RecentFiles &recentFiles()
 
 QString RecentFiles::defaultFile()
 {
-    return writableProgramFolder() + QStringLiteral("/records.txt");
+    return dataFolder() + kRecentFileName;
 }
 
 } // namespace flow

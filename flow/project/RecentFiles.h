@@ -23,7 +23,7 @@ public:
     // True when the path was listed.
     bool remove(const QString &path);
 
-    // "records.txt" in the program folder, or in the data folder when that is not writable.
+    // "records.txt" in the user's data folder.
     static QString defaultFile();
 
 private:

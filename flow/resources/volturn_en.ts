@@ -1071,6 +1071,64 @@
         <translation>At most %1 tasks</translation>
     </message>
     <message>
+        <source>固件升级</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>未知磁盘</source>
+        <translation>Unknown disk</translation>
+    </message>
+    <message>
+        <source>%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。</source>
+        <translation>%1 (%2) is not a known controller disk. Write the file to this disk anyway? A file of the same name is replaced.</translation>
+    </message>
+    <message>
+        <source>没有写入这个磁盘</source>
+        <translation>Nothing was written to this disk</translation>
+    </message>
+    <message>
+        <source>固件与控制器型号不符，没有写入控制器。</source>
+        <translation>The firmware is not for this controller model; nothing was written.</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::Delivery</name>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
+        <translation>Connect the controller with its USB cable: the download starts when its disk appears.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器，并确认控制器灯处于白色常亮状态。</source>
+        <translation>Connect the controller with its USB cable and check that its light is steady white.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
+        <translation>Connect the controller with its USB cable: the download starts when its serial port appears.</translation>
+    </message>
+    <message>
+        <source>没有 USB HID 连接</source>
+        <translation>No USB HID link</translation>
+    </message>
+    <message>
+        <source>USB HID 传输失败</source>
+        <translation>The USB HID transfer failed</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>The serial port would not open</translation>
+    </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::SdkBuild</name>
+    <message>
         <source>make 异常退出</source>
         <translation>make ended abnormally</translation>
     </message>
@@ -1078,9 +1136,16 @@
         <source>make 没有生成 %1</source>
         <translation>make did not write %1</translation>
     </message>
+</context>
+<context>
+    <name>device::download::ImageCompose</name>
     <message>
-        <source>主窗口不在</source>
-        <translation>the main window is gone</translation>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>The program is too large: its image passes %1 bytes and leaves no room for the actions</translation>
+    </message>
+    <message>
+        <source>动作数据大小不对：%1 字节</source>
+        <translation>The action data has the wrong size: %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -1103,6 +1168,16 @@
     <message>
         <source>无法创建文件夹</source>
         <translation>cannot create the folder</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>open file</translation>
+    </message>
+    <message>
+        <source>无法打开 %1：
+只能打开项目文件（.kqf）、C 程序（.kqc）和 Python 程序（.kqpy）。</source>
+        <translation>%1 cannot be opened:
+only projects (.kqf), C programs (.kqc) and Python programs (.kqpy) open here.</translation>
     </message>
 </context>
 <context>
@@ -1309,6 +1384,26 @@ Saving keeps the file&apos;s action data as it is; once you edit the actions, sa
 %2</source>
         <translation>Save failed: %1
 %2</translation>
+    </message>
+    <message>
+        <source>恢复未保存的更改</source>
+        <translation>Recover unsaved changes</translation>
+    </message>
+    <message>
+        <source>程序上次没有正常关闭。
+%1 的恢复副本（%2）中有未保存的更改。
+恢复这些更改，还是放弃它们？</source>
+        <translation>The program was not closed properly last time.
+The recovery copy of %1 (%2) holds changes that were not saved.
+Restore them, or discard them?</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>放弃</source>
+        <translation>Discard</translation>
     </message>
 </context>
 <context>
@@ -3981,13 +4076,6 @@ Do you want to save it? </translation>
     <message>
         <source>右转</source>
         <translation>Right</translation>
-    </message>
-</context>
-<context>
-    <name>flow::Tasks</name>
-    <message>
-        <source>控制器磁盘 %1 已满，还需要 %2。</source>
-        <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
     </message>
 </context>
 </TS>

@@ -1,16 +1,13 @@
 #pragma once
-// The image a download delivers: make's output, the project's action block and the trailer,
-// written as a fresh file each time so that make's own output is never changed.
+// What a download of the project carries after make's image: its action block and the
+// 64-byte trailer the controller looks for behind it.
 
-#include <QString>
+#include <QByteArray>
 
 namespace flow {
 
 class ActionImage;
 
-// False, with the reason, when make's image cannot be read or the delivered file cannot be
-// written whole (the action block included); the delivered file is then left as it was.
-bool writeImageWithActions(const QString &makeImage, const ActionImage &actions, const QString &deliveredImage,
-                           QString *error);
+QByteArray actionsForDownload(const ActionImage &actions);
 
 } // namespace flow

@@ -20,7 +20,7 @@ QString DownloadRunner::refusal(const QString &name, int taskCount)
     return QString();
 }
 
-void DownloadRunner::run(QWidget *parent, const QString &name)
+void DownloadRunner::run(QWidget *parent, const QString &name, const QByteArray &actions)
 {
     const int tasks = programTaskCount();
     const QString refused = refusal(name, tasks);
@@ -33,7 +33,7 @@ void DownloadRunner::run(QWidget *parent, const QString &name)
     if (link.connectHid())
         link.sendDownloadCommand();
     buildDialog dialog(parent);
-    dialog.downloadProgram(name, buildProgramText(), tasks);
+    dialog.downloadProgram(name, buildProgramText(), tasks, actions);
 }
 
 } // namespace flow

@@ -65,7 +65,7 @@ int EditorWindows::taskCountOf(const QString &code)
 BuildOutcome EditorWindows::buildAndDownload(const QString &name, const QString &code)
 {
     buildDialog dialog(nullptr);
-    dialog.downloadProgram(name, code, taskCountOf(code));
+    dialog.downloadProgram(name, code, taskCountOf(code), m_window->downloadActions());
     BuildOutcome outcome;
     // The build removes an earlier image first, so one standing there is this build's.
     outcome.built = !dialog.imagePath().isEmpty() && QFileInfo(dialog.imagePath()).isFile();

@@ -22,6 +22,8 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
+#include <QMessageBox>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QSplitter>
@@ -207,12 +209,12 @@ void MainWindow::onDownLoad(QString name)
 {
     // The field is read again: the signal's text is the same, the field is what counts.
     Q_UNUSED(name)
-    DownloadRunner::run(this, m_toolBar->programName());
+    DownloadRunner::run(this, m_toolBar->programName(), downloadActions());
 }
 
-bool MainWindow::appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error)
+QByteArray MainWindow::downloadActions() const
 {
-    return writeImageWithActions(imagePath, m_projectFiles->actionImage(), deliveredPath, error);
+    return actionsForDownload(m_projectFiles->actionImage());
 }
 
 void MainWindow::onAppUpgrade()
@@ -294,6 +296,14 @@ MainWindow::FileKind MainWindow::openFile(const QString &path)
     if (kind == FileKind::PythonSource) {
         OnEditPython();
         m_editorWindows->pythonEditor()->openFile(path);
+    }
+    // From the recent list, the command line or a typed name: a file that is not opened says so.
+    if (kind == FileKind::None) {
+        qInfo() << "not a file this program opens:" << path;
+        QMessageBox::information(this, tr("打开文件"),
+                                 tr("无法打开 %1：\n只能打开项目文件（.kqf）、C 程序（.kqc）和 Python 程序（.kqpy）。")
+                                     .arg(QDir::toNativeSeparators(path)),
+                                 QMessageBox::Ok);
     }
     return kind;
 }

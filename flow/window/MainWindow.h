@@ -37,7 +37,7 @@ public:
     ~MainWindow() override;
 
     // "kqf" a project, "kqc" a C source, "kqpy" a Python source (case-sensitive, no dot
-    // needed); any other name is left alone. Returns the kind it took the name for.
+    // needed); any other name is refused with a message. Returns the kind it took the name for.
     FileKind openFile(const QString &path);
     static FileKind fileKind(const QString &path);
 
@@ -56,9 +56,8 @@ public:
     // The update dialog, made 100 ms after the window.
     UpgradeDialog *upgradeDialog() const { return m_upgradeDialog; }
 
-    // make's image followed by the project's action block and the trailer, as a fresh file at
-    // deliveredPath; false, with the reason, when it could not be written.
-    bool appendActionsToImage(const QString &imagePath, const QString &deliveredPath, QString *error);
+    // The project's action block followed by the trailer, as a download carries it.
+    QByteArray downloadActions() const;
     // The project's 57,472-byte action block, as the project's action image holds it.
     QByteArray actionBlock() const;
     // The action editor, made on first use; null until then.

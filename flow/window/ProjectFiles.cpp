@@ -6,9 +6,10 @@
 #include "flow/core/CommonHelper.h"
 #include "flow/project/ProjectFile.h"
 #include "flow/project/RecentFiles.h"
-#include "flow/project/WritableFolder.h"
+#include "flow/core/DataFolder.h"
 #include "flow/window/TQToolBar.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -22,7 +23,7 @@ namespace flow {
 
 ProjectFiles::ProjectFiles(QMainWindow *window, TQProgramView *view, TQToolBar *toolBar)
     : QObject(window), m_window(window), m_view(view), m_toolBar(toolBar),
-      m_recentFile(RecentFiles::defaultFile())
+      m_recentFile(RecentFiles::defaultFile()), m_recovery(dataFolder())
 {
     recentFiles().load(m_recentFile);
     connect(&m_recoveryTimer, &QTimer::timeout, this, &ProjectFiles::OnAutoSaveFile);
@@ -35,10 +36,15 @@ ProjectFiles::~ProjectFiles()
     recentFiles().save(m_recentFile);
 }
 
-QString ProjectFiles::recoveryPath()
+namespace {
+// What Save writes is a project whatever the name typed: a name without the project ending gets
+// it, so that the recent list and the open dialog find the file again.
+QString withProjectEnding(const QString &path)
 {
-    return writableProgramFolder() + QStringLiteral("/temp.kqf");
+    const QString ending = QStringLiteral(".kqf");
+    return path.endsWith(ending) ? path : path + ending;
 }
+} // namespace
 
 void ProjectFiles::showTitle()
 {
@@ -122,7 +128,6 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
             return false;
         }
     }
-    int result = ProjectFile::Unreadable;
     ProjectFile::Parsed parsed;
     if (!QFileInfo::exists(path)) {
         QMessageBox box(QMessageBox::Question, tr("提示"), tr("文件不存在，是否在列表中删除？"),
@@ -134,29 +139,17 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
         if (box.clickedButton() == yes) {
             recentFiles().remove(path);
             emit recentListChanged();
-            result = ProjectFile::RemovedFromList;
+            parsed.result = ProjectFile::RemovedFromList;
         }
     } else {
         parsed = ProjectFile::parseFile(path);
-        result = parsed.result;
     }
-    if (result == ProjectFile::Unreadable || result == ProjectFile::ChecksumMismatch) {
-        QMessageBox::information(m_window, tr("打开文件"),
-                                 result == ProjectFile::Unreadable ? tr("文件打开失败") : tr("文件校验错误"),
-                                 QMessageBox::Ok);
-    }
-    if (result != ProjectFile::Loaded) {
+    showOpenFailure(parsed.result);
+    if (parsed.result != ProjectFile::Loaded) {
         m_window->setWindowModified(model.projectModified);
         return false;
     }
-    ProjectFile::apply(*m_view, parsed.doc);
-    // The name later reaches make's command line: only what the field itself accepts.
-    if (TQToolBar::isValidProgramName(parsed.downloadName)) {
-        m_toolBar->setProgramName(parsed.downloadName);
-    } else {
-        qWarning() << "stored download name refused:" << parsed.downloadName;
-        m_toolBar->setProgramName(TQToolBar::kDefaultProgramName);
-    }
+    const ActionImage::Loaded actions = takeChart(parsed, path);
     if (as == OpenAs::TheFile) {
         recentFiles().noteUsed(path);
         emit recentListChanged();
@@ -165,22 +158,91 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
         m_fileName.clear();
     }
     model.projectModified = false;
-    const ActionImage::Loaded actions = m_image.loadActionBlock(path);
-    emit actionImageReplaced(false);
     showTitle();
-    if (actions == ActionImage::Loaded::Unread) {
-        if (parsed.hasActionBlock) {
-            // Nothing of the block is lost behind the user's back: the file keeps it as it is
-            // until an action is edited.
-            qWarning() << "action block not read, kept until the actions are edited:" << path;
-            QMessageBox::warning(m_window, tr("打开文件"),
-                                 tr("无法读取此文件中的舵机动作，动作编辑器中为空白动作。\n"
-                                    "保存时文件中的动作数据保持原样；一旦编辑动作，保存时将用新的动作替换它们。"),
-                                 QMessageBox::Ok);
-        } else {
-            m_image.forgetUnreadBlock();
-        }
+    settleUnreadActions(actions, parsed, path);
+    return true;
+}
+
+void ProjectFiles::settleUnreadActions(ActionImage::Loaded actions, const ProjectFile::Parsed &parsed,
+                                       const QString &file)
+{
+    if (actions != ActionImage::Loaded::Unread)
+        return;
+    if (parsed.hasActionBlock) {
+        // Nothing of the block is lost behind the user's back: the file keeps it as it is
+        // until an action is edited.
+        qWarning() << "action block not read, kept until the actions are edited:" << file;
+        QMessageBox::warning(m_window, tr("打开文件"),
+                             tr("无法读取此文件中的舵机动作，动作编辑器中为空白动作。\n"
+                                "保存时文件中的动作数据保持原样；一旦编辑动作，保存时将用新的动作替换它们。"),
+                             QMessageBox::Ok);
+    } else {
+        m_image.forgetUnreadBlock();
     }
+}
+
+void ProjectFiles::showOpenFailure(int result)
+{
+    if (result == ProjectFile::Unreadable || result == ProjectFile::ChecksumMismatch) {
+        QMessageBox::information(m_window, tr("打开文件"),
+                                 result == ProjectFile::Unreadable ? tr("文件打开失败") : tr("文件校验错误"),
+                                 QMessageBox::Ok);
+    }
+}
+
+ActionImage::Loaded ProjectFiles::takeChart(const ProjectFile::Parsed &parsed, const QString &file)
+{
+    ProjectFile::apply(*m_view, parsed.doc);
+    // The name later reaches make's command line: only what the field itself accepts.
+    if (TQToolBar::isValidProgramName(parsed.downloadName)) {
+        m_toolBar->setProgramName(parsed.downloadName);
+    } else {
+        qWarning() << "stored download name refused:" << parsed.downloadName;
+        m_toolBar->setProgramName(TQToolBar::kDefaultProgramName);
+    }
+    const ActionImage::Loaded actions = m_image.loadActionBlock(file);
+    emit actionImageReplaced(false);
+    return actions;
+}
+
+bool ProjectFiles::offerRecovery()
+{
+    const RecoveryCopy::Left left = m_recovery.left();
+    if (!left.offered)
+        return false;
+    const QString project = left.projectPath.isEmpty() ? CommonHelper::untitledName() : QDir::toNativeSeparators(left.projectPath);
+    const QString taken = QLocale().toString(left.taken.toLocalTime(), QLocale::ShortFormat);
+    QMessageBox box(QMessageBox::Question, tr("恢复未保存的更改"),
+                    tr("程序上次没有正常关闭。\n%1 的恢复副本（%2）中有未保存的更改。\n恢复这些更改，还是放弃它们？")
+                        .arg(project, taken),
+                    QMessageBox::NoButton, m_window);
+    QPushButton *restore = box.addButton(tr("恢复"), QMessageBox::AcceptRole);
+    // No escape answer: closing the box must not throw the changes away unasked.
+    box.addButton(tr("放弃"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    box.exec();
+    if (box.clickedButton() != restore) {
+        qInfo() << "recovery copy discarded";
+        m_recovery.discard();
+        return false;
+    }
+    const QString copy = m_recovery.copyPath();
+    const ProjectFile::Parsed parsed = ProjectFile::parseFile(copy);
+    m_recovery.settle();
+    showOpenFailure(parsed.result);
+    if (parsed.result != ProjectFile::Loaded) {
+        qWarning() << "recovery copy not read:" << copy << parsed.error;
+        return false;
+    }
+    // The changes belong to the project they were made on: Save writes there, an untitled
+    // chart's Save asks for a name.
+    const ActionImage::Loaded actions = takeChart(parsed, copy);
+    m_fileName = left.projectPath;
+    programModel().markModified();
+    showTitle();
+    // The copy holds the block the project's file held, read or not.
+    settleUnreadActions(actions, parsed, copy);
+    qInfo() << "recovery copy restored for" << left.projectPath;
     return true;
 }
 
@@ -209,9 +271,23 @@ QString ProjectFiles::askSavePath(const QString &title)
     QFileDialog dialog(m_window, title, QString(), QStringLiteral(" (*.kqf)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    // A name typed without any ending gets it in the dialog, which then asks about replacing
+    // the file of that name.
+    dialog.setDefaultSuffix(QStringLiteral("kqf"));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        const QString chosen = dialog.selectedFiles().constFirst();
+        const QString path = withProjectEnding(chosen);
+        // A name with another ending gets the project ending here: the dialog asked about the
+        // name typed, not about this one. Asked as the dialog asks, in Qt's own words.
+        if (path == chosen || !QFileInfo::exists(path)
+            || QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                    QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                        .arg(QFileInfo(path).fileName()),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+            return path;
+    }
 }
 
 int ProjectFiles::OnSaveFile()
@@ -248,13 +324,17 @@ void ProjectFiles::OnSaveAsFile()
 
 void ProjectFiles::OnAutoSaveFile()
 {
-    // Only a project with changes since it was last kept needs a recovery copy.
-    if (!programModel().projectModified)
+    // A copy the last session left stays until the user has answered for it.
+    if (!m_recovery.owned() || m_recovery.left().offered)
         return;
+    // Only a project with changes since it was last kept needs a recovery copy; once saved,
+    // or left for another, the copy holds nothing to recover.
+    if (!programModel().projectModified) {
+        m_recovery.discard();
+        return;
+    }
     const QString name = m_toolBar->programName();
-    QString error;
-    if (!ProjectFile::write(recoveryPath(), ProjectFile::xmlPart(*m_view, &name), m_image.fileBytes(), &error))
-        qWarning() << "recovery copy not written:" << recoveryPath() << error;
+    m_recovery.write(ProjectFile::xmlPart(*m_view, &name), m_image.fileBytes(), m_fileName);
 }
 
 } // namespace flow

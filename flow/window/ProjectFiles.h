@@ -1,9 +1,12 @@
 #pragma once
 // The main window's document commands: New, Open, Save, Save As and the close check, each with
-// the file-modified prompt; the recent-file list; the recovery copy every two minutes while
-// the project is modified; and the project's action image.
+// the file-modified prompt; the recent-file list; the recovery copy every minute while the
+// project is modified, and its offer at start after a session that did not end cleanly; and
+// the project's action image.
 
 #include "flow/actions/ActionImage.h"
+#include "flow/project/ProjectFile.h"
+#include "flow/project/RecoveryCopy.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +24,7 @@ class ProjectFiles : public QObject
     Q_OBJECT
 public:
     enum Answer { Yes = 0, No = 1, Cancel = 2 };
-    static constexpr int kRecoveryInterval = 2 * 60 * 1000;
+    static constexpr int kRecoveryInterval = 60 * 1000;
 
     ProjectFiles(QMainWindow *window, TQProgramView *view, TQToolBar *toolBar);
     ~ProjectFiles() override;
@@ -29,7 +32,7 @@ public:
     QString fileName() const { return m_fileName; }
     ActionImage &actionImage() { return m_image; }
     const QTimer &recoveryTimer() const { return m_recoveryTimer; }
-    static QString recoveryPath();
+    RecoveryCopy &recovery() { return m_recovery; }
     QString recentListFile() const { return m_recentFile; }
 
     // Asks to save a modified project; Cancel is also the escape answer when asked.
@@ -42,6 +45,10 @@ public:
     bool openProject(const QString &path, OpenAs as = OpenAs::TheFile);
     // Whether the window may close: the prompt for a modified project.
     bool closeAllowed();
+    // After a session that did not end cleanly, offers its recovery copy back ("restore" or
+    // "discard"); restored, the chart shows as unsaved changes of the project it came from.
+    // True when the chart is the copy's.
+    bool offerRecovery();
 
 public slots:
     void OnNewFile();
@@ -61,7 +68,15 @@ signals:
 
 private:
     bool writeProject(const QString &path);
+    // The save dialog's answer, always with the project ending; empty when cancelled.
     QString askSavePath(const QString &title);
+    void showOpenFailure(int result);
+    // Puts the parsed chart on the canvas, with its download name and the action block of the
+    // file it came from.
+    ActionImage::Loaded takeChart(const ProjectFile::Parsed &parsed, const QString &file);
+    // An action block that failed its test: kept for the file, and the user told, when the
+    // file held one; forgotten when there was none to keep.
+    void settleUnreadActions(ActionImage::Loaded actions, const ProjectFile::Parsed &parsed, const QString &file);
     void showTitle();
 
     QMainWindow *m_window;
@@ -70,6 +85,7 @@ private:
     QString m_fileName;
     QString m_recentFile;
     ActionImage m_image;
+    RecoveryCopy m_recovery;
     QTimer m_recoveryTimer;
 };
 

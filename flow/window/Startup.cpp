@@ -5,6 +5,7 @@
 #include "flow/core/Language.h"
 #include "flow/core/ModulesId.h"
 #include "flow/window/MainWindow.h"
+#include "flow/window/ProjectFiles.h"
 #include "flow/window/ControllerLink.h"
 #include "flow/hid/hidCommuncation.h"
 #include "flow/window/NerivoDeviceHost.h"
@@ -17,6 +18,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDebug>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSysInfo>
 #include <QTextStream>
@@ -42,6 +44,9 @@ struct CommandLine
         parser.addHelpOption();
         parser.addOption(logLevel);
         parser.addOption(version);
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("project (.kqf), C (.kqc) or Python (.kqpy) file to open"),
+                                     QStringLiteral("[file]"));
     }
 };
 
@@ -116,10 +121,28 @@ bool applyQtLanguage(int language, QTranslator &translator)
     return false;
 }
 
+QString commandLineFile(const QStringList &arguments)
+{
+    // The options and their values are the parser's, wherever they stand: the file is the
+    // first word that is neither.
+    CommandLine commandLine;
+    if (!commandLine.parser.parse(arguments))
+        return QString();
+    return commandLine.parser.positionalArguments().value(0);
+}
+
 void openCommandLineFile(MainWindow &window, const QStringList &arguments)
 {
-    if (arguments.size() >= 2)
-        window.openFile(arguments.at(1));
+    const QString file = commandLineFile(arguments);
+    if (file.isEmpty())
+        return;
+    // A restored recovery copy put this project on the window already, with its unsaved
+    // changes: opened again, it would only ask to throw them away.
+    if (!window.fileName().isEmpty() && QFileInfo(file) == QFileInfo(window.fileName())) {
+        qInfo() << "the project named on the command line is shown already:" << file;
+        return;
+    }
+    window.openFile(file);
 }
 
 int runNerivo(int argc, char **argv)
@@ -153,6 +176,9 @@ int runNerivo(int argc, char **argv)
 
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();
+    // The changes a crash left come back first; a file named on the command line then opens
+    // with the file-modified prompt, as any other open, unless it is the restored project.
+    window->projectFiles()->offerRecovery();
     openCommandLineFile(*window, QCoreApplication::arguments());
 
     const int exitCode = QApplication::exec();

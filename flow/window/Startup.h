@@ -12,8 +12,9 @@ namespace flow {
 class MainWindow;
 
 // Parses the command line (help and version answered on the console), starts the log, the
-// configuration, the language, the Python runtime and the main window, opens the file the
-// first argument names, runs the event loop and shuts down in reverse order.
+// configuration, the language, the Python runtime and the main window, offers back the chart a
+// crash left, opens the file the command line names, runs the event loop and shuts down in
+// reverse order.
 int runNerivo(int argc, char **argv);
 
 // The six facts about the machine that every log starts with.
@@ -23,7 +24,10 @@ void applyLanguage(int language, QTranslator &translator);
 // Installs Qt's own translation for the language (standard buttons, file dialogs), from beside
 // the program or where Qt keeps them; false when the language needs none or none was found.
 bool applyQtLanguage(int language, QTranslator &translator);
-// Hands the first argument after the program name to the window.
+// The file the command line (the program name first) names: its first word that is no option
+// and no option's value; empty when there is none or the line does not parse.
+QString commandLineFile(const QStringList &arguments);
+// Hands the file the command line names to the window.
 void openCommandLineFile(MainWindow &window, const QStringList &arguments);
 
 } // namespace flow

@@ -1,6 +1,6 @@
 #include "flow/window/UpdateMenu.h"
 #include "flow/window/AboutDialog.h"
-#include "flow/window/FirmwareUpgrade.h"
+#include "flow/window/buildDialog.h"
 #include "common/Config.h"
 #include "device/updateui/KFlashDialog.h"
 
@@ -111,7 +111,8 @@ void UpdateMenu::OnAbout()
 
 void UpdateMenu::OnControlUpdate()
 {
-    FirmwareUpgrade().upgradeFirmware();
+    buildDialog dialog(nullptr);
+    dialog.upgradeFirmware();
 }
 
 void UpdateMenu::onKFlashClicked()

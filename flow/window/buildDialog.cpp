@@ -1,12 +1,14 @@
 #include "flow/window/buildDialog.h"
+#include "actionimage/ActionImage.h"
+#include "common/ControllerModel.h"
 #include "common/ProgramName.h"
-#include "device/DeviceInfo.h"
-#include "device/DiskCopy.h"
+#include "device/BuildDialogHost.h"
+#include "device/download/ImageCompose.h"
+#include "device/download/SdkBuild.h"
+#include "flow/actions/ActionImage.h"
 #include "flow/core/CommonHelper.h"
-#include "flow/window/MainWindow.h"
-#include "flow/window/Tasks.h"
-
 #include "flow/core/WindowShape.h"
+#include "flow/window/FirmwareModelCheck.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,32 +17,67 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSaveFile>
 
 namespace flow {
 
+using device::download::Delivery;
+using device::download::Parcel;
+using device::download::Question;
+using device::download::SdkBuild;
+
 namespace {
 QString sApplicationFolder;
-
-constexpr int kKillWaitMs = 30000;
-constexpr int kType14 = 14;
-constexpr int kOtherType = 4;
 
 const char kIconBusy[] = ":/xiazai-icon-30x30.png";
 const char kIconError[] = ":/cuowu-icon-30x30.png";
 const char kIconDone[] = ":/xiazaiwancheng-icon-30x30.png";
 
-// The last line that says something, for a reason that fits under the state text.
-QString lastLine(const QString &text)
+// Written whole or not at all, so a failed write leaves the previous delivered image as it was.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *error)
 {
-    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return lines.isEmpty() ? QString() : lines.last().trimmed();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        *error = QFileInfo(path).absolutePath() + QStringLiteral(": ")
+                 + QCoreApplication::translate("flow::MainWindow", "无法创建文件夹");
+        return false;
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        *error = path + QStringLiteral(": ") + out.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        *error = path + QStringLiteral(": ") + out.errorString();
+        return false;
+    }
+    return true;
+}
+
+QByteArray readWhole(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": ") + file.errorString();
+        return QByteArray();
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        *error = path + QStringLiteral(": ") + file.errorString();
+    return bytes;
+}
+
+int currentType()
+{
+    return CommonHelper::instance()->controllerType();
 }
 } // namespace
 
-buildDialog::buildDialog(QWidget *parent) : QDialog(parent)
+buildDialog::buildDialog(QWidget *parent) : QDialog(parent), m_build(new SdkBuild(this))
 {
     setObjectName(QStringLiteral("buildDialog"));
     setWindowTitle(QStringLiteral("Dialog"));
@@ -48,34 +85,18 @@ buildDialog::buildDialog(QWidget *parent) : QDialog(parent)
     setAttribute(Qt::WA_TranslucentBackground);
     buildForm();
     takeShapeOf(this, QPixmap(QStringLiteral(":/xiazaitankuang-400x210.png")));
-
-    m_process.setProgram(device::makeProgram());
-    m_process.setProcessEnvironment(device::makeEnvironment());
-    connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            &buildDialog::OnBuildEnd);
-    connect(&m_process, &QProcess::readyReadStandardOutput, this, &buildDialog::OnReadOutput);
-    // A make that cannot be started never finishes; without this the dialog would wait forever.
-    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        qInfo() << "编译失败 make did not start:" << m_process.program() << m_process.errorString();
-        m_progress->hide();
-        m_errorText = m_process.errorString();
-        failBuild(m_process.program() + QStringLiteral(": ") + m_process.errorString());
+    connect(m_build, &SdkBuild::started, this, [this](const QStringList &arguments) {
+        m_progress->show();
+        m_button->setText(tr("取消"));
+        setIcon(QLatin1String(kIconBusy));
+        m_reason->clear();
+        setStateMessage(tr("正在编译......"));
+        emit buildStarted(arguments);
     });
-
-    m_pollTimer.setSingleShot(true);
-    connect(&m_pollTimer, &QTimer::timeout, this, &buildDialog::onBuildTimeout);
+    connect(m_build, &SdkBuild::finished, this, &buildDialog::onBuilt);
 }
 
-buildDialog::~buildDialog()
-{
-    disconnect(&m_process, nullptr, this, nullptr);
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(kKillWaitMs);
-    }
-}
+buildDialog::~buildDialog() = default;
 
 void buildDialog::buildForm()
 {
@@ -93,7 +114,7 @@ void buildDialog::buildForm()
     font.setPixelSize(16);
     m_info->setFont(font);
 
-    // Why a build or a download failed, under the state text.
+    // Why a build or a download failed, or what the waiting waits for, under the state text.
     m_reason = new QLabel(this);
     m_reason->setObjectName(QStringLiteral("label_reason"));
     m_reason->setGeometry(135, 110, 250, 30);
@@ -146,14 +167,7 @@ void buildDialog::setApplicationFolder(const QString &folder)
 
 QString buildDialog::exampleFolder(int controllerType)
 {
-    return applicationFolder()
-           + (controllerType == kType14 ? QStringLiteral("/Nerivo_GCC/Nerivo1753/example")
-                                        : QStringLiteral("/Nerivo_GCC/Nerivo1/example"));
-}
-
-QString buildDialog::imageSuffix(int controllerType)
-{
-    return controllerType == kType14 ? QStringLiteral("tq1") : QStringLiteral("bin");
+    return applicationFolder() + ControllerModel::of(controllerType).sdkExampleDir();
 }
 
 bool buildDialog::isValidTargetName(const QString &name)
@@ -171,7 +185,22 @@ QString buildDialog::reasonText() const
     return m_reason->text();
 }
 
-void buildDialog::setStateMessage(QString state)
+QString buildDialog::imagePath() const
+{
+    return m_build->imagePath();
+}
+
+QProcess *buildDialog::buildProcess()
+{
+    return m_build->process();
+}
+
+QStringList buildDialog::compileErrors() const
+{
+    return m_build->placedErrors();
+}
+
+void buildDialog::setStateMessage(const QString &state)
 {
     m_info->setText(state);
     emit stateShown(state);
@@ -183,65 +212,43 @@ void buildDialog::setIcon(const QString &path)
     m_icon->setPixmap(path.isEmpty() ? QPixmap() : QPixmap(path));
 }
 
-void buildDialog::setButtonText(const QString &text)
+// Questions of the delivery ------------------------------------------------------------------
+
+buildDialog::DriveAnswer buildDialog::writeToUnknownDrive(const device::RemovableDrive &drive)
 {
-    m_button->setText(text);
+    // Firmware goes onto a controller only: another disk is no place for it.
+    if (m_firmware)
+        return DriveAnswer::Pass;
+    // A memory stick looks the same as a controller's disk; a file of the same name on it
+    // would be replaced, so the user decides.
+    const QString name = drive.friendlyName.isEmpty() ? tr("未知磁盘") : drive.friendlyName;
+    const auto answer = QMessageBox::question(
+        this, tr("提示"), tr("%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。").arg(name, drive.letter));
+    return answer == QMessageBox::Yes ? DriveAnswer::Write : DriveAnswer::Decline;
 }
 
-bool buildDialog::takeDisk()
+QString buildDialog::choosePort(const QList<SerialPortDetails> &ports)
 {
-    for (const device::RemovableDrive &drive : device::DeviceInfo().findRemovableDrives()) {
-        if (!device::DeviceInfo::isKnownControllerDisk(drive.friendlyName))
-            continue;
-        m_diskPath = drive.letter;
-        CommonHelper::instance()->setControllerType(
-            device::DeviceInfo::isType14Disk(drive.friendlyName) ? kType14 : kOtherType, true);
-        return true;
-    }
-    return false;
+    return device::buildDialogHost()->selectPort(ports);
 }
+
+// The road ---------------------------------------------------------------------------------------
 
 void buildDialog::downloadProgram(const QString &name, const QString &code, int taskCount)
 {
+    downloadProgram(name, code, taskCount, ActionImage::freshFilling() + actionimage::trailer());
+}
+
+void buildDialog::downloadProgram(const QString &name, const QString &code, int taskCount, const QByteArray &actions)
+{
+    m_firmware = false;
     m_targetName = name;
     m_programCode = code;
     m_taskCount = taskCount;
-    if (takeDisk()) {
-        // From the dialog's own event loop, so the window is up before make runs.
-        QMetaObject::invokeMethod(this, &buildDialog::startBuild, Qt::QueuedConnection);
-    } else {
-        m_pollTimer.start(kPollMs);
-        m_progress->show();
-        setButtonText(tr("取消"));
-        setStateMessage(tr("正在连接设备......"));
-    }
+    m_actions = actions;
+    // From the dialog's own event loop, so the window is up before make runs.
+    QMetaObject::invokeMethod(this, &buildDialog::startBuild, Qt::QueuedConnection);
     exec();
-}
-
-void buildDialog::onBuildTimeout()
-{
-    if (takeDisk())
-        startBuild();
-    else
-        m_pollTimer.start(kPollMs);
-}
-
-void buildDialog::failBuild(const QString &reason)
-{
-    m_progress->hide();
-    setIcon(QLatin1String(kIconError));
-    setStateMessage(tr("编译失败！"));
-    m_reason->setText(reason);
-    setButtonText(tr("取消"));
-}
-
-void buildDialog::failDownload(const QString &reason)
-{
-    m_progress->hide();
-    setIcon(QLatin1String(kIconError));
-    setStateMessage(tr("下载失败！"));
-    m_reason->setText(reason);
-    setButtonText(tr("确定"));
 }
 
 void buildDialog::startBuild()
@@ -258,146 +265,164 @@ void buildDialog::startBuild()
         failBuild(tr("最多 %1 个任务").arg(kMaxTasks));
         return;
     }
-    const int type = CommonHelper::instance()->controllerType();
-    const QString folder = exampleFolder(type);
-    m_imagePath = folder + QStringLiteral("/build/gcc/objects/") + m_targetName + QLatin1Char('.') + imageSuffix(type);
-    m_deliveredPath = folder + QStringLiteral("/build/gcc/download/") + m_targetName + QLatin1Char('.') + imageSuffix(type);
-
-    // Building on the old user_main.c would deliver the previous program as if it were this one.
-    QFile source(folder + QStringLiteral("/user_main.c"));
-    const QByteArray bytes = m_programCode.toUtf8();
-    if (!source.open(QIODevice::WriteOnly | QIODevice::Truncate) || source.write(bytes) != bytes.size()
-        || !source.flush()) {
-        qInfo() << "源码写入文件失败" << source.fileName() << source.errorString() << source.error();
-        failBuild(source.fileName() + QStringLiteral(": ") + source.errorString());
-        return;
+    m_delivery = device::download::makeDelivery(ControllerModel::of(currentType()), *this);
+    // A controller already plugged in tells its model, whose SDK folder the build then uses.
+    const int present = m_delivery->presentType();
+    if (present >= 0 && present != currentType()) {
+        CommonHelper::instance()->setControllerType(present, true);
+        m_delivery = device::download::makeDelivery(ControllerModel::of(present), *this);
     }
-    source.close();
-    // An image left by an earlier build must not pass for this one's.
-    QFile::remove(m_imagePath);
-
-    const QStringList arguments{QStringLiteral("-C"), folder + QStringLiteral("/build/gcc"),
-                                QStringLiteral("TARGET_NAME=") + m_targetName,
-                                QStringLiteral("USER_TASK_NUMBER=") + QString::number(m_taskCount)};
-    m_errorText.clear();
-    m_process.setWorkingDirectory(applicationFolder() + QStringLiteral("/Nerivo_GCC"));
-    m_process.setArguments(arguments);
-    m_progress->show();
-    setButtonText(tr("取消"));
-    setIcon(QLatin1String(kIconBusy));
-    setStateMessage(tr("正在编译......"));
-    emit buildStarted(arguments);
-    m_process.start(QIODevice::ReadWrite);
+    m_builtType = currentType();
+    m_build->start(ControllerModel::of(m_builtType), applicationFolder(), m_targetName, m_programCode, m_taskCount);
 }
 
-void buildDialog::OnReadOutput()
+void buildDialog::onBuilt(bool built)
 {
-}
-
-void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
-{
-    m_progress->hide();
-    const bool built = exitStatus == QProcess::NormalExit && exitCode == 0 && QFileInfo(m_imagePath).isFile();
     if (!built) {
-        m_errorText = QString::fromUtf8(m_process.readAllStandardError());
-        qInfo() << "编译失败 exitCode: " << exitCode << m_imagePath << m_errorText;
-        QString reason = compileErrors().value(0);
-        if (reason.isEmpty())
-            reason = exitStatus != QProcess::NormalExit ? tr("make 异常退出")
-                     : exitCode != 0                   ? lastLine(m_errorText)
-                                                       : tr("make 没有生成 %1").arg(QFileInfo(m_imagePath).fileName());
-        failBuild(reason);
+        failBuild(m_build->failure());
         return;
     }
-    qInfo() << "编译成功！ " << m_imagePath;
-    QString problem = tr("主窗口不在");
-    if (!mainWindowInstance || !mainWindowInstance->appendActionsToImage(m_imagePath, m_deliveredPath, &problem)) {
-        qInfo() << "写入动作失败" << m_deliveredPath << problem;
+    const ControllerModel &row = ControllerModel::of(m_builtType);
+    qInfo() << "编译成功！ " << m_build->imagePath();
+    QString problem;
+    const QByteArray program = readWhole(m_build->imagePath(), &problem);
+    if (!problem.isEmpty()) {
         failDownload(problem);
         return;
     }
-    setStateMessage(tr("连接控制器...."));
-    QMetaObject::invokeMethod(this, &buildDialog::OnThreadFinished, Qt::QueuedConnection);
-    m_errorText = tr("编译成功！");
-    update();
-}
-
-void buildDialog::OnThreadFinished()
-{
-    qInfo() << "控制器路径 :" << m_diskPath;
-    setStateMessage(tr("连接控制器...."));
-    if (m_diskPath.isEmpty()) {
-        setIcon(QLatin1String(kIconError));
-        setButtonText(tr("确定"));
+    const device::download::ComposedImage image = device::download::composeImage(row, program, m_actions);
+    // make's image stays as make wrote it; the delivered one is written fresh each time.
+    m_deliveredPath = m_build->exampleFolder() + QStringLiteral("/build/gcc/download/") + m_targetName + QLatin1Char('.')
+                      + QLatin1String(row.imageSuffix);
+    if (!image.ok() || !writeWhole(m_deliveredPath, image.bytes, &problem)) {
+        const QString why = image.ok() ? problem : image.reason;
+        qInfo() << "写入动作失败" << m_deliveredPath << why;
+        failDownload(why);
         return;
     }
-    auto *task = new Tasks;
-    task->moveToThread(CommonHelper::instance()->workerThread());
-    m_copyTask = task;
-    connect(task, &Tasks::copyFailed, this, [this](const QString &reason) { m_reason->setText(reason); });
-    connect(task, &Tasks::copyFinished, this, &buildDialog::onCopyToUDiskFinished);
-    // The task ends on its own thread, whether or not the dialog is still there to hear it.
-    connect(task, &Tasks::copyFinished, task, &QObject::deleteLater);
-    QMetaObject::invokeMethod(task, "threadCopyToUDisk", Qt::QueuedConnection, Q_ARG(QString, m_deliveredPath),
-                              Q_ARG(QString, m_diskPath), Q_ARG(QString, m_targetName));
+    m_parcel = Parcel{m_targetName, m_deliveredPath, Parcel::Program, 0};
+    startDelivery();
 }
 
-void buildDialog::onCopyToUDiskFinished(bool p_successed)
+void buildDialog::startDelivery()
 {
-    m_copyTask = nullptr;
-    if (p_successed) {
-        qInfo() << "写入控制器成功";
-        setStateMessage(tr("下载成功！"));
-        setIcon(QLatin1String(kIconDone));
-        m_reason->clear();
-    } else {
-        qInfo() << "写入控制器失败" << m_deliveredPath << " exists: " << QFile::exists(m_deliveredPath);
-        m_progress->hide();
-        setIcon(QLatin1String(kIconError));
-        setStateMessage(tr("下载失败！"));
-    }
-    setButtonText(tr("确定"));
+    m_delivered = false;
+    connect(m_delivery.get(), &Delivery::waiting, this, [this] {
+        m_progress->show();
+        m_button->setText(tr("取消"));
+        setIcon(QLatin1String(kIconBusy));
+        m_reason->setText(m_delivery->waitingText());
+        setStateMessage(tr("正在连接设备......"));
+    });
+    connect(m_delivery.get(), &Delivery::ready, this, &buildDialog::onReady);
+    connect(m_delivery.get(), &Delivery::finished, this, &buildDialog::onDelivered);
+    connect(m_delivery.get(), &Delivery::declined, this, [this](Question) {
+        failDownload(tr("没有写入这个磁盘"));
+    });
+    m_delivery->prepare();
 }
 
-void buildDialog::stopBuild()
+void buildDialog::onReady()
+{
+    const int reached = m_delivery->reachedType();
+    if (m_firmware) {
+        if (reached >= 0)
+            CommonHelper::instance()->setControllerType(reached, true);
+        const int type = currentType();
+        const QString image = CommonHelper::firmwarePath(type);
+        // The controller takes whatever image it finds: one made for another model must never
+        // reach it.
+        QString reason;
+        if (!FirmwareModelCheck(CommonHelper::controllerName(type)).accepts(image, &reason)) {
+            qWarning() << "firmware update refused" << image << reason;
+            failDownload(tr("固件与控制器型号不符，没有写入控制器。"));
+            return;
+        }
+        m_deliveredPath = image;
+        m_parcel = Parcel{QStringLiteral("UPDATE"), image, Parcel::Firmware, 0};
+    } else if (reached >= 0 && reached != m_builtType) {
+        // The controller plugged in while waiting is another model: its own SDK builds for it.
+        CommonHelper::instance()->setControllerType(reached, true);
+        // Its signal is still being delivered: it goes once that is over.
+        m_delivery->disconnect(this);
+        m_delivery.release()->deleteLater();
+        startBuild();
+        return;
+    }
+    m_reason->clear();
+    setIcon(QLatin1String(kIconBusy));
+    setStateMessage(tr("连接控制器...."));
+    m_delivery->send(m_parcel);
+}
+
+void buildDialog::onDelivered(bool ok, const QString &reason)
+{
+    m_progress->hide();
+    m_button->setText(tr("确定"));
+    if (!ok) {
+        qInfo() << "写入控制器失败" << m_parcel.file << reason;
+        failDownload(reason);
+        return;
+    }
+    qInfo() << "写入控制器成功";
+    m_delivered = true;
+    m_reason->clear();
+    setIcon(QLatin1String(kIconDone));
+    setStateMessage(tr("下载成功！"));
+}
+
+bool buildDialog::upgradeFirmware()
+{
+    m_firmware = true;
+    m_title->setText(tr("固件升级"));
+    m_delivery = device::download::makeDelivery(ControllerModel::of(currentType()), *this);
+    m_progress->show();
+    setIcon(QLatin1String(kIconBusy));
+    setStateMessage(tr("连接控制器...."));
+    QMetaObject::invokeMethod(this, &buildDialog::startDelivery, Qt::QueuedConnection);
+    exec();
+    return m_delivered;
+}
+
+void buildDialog::failBuild(const QString &reason)
+{
+    m_progress->hide();
+    setIcon(QLatin1String(kIconError));
+    m_reason->setText(reason);
+    m_button->setText(tr("取消"));
+    setStateMessage(tr("编译失败！"));
+}
+
+void buildDialog::failDownload(const QString &reason)
+{
+    m_progress->hide();
+    setIcon(QLatin1String(kIconError));
+    m_reason->setText(reason);
+    m_button->setText(tr("确定"));
+    setStateMessage(tr("下载失败！"));
+}
+
+void buildDialog::stopRoad()
 {
     m_closed = true;
-    m_pollTimer.stop();
-    disconnect(&m_process, nullptr, this, nullptr);
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(kKillWaitMs);
+    m_build->cancel();
+    if (m_delivery) {
+        m_delivery->disconnect(this);
+        m_delivery->cancel();
     }
 }
 
 void buildDialog::closeEvent(QCloseEvent *event)
 {
-    stopBuild();
+    stopRoad();
     QDialog::closeEvent(event);
 }
 
 // Escape leaves the dialog without a close event.
 void buildDialog::reject()
 {
-    stopBuild();
+    stopRoad();
     QDialog::reject();
-}
-
-QStringList buildDialog::compileErrors() const
-{
-    // make run from the build folder names the file "../../../example/user_main.c"; run from the
-    // example folder, as this SDK's makefile does, just "user_main.c".
-    static const QString kPrefixes[] = {QStringLiteral("../../../example/user_main.c:"), QStringLiteral("user_main.c:")};
-    QStringList errors;
-    for (const QString &line : m_errorText.split(QLatin1Char('\n'))) {
-        for (const QString &prefix : kPrefixes)
-            // Only messages with a place in the file; "In function ..." lines say no more.
-            if (line.startsWith(prefix) && line.size() > prefix.size() && line.at(prefix.size()).isDigit()) {
-                errors << line.mid(prefix.size());
-                break;
-            }
-    }
-    return errors;
 }
 
 } // namespace flow

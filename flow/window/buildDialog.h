@@ -1,35 +1,45 @@
 #pragma once
-// The download window: waits for the controller's disk, writes the program as user_main.c into
-// the SDK's example folder, runs make there, has the main window put the action block and the
-// trailer after make's image, and copies the result onto the disk on the worker thread.
+// The download window: drives the download road (the build in the controller's SDK tree, the
+// image with the action block and the trailer, then the delivery by the controller's way) and
+// shows where it stands. A compile error shows at once, with or without a controller; the
+// window waits for the controller only with a program that built, and says what to plug in.
+// Its firmware mode puts the firmware the program carries onto the controller the same way.
+
+#include "device/download/Delivery.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <QProcess>
 #include <QStringList>
-#include <QTimer>
+
+#include <memory>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace device::download {
+class SdkBuild;
+}
+
 namespace flow {
 
-class Tasks;
-
-class buildDialog : public QDialog
+class buildDialog : public QDialog, private device::download::DeliveryQuestions
 {
     Q_OBJECT
 public:
-    static constexpr int kPollMs = 200;
     // The controller's runtime runs user_task1 ... user_task15.
     static constexpr int kMaxTasks = 15;
 
     explicit buildDialog(QWidget *parent = nullptr);
     ~buildDialog() override;
 
-    // Runs a download modally; returns when the dialog closes.
+    // Runs a download modally; returns when the dialog closes. `actions` is the project's
+    // action block followed by the trailer; a program without one gets the empty block.
     void downloadProgram(const QString &name, const QString &code, int taskCount);
+    void downloadProgram(const QString &name, const QString &code, int taskCount, const QByteArray &actions);
+    // Puts the firmware the program carries for the attached controller's model onto it as
+    // "UPDATE.<suffix>", modally; true when it was delivered.
+    bool upgradeFirmware();
     // The compiler's messages about places in user_main.c ("line:column: message"), for the
     // code views.
     QStringList compileErrors() const;
@@ -38,8 +48,6 @@ public:
     static bool isValidTargetName(const QString &name);
     // The example folder of a controller type under the application folder.
     static QString exampleFolder(int controllerType);
-    // "tq1" for type 14, "bin" otherwise.
-    static QString imageSuffix(int controllerType);
     // The folder beside which Nerivo_GCC lies: the program's own unless set (tests).
     static QString applicationFolder();
     static void setApplicationFolder(const QString &folder);
@@ -50,18 +58,9 @@ public:
     QString iconPath() const { return m_iconPath; }
     QPushButton *button() const { return m_button; }
     QProgressBar *progressBar() const { return m_progress; }
-    QString imagePath() const { return m_imagePath; }
+    QString imagePath() const;
     QString deliveredPath() const { return m_deliveredPath; }
-    QString diskPath() const { return m_diskPath; }
-    QProcess *buildProcess() { return &m_process; }
-
-public slots:
-    void OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus);
-    void OnReadOutput();
-    void setStateMessage(QString state);
-    void OnThreadFinished();
-    void onBuildTimeout();
-    void onCopyToUDiskFinished(bool p_successed);
+    QProcess *buildProcess();
 
 signals:
     // make was started with these arguments.
@@ -75,16 +74,20 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    DriveAnswer writeToUnknownDrive(const device::RemovableDrive &drive) override;
+    QString choosePort(const QList<SerialPortDetails> &ports) override;
+
     void buildForm();
+    void setStateMessage(const QString &state);
     void setIcon(const QString &path);
-    void setButtonText(const QString &text);
-    // Takes the first controller disk; false when none is attached.
-    bool takeDisk();
-    Q_INVOKABLE void startBuild();
+    void startDelivery();
+    void startBuild();
+    void onBuilt(bool built);
+    void onReady();
+    void onDelivered(bool ok, const QString &reason);
     void failBuild(const QString &reason);
     void failDownload(const QString &reason);
-    // Ends the waiting and make; no build end follows.
-    void stopBuild();
+    void stopRoad();
 
     QLabel *m_title = nullptr;
     QLabel *m_info = nullptr;
@@ -94,16 +97,17 @@ private:
     QPushButton *m_button = nullptr;
     QString m_iconPath;
 
-    QProcess m_process;
+    device::download::SdkBuild *m_build = nullptr;
+    std::unique_ptr<device::download::Delivery> m_delivery;
+    device::download::Parcel m_parcel;
+    int m_builtType = -1;
     QString m_targetName;
     QString m_programCode;
     int m_taskCount = 0;
-    QString m_imagePath;
+    QByteArray m_actions;
     QString m_deliveredPath;
-    QString m_diskPath;
-    QString m_errorText;
-    QTimer m_pollTimer;
-    QPointer<Tasks> m_copyTask;
+    bool m_firmware = false;
+    bool m_delivered = false;
     bool m_closed = false;
 };
 

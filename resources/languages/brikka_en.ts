@@ -1945,6 +1945,14 @@
         <source>无法启动 make：</source>
         <translation>Cannot start make: </translation>
     </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
+        <translation>Plug in the USB cable; its disk appears.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
+        <translation>Plug in the USB cable; its port appears.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramName</name>
@@ -2384,6 +2392,59 @@ cannot be set</translation>
     <message>
         <source>设置失败</source>
         <translation>Setting failed</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::Delivery</name>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
+        <translation>Connect the controller with its USB cable: the download starts when its disk appears.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
+        <translation>Connect the controller with its USB cable: the download starts when its serial port appears.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器，并确认控制器灯处于白色常亮状态。</source>
+        <translation>Connect the controller with its USB cable and check that its light is steady white.</translation>
+    </message>
+    <message>
+        <source>没有 USB HID 连接</source>
+        <translation>No USB HID link</translation>
+    </message>
+    <message>
+        <source>USB HID 传输失败</source>
+        <translation>The USB HID transfer failed</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>The serial port would not open</translation>
+    </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::SdkBuild</name>
+    <message>
+        <source>make 异常退出</source>
+        <translation>make ended abnormally</translation>
+    </message>
+    <message>
+        <source>make 没有生成 %1</source>
+        <translation>make did not write %1</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::ImageCompose</name>
+    <message>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>The program is too large: its image passes %1 bytes and leaves no room for the actions</translation>
+    </message>
+    <message>
+        <source>动作数据大小不对：%1 字节</source>
+        <translation>The action data has the wrong size: %1 bytes</translation>
     </message>
 </context>
 <context>

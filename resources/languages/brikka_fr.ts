@@ -1945,6 +1945,14 @@
         <source>无法启动 make：</source>
         <translation>Impossible de lancer make : </translation>
     </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
+        <translation>Branchez le contrôleur avec son câble USB : le téléchargement commence quand son disque apparaît.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
+        <translation>Branchez le contrôleur avec son câble USB : le téléchargement commence quand son port série apparaît.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramName</name>
@@ -2384,6 +2392,59 @@ non modifiable</translation>
     <message>
         <source>设置失败</source>
         <translation>Échec du réglage</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::Delivery</name>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
+        <translation>Branchez le contrôleur avec son câble USB : le téléchargement commence quand son disque apparaît.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
+        <translation>Branchez le contrôleur avec son câble USB : le téléchargement commence quand son port série apparaît.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器，并确认控制器灯处于白色常亮状态。</source>
+        <translation>Branchez le contrôleur avec son câble USB et vérifiez que son voyant est blanc fixe.</translation>
+    </message>
+    <message>
+        <source>没有 USB HID 连接</source>
+        <translation>Aucune liaison USB HID</translation>
+    </message>
+    <message>
+        <source>USB HID 传输失败</source>
+        <translation>Le transfert USB HID a échoué</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>Le port série ne s&apos;ouvre pas</translation>
+    </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>Le disque du contrôleur %1 est plein : il manque %2.</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::SdkBuild</name>
+    <message>
+        <source>make 异常退出</source>
+        <translation>make s&apos;est arrêté anormalement</translation>
+    </message>
+    <message>
+        <source>make 没有生成 %1</source>
+        <translation>make n&apos;a pas écrit %1</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::ImageCompose</name>
+    <message>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>Le programme est trop grand : son image dépasse %1 octets et ne laisse pas de place aux actions</translation>
+    </message>
+    <message>
+        <source>动作数据大小不对：%1 字节</source>
+        <translation>Les données d&apos;action n&apos;ont pas la bonne taille : %1 octets</translation>
     </message>
 </context>
 <context>

@@ -1945,6 +1945,14 @@
         <source>无法启动 make：</source>
         <translation>make를 시작할 수 없습니다: </translation>
     </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
+        <translation>USB 케이블로 컨트롤러를 연결하세요. 컨트롤러의 디스크가 나타나면 다운로드가 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
+        <translation>USB 케이블로 컨트롤러를 연결하세요. 컨트롤러의 시리얼 포트가 나타나면 다운로드가 시작됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramName</name>
@@ -2384,6 +2392,59 @@ ID</translation>
     <message>
         <source>设置失败</source>
         <translation>설정 실패</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::Delivery</name>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
+        <translation>USB 케이블로 컨트롤러를 연결하세요. 컨트롤러의 디스크가 나타나면 다운로드가 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
+        <translation>USB 케이블로 컨트롤러를 연결하세요. 컨트롤러의 시리얼 포트가 나타나면 다운로드가 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器，并确认控制器灯处于白色常亮状态。</source>
+        <translation>USB 케이블로 컨트롤러를 연결하고 컨트롤러 표시등이 흰색으로 켜져 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>没有 USB HID 连接</source>
+        <translation>USB HID 연결이 없습니다</translation>
+    </message>
+    <message>
+        <source>USB HID 传输失败</source>
+        <translation>USB HID 전송에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>시리얼 포트를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>컨트롤러 디스크 %1이(가) 가득 찼습니다. %2이(가) 더 필요합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::SdkBuild</name>
+    <message>
+        <source>make 异常退出</source>
+        <translation>make가 비정상 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>make 没有生成 %1</source>
+        <translation>make가 %1을(를) 만들지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::ImageCompose</name>
+    <message>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>프로그램이 너무 큽니다: 이미지가 %1바이트를 넘어 동작 데이터를 넣을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>动作数据大小不对：%1 字节</source>
+        <translation>동작 데이터 크기가 맞지 않습니다: %1바이트</translation>
     </message>
 </context>
 <context>

@@ -1945,6 +1945,14 @@
         <source>无法启动 make：</source>
         <translation>无法启动 make：</translation>
     </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
+        <translation>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
+        <translation>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</translation>
+    </message>
 </context>
 <context>
     <name>ProgramName</name>
@@ -2384,6 +2392,59 @@ ID</translation>
     <message>
         <source>设置失败</source>
         <translation>设置失败</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::Delivery</name>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</source>
+        <translation>请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</source>
+        <translation>请用 USB 线连接控制器：控制器的串口出现后就开始下载。</translation>
+    </message>
+    <message>
+        <source>请用 USB 线连接控制器，并确认控制器灯处于白色常亮状态。</source>
+        <translation>请用 USB 线连接控制器，并确认控制器灯处于白色常亮状态。</translation>
+    </message>
+    <message>
+        <source>没有 USB HID 连接</source>
+        <translation>没有 USB HID 连接</translation>
+    </message>
+    <message>
+        <source>USB HID 传输失败</source>
+        <translation>USB HID 传输失败</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>打开串口失败</translation>
+    </message>
+    <message>
+        <source>控制器磁盘 %1 已满，还需要 %2。</source>
+        <translation>控制器磁盘 %1 已满，还需要 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::SdkBuild</name>
+    <message>
+        <source>make 异常退出</source>
+        <translation>make 异常退出</translation>
+    </message>
+    <message>
+        <source>make 没有生成 %1</source>
+        <translation>make 没有生成 %1</translation>
+    </message>
+</context>
+<context>
+    <name>device::download::ImageCompose</name>
+    <message>
+        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
+        <translation>程序太大：程序映像超过 %1 字节，放不下动作数据</translation>
+    </message>
+    <message>
+        <source>动作数据大小不对：%1 字节</source>
+        <translation>动作数据大小不对：%1 字节</translation>
     </message>
 </context>
 <context>

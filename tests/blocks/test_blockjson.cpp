@@ -199,6 +199,48 @@ private slots:
         QVERIFY(fresh->id != QString("zz9"));
     }
 
+    // Every kind of element keeps its stored id; an id met twice, or held by a live block, is
+    // replaced by a fresh one; and a block made after reading draws its own.
+    void storedIdsKeptAndUnique_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<int>("replaced");
+        QTest::newRow("stack and reporter") << R"([["tj_move","k1",["tj_plus","k2","1","2"]],["tj_say","k3","a"]])"
+                                            << QStringList{"k1", "k2", "k3"} << 0;
+        QTest::newRow("special and unknown") << R"([["tj_move","k4",["readVariable","k5","score"]],["zz_gone","k6",1]])"
+                                             << QStringList{"k4", "k5", "k6"} << 0;
+        QTest::newRow("malformed") << R"([["tj_move","k7","1"],[7,"k8","a"]])" << QStringList{"k7", "k8"} << 0;
+        QTest::newRow("same id twice") << R"([["tj_move","k9","1"],["tj_say","k9","a"]])" << QStringList{"k9"} << 1;
+        QTest::newRow("id of a live block") << R"([["tj_move","live","1"]])" << QStringList{} << 1;
+    }
+    void storedIdsKeptAndUnique()
+    {
+        QFETCH(QString, input);
+        QFETCH(QStringList, kept);
+        QFETCH(int, replaced);
+        BlockPtr live(blockFromRow({"move", " ", "0", "a"}));
+        live->setId(QStringLiteral("live"));
+        BlockPtr top(BlockJson::readStack(parse(input.toUtf8()), 3, true));
+        QVERIFY(top);
+        QStringList ids;
+        KVBlockBase::visit(top.get(), [&](KVBlockBase *b) { ids << b->id; });
+        for (const QString &id : kept) {
+            QCOMPARE(ids.count(id), 1);
+            QCOMPARE(KVBlockBase::findBlock(id)->id, id);
+        }
+        QCOMPARE(ids.size(), kept.size() + replaced);
+        for (const QString &id : ids) {
+            if (kept.contains(id))
+                continue;
+            QCOMPARE(id.size(), 32);
+            QCOMPARE(KVBlockBase::findBlock(id)->id, id);
+        }
+        QCOMPARE(KVBlockBase::findBlock(QStringLiteral("live")), live.get());
+        BlockPtr after(blockFromRow({"move", " ", "0", "b"}));
+        QCOMPARE(after->id.size(), 32);
+    }
+
     void texts_data()
     {
         QTest::addColumn<QString>("text");

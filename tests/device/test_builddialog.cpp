@@ -383,23 +383,30 @@ private slots:
             QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList());
     }
 
-    // Without a disk the dialog waits; a disk plugged in later gets the program. Closing while
-    // it waits builds nothing.
+    // Without a disk the program is built at once, then the dialog waits and says what to plug
+    // in; a disk plugged in later gets the program. Closing while it waits delivers nothing.
     void waitsForTheDisk()
     {
         setType(4);
         QVERIFY(sdk->addSizedMakefile(4, 200));
+        const QString waiting = key("k_connect_controller") + QLatin1Char('\n')
+                                + buildDialog::tr("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
         QString disk;
         {
             buildDialog dialog;
             Driver driver([](buildDialog *d) { return d->statusText() == buildDialog::tr("下载成功！"); });
+            bool sawWaiting = false;
+            bool builtBefore = false;
             QTimer::singleShot(1200, this, [&] {
-                QVERIFY(driver.texts.contains(key("k_connect_controller")));
+                sawWaiting = driver.texts.contains(waiting);
+                builtBefore = sdk->lastArguments(4) == QStringLiteral("Later\n1\n");
                 disk = disks->addDisk("sdc", "Korvan", "Flash Robot Disk");
             });
             dialog.startDownload(QStringLiteral("Later"), QString::fromLatin1(kEmptyProgram), 1);
-            QVERIFY(driver.finished);
-            QCOMPARE(driver.texts.first(), key("k_connect_controller"));
+            QVERIFY(sawWaiting);
+            QVERIFY(builtBefore);
+            QVERIFY2(driver.finished, qPrintable(driver.texts.join(" | ")));
+            QVERIFY(dialog.buildSucceeded());
         }
         QCOMPARE(readAll(disk + "/Later.bin").size(), 200);
 
@@ -407,12 +414,13 @@ private slots:
         init();
         QVERIFY(sdk->addSizedMakefile(4, 200));
         buildDialog dialog;
-        int polls = 0;
-        Driver driver([&](buildDialog *) { return ++polls > 20; });
+        Driver driver([&](buildDialog *d) { return d->statusText() == waiting; });
         dialog.startDownload(QStringLiteral("Never"), QString::fromLatin1(kEmptyProgram), 1);
-        disks->addDisk("sdc", "Korvan", "Flash Robot Disk");
+        QVERIFY(driver.finished);
+        const QString late = disks->addDisk("sdc", "Korvan", "Flash Robot Disk");
         QTest::qWait(800);
-        QCOMPARE(sdk->lastArguments(4), QString());
+        QCOMPARE(sdk->lastArguments(4), QStringLiteral("Never\n1\n"));
+        QVERIFY(QDir(late).entryList(QDir::Files).isEmpty());
     }
 
     // Type 16 end to end: the slot name becomes the target, make builds it with the real

@@ -10,6 +10,7 @@
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/dialogs/SensorDialogs.h"
+#include "flow/project/RecentFiles.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/ProjectFiles.h"
 #include "flow/window/Startup.h"
@@ -23,6 +24,7 @@
 #include <QFileDialog>
 #include <QGraphicsSceneDragDropEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBrowser>
@@ -106,12 +108,13 @@ void placeAndSave(MainWindow &window)
     QCoreApplication::exit(window.projectFiles()->fileName() == path ? 0 : 3);
 }
 
-// The C text of the project the command line opened: the whole program's, then the code
-// panel's. Each text asks the counted loops for their text, which numbers them on through the
-// run: the whole program's comes first, as a road that saves says it.
+// The C text of the project the command line opened (and the recent list then): the whole
+// program's, then the code panel's. Each text asks the counted loops for their text, which
+// numbers them on through the run: the whole program's comes first, as a road that saves says it.
 void showText(MainWindow &window)
 {
     say(QStringLiteral("opened %1").arg(window.fileName()));
+    say(QStringLiteral("recent %1").arg(recentFiles().paths().join(QLatin1Char('|'))));
     sayProgramText();
     window.OnShowCode(1);
     say(window.codeBrowser()->toPlainText());
@@ -139,7 +142,34 @@ const Road kRoads[] = {
     {"pictures", lookAtPictures, false},
     {"example", openExampleAndSave, false},
     {"screen", editScreenPictureAndSave, false},
+    {"savetyped", saveTypedNameAndReopen, false},
+    {"unsaved", leaveUnsavedChanges, false},
+    {"recover", showRecovered, false},
 };
+
+// The message boxes start-up shows before the window is free, answered in order.
+ModalDriver *startAnswers = nullptr;
+
+ModalDriver::Step answerAndSay(const QString &answer)
+{
+    return [answer](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        QStringList buttons;
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        say(QStringLiteral("box %1: %2 [%3]").arg(box->windowTitle(), box->text(), buttons.join(QStringLiteral(", "))));
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == answer) {
+                button->click();
+                return true;
+            }
+        say(QStringLiteral("no button %1").arg(answer));
+        box->buttons().last()->click();
+        return true;
+    };
+}
 
 const Road *chosenRoad()
 {
@@ -158,6 +188,14 @@ void actWhenShown()
         QTimer::singleShot(100, actWhenShown);
         return;
     }
+    if (startAnswers) {
+        if (!startAnswers->done())
+            say(QStringLiteral("a box start-up was to show did not come"));
+        if (startAnswers->unexpected() > 0)
+            say(QStringLiteral("%1 boxes at start unexpected").arg(startAnswers->unexpected()));
+        delete startAnswers;
+        startAnswers = nullptr;
+    }
     chosenRoad()->act(*window);
 }
 
@@ -166,6 +204,11 @@ void startHand()
 {
     if (chosenRoad()->fakeController)
         plugInFakeController();
+    if (qEnvironmentVariableIsSet("NV_DRIVE_ANSWERS")) {
+        startAnswers = new ModalDriver;
+        for (const QString &answer : qEnvironmentVariable("NV_DRIVE_ANSWERS").split(QLatin1Char('|')))
+            startAnswers->add(answerAndSay(answer));
+    }
     QTimer::singleShot(0, actWhenShown);
 }
 

@@ -2,7 +2,9 @@
 // The roads a child run of the flowchart IDE can take, one function each: each acts on the
 // window once it is up, says what it did and saw, and ends the event loop with its exit code
 // (0 when it got to its end). Files come from the environment: NV_DRIVE_FILE names the project
-// a road saves.
+// a road saves. NV_DRIVE_ANSWERS ("|" between answers) answers the message boxes that come
+// before the window is free for a road (the recovery prompt, a refused command-line file), each
+// said with its title, text and buttons and answered by the button of that text.
 
 namespace flow {
 class MainWindow;
@@ -37,5 +39,14 @@ void editScreenPictureAndSave(flow::MainWindow &window);
 // The file menu's examples entry opens NV_DRIVE_EXAMPLE from the examples folder; the chart,
 // shown as C, is saved through Save, which asks for its name.
 void openExampleAndSave(flow::MainWindow &window);
+// A wait step from the palette, Save answered with the name typed in the dialog (NV_DRIVE_FILE,
+// perhaps without its ending), New, then the first entry of the recent list opened.
+void saveTypedNameAndReopen(flow::MainWindow &window);
+// A wait step added to the project the command line opened and the recovery copy written as
+// the timer writes it; the program then stays up with its changes unsaved, to be killed.
+void leaveUnsavedChanges(flow::MainWindow &window);
+// What the window shows after the start (the recovery prompt answered): file, modified mark,
+// title and program text; a modified chart with a file is then saved by the menu's Save.
+void showRecovered(flow::MainWindow &window);
 
 } // namespace nerivo_driver

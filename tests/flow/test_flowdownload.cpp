@@ -226,9 +226,9 @@ private slots:
         CommonHelper::instance()->setControllerType(4, false);
     }
 
-    // No disk at first: the dialog waits; the disk attached later starts the build; make runs
-    // with the chart's name and task count; the disk gets make's image, the block and the
-    // trailer; a second download delivers the same bytes.
+    // No disk at first: the program is built at once, then the dialog waits and says what to
+    // plug in; the disk attached later gets make's image, the block and the trailer; make ran
+    // with the chart's name and task count; a second download delivers the same bytes.
     void downloadWaitsForTheDiskThenDelivers()
     {
         ProgramFolder folder;
@@ -244,27 +244,24 @@ private slots:
 
         DialogWatch watch;
         QString mounted;
-        QElapsedTimer waited;
+        QString hint;
         int waitingChecks = 0;
-        watch.onState = [&](buildDialog *, const QString &state) {
+        watch.onState = [&](buildDialog *dialog, const QString &state) {
             if (state != kWaiting)
                 return;
-            waited.start();
+            hint = dialog->reasonText();
             // Still waiting a while later, then the controller's disk comes.
             QTimer::singleShot(700, [&] {
-                waitingChecks += watch.states == QStringList{kWaiting};
+                waitingChecks += watch.states == (QStringList{kCompiling, kWaiting});
                 mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
             });
         };
-        qint64 startedAfter = -1;
-        watch.onBuildStarted = [&](buildDialog *) { startedAfter = waited.elapsed(); };
         window.toolBar()->downloadButton()->click();
 
         QCOMPARE(waitingChecks, 1);
         QVERIFY(!mounted.isEmpty());
-        // Asked every 200 ms: the build starts within one poll of the disk's arrival.
-        QVERIFY2(startedAfter >= 700 && startedAfter < 700 + 450, qPrintable(QString::number(startedAfter)));
-        QCOMPARE(watch.states, (QStringList{kWaiting, kCompiling, kConnecting, kDone}));
+        QVERIFY2(hint.contains(QString::fromUtf8("USB")), qPrintable(hint));
+        QCOMPARE(watch.states, (QStringList{kCompiling, kWaiting, kConnecting, kDone}));
         QCOMPARE(watch.arguments.mid(2), (QStringList{"TARGET_NAME=Demo42", "USER_TASK_NUMBER=2"}));
         QCOMPARE(watch.arguments.value(1), folder.example(4) + QStringLiteral("/build/gcc"));
         QCOMPARE(watch.finalIcon, QStringLiteral(":/xiazaiwancheng-icon-30x30.png"));
@@ -461,6 +458,60 @@ private slots:
         QVERIFY2(pythonAccepts(mounted + QStringLiteral("/Demo42.tq1"), made, &said), qPrintable(said));
         QStringList files = QDir(mounted).entryList(QDir::Files);
         QCOMPARE(files, QStringList{"Demo42.tq1"});
+    }
+
+    // A chart that does not compile shows the compiler's words at once, with no controller
+    // anywhere: nothing waits for one.
+    void compileErrorWithoutController()
+    {
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        disk.install();
+        QVERIFY(writeFile(folder.example(4) + QStringLiteral("/build/gcc/Makefile"),
+                          "all:\n\t@echo '../../../example/user_main.c:7:5: error: expected expression before' >&2; exit 1\n"));
+        MainWindow window;
+        window.show();
+        addTask(window);
+        window.toolBar()->programNameField()->setText(QStringLiteral("Demo42"));
+        DialogWatch watch;
+        window.toolBar()->downloadButton()->click();
+        QCOMPARE(watch.states, (QStringList{kCompiling, kCompileFailed}));
+        QCOMPARE(watch.compileErrors, QStringList{"7:5: error: expected expression before"});
+        QCOMPARE(watch.finalReason, QStringLiteral("7:5: error: expected expression before"));
+        QCOMPARE(watch.finalIcon, QStringLiteral(":/cuowu-icon-30x30.png"));
+    }
+
+    // A removable drive that is no known controller disk is written to only after the user
+    // agreed; turned down, nothing lands on it.
+    void unknownDriveIsAsked_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("user agrees") << true;
+        QTest::newRow("user declines") << false;
+    }
+    void unknownDriveIsAsked()
+    {
+        QFETCH(bool, agree);
+        ProgramFolder folder;
+        if (!folder.ready)
+            QSKIP(qPrintable(folder.why));
+        FakeDisk disk;
+        const QString stick = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("SanDisk"), QStringLiteral("Cruzer"));
+        disk.install();
+        QVERIFY(writeFile(folder.example(4) + QStringLiteral("/build/gcc/Makefile"),
+                          "all:\n\tmkdir -p objects && echo x > objects/$(TARGET_NAME).bin\n"));
+        MainWindow window;
+        window.toolBar()->programNameField()->setText(QStringLiteral("Demo42"));
+        ModalDriver modals;
+        QString question;
+        modals.add(ModalDriver::clickBoxButton(agree ? "&Yes" : "&No", &question));
+        DialogWatch watch;
+        window.toolBar()->downloadButton()->click();
+        QVERIFY2(question.contains(QLatin1String("SanDisk Cruzer")), qPrintable(question));
+        QCOMPARE(watch.states.last(), agree ? kDone : kDownloadFailed);
+        QCOMPARE(QFile::exists(stick + QStringLiteral("/Demo42.bin")), agree);
     }
 
     // The failures of the road, each with what the dialog ends showing.

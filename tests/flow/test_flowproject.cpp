@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStorageInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -872,24 +873,79 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
         QCOMPARE(after, old);
     }
 
+    // A name typed with another ending is saved with the project ending as well; a project of
+    // that name is replaced only when the user agrees, since the dialog asked about the name
+    // typed, not this one. Kept, the dialog comes again.
+    void anotherEndingAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("replace") << "&Yes" << true;
+        QTest::newRow("keep") << "&No" << false;
+    }
+    void anotherEndingAsksBeforeReplacing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        const QString typed = path(QStringLiteral("notes.v2"));
+        const QString project = typed + QStringLiteral(".kqf");
+        writeAll(project, "<volturn><basenode/></volturn>");
+        const QByteArray old = readAll(project);
+        Window w;
+        w.add(w.view()->mainStep(), stepWith(305));
+        programModel().markModified();
+        QString title, text;
+        w.driver.add(chooseFile(typed));
+        w.driver.add(answerBox(answer, &title, &text));
+        if (!replaced)
+            w.driver.add(chooseFile(QString()));
+        QCOMPARE(w.files()->OnSaveFile(), replaced ? 0 : 1);
+        QVERIFY(w.driver.done());
+        QCOMPARE(w.driver.unexpected(), 0);
+        QVERIFY2(text.startsWith(QStringLiteral("notes.v2.kqf already exists.")), qPrintable(text));
+        QCOMPARE(readAll(project) == old, !replaced);
+        QCOMPARE(readAll(project).contains("id=\"305\""), replaced);
+        QVERIFY(!QFile::exists(typed));
+        QCOMPARE(w.files()->fileName(), replaced ? project : QString());
+        QFile::remove(project);
+    }
+
+    // Once a minute while there are unsaved changes, the chart goes to the recovery copy in the
+    // user's data folder, with the project it belongs to beside it; once saved, the copy goes.
     void recoveryCopyWhileModified()
     {
         Window w;
-        QFile::remove(ProjectFiles::recoveryPath());
+        RecoveryCopy &recovery = w.files()->recovery();
+        QVERIFY(recovery.owned());
+        // What a crashed earlier run of these tests may have left is not this test's.
+        recovery.discard();
+        QCOMPARE(QFileInfo(recovery.copyPath()).path(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
         QVERIFY(w.files()->recoveryTimer().isActive());
-        QCOMPARE(w.files()->recoveryTimer().interval(), 2 * 60 * 1000);
+        QCOMPARE(w.files()->recoveryTimer().interval(), 60 * 1000);
         fireTimer(w.files()->recoveryTimer());
-        QVERIFY(!QFile::exists(ProjectFiles::recoveryPath()));
+        QCOMPARE(recovery.finishWrite(), QString());
+        QVERIFY(!QFile::exists(recovery.copyPath()));
+        const QString project = path(QStringLiteral("kept.kqf"));
+        w.driver.add(chooseFile(project));
+        QCOMPARE(w.files()->OnSaveFile(), 0);
         w.add(w.view()->mainStep(), stepWith(305));
         programModel().markModified();
         fireTimer(w.files()->recoveryTimer());
-        const QByteArray copy = readAll(ProjectFiles::recoveryPath());
+        QCOMPARE(recovery.finishWrite(), QString());
+        const QByteArray copy = readAll(recovery.copyPath());
         QCOMPARE(copy.right(ProjectFile::kActionBlockSize), ActionImage::freshFilling());
         QVERIFY(copy.contains("id=\"305\""));
-        // The copy is no save: the title, the mark and the recent list stay.
+        QCOMPARE(ProjectFile::parseFile(recovery.copyPath()).result, ProjectFile::Loaded);
+        const QJsonObject side = QJsonDocument::fromJson(readAll(recovery.sidePath())).object();
+        QCOMPARE(side.value(QStringLiteral("project")).toString(), project);
+        // The copy is no save: the title, the mark, the project and the recent list stay.
         QVERIFY(w.window->isWindowModified());
-        QVERIFY(recentFiles().paths().isEmpty());
-        QFile::remove(ProjectFiles::recoveryPath());
+        QCOMPARE(recentFiles().paths(), QStringList{project});
+        QVERIFY(!readAll(project).contains("id=\"305\""));
+        QCOMPARE(w.files()->OnSaveFile(), 0);
+        fireTimer(w.files()->recoveryTimer());
+        QVERIFY(!QFile::exists(recovery.copyPath()));
+        QVERIFY(!QFile::exists(recovery.sidePath()));
     }
 
     // "关闭" goes through the window's close, with the prompt.

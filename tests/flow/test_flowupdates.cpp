@@ -20,8 +20,10 @@
 #include "flow/window/TQToolBar.h"
 #include "flow/window/UpdateMenu.h"
 #include "flow/window/UpgradeDialog.h"
+#include "flow/window/buildDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDesktopServices>
@@ -70,6 +72,25 @@ QByteArray image(const QByteArray &version, const QByteArray &projectId, char fi
     bytes.replace(516, 20, projectId.leftJustified(20, '\0', true));
     return bytes;
 }
+
+// Calls back with every object that is about to be shown.
+class ShowWatch : public QObject
+{
+public:
+    explicit ShowWatch(std::function<void(QObject *)> onShow) : m_onShow(std::move(onShow)) { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_onShow(watched);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *)> m_onShow;
+};
 
 QString sha256(const QByteArray &bytes)
 {
@@ -700,21 +721,24 @@ private slots:
         QCOMPARE(modals.unexpected(), 0);
     }
 
-    // "固件升级" (and the notice's button) with the disk peer.
+    // "固件升级" (and the notice's button) with the disk peer: the update runs in the download
+    // window, which says "connecting" and then how the copy ended, or, with no controller
+    // disk, waits and says what to plug in; a memory stick is never taken for the controller.
     void firmwareUpdateOntoTheDisk_data()
     {
         QTest::addColumn<bool>("disk");
         QTest::addColumn<QByteArray>("projectId");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("copied");
         QTest::addColumn<bool>("fromNotice");
-        QTest::newRow("no disk") << false << QByteArray("rv157")
-                                 << QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑.") << false << false;
+        QTest::newRow("no disk") << false << QByteArray("rv157") << QString::fromUtf8("正在连接设备......")
+                                 << QString::fromUtf8("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。") << false << false;
         QTest::newRow("image for the disk's model") << true << QByteArray("rv157") << QString::fromUtf8("下载成功！")
-                                                    << true << false;
-        QTest::newRow("the notice's button") << true << QByteArray("rv157") << QString::fromUtf8("下载成功！") << true
-                                             << true;
-        QTest::newRow("image of another model") << true << QByteArray("RV1753")
+                                                    << QString() << true << false;
+        QTest::newRow("the notice's button") << true << QByteArray("rv157") << QString::fromUtf8("下载成功！") << QString()
+                                             << true << true;
+        QTest::newRow("image of another model") << true << QByteArray("RV1753") << QString::fromUtf8("下载失败！")
                                                 << QString::fromUtf8("固件与控制器型号不符，没有写入控制器。") << false
                                                 << false;
     }
@@ -722,22 +746,48 @@ private slots:
     {
         QFETCH(bool, disk);
         QFETCH(QByteArray, projectId);
-        QFETCH(QString, message);
+        QFETCH(QString, state);
+        QFETCH(QString, reason);
         QFETCH(bool, copied);
         QFETCH(bool, fromNotice);
         const QByteArray stored = image(QByteArray::fromHex("00000456"), projectId);
         QVERIFY(writeFile(firmwareFile(4), stored));
         FakeDisk disks;
         disks.install();
-        // A memory stick is never taken for the controller.
         const QString stick = disks.addDisk("sdb", "SanDisk", "Cruzer");
         const QString root = disk ? disks.addDisk("sdc", "Korvan", "Flash Robot Disk") : QString();
 
         MainWindow window;
         window.show();
+        QStringList states;
+        QString shownReason;
+        bool closed = false;
+        flow::buildDialog *seen = nullptr;
+        // Every state the download window shows, from the moment it is shown.
+        ShowWatch watch([&](QObject *shown) {
+            auto *dialog = qobject_cast<flow::buildDialog *>(shown);
+            if (!dialog || dialog == seen)
+                return;
+            seen = dialog;
+            states << dialog->stateText();
+            QObject::connect(dialog, &flow::buildDialog::stateShown, dialog, [&](const QString &text) {
+                if (states.last() != text)
+                    states << text;
+            });
+        });
         ModalDriver modals;
-        QString text;
-        modals.add(ModalDriver::clickBoxButton("OK", &text));
+        modals.add([&](QWidget *modal) {
+            auto *dialog = qobject_cast<flow::buildDialog *>(modal);
+            if (!dialog)
+                return false;
+            Q_UNUSED(seen)
+            if (dialog->stateText() != state || (state == QString::fromUtf8("正在连接设备......") && dialog->reasonText().isEmpty()))
+                return false;
+            shownReason = dialog->reasonText();
+            dialog->button()->click();
+            closed = true;
+            return true;
+        });
         if (fromNotice) {
             window.toolBar()->showFirmwareUpdateNotice();
             auto *update = window.toolBar()->findChild<QPushButton *>("info_button");
@@ -746,9 +796,10 @@ private slots:
         } else {
             QTimer::singleShot(0, [&] { moreAction(window, QString::fromUtf8("固件升级"))->trigger(); });
         }
-        QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
-        QCOMPARE(text, message);
-        QCOMPARE(modals.unexpected(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+        QCOMPARE(states.first(), QString::fromUtf8("连接控制器...."));
+        QCOMPARE(states.last(), state);
+        QCOMPARE(shownReason, reason);
         if (disk)
             QCOMPARE(readFile(root + "/UPDATE.bin"), copied ? stored : QByteArray("<missing>"));
         QVERIFY(QDir(stick).entryList(QDir::Files).isEmpty());

@@ -80,6 +80,13 @@ QList<QJsonObject> stepsOfType(const QJsonObject &summary, int typeId)
     return steps;
 }
 
+// The outside writer's chart, download name "abc", without an action block.
+bool writeReferenceChart(const QString &path)
+{
+    return QProcess::execute(QStringLiteral("python3"), {QStringLiteral(NV_KQF_PEER), QStringLiteral("write"), path,
+                                                         QStringLiteral("abc")}) == 0;
+}
+
 // Whether xmllint takes the file's XML part, before its action block.
 bool xmlPartIsWellFormed(const QString &path, QString *said)
 {
@@ -97,13 +104,19 @@ class TestNerivo : public QObject
     Q_OBJECT
 private:
     QTemporaryDir home;
+    // This program under the name nerivo, so that the roads' children keep their files where
+    // the program of that name does.
+    QTemporaryDir named;
+    QString namedCopy() const { return named.path() + "/nerivo"; }
+    QString dataFolder() const { return home.path() + "/data/nerivo"; }
 
-    QProcessEnvironment environment(const QString &locale) const
+    QProcessEnvironment environment(const QString &locale, const QString &homePath = QString()) const
     {
+        const QString at = homePath.isEmpty() ? home.path() : homePath;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", home.path());
-        env.insert("XDG_CONFIG_HOME", home.path() + "/config");
-        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("HOME", at);
+        env.insert("XDG_CONFIG_HOME", at + "/config");
+        env.insert("XDG_DATA_HOME", at + "/data");
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("LANG", locale);
         env.insert("LC_ALL", locale);
@@ -125,17 +138,17 @@ private:
         return run;
     }
 
-    // Starts the program with a project named on the command line (before the options) and
-    // ends it once the window has taken the file (the stderr copy of the log says so);
-    // returns the log.
-    Run runUntilOpened(const QString &executable, const QString &locale, const QStringList &options,
+    QString chart() const { return home.path() + "/chart.kqf"; }
+
+    // Starts the program with a command line that names a project and ends it once the window
+    // has taken the file (the stderr copy of the log says so); returns the log.
+    Run runUntilOpened(const QString &executable, const QString &locale, const QStringList &args,
                        const QString &logPath)
     {
         Run run;
         QProcess process;
         process.setProcessEnvironment(environment(locale));
-        // The file is the first argument: start-up opens only that one.
-        process.start(executable, QStringList{home.path() + "/chart.kqf"} + options);
+        process.start(executable, args);
         if (!process.waitForStarted(10000))
             return run;
         QElapsedTimer timer;
@@ -155,14 +168,26 @@ private:
     Run drive(const QString &road, const QStringList &args, const QString &file = QString(),
               const QString &delivered = QString(), const QString &executable = QCoreApplication::applicationFilePath())
     {
-        Run run;
-        QProcess child;
-        QProcessEnvironment env = environment("zh_CN.UTF-8");
-        env.insert("NV_DRIVE", road);
+        QProcessEnvironment env = roadEnvironment(road, "zh_CN.UTF-8");
         if (!file.isEmpty())
             env.insert("NV_DRIVE_FILE", file);
         if (!delivered.isEmpty())
             env.insert("NV_DRIVE_DELIVERED", delivered);
+        return driveWith(env, args, executable);
+    }
+
+    QProcessEnvironment roadEnvironment(const QString &road, const QString &locale, const QString &homePath = QString()) const
+    {
+        QProcessEnvironment env = environment(locale, homePath);
+        env.insert("NV_DRIVE", road);
+        return env;
+    }
+
+    Run driveWith(const QProcessEnvironment &env, const QStringList &args,
+                  const QString &executable = QCoreApplication::applicationFilePath())
+    {
+        Run run;
+        QProcess child;
         child.setProcessEnvironment(env);
         child.start(executable, args);
         if (!child.waitForFinished(150000)) {
@@ -173,6 +198,24 @@ private:
         run.out = QString::fromUtf8(child.readAllStandardOutput());
         run.err = QString::fromUtf8(child.readAllStandardError());
         return run;
+    }
+
+    // Starts a program that adds a wait step to the project (or to an untitled chart), writes
+    // its recovery copy as the timer does and stays up; what it said by then.
+    QString leaveUnsaved(QProcess &process, const QString &locale, const QString &kqf)
+    {
+        process.setProcessEnvironment(roadEnvironment("unsaved", locale));
+        process.start(namedCopy(), kqf.isEmpty() ? QStringList{} : QStringList{kqf});
+        QString said;
+        if (!process.waitForStarted(10000))
+            return said;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000 && !said.contains("recovery copy written") && process.state() == QProcess::Running) {
+            process.waitForReadyRead(200);
+            said += QString::fromUtf8(process.readAllStandardOutput());
+        }
+        return said.contains("recovery copy written") ? said : said + QString::fromUtf8(process.readAllStandardError()).right(2000);
     }
 
     void freshHome()
@@ -186,6 +229,8 @@ private slots:
     {
         QVERIFY(home.isValid());
         QVERIFY2(QFile::exists(program()), qPrintable(program()));
+        QVERIFY(named.isValid());
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), namedCopy()));
     }
 
     // Configured for the local update service, the program asks it once the window is up and
@@ -308,7 +353,7 @@ private slots:
         old.write("[Info   ] <> line of the previous run\n");
         old.close();
 
-        const Run run = runUntilOpened(program(), locale, {}, logPath);
+        const Run run = runUntilOpened(program(), locale, {chart()}, logPath);
         QVERIFY2(run.err.contains("open project"), qPrintable(run.err.right(600)));
         QVERIFY(!run.log.contains("line of the previous run"));
         const QStringList lines = run.log.split('\n', Qt::SkipEmptyParts);
@@ -337,7 +382,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(bool, facts);
         QFETCH(bool, debug);
-        const Run run = runUntilOpened(program(), "en_US.UTF-8", options, logBeside(binDir()));
+        const Run run = runUntilOpened(program(), "en_US.UTF-8", QStringList{chart()} + options, logBeside(binDir()));
         QVERIFY2(run.err.contains("open project"), qPrintable(run.err.right(600)));
         // Qt's own output keeps the debug lines whatever the level.
         QVERIFY(run.err.contains("current font"));
@@ -748,10 +793,270 @@ private slots:
         QVERIFY(QFile::exists(work.filePath("example/build/gcc/objects/T.bin")));
     }
 
+    // The file may stand anywhere among the options: the real program opens it.
+    void fileAmongTheOptionsIsOpened_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("options first") << QStringList{"--loglevel", "debug"} << QStringList{};
+        QTest::newRow("option with its value joined") << QStringList{"--loglevel=debug"} << QStringList{};
+        QTest::newRow("options last") << QStringList{} << QStringList{"--loglevel", "debug"};
+    }
+    void fileAmongTheOptionsIsOpened()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        freshHome();
+        const QString kqf = home.path() + "/lesson.kqf";
+        QVERIFY(writeReferenceChart(kqf));
+        const Run run = runUntilOpened(program(), "en_US.UTF-8", before + QStringList{kqf} + after, logBeside(binDir()));
+        QVERIFY2(run.err.contains("open project \"" + kqf + "\""), qPrintable(run.err.right(600)));
+        // Through the same start-up, the window then shows that project.
+        const Run shown = drive("text", before + QStringList{kqf} + after);
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
+        QVERIFY2(shown.out.contains("opened " + kqf + "\n"), qPrintable(shown.out));
+    }
+
+    // A name typed in the save dialog without the project ending is saved with it, so the
+    // recent list lists it and opens it again.
+    void typedNameGetsTheProjectEnding_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no ending") << "lesson1" << "lesson1.kqf";
+        QTest::newRow("its ending") << "lesson2.kqf" << "lesson2.kqf";
+        QTest::newRow("another ending") << "notes.v2" << "notes.v2.kqf";
+    }
+    void typedNameGetsTheProjectEnding()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        freshHome();
+        const QString kqf = home.path() + "/" + written;
+        QProcessEnvironment env = roadEnvironment("savetyped", "zh_CN.UTF-8");
+        env.insert("NV_DRIVE_FILE", home.path() + "/" + typed);
+        const Run run = driveWith(env, {}, namedCopy());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains("saved as " + kqf + "\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("recent " + written + " " + kqf + "\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("opened " + kqf + "\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+        QVERIFY2(run.text().contains("wait("), qPrintable(run.out));
+        QVERIFY(QFileInfo(kqf).size() > kActionBlock);
+        QCOMPARE(QDir(home.path()).entryList({"lesson*", "notes*"}, QDir::Files), QStringList{written});
+        QCOMPARE(readFile(dataFolder() + "/records.txt"), kqf + "\n");
+        QVERIFY(!QFile::exists(named.path() + "/records.txt"));
+    }
+
+    // A file the program cannot open, named on the command line after an option, is refused
+    // in a message of the interface language, and the window stays empty.
+    void refusedFilesSaySo_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QStringList>("said");
+        const QString noOrMore = "文件不存在，是否在列表中删除？";
+        QTest::newRow("missing") << "zh_CN.UTF-8" << "gone.kqf" << QByteArray() << "否|确定"
+                                 << QStringList{noOrMore + " [是, 否]", "文件打开失败 [确定]"};
+        QTest::newRow("missing, English") << "en_US.UTF-8" << "gone.kqf" << QByteArray() << "No|OK"
+                                          << QStringList{"The file does not exist.", "Open Failed [OK]"};
+        QTest::newRow("wrong ending") << "zh_CN.UTF-8" << "notes.txt" << QByteArray("<volturn/>") << "确定"
+                                      << QStringList{"无法打开 " + home.path() + "/notes.txt：\n只能打开项目文件（.kqf）"};
+        QTest::newRow("wrong ending, English") << "en_US.UTF-8" << "lesson1" << QByteArray("<volturn/>") << "OK"
+                                               << QStringList{home.path() + "/lesson1 cannot be opened:\nonly projects (.kqf)"};
+        QTest::newRow("a folder") << "zh_CN.UTF-8" << "folder.kqf" << QByteArray("/") << "确定"
+                                  << QStringList{"box 打开文件: 文件打开失败 [确定]"};
+        QTest::newRow("not a project") << "en_US.UTF-8" << "junk.kqf" << QByteArray("no XML here") << "OK"
+                                       << QStringList{"box open file: Open Failed [OK]"};
+    }
+    void refusedFilesSaySo()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, answers);
+        QFETCH(QStringList, said);
+        freshHome();
+        const QString path = home.path() + "/" + name;
+        if (content == "/") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QProcessEnvironment env = roadEnvironment("text", locale);
+        env.insert("NV_DRIVE_ANSWERS", answers);
+        const Run run = driveWith(env, {"--loglevel", "debug", path}, namedCopy());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        for (const QString &text : said)
+            QVERIFY2(run.out.contains(text), qPrintable(text + "\n---\n" + run.out));
+        QVERIFY2(!run.out.contains("no button") && !run.out.contains("did not come"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("\nopened \n"), qPrintable(run.out));
+    }
+
+    // Two pupils on one machine: each home keeps its own recent list, in its data folder, and
+    // the next start shows that home's list only.
+    void eachHomeHasItsOwnRecentList()
+    {
+        QTemporaryDir first, second;
+        QVERIFY(first.isValid() && second.isValid());
+        const QString a = first.path() + "/a.kqf";
+        const QString b = second.path() + "/b.kqf";
+        QVERIFY(writeReferenceChart(a) && writeReferenceChart(b));
+        auto userEnvironment = [this](const QString &homePath, const QString &locale) {
+            QProcessEnvironment env = roadEnvironment("text", locale, homePath);
+            // The folders as a fresh account has them: only the home is set.
+            env.remove("XDG_CONFIG_HOME");
+            env.remove("XDG_DATA_HOME");
+            return env;
+        };
+        const Run inFirst = driveWith(userEnvironment(first.path(), "en_US.UTF-8"), {a}, namedCopy());
+        const Run inSecond = driveWith(userEnvironment(second.path(), "zh_CN.UTF-8"), {b}, namedCopy());
+        QVERIFY2(inFirst.exitCode == 0 && inSecond.exitCode == 0, qPrintable(inFirst.report() + inSecond.report()));
+        QCOMPARE(readFile(first.path() + "/.local/share/nerivo/records.txt"), a + "\n");
+        QCOMPARE(readFile(second.path() + "/.local/share/nerivo/records.txt"), b + "\n");
+        QVERIFY(!QFile::exists(named.path() + "/records.txt"));
+        const Run again = driveWith(userEnvironment(first.path(), "en_US.UTF-8"), {}, namedCopy());
+        QVERIFY2(again.out.contains("recent " + a + "\n"), qPrintable(again.out));
+    }
+
+    // A program killed with unsaved changes: its recovery copy is offered at the next start
+    // in the interface language. Restored, the chart is the project's with its unsaved
+    // changes, and Save writes them into the project; discarded, the copy is gone. A copy older
+    // than the project's last save is not offered. A clean end leaves no copy and no marker.
+    void killedProgramsChangesComeBack_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<bool>("savedLater");
+        // Started again with the project on its command line: the restored chart is that
+        // project already, and no prompt asks to throw its changes away.
+        QTest::addColumn<bool>("namedAgain");
+        QTest::newRow("restore") << "zh_CN.UTF-8" << "恢复"
+                                 << "box 恢复未保存的更改: 程序上次没有正常关闭。\n%1 的恢复副本（" << false << false;
+        QTest::newRow("restore, named again") << "en_US.UTF-8" << "Restore"
+                                              << "box Recover unsaved changes: " << false << true;
+        QTest::newRow("discard, English") << "en_US.UTF-8" << "Discard"
+                                          << "box Recover unsaved changes: The program was not closed properly "
+                                             "last time.\nThe recovery copy of %1 (" << false << false;
+        QTest::newRow("saved after the copy") << "en_US.UTF-8" << QString() << QString() << true << false;
+    }
+    void killedProgramsChangesComeBack()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, answer);
+        QFETCH(QString, prompt);
+        QFETCH(bool, savedLater);
+        QFETCH(bool, namedAgain);
+        freshHome();
+        const QString kqf = home.path() + "/lesson.kqf";
+        QVERIFY(writeReferenceChart(kqf));
+        const QByteArray before = readBytes(kqf);
+        const int waitsBefore = before.count("id=\"305\"");
+
+        QProcess killed;
+        const QString said = leaveUnsaved(killed, locale, kqf);
+        killed.kill();
+        killed.waitForFinished(5000);
+        QVERIFY2(said.contains("modified yes"), qPrintable(said));
+        QVERIFY2(said.contains("recovery copy written"), qPrintable(said));
+        QVERIFY(QFile::exists(dataFolder() + "/temp.kqf"));
+        QVERIFY(QFile::exists(dataFolder() + "/session.lock"));
+        if (savedLater) {
+            // The project saved later than the copy was taken, as another program of the user's may.
+            QTest::qWait(50);
+            QVERIFY(writeReferenceChart(kqf));
+        }
+
+        QProcessEnvironment env = roadEnvironment("recover", locale);
+        if (!answer.isEmpty())
+            env.insert("NV_DRIVE_ANSWERS", answer);
+        const Run next = driveWith(env, namedAgain ? QStringList{kqf} : QStringList{}, namedCopy());
+        QVERIFY2(next.exitCode == 0, qPrintable(next.report()));
+        QVERIFY2(!next.out.contains("no button") && !next.out.contains("did not come")
+                     && !next.out.contains("unexpected\n"), qPrintable(next.out));
+        if (prompt.isEmpty())
+            QVERIFY2(!next.out.contains("box "), qPrintable(next.out));
+        else
+            QVERIFY2(next.out.contains(prompt.arg(kqf)), qPrintable(next.out));
+        if (answer == "恢复" || answer == "Restore") {
+            QVERIFY2(next.out.contains(answer == "恢复" ? "[恢复, 放弃]" : "[Restore, Discard]"), qPrintable(next.out));
+            QVERIFY2(next.out.contains("file " + kqf + "\nmodified yes\ntitle "), qPrintable(next.out));
+            QVERIFY2(next.out.contains("copy kept yes"), qPrintable(next.out));
+            QVERIFY2(next.out.contains("saved\nfile " + kqf + "\nmodified no\n"), qPrintable(next.out));
+            const QJsonObject saved = readOutside(kqf);
+            QCOMPARE(saved.value("checksumOk").toBool(), true);
+            QCOMPARE(saved.value("blockSize").toInt(), kActionBlock);
+            QCOMPARE(stepsOfType(saved, 305).size(), waitsBefore + 1);
+            QCOMPARE(saved.value("attrs").toObject().value("downname").toString(), QStringLiteral("abc"));
+        } else {
+            if (!answer.isEmpty())
+                QVERIFY2(next.out.contains("[Restore, Discard]"), qPrintable(next.out));
+            QVERIFY2(next.out.contains("file \nmodified no\n"), qPrintable(next.out));
+            // Discarded, the copy is gone at once; not offered, it waits for this session's end.
+            QVERIFY2(next.out.contains(savedLater ? "copy kept yes" : "copy kept no"), qPrintable(next.out));
+            if (!savedLater)
+                QCOMPARE(readBytes(kqf), before);
+        }
+        for (const char *left : {"/temp.kqf", "/temp.json", "/session.lock"})
+            QVERIFY2(!QFile::exists(dataFolder() + left), left);
+    }
+
+    // A chart never saved comes back untitled, its steps on it, and unsaved.
+    void anUntitledChartComesBackUntitled()
+    {
+        freshHome();
+        QProcess killed;
+        const QString said = leaveUnsaved(killed, "en_US.UTF-8", QString());
+        killed.kill();
+        killed.waitForFinished(5000);
+        QVERIFY2(said.contains("recovery copy written"), qPrintable(said));
+        QProcessEnvironment env = roadEnvironment("recover", "en_US.UTF-8");
+        env.insert("NV_DRIVE_ANSWERS", "Restore");
+        const Run next = driveWith(env, {}, namedCopy());
+        QVERIFY2(next.exitCode == 0, qPrintable(next.report()));
+        QVERIFY2(next.out.contains("The recovery copy of untitled ("), qPrintable(next.out));
+        QVERIFY2(next.out.contains("file \nmodified yes\n"), qPrintable(next.out));
+        QVERIFY2(next.text().contains("wait("), qPrintable(next.out));
+    }
+
+    // A second program of the same user while the first one runs with unsaved changes: the
+    // first one's copy is no crash's, so nothing is offered, and the second one's end leaves
+    // the copy and the marker to the first.
+    void aSecondProgramLeavesTheFirstsCopyAlone()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/lesson.kqf";
+        QVERIFY(writeReferenceChart(kqf));
+        QProcess first;
+        const QString said = leaveUnsaved(first, "en_US.UTF-8", kqf);
+        QVERIFY2(said.contains("recovery copy written"), qPrintable(said));
+        const QByteArray copy = readBytes(dataFolder() + "/temp.kqf");
+        QProcessEnvironment env = roadEnvironment("recover", "en_US.UTF-8");
+        env.insert("NV_DRIVE_ANSWERS", "Restore");
+        const Run second = driveWith(env, {}, namedCopy());
+        const bool firstRan = first.state() == QProcess::Running;
+        first.kill();
+        first.waitForFinished(5000);
+        QVERIFY2(second.exitCode == 0, qPrintable(second.report()));
+        QVERIFY(firstRan);
+        QVERIFY2(second.out.contains("a box start-up was to show did not come"), qPrintable(second.out));
+        QVERIFY2(!second.out.contains("box Recover"), qPrintable(second.out));
+        QVERIFY2(second.out.contains("file \nmodified no\n"), qPrintable(second.out));
+        QCOMPARE(readBytes(dataFolder() + "/temp.kqf"), copy);
+        QVERIFY(QFile::exists(dataFolder() + "/session.lock"));
+    }
+
     // An installed copy whose folder cannot take a log folder logs into the data folder, and
     // the window still opens.
     void logFallsBackToTheDataFolder()
     {
+        // No recovery copy of an earlier test's killed run comes first.
+        freshHome();
         QTemporaryDir installed;
         QVERIFY(installed.isValid());
         const QString copy = installed.path() + "/nerivo";
@@ -766,7 +1071,7 @@ private slots:
         const QString dataLog = home.path() + "/data/nerivo/log/Nerivo-log.txt";
         QFile::remove(dataLog);
 
-        const Run run = runUntilOpened(copy, "en_US.UTF-8", {}, dataLog);
+        const Run run = runUntilOpened(copy, "en_US.UTF-8", {chart()}, dataLog);
         QFile::setPermissions(installed.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY2(run.err.contains("open project"), qPrintable(run.err.right(600)));
         QVERIFY2(run.log.startsWith("[Info   ] <> Starting Brikka version \"1.5.19\""), qPrintable(run.log.left(300)));

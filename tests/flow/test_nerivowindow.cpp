@@ -46,16 +46,21 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("requested");
-        QTest::newRow("project") << QStringList{"nerivo", "/tmp/车.kqf", "more"} << QStringList{"/tmp/车.kqf"};
-        QTest::newRow("upper case ending") << QStringList{"nerivo", "/tmp/a.KQF"} << QStringList{};
-        QTest::newRow("text file") << QStringList{"nerivo", "/tmp/notes.txt"} << QStringList{};
-        QTest::newRow("option word") << QStringList{"nerivo", "--loglevel"} << QStringList{};
-        QTest::newRow("none") << QStringList{"nerivo"} << QStringList{};
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("project") << QStringList{"nerivo", "/tmp/车.kqf", "more"} << QStringList{"/tmp/车.kqf"} << false;
+        QTest::newRow("after options") << QStringList{"nerivo", "--loglevel", "debug", "/tmp/a.kqf"}
+                                       << QStringList{"/tmp/a.kqf"} << false;
+        QTest::newRow("upper case ending") << QStringList{"nerivo", "/tmp/a.KQF"} << QStringList{} << true;
+        QTest::newRow("text file") << QStringList{"nerivo", "/tmp/notes.txt"} << QStringList{} << true;
+        QTest::newRow("option word") << QStringList{"nerivo", "--loglevel"} << QStringList{} << false;
+        QTest::newRow("option and its value") << QStringList{"nerivo", "--loglevel", "/tmp/a.kqf"} << QStringList{} << false;
+        QTest::newRow("none") << QStringList{"nerivo"} << QStringList{} << false;
     }
     void commandLineFile()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, requested);
+        QFETCH(bool, refused);
         programModel().projectModified = false;
         MainWindow window;
         QSignalSpy spy(&window, &MainWindow::projectFileRequested);
@@ -65,8 +70,15 @@ private slots:
             driver.add(ModalDriver::clickBoxButton(QString::fromUtf8("否")));
             driver.add(ModalDriver::clickBoxButton(QStringLiteral("OK")));
         }
+        // A file that is no project, C or Python source is refused in a message.
+        QString refusal;
+        if (refused)
+            driver.add(ModalDriver::clickBoxButton(QStringLiteral("OK"), &refusal));
         openCommandLineFile(window, arguments);
         QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        if (refused)
+            QVERIFY2(refusal.startsWith(QString::fromUtf8("无法打开 ") + arguments.at(1)), qPrintable(refusal));
         QStringList got;
         for (const QList<QVariant> &call : qAsConst(spy))
             got << call.at(0).toString();

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -238,6 +239,78 @@ private slots:
         const QByteArray built = readAll(sdk->exampleFolder(4) + "/build/gcc/objects/" + name + ".bin");
         QVERIFY(built.size() > 1000);
         QCOMPARE(readAll(disk + "/" + name + ".bin"), built);
+    }
+
+    void noControllerPlugged_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("compiles");
+        QTest::newRow("Chinese, compile error") << int(Language::ChineseSimplified) << "zh" << false;
+        QTest::newRow("English, compile error") << int(Language::English) << "en" << false;
+        QTest::newRow("Chinese, built") << int(Language::ChineseSimplified) << "zh" << true;
+        QTest::newRow("English, built") << int(Language::English) << "en" << true;
+    }
+    // With no controller anywhere, Download builds at once: a compile error shows with the
+    // compiler's words and nothing waits; a program that builds waits, saying what to plug in.
+    void noControllerPlugged()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, suffix);
+        QFETCH(bool, compiles);
+        Language::instance()->loadTranslator(Language::Id(language));
+        TRText::instance()->init();
+        FakeDisk disks;
+        disks.install();
+        const QString makefile = sdk->exampleFolder(4) + "/build/gcc/Makefile";
+        if (compiles) {
+            QVERIFY(sdk->addSizedMakefile(4, 300));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(makefile).path()));
+            QFile file(makefile);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("all:\n\t@echo '../../../example/user_main.c:3:9: error: expected expression before' >&2; exit 1\n");
+        }
+        makeWindow(4);
+        makeSavedProgram();
+        const QString waiting = key("k_connect_controller") + QLatin1Char('\n')
+                                + buildDialog::tr("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
+        DialogWatcher watcher;
+        watcher.folder = shots;
+        const QString shot = (compiles ? "nodisk_waiting_" : "nodisk_compile_error_") + suffix + ".png";
+        const auto end = [compiles, waiting](buildDialog *d) {
+            return compiles ? d->statusText() == waiting : d->statusText().startsWith(key("k_compile_fail"));
+        };
+        watcher.shots.insert(shot, end);
+        watcher.done = end;
+        QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
+        QVERIFY(watcher.opened);
+        QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY(!sdk->lastArguments(4).isEmpty() || !compiles);
+        if (!compiles) {
+            QVERIFY2(watcher.texts.last().contains(QLatin1String("3:9: error: expected expression before")),
+                     qPrintable(watcher.texts.join(" | ")));
+            QVERIFY(!watcher.texts.contains(waiting));
+        }
+    }
+
+    // A memory stick alone: the user is asked before anything is written to it; turned down,
+    // nothing lands there.
+    void unknownDriveIsAsked()
+    {
+        FakeDisk disks;
+        disks.install();
+        const QString stick = disks.addDisk(QStringLiteral("sdb"), QStringLiteral("SanDisk"), QStringLiteral("Cruzer"));
+        QVERIFY(sdk->addSizedMakefile(4, 300));
+        makeWindow(4);
+        makeSavedProgram();
+        DialogWatcher watcher;
+        watcher.done = [](buildDialog *d) { return d->statusText() == key("k_connect_controller_fail") + key("k_please_check_device"); };
+        QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
+        QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY2(watcher.texts.first().startsWith(QStringLiteral("box: ")) && watcher.texts.first().contains(QLatin1String("SanDisk Cruzer")),
+                 qPrintable(watcher.texts.join(" | ")));
+        QVERIFY(QDir(stick).entryList(QDir::Files).isEmpty());
     }
 
     void overYmodem_data()

@@ -1,0 +1,114 @@
+// The serial way: the controller's USB serial device is opened on the program's serial port
+// worker, and the file goes over it by YMODEM after the start frame (a program with its slot,
+// firmware without).
+#include "device/download/PollingDelivery.h"
+#include "common/ControllerModel.h"
+#include "device/SerialPort.h"
+#include "device/YModemSender.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace device::download {
+
+namespace {
+constexpr int kPollMs = 500;
+constexpr int kPortBaud = 380400;
+constexpr int kPortOpenMs = 500;
+
+class YmodemDelivery : public PollingDelivery
+{
+    Q_OBJECT
+public:
+    explicit YmodemDelivery(DeliveryQuestions &questions) : PollingDelivery(kPollMs), m_questions(questions) {}
+    ~YmodemDelivery() override { delete m_sender; }
+
+    void send(const Parcel &parcel) override
+    {
+        auto *sender = new YModemSender(this);
+        m_sender = sender;
+        connect(sender, &BaseFileSender::progress, this, &Delivery::progress);
+        connect(sender, &BaseFileSender::completed, this, [this, sender](bool failed, const QString &why) {
+            sender->deleteLater();
+            emit finished(!failed, failed ? why : QString());
+        });
+        sender->start(parcel.file, parcel.kind == Parcel::Program ? 1 : 0, parcel.slot);
+    }
+
+    void cancel() override
+    {
+        PollingDelivery::cancel();
+        delete m_sender;
+    }
+
+    QString waitingText() const override
+    {
+        return deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "请用 USB 线连接控制器：控制器的串口出现后就开始下载。"));
+    }
+
+    int reachedType() const override { return -1; }
+    int presentType() const override { return -1; }
+
+private:
+    enum class Port { Open, NotYet, Declined, Failed };
+
+    void look() override
+    {
+        switch (openPort()) {
+        case Port::Open:
+            emit ready();
+            return;
+        case Port::NotYet:
+            waitMore();
+            return;
+        case Port::Declined:
+            emit declined(Question::PortChoice);
+            return;
+        case Port::Failed:
+            // Asking again at every poll would trap the user in the chooser.
+            emit finished(false, deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "打开串口失败")));
+            return;
+        }
+    }
+
+    Port openPort()
+    {
+        SerialPort *port = SerialPort::instance();
+        // The port the live link holds is the controller's: reopened, it is taken as it is.
+        if (port->isOpen() && SerialPort::availablePorts().contains(SerialPort::s_portName)) {
+            const QString name = SerialPort::s_portName;
+            const int baud = SerialPort::s_baudRate;
+            port->closePort();
+            return port->openPort(name, baud, kPortOpenMs) ? Port::Open : Port::NotYet;
+        }
+        port->closePort();
+        const QList<SerialPortDetails> ports = SerialPort::portDetails();
+        if (ports.isEmpty())
+            return Port::NotYet;
+        // Only the one USB serial device may be taken without asking: a built-in port opens
+        // fine, answers nothing and the download fails long after.
+        QString name = soleUsbPort(ports);
+        const bool chosen = name.isEmpty();
+        if (chosen)
+            name = m_questions.choosePort(ports);
+        if (name.isEmpty())
+            return Port::Declined;
+        if (port->openPort(name, kPortBaud, kPortOpenMs))
+            return Port::Open;
+        qWarning() << "serial delivery: the port would not open" << name;
+        return chosen ? Port::Failed : Port::NotYet;
+    }
+
+    DeliveryQuestions &m_questions;
+    QPointer<YModemSender> m_sender;
+};
+} // namespace
+
+Delivery *makeYmodemDelivery(const ControllerModel &, DeliveryQuestions &questions)
+{
+    return new YmodemDelivery(questions);
+}
+
+} // namespace device::download
+
+#include "YmodemDelivery.moc"

@@ -1,0 +1,129 @@
+// The roads of the project files: a name typed without its ending in the save dialog and the
+// project opened again from the recent list; unsaved changes left to the recovery copy (the
+// parent then kills the program); and the chart a restart shows after the recovery prompt.
+#include "NerivoHand.h"
+#include "NerivoRoads.h"
+
+#include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/supermodule.h"
+#include "flow/canvas/StepKinds.h"
+#include "flow/window/MainWindow.h"
+#include "flow/window/ProjectFiles.h"
+#include "flow/window/TQToolBar.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+namespace nerivo_driver {
+
+using namespace flow;
+
+namespace {
+constexpr int kControlPage = 2;
+constexpr int kWait = 305;
+
+// The file menu's command under its key, as the menu offers it.
+QAction *fileCommand(MainWindow &window, const char *keys)
+{
+    for (QAction *action : window.toolBar()->fileMenu()->actions())
+        if (action->shortcut() == QKeySequence(QLatin1String(keys)))
+            return action;
+    return nullptr;
+}
+
+// A wait step from the palette under the main step.
+supermodule *dropWait(MainWindow &window)
+{
+    supermodule *main = window.programView()->mainStep();
+    return dropFromPalette(window, kControlPage, kWait, main->scenePos() + QPointF(20, 50));
+}
+
+// The save dialog answered as a pupil does: in the folder of the path, its name typed.
+ModalDriver::Step typeFileName(const QString &path)
+{
+    return [path](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            return false;
+        dialog->setDirectory(QFileInfo(path).path());
+        name->clear();
+        QTest::keyClicks(name, QFileInfo(path).fileName());
+        static_cast<QDialog *>(dialog)->accept();
+        return true;
+    };
+}
+
+void sayState(MainWindow &window)
+{
+    say(QStringLiteral("file %1").arg(window.fileName()));
+    say(QStringLiteral("modified %1").arg(programModel().projectModified ? "yes" : "no"));
+    say(QStringLiteral("title %1").arg(window.windowTitle()));
+}
+} // namespace
+
+void saveTypedNameAndReopen(MainWindow &window)
+{
+    const QString typed = qEnvironmentVariable("NV_DRIVE_FILE");
+    ModalDriver driver;
+    if (!dropWait(window)) {
+        say(QStringLiteral("no wait step"));
+        return finish(driver, 2);
+    }
+    driver.add(typeFileName(typed));
+    fileCommand(window, "Ctrl+S")->trigger();
+    waitUntilDriven(driver);
+    say(QStringLiteral("saved as %1").arg(window.fileName()));
+    fileCommand(window, "Ctrl+N")->trigger();
+    QAction *recent = window.toolBar()->recentMenu()->actions().value(0);
+    if (!recent) {
+        say(QStringLiteral("the recent list is empty"));
+        return finish(driver, 3);
+    }
+    say(QStringLiteral("recent %1 %2").arg(recent->text(), recent->data().toString()));
+    recent->trigger();
+    say(QStringLiteral("opened %1").arg(window.fileName()));
+    sayProgramText();
+    finish(driver, 0);
+}
+
+void leaveUnsavedChanges(MainWindow &window)
+{
+    say(QStringLiteral("opened %1").arg(window.fileName()));
+    if (!dropWait(window)) {
+        say(QStringLiteral("no wait step"));
+        QCoreApplication::exit(2);
+        return;
+    }
+    sayState(window);
+    // A minute of work later the timer fires; its expiry is sent here instead of waited for.
+    QMetaObject::invokeMethod(const_cast<QTimer *>(&window.projectFiles()->recoveryTimer()), "timeout",
+                              Qt::DirectConnection);
+    const QString failed = window.projectFiles()->recovery().finishWrite();
+    say(failed.isEmpty() ? QStringLiteral("recovery copy written") : QStringLiteral("recovery copy failed: ") + failed);
+    // The program stays up, its changes unsaved, until the parent kills it.
+}
+
+void showRecovered(MainWindow &window)
+{
+    sayState(window);
+    say(QStringLiteral("copy kept %1").arg(QFile::exists(window.projectFiles()->recovery().copyPath()) ? "yes" : "no"));
+    sayProgramText();
+    // Save of a restored chart writes where the chart came from, without a question.
+    if (programModel().projectModified && !window.fileName().isEmpty()) {
+        ModalDriver driver;
+        fileCommand(window, "Ctrl+S")->trigger();
+        say(QStringLiteral("saved"));
+        sayState(window);
+        return finish(driver, 0);
+    }
+    QCoreApplication::exit(0);
+}
+
+} // namespace nerivo_driver
