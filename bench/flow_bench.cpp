@@ -20,6 +20,7 @@
 #include "flow/project/ProgramText.h"
 #include "flow/project/ProjectFile.h"
 #include "flow/steps/StepClasses.h"
+#include "bench/FlowCharts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,61 +37,6 @@
 using namespace flow;
 
 namespace {
-
-// One chain of about `steps` steps: runs of plain steps with a loop or condition every few
-// steps, nested up to four deep.
-QByteArray chain(int steps, int depth, int *made)
-{
-    QByteArray out;
-    int y = 100;
-    while (*made < steps) {
-        const int pick = *made % 7;
-        ++*made;
-        y += 60;
-        const QByteArray at = " x=\"300\" y=\"" + QByteArray::number(y) + "\"";
-        if (depth < 4 && pick == 3) {
-            int inner = 0;
-            const int want = std::min(6, steps - *made);
-            QByteArray body = chain(want, depth + 1, &inner);
-            *made += inner;
-            out += "<module id=\"301\"" + at + " times=\"2\"><left id=\"-1\">" + body + "</left></module>";
-        } else if (depth < 4 && pick == 5) {
-            int left = 0, right = 0;
-            QByteArray l = chain(std::min(3, steps - *made), depth + 1, &left);
-            *made += left;
-            QByteArray r = chain(std::min(3, steps - *made), depth + 1, &right);
-            *made += right;
-            out += "<module id=\"300\"" + at + " value2_1=\"40\"><left id=\"-1\">" + l + "</left><right id=\"-1\">" + r
-                   + "</right></module>";
-        } else if (depth == 0 && pick == 6 && *made % 5 == 0) {
-            out += "<module id=\"" + QByteArray::number(404 + *made % 4) + "\"" + at + "/>";
-        } else {
-            out += "<module id=\"305\"" + at + "/>";
-        }
-    }
-    return out;
-}
-
-QByteArray chart(int steps)
-{
-    QByteArray doc = "<!DOCTYPE volturn>\n<volturn version=\"1.5.19\" downname=\"bench\">\n";
-    const int mainSteps = steps / 2;
-    const int part = (steps - mainSteps) / 8;
-    int made = 0;
-    doc += "<basenode><module id=\"0\" x=\"300\" y=\"50\"/>" + chain(mainSteps, 0, &made) + "</basenode>\n";
-    for (int t = 0; t < 4; ++t) {
-        int m = 0;
-        doc += "<basenode><module id=\"401\" x=\"" + QByteArray::number(900 + 300 * t) + "\" y=\"50\"/>"
-               + chain(part, 0, &m) + "</basenode>\n";
-    }
-    for (int s = 0; s < 4; ++s) {
-        int m = 0;
-        const QByteArray id = QByteArray::number(404 + s);
-        doc += "<basenode><module id=\"" + id + "\" proroot=\"1\" proname=\"s" + id + "\" ownid=\"" + id + "\"/>"
-               + chain(part, 0, &m) + "</basenode>\n";
-    }
-    return doc + "</volturn>\n";
-}
 
 double median(std::vector<double> v)
 {
@@ -117,21 +63,16 @@ int main(int argc, char **argv)
     for (int i = 1; i + 1 < argc; ++i) {
         if (qstrcmp(argv[i], "--repeats") == 0)
             repeats = atoi(argv[++i]);
-        else if (qstrcmp(argv[i], "--sizes") == 0) {
-            sizes.clear();
-            for (const QByteArray &n : QByteArray(argv[++i]).split(','))
-                sizes << n.toInt();
-        }
+        else if (qstrcmp(argv[i], "--sizes") == 0)
+            sizes = flow_charts::numberList(argv[++i]);
     }
-    installStepClasses();
-    buildModuleTypeTables();
-    buildVariableTables();
+    flow_charts::installStepTables();
     QTemporaryDir dir;
     TQProgramView view;
     view.resize(1200, 800);
     std::printf("%7s %7s %10s %8s %8s %8s %8s\n", "steps", "made", "xml ms", "open x", "C x", "save x", "move ms");
     for (int size : sizes) {
-        const QByteArray xml = chart(size);
+        const QByteArray xml = flow_charts::mixedChart(size);
         const QString file = dir.filePath(QStringLiteral("bench%1.kqf").arg(size));
         {
             QFile out(file);

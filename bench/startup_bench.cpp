@@ -4,10 +4,11 @@
 // block IDE runs with its own code and resources from the program folder, with a home folder
 // of its own that the first, unmeasured, run fills.
 //
-//   build/bench/startup_bench [--repeats N] [--compare PROGRAM]...
+//   build/bench/startup_bench [--nerivo] [--repeats N] [--compare PROGRAM]...
 //
-// under X, or with QT_QPA_PLATFORM=offscreen. Each --compare names another build of the
-// program with the probe (an earlier one, say), measured in the same interleaved runs.
+// under X, or with QT_QPA_PLATFORM=offscreen. With --nerivo the flowchart IDE is measured
+// instead (built with the probe as bin/nerivo-firstpaint). Each --compare names another build
+// of the program with the probe (an earlier one, say), measured in the same interleaved runs.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -69,7 +70,9 @@ int main(int argc, char **argv)
 
     const QString here = QCoreApplication::applicationDirPath();
     const QString bare = here + QStringLiteral("/bare_window");
-    QStringList programs{here + QStringLiteral("/../bin/korvanite-tessera-firstpaint")};
+    const bool nerivo = args.contains(QStringLiteral("--nerivo"));
+    QStringList programs{here + (nerivo ? QStringLiteral("/../bin/nerivo-firstpaint")
+                                        : QStringLiteral("/../bin/korvanite-tessera-firstpaint"))};
     for (int i = 0; i + 1 < args.size(); ++i)
         if (args.at(i) == QLatin1String("--compare"))
             programs << args.at(i + 1);
@@ -115,7 +118,8 @@ int main(int argc, char **argv)
                 qPrintable(env.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"))), repeats);
     std::printf("%-40s median %8.1f ms\n", "bare QMainWindow", median(bareTimes));
     for (int k = 0; k < programs.size(); ++k) {
-        const QString name = k == 0 ? QStringLiteral("block IDE") : QFileInfo(programs.at(k)).fileName();
+        const QString name = k == 0 ? (nerivo ? QStringLiteral("nerivo") : QStringLiteral("block IDE"))
+                                    : QFileInfo(programs.at(k)).fileName();
         std::printf("%-40s median %8.1f ms   ratio of medians %5.2f   median of ratios %5.2f\n", qPrintable(name),
                     median(times[size_t(k)]), median(times[size_t(k)]) / median(bareTimes), median(ratios[size_t(k)]));
     }

@@ -16,7 +16,7 @@
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "app/window/AppNameEdit.h"
-#include "app/window/FirstFrame.h"
+#include "common/widgets/FirstFrame.h"
 #include "app/window/CodeWindows.h"
 #include "app/core/TRText.h"
 #include "app/window/ToolbarCommands.h"

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -66,11 +67,35 @@ QByteArray TQBlockWidget::payload(const ModuleTypeEntry &entry)
 
 void TQBlockWidget::setBrush(const QString &picture)
 {
+    // The panel is collapsed after every edit on the canvas: a background that is already the
+    // one asked for, at this size, stays. A smooth rescale of the picture costs more than the
+    // rest of the edit; a picture once scaled to a size is kept.
     m_background = picture;
+    // A panel not on screen yet is sized again before it shows: it is painted at the size it
+    // has then.
+    if (!isVisible()) {
+        m_backgroundSize = QSize();
+        return;
+    }
+    if (picture == m_shownBackground && size() == m_backgroundSize)
+        return;
+    m_shownBackground = picture;
+    m_backgroundSize = size();
+    const QString key = QStringLiteral("nerivo-panel:%1:%2x%3").arg(picture).arg(width()).arg(height());
+    QPixmap scaled;
+    if (!QPixmapCache::find(key, &scaled)) {
+        scaled = QPixmap(picture).scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, scaled);
+    }
     QPalette p = palette();
-    p.setBrush(QPalette::All, QPalette::Window,
-               QBrush(QPixmap(picture).scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    p.setBrush(QPalette::All, QPalette::Window, QBrush(scaled));
     setPalette(p);
+}
+
+void TQBlockWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setBrush(m_background);
 }
 
 void TQBlockWidget::setPanelBackground(bool open)

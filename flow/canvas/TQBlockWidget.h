@@ -45,6 +45,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setPanelBackground(bool open);
@@ -65,6 +66,9 @@ private:
     int m_column0Width = 0;
     int m_column1Width = 0;
     QString m_background;
+    // The picture and size of the background set on the palette.
+    QString m_shownBackground;
+    QSize m_backgroundSize;
 };
 
 } // namespace flow

@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDebug>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
@@ -171,6 +170,9 @@ void TQProgramView::layoutTasks()
         supermodule *task = heads.at(i);
         const int x = int(task->scenePos().x() + previous->boundingRect().width()
                           + previous->lastColumnRect().right() + 30 - task->columnRect().left());
+        // A task that stays where it is keeps the layout it has.
+        if (x == task->scenePos().x())
+            continue;
         task->setPos(x, task->scenePos().y());
         task->layoutNext();
         task->chainHead()->updateConnector();
@@ -409,7 +411,6 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
-    qDebug() << "mouseMoveEvent";
     const QPointF here = mapToScene(event->pos());
     step->moveBy(here.x() - m_lastScenePos.x(), here.y() - m_lastScenePos.y());
     m_lastScenePos = here;
@@ -417,7 +418,7 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
     supermodule *target = nullptr;
     int kind = 0;
     step->snapToNeighbour(&target, &kind);
-    step->chainHead()->updateConnector();
+    step->refreshChainConnectors();
     m_scene->update();
     model.markModified();
     step->moving = true;
@@ -436,11 +437,14 @@ void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
     }
     if (supermodule *step = model.pressedStep) {
         step->moving = false;
+        // The move lays out and draws what it changed; a press without one shows the arrow
+        // into the step again.
         if (QPointF(event->globalPos()) != m_pressGlobalPos)
             currentUndoStack()->push(new moduleUndoCommand::moveCommand(
                 this, model.keyOf(step), m_pressStepPos, m_pressAttachment, step->scenePos(),
                 moduleUndoCommand::attachmentOf(step)));
-        step->chainHead()->updateConnector();
+        else
+            step->chainHead()->updateConnector();
     }
     QGraphicsView::mouseReleaseEvent(event);
     emit mouseSignal(2);

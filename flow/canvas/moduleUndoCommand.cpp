@@ -14,16 +14,23 @@ namespace moduleUndoCommand {
 
 namespace {
 
-void unlink(supermodule *step)
+// Takes the step from its parent's link; the parent it had.
+supermodule *detach(supermodule *step)
 {
     supermodule *parent = step->m_pParent;
     if (!parent)
-        return;
+        return nullptr;
     for (supermodule **link : {&parent->m_pNext, &parent->m_pLeft, &parent->m_pRight})
         if (*link == step)
             *link = nullptr;
     step->m_pParent = nullptr;
-    parent->chainHead()->updateConnector();
+    return parent;
+}
+
+void unlink(supermodule *step)
+{
+    if (supermodule *parent = detach(step))
+        parent->chainHead()->updateConnector();
 }
 
 void attachOrRedraw(supermodule *step)
@@ -200,21 +207,23 @@ void moveCommand::place(const QPointF &pos, const Attachment &at)
     }
     supermodule *parent = at.link == Attachment::Loose ? nullptr : parentOf(at);
     supermodule **link = parent ? linkOf(parent, at.link) : nullptr;
-    if (supermodule *oldParent = step->m_pParent) {
-        unlink(step);
-        oldParent->relayoutAndRefresh();
-    }
+    // The place the step leaves and the place it takes are laid out together once it is there.
+    supermodule *oldParent = detach(step);
     step->setPos(pos);
     if (link && !*link) {
         *link = step;
         step->m_pParent = parent;
     } else if (at.link != Attachment::Loose) {
-        // The recorded parent or its link is not there as it was: the nearest point will do.
+        // The recorded parent or its link is not there as it was: the nearest point will do,
+        // once the place the step left has closed.
+        if (oldParent)
+            oldParent->relayoutAndRefresh();
+        oldParent = nullptr;
         supermodule *target = nullptr;
         int kind = 0;
         step->snapToNeighbour(&target, &kind);
     }
-    step->relayoutAndRefresh();
+    supermodule::relayoutChanged(oldParent, step);
     // A step taken from a task's chain or put into one changes its width: the tasks right of
     // it move, as after the drag itself.
     m_view->layoutTasks();

@@ -161,10 +161,15 @@ void supermodule::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->drawPixmap(0, 0, m_picture);
     QFont font;
     font.setPixelSize(12);
+    // Shaping the name costs more than drawing the rest of the step: the shaped text is kept
+    // until the name changes.
+    if (m_nameWidth < 0 || m_nameText.text() != name) {
+        m_nameText.setText(name);
+        m_nameWidth = QFontMetrics(font).horizontalAdvance(name);
+    }
     painter->setFont(font);
     painter->setPen(Qt::white);
-    const int tw = QFontMetrics(font).horizontalAdvance(name);
-    painter->drawStaticText(40 + (width() - 40 - tw) / 2, 2, QStaticText(name));
+    painter->drawStaticText(40 + (width() - 40 - m_nameWidth) / 2, 2, m_nameText);
 }
 
 void supermodule::mousePressEvent(QGraphicsSceneMouseEvent *event)
@@ -551,18 +556,45 @@ void supermodule::layoutBody()
     placeAfterBlock(bottom);
 }
 
-void supermodule::relayoutChain()
+namespace {
+
+// A chain's layout after a change at one of its steps. Everything is placed from the head; a
+// New Line above the change is placed from the shape of the column it heads, which is only
+// known once that column has been placed, so then the pass runs twice.
+struct LayoutPlan
 {
+    supermodule *head = nullptr;
     bool passedNewLine = false;
-    supermodule *head = this;
-    while (head->m_pParent) {
-        head = head->m_pParent;
-        if (isNewLine(head))
-            passedNewLine = true;
+    // The step before the New Line that heads the changed step's column, the head in the first
+    // column: a step's place depends only on the steps before it and a New Line's also on its
+    // column, so nothing before this one moves, and no connector before it changes.
+    supermodule *columnStart = nullptr;
+};
+
+LayoutPlan layoutPlan(supermodule *changed)
+{
+    LayoutPlan plan;
+    supermodule *columnHead = isNewLine(changed) ? changed : nullptr;
+    plan.head = changed;
+    while (plan.head->m_pParent) {
+        plan.head = plan.head->m_pParent;
+        if (isNewLine(plan.head)) {
+            plan.passedNewLine = true;
+            if (!columnHead)
+                columnHead = plan.head;
+        }
     }
+    plan.columnStart = columnHead && columnHead->m_pParent ? columnHead->m_pParent : plan.head;
+    return plan;
+}
+
+void runLayout(const LayoutPlan &plan)
+{
+    supermodule *head = plan.head;
     head->layoutNext();
     if (programModel().programRoots.contains(head)) {
-        const int n = int(head->columnRect().left() - head->width());
+        // A program's first column keeps its left edge between 30 and 380 past the head.
+        const int n = int(head->columnRect().left() - head->boundingRect().width());
         if (n <= 0) {
             head->moveBy(30 - n, 0);
             head->layoutNext();
@@ -571,20 +603,47 @@ void supermodule::relayoutChain()
             head->layoutNext();
         }
     }
-    if (passedNewLine)
+    if (plan.passedNewLine)
         head->layoutNext();
+}
+
+} // namespace
+
+void supermodule::relayoutChain()
+{
+    runLayout(layoutPlan(this));
 }
 
 void supermodule::relayoutAndRefresh()
 {
-    relayoutChain();
-    chainHead()->updateConnector();
-    updateTreeOpacity();
+    relayoutChanged(this, nullptr);
+}
+
+void supermodule::relayoutChanged(supermodule *first, supermodule *second)
+{
+    LayoutPlan plans[2];
+    int count = 0;
+    for (supermodule *changed : {first, second}) {
+        if (!changed)
+            continue;
+        const LayoutPlan plan = layoutPlan(changed);
+        if (count == 1 && plans[0].head == plan.head) {
+            // One tree: one layout covers both changes.
+            plans[0].passedNewLine = plans[0].passedNewLine || plan.passedNewLine;
+            continue;
+        }
+        plans[count++] = plan;
+    }
+    for (int i = 0; i < count; ++i) {
+        runLayout(plans[i]);
+        plans[i].head->updateConnector();
+        plans[i].head->updateTreeOpacity();
+    }
 }
 
 void supermodule::refreshChainConnectors()
 {
-    chainHead()->updateConnector();
+    layoutPlan(this).columnStart->updateConnector();
 }
 
 // --- connectors -----------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 class QDialog;
@@ -74,7 +75,13 @@ public:
     QRect lastColumnRect();
     void layoutBranches();
     void layoutBody();
+    // Lays the chain out again after a change at this step and draws its connectors and
+    // dimming again.
     void relayoutAndRefresh();
+    // The same after changes at two steps (a step taken from one place and put at another;
+    // either may be null), with one layout where both are in one tree.
+    static void relayoutChanged(supermodule *first, supermodule *second);
+    // Draws again the connectors a move of this step (and what follows it) can have changed.
     void refreshChainConnectors();
     void updateBranchConnectors();
     void updateBodyConnector();
@@ -127,6 +134,9 @@ private:
     void placeAfterBlock(int blockBottom);
 
     QPixmap m_picture;
+    // The name as last shaped for painting, and its width.
+    QStaticText m_nameText;
+    int m_nameWidth = -1;
 };
 
 // The scene's extent, into which loaded positions are kept.

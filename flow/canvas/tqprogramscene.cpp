@@ -6,7 +6,6 @@
 #include "flow/canvas/supermodule.h"
 
 #include <QDataStream>
-#include <QDebug>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
 #include <QMimeData>
@@ -54,13 +53,11 @@ void tqprogramscene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
 
 void tqprogramscene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
 {
-    qDebug() << "tqprogramscene::dragMoveEvent ---- ";
     event->accept();
 }
 
 void tqprogramscene::dragLeaveEvent(QGraphicsSceneDragDropEvent *event)
 {
-    qDebug() << "tqprogramscene::dragLeaveEvent ---- ";
     QGraphicsScene::dragLeaveEvent(event);
 }
 

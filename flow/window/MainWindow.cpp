@@ -9,6 +9,7 @@
 #include "flow/window/TQToolBar.h"
 #include "actionimage/ActionImage.h"
 #include "common/USBListener.h"
+#include "common/widgets/FirstFrame.h"
 #include "flow/window/ActionImageFile.h"
 #include "flow/window/DownloadRunner.h"
 #include "flow/window/UpgradeDialog.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -92,7 +94,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     setWindowModified(false);
     mainWindowInstance = this;
     fillRecognitionLabels();
-    USBListener::create(this);
+    // The serial ports are first read once the window is on screen: the scan is slow and the
+    // first frame does not show its result.
+    m_portListener = USBListener::create(this, USBListener::Start::Later);
     // The update check starts once the window is up.
     QTimer::singleShot(100, this, [this] {
         m_upgradeDialog = new UpgradeDialog(this);
@@ -130,6 +134,15 @@ void MainWindow::placePanels(int paletteWidth)
 {
     m_stepPalette.setGeometry(0, 34, paletteWidth, height() - 34);
     m_splitter->setGeometry(paletteWidth, 34, width() - paletteWidth, height() - 34);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_firstFrameWatched)
+        return;
+    m_firstFrameWatched = true;
+    FirstFrame::whenPainted(this, m_portListener, [listener = m_portListener] { listener->start(); });
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -13,6 +13,7 @@
 class QSplitter;
 class QStatusBar;
 class QTextBrowser;
+class USBListener;
 
 namespace flow {
 
@@ -90,6 +91,7 @@ signals:
     void projectFileRequested(const QString &path);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -107,6 +109,8 @@ private:
     float m_zoomFactor = 1.0f;
     bool m_widenNext = true;
     UpgradeDialog *m_upgradeDialog = nullptr;
+    USBListener *m_portListener = nullptr;
+    bool m_firstFrameWatched = false;
     ProjectFiles *m_projectFiles = nullptr;
     std::unique_ptr<MainWindowEditorHost> m_editorHost;
     std::unique_ptr<editActionWindow> m_actionEditor;

@@ -211,7 +211,18 @@ private slots:
         const QString out = run(tool("make"), {"-C", copy + "/build/gcc", "TARGET_NAME=boot_test", "USER_TASK_NUMBER=1"},
                                 QString(), &code);
         QVERIFY2(code == 0, qPrintable(out));
+        // The start-up comes prebuilt with the SDK: make compiles the program alone, and the
+        // image still has the strong handlers and clock set-up, not the start-up's weak ones.
+        QCOMPARE(QDir(copy + "/build/gcc/objects").entryList({"*.o"}, QDir::Files), QStringList{"user_main.o"});
         const QString stem = copy + "/build/gcc/objects/boot_test";
+        const QString symbols = run(tool("arm-none-eabi-nm"), {stem + ".elf"}, QString(), &code);
+        QCOMPARE(code, 0);
+        for (const char *name : {"Reset_Handler", "SystemInit", "SysTick_Handler", "PendSV_Handler", "SVC_Handler"})
+            QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]+ T %1$").arg(QLatin1String(name)),
+                                        QRegularExpression::MultilineOption)
+                         .match(symbols)
+                         .hasMatch(),
+                     name);
         QString log;
         const QHash<QString, QString> found = boot(stem + ".elf", stem + ".bin", base, &log);
         checkBoot(found, base, log);

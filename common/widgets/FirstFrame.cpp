@@ -1,4 +1,4 @@
-#include "app/window/FirstFrame.h"
+#include "common/widgets/FirstFrame.h"
 
 #include <QEvent>
 #include <QPointer>

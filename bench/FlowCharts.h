@@ -1,0 +1,122 @@
+#pragma once
+// The charts of the flowchart benchmarks, as project text: a mixed chart (runs of plain steps
+// with loops and conditions nested four deep, four tasks and four sub-programs with call
+// steps) and one long chain (plain steps, a new column every 40 steps).
+
+#include "flow/actions/ActionImage.h"
+#include "flow/canvas/ModuleTypes.h"
+#include "flow/canvas/TQProgramView.h"
+#include "flow/core/VariableDatabase.h"
+#include "flow/project/ProjectFile.h"
+#include "flow/steps/StepClasses.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+
+#include <algorithm>
+
+namespace flow_charts {
+
+constexpr int kPlainStep = 305;
+constexpr int kColumn = 40;
+
+// One chain of about `steps` steps: runs of plain steps with a loop or condition every few
+// steps, nested up to four deep.
+inline QByteArray mixedChain(int steps, int depth, int *made)
+{
+    QByteArray out;
+    int y = 100;
+    while (*made < steps) {
+        const int pick = *made % 7;
+        ++*made;
+        y += 60;
+        const QByteArray at = " x=\"300\" y=\"" + QByteArray::number(y) + "\"";
+        if (depth < 4 && pick == 3) {
+            int inner = 0;
+            QByteArray body = mixedChain(std::min(6, steps - *made), depth + 1, &inner);
+            *made += inner;
+            out += "<module id=\"301\"" + at + " times=\"2\"><left id=\"-1\">" + body + "</left></module>";
+        } else if (depth < 4 && pick == 5) {
+            int left = 0, right = 0;
+            QByteArray l = mixedChain(std::min(3, steps - *made), depth + 1, &left);
+            *made += left;
+            QByteArray r = mixedChain(std::min(3, steps - *made), depth + 1, &right);
+            *made += right;
+            out += "<module id=\"300\"" + at + " value2_1=\"40\"><left id=\"-1\">" + l + "</left><right id=\"-1\">" + r
+                   + "</right></module>";
+        } else if (depth == 0 && pick == 6 && *made % 5 == 0) {
+            out += "<module id=\"" + QByteArray::number(404 + *made % 4) + "\"" + at + "/>";
+        } else {
+            out += "<module id=\"" + QByteArray::number(kPlainStep) + "\"" + at + "/>";
+        }
+    }
+    return out;
+}
+
+inline QByteArray mixedChart(int steps)
+{
+    QByteArray doc = "<!DOCTYPE volturn>\n<volturn version=\"1.5.19\" downname=\"bench\">\n";
+    const int part = (steps - steps / 2) / 8;
+    int made = 0;
+    doc += "<basenode><module id=\"0\" x=\"300\" y=\"50\"/>" + mixedChain(steps / 2, 0, &made) + "</basenode>\n";
+    for (int t = 0; t < 4; ++t) {
+        int m = 0;
+        doc += "<basenode><module id=\"401\" x=\"" + QByteArray::number(900 + 300 * t) + "\" y=\"50\"/>"
+               + mixedChain(part, 0, &m) + "</basenode>\n";
+    }
+    for (int s = 0; s < 4; ++s) {
+        int m = 0;
+        const QByteArray id = QByteArray::number(404 + s);
+        doc += "<basenode><module id=\"" + id + "\" proroot=\"1\" proname=\"s" + id + "\" ownid=\"" + id + "\"/>"
+               + mixedChain(part, 0, &m) + "</basenode>\n";
+    }
+    return doc + "</volturn>\n";
+}
+
+inline QByteArray longChain(int steps)
+{
+    QByteArray doc = "<!DOCTYPE volturn>\n<volturn version=\"1.5.19\" downname=\"bench\">\n<basenode>"
+                     "<module id=\"0\" x=\"300\" y=\"50\"/>";
+    for (int i = 1; i < steps; ++i) {
+        const int id = i % kColumn == 0 ? flow::kNewLineTypeId : kPlainStep;
+        doc += "<module id=\"" + QByteArray::number(id) + "\" x=\"300\" y=\"100\"/>";
+    }
+    return doc + "</basenode>\n</volturn>\n";
+}
+
+// The step classes and tables the canvas needs, as the program's start-up installs them.
+inline void installStepTables()
+{
+    flow::installStepClasses();
+    flow::buildModuleTypeTables();
+    flow::buildVariableTables();
+}
+
+// "500,2000" as numbers.
+inline QList<int> numberList(const char *text)
+{
+    QList<int> numbers;
+    for (const QByteArray &n : QByteArray(text).split(','))
+        numbers << n.toInt();
+    return numbers;
+}
+
+// Writes the chart as a project at `path`, opens it, saves it as the program does beside it and
+// opens that file: the canvas then holds the chart as the program saves it.
+inline void openAsSaved(flow::TQProgramView &view, const QString &path, const QByteArray &xml)
+{
+    using flow::ProjectFile;
+    {
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(xml + flow::ActionImage::resetFilling());
+    }
+    ProjectFile::apply(view, ProjectFile::parseFile(path).doc);
+    const QString saved = path + QStringLiteral(".saved.kqf");
+    const QString name = QStringLiteral("bench");
+    ProjectFile::write(saved, ProjectFile::xmlPart(view, &name), flow::ActionImage::resetFilling(), nullptr);
+    ProjectFile::apply(view, ProjectFile::parseFile(saved).doc);
+}
+
+} // namespace flow_charts
