@@ -1,4 +1,4 @@
-#include "device/buildDialog.h"
+#include "device/downloadui/buildDialog.h"
 #include "device/CompileErrorView.h"
 #include "device/DiskCopy.h"
 #include "actionimage/ActionImage.h"
@@ -82,38 +82,11 @@ bool resolveSlot(int type, QString &name, int &slot)
     return true;
 }
 
-class FallbackHost : public BuildDialogHost
-{
-public:
-    // Without the window's chooser nobody can be asked, and a port must not be taken for the
-    // user: the download waits as if the choice had been cancelled.
-    QString selectPort(const QList<SerialPortDetails> &ports) override
-    {
-        qWarning() << "buildDialog: no port chooser installed; not choosing among" << ports.size() << "ports";
-        return QString();
-    }
-    void notify(const QString &title, const QString &text) override
-    {
-        QMessageBox::information(host().popupParent(), title, text);
-    }
-};
-BuildDialogHost *sHost = nullptr;
 } // namespace
 
 QString buildDialog::connectionFailedText()
 {
     return textjoin::sentences(key("k_connect_controller_fail"), key("k_please_check_device"));
-}
-
-BuildDialogHost *buildDialogHost()
-{
-    static FallbackHost fallback;
-    return sHost ? sHost : &fallback;
-}
-
-void installBuildDialogHost(BuildDialogHost *host)
-{
-    sHost = host;
 }
 
 // Set-up -------------------------------------------------------------------------------------
