@@ -3,6 +3,8 @@
 // stands on the device link; so the dialog lives above both, and the device services reach it
 // through this interface. The program installs it at start-up.
 
+#include "device/ServiceSlot.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,7 @@ public:
         QStringList compileErrors;
         bool buildSucceeded = false;
     };
+    static constexpr const char *kName = "build dialogs";
     virtual ~BuildDialogs() = default;
     // Runs the build dialog modally: builds the program and delivers it.
     virtual Outcome download(const QString &programName, const QString &code, int taskCount,
@@ -25,8 +28,14 @@ public:
 };
 
 // The installed build dialogs, or null when the program has none.
-BuildDialogs *buildDialogs();
+inline BuildDialogs *buildDialogs()
+{
+    return ServiceSlot<BuildDialogs>::installed();
+}
 // Not owned.
-void installBuildDialogs(BuildDialogs *dialogs);
+inline void installBuildDialogs(BuildDialogs *dialogs)
+{
+    ServiceSlot<BuildDialogs>::install(dialogs);
+}
 
 } // namespace device
