@@ -5,16 +5,17 @@
 #include "common/WindowRequests.h"
 #include "device/BluetoothBase.h"
 #include "device/BluetoothUi.h"
+#include "device/BuildDialogs.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
 #include "device/DeviceFrames.h"
 #include "device/DeviceHost.h"
 #include "device/SerialPort.h"
-#include "device/buildDialog.h"
 #include "device/Transporter.h"
 #include "device/UpdateWindows.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace device {
 namespace {
@@ -41,11 +42,16 @@ void LinkServices::install()
 void LinkServices::startDownload(const QString &programName, const QString &code, int taskCount,
                                  const QByteArray &actionImage)
 {
-    buildDialog dialog(host().popupParent());
-    dialog.setActionImage(actionImage);
-    dialog.startDownload(programName, code, taskCount);
-    m_compileErrors = dialog.compileErrors();
-    m_buildSucceeded = dialog.buildSucceeded();
+    m_compileErrors.clear();
+    m_buildSucceeded = false;
+    BuildDialogs *dialogs = buildDialogs();
+    if (!dialogs) {
+        qCritical() << "download asked for, but the program installed no build dialog";
+        return;
+    }
+    const BuildDialogs::Outcome outcome = dialogs->download(programName, code, taskCount, actionImage);
+    m_compileErrors = outcome.compileErrors;
+    m_buildSucceeded = outcome.buildSucceeded;
 }
 
 QStringList LinkServices::compileErrors()
@@ -55,8 +61,10 @@ QStringList LinkServices::compileErrors()
 
 void LinkServices::showBuildFirmwareUpgrade()
 {
-    buildDialog dialog(host().popupParent());
-    dialog.showFirmwareUpgrade();
+    if (BuildDialogs *dialogs = buildDialogs())
+        dialogs->firmwareUpgrade();
+    else
+        qCritical() << "firmware upgrade asked for, but the program installed no build dialog";
 }
 
 bool LinkServices::serialServiceAlive()

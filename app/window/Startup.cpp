@@ -27,6 +27,7 @@
 #include "device/SerialLinkService.h"
 #include "device/UpdateService.h"
 #include "device/python/PythonScript.h"
+#include "device/downloadui/BuildDialogsImpl.h"
 #include "device/updateui/UpdateWindowsImpl.h"
 #include "device/hidCommuncation.h"
 #include "editors/TaskCounter.h"
@@ -138,6 +139,7 @@ void startBlockModel()
     BlockIdeDeviceHost::install();
     installDeviceServices();
     updateui::UpdateWindowsImpl::install();
+    device::downloadui::BuildDialogsImpl::install();
     device::hidCommuncation::create();
     BuildHost::install();
     static DialogPortOpener portOpener;

@@ -1930,10 +1930,6 @@
         <translation>Unknown disk</translation>
     </message>
     <message>
-        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
-        <translation>Program too large: the image exceeds %1 bytes and leaves no room for the action data</translation>
-    </message>
-    <message>
         <source>编译没有生成程序文件</source>
         <translation>The build produced no program file</translation>
     </message>

@@ -1930,10 +1930,6 @@
         <translation>Disque inconnu</translation>
     </message>
     <message>
-        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
-        <translation>Programme trop grand : l&apos;image dépasse %1 octets, les données d&apos;action n&apos;ont plus de place</translation>
-    </message>
-    <message>
         <source>编译没有生成程序文件</source>
         <translation>La compilation n&apos;a produit aucun fichier programme</translation>
     </message>

@@ -1930,10 +1930,6 @@
         <translation>알 수 없는 디스크</translation>
     </message>
     <message>
-        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
-        <translation>프로그램이 너무 큽니다: 이미지가 %1바이트를 넘어 동작 데이터를 넣을 수 없습니다</translation>
-    </message>
-    <message>
         <source>编译没有生成程序文件</source>
         <translation>빌드에서 프로그램 파일이 만들어지지 않았습니다</translation>
     </message>

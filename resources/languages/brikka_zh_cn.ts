@@ -1930,10 +1930,6 @@
         <translation>未知磁盘</translation>
     </message>
     <message>
-        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
-        <translation>程序太大：程序映像超过 %1 字节，放不下动作数据</translation>
-    </message>
-    <message>
         <source>编译没有生成程序文件</source>
         <translation>编译没有生成程序文件</translation>
     </message>

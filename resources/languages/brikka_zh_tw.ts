@@ -1930,10 +1930,6 @@
         <translation>未知磁碟</translation>
     </message>
     <message>
-        <source>程序太大：程序映像超过 %1 字节，放不下动作数据</source>
-        <translation>程式太大：程式映像超過 %1 位元組，放不下動作資料</translation>
-    </message>
-    <message>
         <source>编译没有生成程序文件</source>
         <translation>編譯沒有產生程式檔案</translation>
     </message>

@@ -16,7 +16,7 @@
 #include "app/core/TRText.h"
 #include "app/host/BlockIdeDeviceHost.h"
 #include "device/SerialPort.h"
-#include "device/buildDialog.h"
+#include "device/downloadui/buildDialog.h"
 #include "device/CompileErrorView.h"
 #include "device/hidCommuncation.h"
 

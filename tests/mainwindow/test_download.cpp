@@ -17,7 +17,7 @@
 #include "app/window/TQToolBar.h"
 #include "blocks/KVBlockBase.h"
 #include "device/SerialPort.h"
-#include "device/buildDialog.h"
+#include "device/downloadui/buildDialog.h"
 #include "workspace/BlockPalette.h"
 #include "workspace/ScriptsPane.h"
 #include "tests/window/ScriptedQuestions.h"

@@ -41,7 +41,7 @@
 #include <QToolButton>
 #include <QTest>
 #include "device/DeviceInfo.h"
-#include "device/buildDialog.h"
+#include "device/downloadui/buildDialog.h"
 #include "editors/codeEditView.h"
 #include <memory>
 

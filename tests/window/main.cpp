@@ -3,6 +3,7 @@
 #include "app/core/TRText.h"
 #include "app/host/BlockIdeDeviceHost.h"
 #include "device/LinkServices.h"
+#include "device/downloadui/BuildDialogsImpl.h"
 
 #include <QApplication>
 #include <QFile>
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     // The device dialogs read their key texts through the language the program installs.
     installInterfaceLanguage(Language::instance());
     device::LinkServices::install();
+    device::downloadui::BuildDialogsImpl::install();
     QFile sheet(QStringLiteral(":/style.qss"));
     if (sheet.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(sheet.readAll()));

@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QMessageBox>
 #include "device/DeviceInfo.h"
-#include "device/buildDialog.h"
+#include "device/downloadui/buildDialog.h"
 #include <memory>
 
 namespace {

@@ -1,7 +1,6 @@
-#include "device/buildDialog.h"
+#include "device/downloadui/buildDialog.h"
 #include "device/CompileErrorView.h"
 #include "device/DiskCopy.h"
-#include "actionimage/ActionImage.h"
 #include "common/Config.h"
 #include "common/ConfigKeys.h"
 #include "common/ControllerModel.h"
@@ -20,6 +19,7 @@
 #include "device/SerialPort.h"
 #include "device/Transporter.h"
 #include "device/YModemSender.h"
+#include "device/download/ImageCompose.h"
 #include "device/hidCommuncation.h"
 
 #include <QCloseEvent>
@@ -82,38 +82,11 @@ bool resolveSlot(int type, QString &name, int &slot)
     return true;
 }
 
-class FallbackHost : public BuildDialogHost
-{
-public:
-    // Without the window's chooser nobody can be asked, and a port must not be taken for the
-    // user: the download waits as if the choice had been cancelled.
-    QString selectPort(const QList<SerialPortDetails> &ports) override
-    {
-        qWarning() << "buildDialog: no port chooser installed; not choosing among" << ports.size() << "ports";
-        return QString();
-    }
-    void notify(const QString &title, const QString &text) override
-    {
-        QMessageBox::information(host().popupParent(), title, text);
-    }
-};
-BuildDialogHost *sHost = nullptr;
 } // namespace
 
 QString buildDialog::connectionFailedText()
 {
     return textjoin::sentences(key("k_connect_controller_fail"), key("k_please_check_device"));
-}
-
-BuildDialogHost *buildDialogHost()
-{
-    static FallbackHost fallback;
-    return sHost ? sHost : &fallback;
-}
-
-void installBuildDialogHost(BuildDialogHost *host)
-{
-    sHost = host;
 }
 
 // Set-up -------------------------------------------------------------------------------------
@@ -614,20 +587,16 @@ QString buildDialog::placeActionImage()
     QFile image(m_imagePath);
     if (!image.open(QIODevice::ReadWrite))
         return key("k_download_fail") + QLatin1Char('\n') + image.errorString();
-    const qint64 size = image.size();
-    QByteArray tail;
-    switch (actionimage::programTail(size, m_actionImage, tail)) {
-    case actionimage::PlaceResult::Ok:
-        break;
-    case actionimage::PlaceResult::ProgramTooLong:
-        return tr("程序太大：程序映像超过 %1 字节，放不下动作数据").arg(actionimage::kProgramOffset);
-    case actionimage::PlaceResult::WrongImageSize:
-        // Only a fault of the caller gives another size; nothing half-placed goes out.
-        qCritical() << "action image of" << m_actionImage.size() << "bytes not placed";
-        return key("k_download_fail");
+    const download::ComposedImage composed =
+        download::composeImage(ControllerModel::of(host().controllerType()), image.readAll(), m_actionImage);
+    if (!composed.ok()) {
+        qWarning() << "action image not placed:" << composed.reason;
+        return composed.reason;
     }
-    image.seek(size);
-    if (image.write(tail) != tail.size() || !image.flush())
+    // The deliveries of this dialog send make's file, so the composed bytes take its place; the
+    // next build makes it afresh.
+    if (!image.seek(0) || image.write(composed.bytes) != composed.bytes.size() || !image.resize(composed.bytes.size())
+        || !image.flush())
         return key("k_download_fail") + QLatin1Char('\n') + image.errorString();
     return QString();
 }
