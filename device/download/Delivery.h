@@ -42,23 +42,50 @@ struct Parcel {
     int slot = 0;   // the program slot, 0: none
 };
 
+// One look for the controller: what it found, and when the user said no or nothing can go on,
+// which question or why.
+struct Reach {
+    enum State { Ready, NotYet, Declined, Failed };
+    State state = NotYet;
+    Question question = Question::UnknownDrive;
+    QString reason;
+};
+
 class Delivery : public QObject
 {
     Q_OBJECT
 public:
+    // reachedType() and presentType() of a controller that was asked its model and did not
+    // answer, or answered with something that names no model.
+    static constexpr int kTypeUnanswered = -2;
+    static constexpr int kTypeUnreadable = -3;
+    // What prepare() waits for, so that a dialog can say it in its own words.
+    enum class Awaited { Disk, SerialPort, HidDevice };
+
     using QObject::QObject;
 
+    // Looks for the controller once, now, asking what this way must ask (so a dialog can put
+    // the question before anything else it shows). prepare() is this look again and again.
+    virtual Reach reachNow() = 0;
     virtual void prepare() = 0;
     virtual void send(const Parcel &parcel) = 0;
     virtual void cancel() = 0;
     // What the dialog says while prepare() waits: what it waits for and what to do.
     virtual QString waitingText() const = 0;
-    // The controller type the reached controller showed of itself (its disk's name); -1 when
-    // this way tells none.
+    virtual Awaited awaited() const = 0;
+    // The controller type the reached controller showed of itself (its disk's name, or its
+    // answer to the model query); -1 when this way tells none.
     virtual int reachedType() const = 0;
     // The same of a controller attached now, asked without waiting (before a build, so that
     // it runs in the SDK folder of the model plugged in); -1 when none is or this way tells none.
     virtual int presentType() const = 0;
+    // Whether the reached controller answers with its model, which then picks the SDK folder:
+    // nothing is built for such a way before the controller is reached, and a model of another
+    // way is refused.
+    virtual bool answersItsModel() const = 0;
+    // The firmware version the reached controller tells of itself; empty when this way cannot
+    // ask it.
+    virtual QString firmwareVersion() = 0;
 
 signals:
     // prepare() found no controller yet and goes on looking.

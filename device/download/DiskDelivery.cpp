@@ -83,14 +83,11 @@ public:
         return -1;
     }
 
-private:
-    void look() override
+    Reach reachNow() override
     {
         const QList<RemovableDrive> drives = DeviceInfo().findRemovableDrives();
-        if (drives.isEmpty()) {
-            waitMore();
-            return;
-        }
+        if (drives.isEmpty())
+            return Reach{};
         // Controllers' disks come first, so a stick is only offered when no controller is there.
         const RemovableDrive &drive = drives.first();
         if (!DeviceInfo::isKnownControllerDisk(drive.friendlyName)) {
@@ -100,19 +97,23 @@ private:
                                                                 : m_questions.writeToUnknownDrive(drive);
             if (answer == DeliveryQuestions::DriveAnswer::Decline) {
                 qInfo() << "disk delivery: the user kept" << drive.letter << drive.friendlyName << "out";
-                emit declined(Question::UnknownDrive);
-                return;
+                return Reach{Reach::Declined, Question::UnknownDrive, QString()};
             }
             if (answer == DeliveryQuestions::DriveAnswer::Pass) {
                 m_passed.insert(drive.letter);
-                waitMore();
-                return;
+                return Reach{};
             }
         }
         m_drive = drive;
-        emit ready();
+        return Reach{Reach::Ready, Question::UnknownDrive, QString()};
     }
 
+    Awaited awaited() const override { return Awaited::Disk; }
+    // The disk's name hints the model; the program is built before, and again when it differs.
+    bool answersItsModel() const override { return false; }
+    QString firmwareVersion() override { return QString(); }
+
+private:
     DeliveryQuestions &m_questions;
     RemovableDrive m_drive;
     // Drives the user's answer left aside.

@@ -2,6 +2,7 @@
 // transfer. prepare() waits until the controller is on the bus and the link has opened it.
 #include "device/download/PollingDelivery.h"
 #include "common/ControllerModel.h"
+#include "common/ControllerTables.h"
 #include "device/hidCommuncation.h"
 
 #include <QDebug>
@@ -10,6 +11,32 @@ namespace device::download {
 
 namespace {
 constexpr int kPollMs = 500;
+constexpr int kTypeQueryMs = 2000;
+
+// The controller's answer to the model query (0B 00): report 2, the length, the query's own
+// two bytes and the model's code.
+int askModel(hidCommuncation &hid)
+{
+    const QByteArray reply = hid.request(QByteArray("\x0B\x00", 2), kTypeQueryMs);
+    if (reply.isEmpty())
+        return Delivery::kTypeUnanswered;
+    const int length = reply.size() > 3 ? quint8(reply.at(3)) : 0;
+    if (reply.at(0) != 2 || length <= 2 || reply.size() < 6 || reply.at(4) != 0x0B || reply.at(5) != 0x00)
+        return Delivery::kTypeUnreadable;
+    QByteArray code = reply.mid(6, qMin(length - 2, hidCommuncation::kReportSize - 6));
+    const int end = code.indexOf('\0');
+    if (end >= 0)
+        code.truncate(end);
+    qInfo() << "controller type " << code;
+    return controllerTypeFromCode(QString::fromLatin1(code));
+}
+
+// The program's own link, once it has opened the device: it opens it, nobody else does.
+hidCommuncation *openedLink()
+{
+    hidCommuncation *hid = hidCommuncation::instance();
+    return hid && hid->isPresent() && hid->openDevice() ? hid : nullptr;
+}
 
 class HidDelivery : public PollingDelivery
 {
@@ -42,21 +69,39 @@ public:
         return deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "请用 USB 线连接控制器，并确认控制器灯处于白色常亮状态。"));
     }
 
-    int reachedType() const override { return -1; }
-    int presentType() const override { return -1; }
-
-private:
-    void look() override
+    Reach reachNow() override
     {
-        // The link is the program's own; it opens the device, nobody else does.
-        hidCommuncation *hid = hidCommuncation::instance();
-        if (hid && hid->isPresent() && hid->openDevice()) {
-            emit ready();
-            return;
-        }
-        waitMore();
+        // Types that stand in for each other are told apart by the controller's answer only.
+        hidCommuncation *hid = openedLink();
+        if (!hid)
+            return Reach{};
+        m_asked = false;
+        return Reach{Reach::Ready, Question::UnknownDrive, QString()};
     }
 
+    Awaited awaited() const override { return Awaited::HidDevice; }
+    // Asked of the reached controller when somebody wants it, once: a transfer alone needs no
+    // model query before its records.
+    int reachedType() const override
+    {
+        if (!m_asked) {
+            m_asked = true;
+            hidCommuncation *hid = hidCommuncation::instance();
+            m_reached = hid ? askModel(*hid) : kTypeUnanswered;
+        }
+        return m_reached;
+    }
+    int presentType() const override
+    {
+        hidCommuncation *hid = openedLink();
+        return hid ? askModel(*hid) : -1;
+    }
+    bool answersItsModel() const override { return true; }
+    QString firmwareVersion() override { return QString(); }
+
+private:
+    mutable bool m_asked = true;
+    mutable int m_reached = -1;
     QMetaObject::Connection m_sending;
 };
 } // namespace

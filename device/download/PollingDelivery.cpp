@@ -20,8 +20,22 @@ void PollingDelivery::cancel()
     m_poll.stop();
 }
 
-void PollingDelivery::waitMore()
+void PollingDelivery::look()
 {
+    const Reach reach = reachNow();
+    switch (reach.state) {
+    case Reach::Ready:
+        emit ready();
+        return;
+    case Reach::Declined:
+        emit declined(reach.question);
+        return;
+    case Reach::Failed:
+        emit finished(false, reach.reason);
+        return;
+    case Reach::NotYet:
+        break;
+    }
     if (!m_announced)
         emit waiting();
     m_announced = true;

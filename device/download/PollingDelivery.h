@@ -18,12 +18,11 @@ public:
     void cancel() override;
 
 protected:
-    // One look: ends in ready(), declined() or finished(), or in waitMore().
-    virtual void look() = 0;
-    // Nothing there yet: says so once, then looks again after the interval.
-    void waitMore();
-
 private:
+    // One look by reachNow(), told by its signal; nothing there yet says so once, then looks
+    // again after the interval.
+    void look();
+
     QTimer m_poll;
     int m_intervalMs;
     bool m_announced = false;

@@ -33,7 +33,7 @@ SdkBuild::SdkBuild(QObject *parent) : QObject(parent)
             return;
         qWarning() << "make did not start:" << m_process.program() << m_process.errorString();
         m_output.clear();
-        end(false, m_process.program() + QStringLiteral(": ") + m_process.errorString());
+        end(Failure::MakeNotStarted, m_process.program() + QStringLiteral(": ") + m_process.errorString());
     });
 }
 
@@ -58,6 +58,7 @@ void SdkBuild::start(const ControllerModel &row, const QString &application, con
     m_imagePath = m_folder + QStringLiteral("/build/gcc/objects/") + name + QLatin1Char('.') + QLatin1String(row.imageSuffix);
     m_output.clear();
     m_failure.clear();
+    m_failureKind = Failure::None;
 
     // Building on the old user_main.c would deliver the previous program as if it were this one.
     QFile source(m_folder + QStringLiteral("/user_main.c"));
@@ -65,7 +66,7 @@ void SdkBuild::start(const ControllerModel &row, const QString &application, con
     if (!source.open(QIODevice::WriteOnly | QIODevice::Truncate) || source.write(bytes) != bytes.size()
         || !source.flush()) {
         qWarning() << "program source not written" << source.fileName() << source.errorString();
-        end(false, source.fileName() + QStringLiteral(": ") + source.errorString());
+        end(Failure::SourceNotWritten, source.fileName() + QStringLiteral(": ") + source.errorString());
         return;
     }
     source.close();
@@ -85,7 +86,7 @@ void SdkBuild::onFinished(int exitCode, QProcess::ExitStatus status)
 {
     m_output = QString::fromUtf8(m_process.readAllStandardError());
     if (status == QProcess::NormalExit && exitCode == 0 && QFileInfo(m_imagePath).isFile()) {
-        end(true, QString());
+        end(Failure::None, QString());
         return;
     }
     qWarning() << "build failed" << exitCode << m_imagePath << m_output;
@@ -94,14 +95,15 @@ void SdkBuild::onFinished(int exitCode, QProcess::ExitStatus status)
         why = status != QProcess::NormalExit ? tr("make 异常退出")
               : exitCode != 0                ? lastLine(m_output)
                                              : tr("make 没有生成 %1").arg(QFileInfo(m_imagePath).fileName());
-    end(false, why);
+    end(status == QProcess::NormalExit && exitCode == 0 ? Failure::NoImage : Failure::MakeFailed, why);
 }
 
-void SdkBuild::end(bool built, const QString &failure)
+void SdkBuild::end(Failure kind, const QString &failure)
 {
     m_listening = false;
+    m_failureKind = kind;
     m_failure = failure;
-    emit finished(built);
+    emit finished(kind == Failure::None);
 }
 
 QStringList SdkBuild::compileErrors() const

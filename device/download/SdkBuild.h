@@ -17,6 +17,9 @@ class SdkBuild : public QObject
 {
     Q_OBJECT
 public:
+    // Why the last build made no image.
+    enum class Failure { None, SourceNotWritten, MakeNotStarted, MakeFailed, NoImage };
+
     explicit SdkBuild(QObject *parent = nullptr);
     // Kills a make still running: its output is of no use to anybody once the road is gone.
     ~SdkBuild() override;
@@ -38,6 +41,9 @@ public:
     QStringList arguments() const { return m_arguments; }
     // Why the last build made no image, as one line; empty after a build that made one.
     QString failure() const { return m_failure; }
+    Failure failureKind() const { return m_failureKind; }
+    // What make wrote to its error output in the last build.
+    QString output() const { return m_output; }
     // One entry per compiler line about user_main.c: the text after the line's first ':',
     // so that a message with a place begins with its 1-based line number.
     QStringList compileErrors() const;
@@ -51,7 +57,7 @@ signals:
     void finished(bool built);
 
 private:
-    void end(bool built, const QString &failure);
+    void end(Failure kind, const QString &failure);
     void onFinished(int exitCode, QProcess::ExitStatus status);
 
     QProcess m_process;
@@ -60,6 +66,7 @@ private:
     QStringList m_arguments;
     QString m_output;
     QString m_failure;
+    Failure m_failureKind = Failure::None;
     // Whether the end of the running make is still wanted.
     bool m_listening = false;
 };

@@ -3,7 +3,10 @@
 // firmware without).
 #include "device/download/PollingDelivery.h"
 #include "common/ControllerModel.h"
+#include "device/DeviceFrames.h"
+#include "device/LinkServices.h"
 #include "device/SerialPort.h"
+#include "device/Transporter.h"
 #include "device/YModemSender.h"
 
 #include <QDebug>
@@ -15,12 +18,13 @@ namespace {
 constexpr int kPollMs = 500;
 constexpr int kPortBaud = 380400;
 constexpr int kPortOpenMs = 500;
+constexpr int kVersionReplyMs = 600;
 
 class YmodemDelivery : public PollingDelivery
 {
     Q_OBJECT
 public:
-    explicit YmodemDelivery(DeliveryQuestions &questions) : PollingDelivery(kPollMs), m_questions(questions) {}
+    YmodemDelivery(int type, DeliveryQuestions &questions) : PollingDelivery(kPollMs), m_type(type), m_questions(questions) {}
     ~YmodemDelivery() override { delete m_sender; }
 
     void send(const Parcel &parcel) override
@@ -46,30 +50,46 @@ public:
         return deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "请用 USB 线连接控制器：控制器的串口出现后就开始下载。"));
     }
 
-    int reachedType() const override { return -1; }
-    int presentType() const override { return -1; }
-
-private:
-    enum class Port { Open, NotYet, Declined, Failed };
-
-    void look() override
+    Reach reachNow() override
     {
         switch (openPort()) {
         case Port::Open:
-            emit ready();
-            return;
+            return Reach{Reach::Ready, Question::PortChoice, QString()};
         case Port::NotYet:
-            waitMore();
-            return;
+            return Reach{};
         case Port::Declined:
-            emit declined(Question::PortChoice);
-            return;
+            return Reach{Reach::Declined, Question::PortChoice, QString()};
         case Port::Failed:
-            // Asking again at every poll would trap the user in the chooser.
-            emit finished(false, deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "打开串口失败")));
-            return;
+            break;
         }
+        // Asking again at every poll would trap the user in the chooser.
+        return Reach{Reach::Failed, Question::PortChoice,
+                     deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "打开串口失败"))};
     }
+
+    Awaited awaited() const override { return Awaited::SerialPort; }
+    int reachedType() const override { return -1; }
+    int presentType() const override { return -1; }
+    bool answersItsModel() const override { return false; }
+
+    QString firmwareVersion() override
+    {
+        // The firmware information request over the program's transporter, which holds the
+        // port this delivery opened.
+        const QByteArray request = LinkServices::probeFrame(m_type);
+        const auto never = [] { return false; };
+        Transporter *transporter = Transporter::instance();
+        transporter->sendRequest(request, never);
+        const QByteArray response = transporter->getResponse(kVersionReplyMs, never);
+        qDebug() << "serial delivery: firmware information" << request.toHex(' ') << response.toHex(' ');
+        QString projectId, version;
+        if (!response.isEmpty())
+            parseFirmwareInfoReply(response, projectId, version);
+        return version;
+    }
+
+private:
+    enum class Port { Open, NotYet, Declined, Failed };
 
     Port openPort()
     {
@@ -99,14 +119,15 @@ private:
         return chosen ? Port::Failed : Port::NotYet;
     }
 
+    int m_type;
     DeliveryQuestions &m_questions;
     QPointer<YModemSender> m_sender;
 };
 } // namespace
 
-Delivery *makeYmodemDelivery(const ControllerModel &, DeliveryQuestions &questions)
+Delivery *makeYmodemDelivery(const ControllerModel &row, DeliveryQuestions &questions)
 {
-    return new YmodemDelivery(questions);
+    return new YmodemDelivery(row.type, questions);
 }
 
 } // namespace device::download

@@ -1,6 +1,5 @@
 #include "device/downloadui/buildDialog.h"
 #include "device/CompileErrorView.h"
-#include "device/DiskCopy.h"
 #include "common/Config.h"
 #include "common/ConfigKeys.h"
 #include "common/ControllerModel.h"
@@ -12,21 +11,12 @@
 #include "common/WindowRequests.h"
 #include "device/BuildDialogHost.h"
 #include "device/DeviceHost.h"
-#include "device/DeviceFrames.h"
-#include "device/DownloadJobs.h"
-#include "device/HidJobs.h"
-#include "device/LinkServices.h"
-#include "device/SerialPort.h"
-#include "device/Transporter.h"
-#include "device/YModemSender.h"
 #include "device/download/ImageCompose.h"
-#include "device/hidCommuncation.h"
+#include "device/download/SdkBuild.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -36,19 +26,17 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTextEdit>
 
-#include <cstring>
-
 namespace device {
+
+using download::Delivery;
+using download::Parcel;
+using download::Question;
+using download::Reach;
+using download::SdkBuild;
+
 namespace {
-constexpr int kWaitPollMs = 500;
-constexpr int kPortBaud = 380400;
-constexpr int kPortOpenMs = 500;
-constexpr int kMakeKillWaitMs = 30000;
-constexpr int kTypeQueryMs = 2000;
-constexpr int kVersionReplyMs = 600;
 constexpr int kProgressTickMs = 250;
 
 QString sApplicationFolder;
@@ -60,13 +48,37 @@ QString key(const char *k)
     return interfaceLanguage().text(QLatin1String(k));
 }
 
-// The controllers checked over USB HID before a build may stand in for each other.
-bool isHidChecked(int type)
+// What the dialog says of a controller it waits for, in its own words, by what the delivery
+// waits for: the hint under "connect the controller", or the one line that stands alone;
+// and what it says, outside the dialog, when the firmware mode finds no controller.
+struct AwaitedText {
+    Delivery::Awaited awaited;
+    const char *hint;
+    bool alone;  // said without the busy bar and without "connect the controller" before it
+    const char *absentTitle;  // null: a warning without a title
+    const char *absent;
+};
+constexpr AwaitedText kAwaitedTexts[] = {
+    {Delivery::Awaited::Disk, QT_TRANSLATE_NOOP("device::buildDialog", "请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。"),
+     false, nullptr, QT_TRANSLATE_NOOP("device::buildDialog", "未检测到控制器.请确保控制器已通过USB线连接至电脑.")},
+    {Delivery::Awaited::SerialPort, QT_TRANSLATE_NOOP("device::buildDialog", "请用 USB 线连接控制器：控制器的串口出现后就开始下载。"),
+     false, QT_TRANSLATE_NOOP("device::buildDialog", "提示"), QT_TRANSLATE_NOOP("device::buildDialog", "请插入设备")},
+    {Delivery::Awaited::HidDevice,
+     QT_TRANSLATE_NOOP("device::buildDialog", "未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."), true,
+     nullptr, QT_TRANSLATE_NOOP("device::buildDialog", "未检测到控制器.请确保控制器已通过USB线连接至电脑.")},
+};
+
+const AwaitedText &awaitedText(Delivery::Awaited awaited)
 {
-    return ControllerModel::of(type).download == DownloadWay::HidChecked;
+    for (const AwaitedText &row : kAwaitedTexts)
+        if (row.awaited == awaited)
+            return row;
+    qFatal("no text for what a delivery awaits");
+    return kAwaitedTexts[0];
 }
 
-// The slot key of the program-name box ("P1"...) as the slot's target name and number.
+// The slot key of the program-name box ("P1"...) as the slot's target name and number; the
+// controllers without slots keep the name as it is.
 bool resolveSlot(int type, QString &name, int &slot)
 {
     const QStringList codes = kProgramSlotCodes.value(type);
@@ -91,51 +103,20 @@ QString buildDialog::connectionFailedText()
 
 // Set-up -------------------------------------------------------------------------------------
 
-buildDialog::buildDialog(QWidget *parent)
-    : QDialog(parent),
-      m_upan(new DownloadUpan(this)),
-      m_hid(new DownloadHid(this)),
-      m_checkConnect(new HidConnecting(this, 1000, 60)),
-      m_upgrade(new Upgrade(this))
+buildDialog::buildDialog(QWidget *parent) : QDialog(parent), m_build(new SdkBuild(this))
 {
     buildForm();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Dialog);
     setAttribute(Qt::WA_TranslucentBackground);
     setModal(true);
-
-    m_make.setProgram(makeProgram());
-    m_make.setWorkingDirectory(applicationFolder() + QStringLiteral("/Nerivo_GCC"));
-    m_make.setProcessEnvironment(makeEnvironment());
-    connect(&m_make, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, &buildDialog::OnBuildEnd);
-    connect(&m_make, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        qCritical() << "compile error " << m_make.program() << m_make.errorString();
-        showBusy(false);
-        m_buildOutput.clear();
-        showFailure(key("k_compile_fail") + QLatin1Char('\n') + tr("无法启动 make：") + m_make.errorString());
-    });
-
-    m_waitTimer.setSingleShot(true);
-    connect(&m_waitTimer, &QTimer::timeout, this, &buildDialog::onBuildTimeout);
-    for (DownloadBase *job : {static_cast<DownloadBase *>(m_upan), static_cast<DownloadBase *>(m_hid)}) {
-        connect(job, &DownloadBase::connectCompleted, this, &buildDialog::onConnectCompleted);
-        connect(job, &DownloadBase::downloadCompleted, this, &buildDialog::onDownloadCompleted);
-    }
-    connect(m_checkConnect, &HidConnecting::connectCompleted, this, &buildDialog::onCheckControllerConnectCompleted);
-    connect(m_upgrade, &Upgrade::upgradeConnectCompleted, this, &buildDialog::onUpgradeConnectCompleted);
-    connect(m_upgrade, &Upgrade::upgradeDownloadCompleted, this, &buildDialog::onUpgradeDownloadCompleted);
+    connect(m_build, &SdkBuild::finished, this, &buildDialog::onBuilt);
     m_progressTimer.setInterval(kProgressTickMs);
     connect(&m_progressTimer, &QTimer::timeout, this, &buildDialog::onProgressTimeout);
 }
 
 buildDialog::~buildDialog()
 {
-    disconnect(&m_make, nullptr, this, nullptr);
-    if (m_make.state() != QProcess::NotRunning) {
-        m_make.kill();
-        m_make.waitForFinished(kMakeKillWaitMs);
-    }
+    stopRoad();
 }
 
 void buildDialog::buildForm()
@@ -270,18 +251,27 @@ void buildDialog::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
 }
 
+void buildDialog::stopRoad()
+{
+    m_build->cancel();
+    m_progressTimer.stop();
+    if (m_delivery) {
+        m_delivery->disconnect(this);
+        m_delivery->cancel();
+    }
+}
+
 void buildDialog::closeEvent(QCloseEvent *event)
 {
-    disconnect(&m_make, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-               &buildDialog::OnBuildEnd);
-    if (m_make.state() != QProcess::NotRunning) {
-        m_make.kill();
-        m_make.waitForFinished(kMakeKillWaitMs);
-    }
-    m_waitTimer.stop();
-    m_checkConnect->stop();
-    m_progressTimer.stop();
+    stopRoad();
     QDialog::closeEvent(event);
+}
+
+// Escape leaves the dialog without a close event.
+void buildDialog::reject()
+{
+    stopRoad();
+    QDialog::reject();
 }
 
 void buildDialog::on_pushButton_clicked()
@@ -289,16 +279,53 @@ void buildDialog::on_pushButton_clicked()
     close();
 }
 
+// Questions of the delivery ------------------------------------------------------------------
+
+buildDialog::DriveAnswer buildDialog::writeToUnknownDrive(const RemovableDrive &drive)
+{
+    // A memory stick looks the same as a controller's disk; a file of the same name on it
+    // would be replaced, so the user decides.
+    const QString name = drive.friendlyName.isEmpty() ? tr("未知磁盘") : drive.friendlyName;
+    const auto answer = QMessageBox::question(
+        this, tr("提示"), tr("%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。").arg(name, drive.letter));
+    return answer == QMessageBox::Yes ? DriveAnswer::Write : DriveAnswer::Decline;
+}
+
+QString buildDialog::choosePort(const QList<SerialPortDetails> &ports)
+{
+    return buildDialogHost()->selectPort(ports);
+}
+
 // The road of a download -----------------------------------------------------------------------
+
+void buildDialog::newDelivery()
+{
+    if (m_delivery) {
+        m_delivery->disconnect(this);
+        m_delivery->cancel();
+    }
+    m_delivery = download::makeDelivery(ControllerModel::of(host().controllerType()), *this);
+    Delivery *delivery = m_delivery.get();
+    connect(delivery, &Delivery::ready, this, [this] { onPrepareEnded(Reach{Reach::Ready, Question::UnknownDrive, QString()}); });
+    connect(delivery, &Delivery::declined, this,
+            [this](Question question) { onPrepareEnded(Reach{Reach::Declined, question, QString()}); });
+    connect(delivery, &Delivery::finished, this, [this](bool ok, const QString &reason) {
+        if (m_sending)
+            onDelivered(ok, reason);
+        else
+            onPrepareEnded(Reach{Reach::Failed, Question::UnknownDrive, reason});
+    });
+    connect(delivery, &Delivery::progress, this, &buildDialog::onProgress);
+}
 
 int buildDialog::startDownload(const QString &programName, const QString &code, int taskCount)
 {
+    m_firmware = false;
     m_buildSucceeded = false;
     m_reached = false;
     m_pendingName = programName;
     m_pendingCode = code;
     m_pendingTasks = taskCount;
-    m_requestType = host().controllerType();
 
     // The name becomes a make variable, a file name in the image folder and one on the
     // controller's disk; the program-name rule keeps it a plain name.
@@ -309,257 +336,183 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
         return exec();
     }
 
-    const ControllerModel &model = ControllerModel::of(m_requestType);
-    if (model.download == DownloadWay::HidChecked) {
-        showCompiling();
-        hidCommuncation *hid = hidCommuncation::instance();
-        if (hid && hid->isPresent()) {
-            m_checkPurpose = kCheckThenBuild;
-            m_checkConnect->start();
-        } else {
-            setText(tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
-            m_progress->hide();
-        }
-    } else if (model.download == DownloadWay::SerialYmodem) {
-        switch (ensureSerialPort(false)) {
-        case 0:
-            m_reached = true;
-            startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
-            break;
-        case 1:
-            // Nothing plugged in yet: the build shows at once whether the program compiles.
-            startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
-            break;
-        case kPortChoiceCancelled:
+    newDelivery();
+    // The first look comes before anything shows, so its question is the first the user meets.
+    const Reach reach = m_delivery->reachNow();
+    switch (reach.state) {
+    case Reach::Ready:
+        controllerReached();
+        break;
+    case Reach::NotYet:
+        // Nothing plugged in yet: the build shows at once whether the program compiles, unless
+        // the controller's own answer picks the SDK folder it is built in.
+        if (m_delivery->answersItsModel())
+            waitForController();
+        else
+            startBuild();
+        break;
+    case Reach::Declined:
+        if (reach.question == Question::PortChoice) {
             // The user turned the chooser down: the download is off, and nothing failed.
             qInfo() << "download cancelled at the port choice";
             return QDialog::Rejected;
-        default:
-            // The port chosen would not open: asking again at every poll would trap the user.
-            showFailure(connectionFailedText());
-            finishButtons();
-            break;
         }
-    } else {
-        bool refused = false;
-        if (takeFirstDrive(&refused)) {
-            m_reached = true;
-            startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
-        } else if (!refused) {
-            // Nothing plugged in yet: the build shows at once whether the program compiles.
-            startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
-        }
+        showFailure(connectionFailedText());
+        finishButtons();
+        break;
+    case Reach::Failed:
+        // The port chosen would not open: asking again at every poll would trap the user.
+        qWarning() << "buildDialog: the controller cannot be reached" << reach.reason;
+        showFailure(connectionFailedText());
+        finishButtons();
+        break;
     }
     return exec();
 }
 
 void buildDialog::waitForController()
 {
-    showBusy(true);
+    const AwaitedText &text = awaitedText(m_delivery->awaited());
     m_title->setText(tr("下载"));
     m_cancel->setText(key("k_cancel"));
     m_start->hide();
     setIcon(IconWorking);
-    setText(key("k_connect_controller") + QLatin1Char('\n') + waitingHint());
-    m_waitTimer.start(kWaitPollMs);
+    showBusy(!text.alone);
+    setText(text.alone ? tr(text.hint) : key("k_connect_controller") + QLatin1Char('\n') + tr(text.hint));
+    m_delivery->prepare();
 }
 
-QString buildDialog::waitingHint() const
+void buildDialog::onPrepareEnded(const Reach &reach)
 {
-    if (ControllerModel::of(host().controllerType()).linkKind == LinkKind::Serial)
-        return tr("请用 USB 线连接控制器：控制器的串口出现后就开始下载。");
-    return tr("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
+    switch (reach.state) {
+    case Reach::Ready:
+        controllerReached();
+        return;
+    case Reach::NotYet:
+        return;
+    case Reach::Declined:
+        if (reach.question == Question::PortChoice) {
+            qInfo() << "download cancelled at the port choice";
+            close();
+            return;
+        }
+        break;
+    case Reach::Failed:
+        qWarning() << "buildDialog: the controller cannot be reached" << reach.reason;
+        break;
+    }
+    showFailure(connectionFailedText());
+    finishButtons();
 }
 
 void buildDialog::controllerReached()
 {
     m_reached = true;
+    if (!takeReachedModel()) {
+        finishButtons();
+        return;
+    }
     // The program was built for the model the controller now showed itself to be: it goes
-    // out; a disk of another model builds again in that model's folder first.
+    // out; a controller of another model builds again in that model's folder first.
     if (m_buildSucceeded && host().controllerType() == m_builtType)
         deliverBuilt();
     else
-        startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
+        startBuild();
 }
 
-void buildDialog::onBuildTimeout()
+bool buildDialog::takeReachedModel()
 {
-    const int type = host().controllerType();
-    if (ControllerModel::of(type).linkKind == LinkKind::Serial) {
-        switch (ensureSerialPort(false)) {
-        case 0:
-            controllerReached();
-            break;
-        case 1:
-            qDebug() << "checkPort fail";
-            m_waitTimer.start(kWaitPollMs);
-            break;
-        case kPortChoiceCancelled:
-            qInfo() << "download cancelled at the port choice";
-            close();
-            break;
-        default:
-            showFailure(connectionFailedText());
-            finishButtons();
-            break;
-        }
-        return;
-    }
-    bool refused = false;
-    if (takeFirstDrive(&refused))
-        controllerReached();
-    else if (!refused)
-        m_waitTimer.start(kWaitPollMs);
-}
-
-bool buildDialog::takeFirstDrive(bool *refused)
-{
-    *refused = false;
-    const QList<RemovableDrive> drives = DeviceInfo().findRemovableDrives();
-    if (drives.isEmpty())
+    DeviceHost &link = host();
+    const int current = link.controllerType();
+    const int reached = m_delivery->reachedType();
+    if (reached == Delivery::kTypeUnanswered) {
+        showFailure(tr("未检测到控制器类型,请升级控制器！") + QLatin1Char('\n') + tr("或者停止用户程序"));
         return false;
-    const RemovableDrive &drive = drives.first();
-    if (!DeviceInfo::isKnownControllerDisk(drive.friendlyName)) {
-        // A memory stick looks the same as a controller's disk; a file of the same name on it
-        // would be replaced, so the user decides.
-        const QString name = drive.friendlyName.isEmpty() ? tr("未知磁盘") : drive.friendlyName;
-        const auto answer = QMessageBox::question(
-            this, tr("提示"), tr("%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。")
-                                 .arg(name, drive.letter));
-        if (answer != QMessageBox::Yes) {
-            *refused = true;
-            m_waitTimer.stop();
-            showFailure(connectionFailedText());
-            finishButtons();
-            return false;
-        }
     }
-    // The disk tells which of the two USB disk models is plugged in. A model that carries
-    // the action editor's image keeps its own SDK folder.
-    if (!ControllerModel::of(host().controllerType()).has(ControllerModel::ActionImage))
-        host().setControllerType(ControllerModel::typeOfDisk(drive.friendlyName));
-    m_drive = drive.letter;
-    return true;
-}
-
-int buildDialog::ensureSerialPort(bool showMessages)
-{
-    SerialPort *port = SerialPort::instance();
-    if (port->isOpen() && SerialPort::availablePorts().contains(SerialPort::s_portName)) {
-        const QString name = SerialPort::s_portName;
-        const int baud = SerialPort::s_baudRate;
-        port->closePort();
-        return port->openPort(name, baud, kPortOpenMs) ? 0 : 1;
+    if (reached == Delivery::kTypeUnreadable) {
+        if (ControllerModel::of(current).has(ControllerModel::TypeQueryNeedsUpgrade))
+            showFailure(tr("请升级固件"));
+        else
+            showFailure(tr("控制器类型错误,请选择正确的控制器") + QLatin1Char('\n') + tr("或者停止用户程序"));
+        return false;
     }
-    port->closePort();
-    return chooseSerialPort(showMessages);
-}
-
-int buildDialog::chooseSerialPort(bool showMessages)
-{
-    SerialPort *port = SerialPort::instance();
-    port->closePort();
-    const QList<SerialPortDetails> ports = SerialPort::portDetails();
-    if (ports.isEmpty()) {
-        if (showMessages)
-            buildDialogHost()->notify(tr("提示"), tr("请插入设备"));
-        return 1;
-    }
-    // Only the one USB serial device may be taken without asking: a built-in port opens
-    // fine, answers nothing and the download fails long after.
-    QString name = soleUsbPort(ports);
-    const bool chosen = name.isEmpty();
-    if (chosen)
-        name = buildDialogHost()->selectPort(ports);
-    if (name.isEmpty())
-        return kPortChoiceCancelled;
-    if (port->openPort(name, kPortBaud, kPortOpenMs))
-        return 0;
-    qWarning() << "打开串口失败" << name;
-    if (showMessages)
-        buildDialogHost()->notify(QString(), tr("打开串口失败") + QStringLiteral(" (%1)").arg(name));
-    return chosen ? 2 : 1;
-}
-
-void buildDialog::startBuild(QString name, const QString &code, int taskCount)
-{
-    m_slot = 0;
-    if (!isValidProgramName(name)) {
-        showFailure(programNameRuleText());
-        finishButtons();
-        return;
-    }
-    const int type = host().controllerType();
-    const ControllerModel &model = ControllerModel::of(type);
-    // A slot key becomes the slot's target name from the controller's table.
-    if (model.linkKind == LinkKind::Serial)
-        resolveSlot(type, name, m_slot);
-
-    const QString folder = applicationFolder() + model.sdkExampleDir();
-    m_imagePath = folder + QStringLiteral("/build/gcc/objects/") + name + QLatin1Char('.')
-                  + QLatin1String(model.imageSuffix);
-    const QString source = folder + QStringLiteral("/user_main.c");
-    if (!writeCode(source, code))
-        return;
-
-    m_upan->setFile(name, m_imagePath, DownloadBase::KindProgram, m_slot);
-    m_hid->setFile(name, m_imagePath, DownloadBase::KindProgram, m_slot);
-    // An image left by an earlier build must not pass for this one's.
-    QFile::remove(m_imagePath);
-
-    m_buildOutput.clear();
-    m_make.setWorkingDirectory(applicationFolder() + QStringLiteral("/Nerivo_GCC"));
-    m_make.setArguments({QStringLiteral("-C"), folder + QStringLiteral("/build/gcc"),
-                         QStringLiteral("TARGET_NAME=") + name,
-                         QStringLiteral("USER_TASK_NUMBER=") + QString::number(taskCount)});
-    showCompiling();
-    m_make.start();
-}
-
-bool buildDialog::writeCode(const QString &path, const QString &code)
-{
-    QFile file(path);
-    const QByteArray bytes = code.toUtf8();
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush()) {
-        file.close();
+    if (reached < 0)
+        return true;
+    if (!m_delivery->answersItsModel()) {
+        // The disk's name tells which of the disk models is plugged in. A model that carries
+        // the action editor's image keeps its own SDK folder.
+        if (!ControllerModel::of(current).has(ControllerModel::ActionImage))
+            link.setControllerType(reached);
         return true;
     }
-    // Building now would deliver the previous program as if it were this one.
-    qWarning() << "open file error" << path << file.errorString();
-    showFailure(key("k_compile_fail") + QLatin1Char('\n') + tr("无法写入程序文件：") + file.errorString());
-    finishButtons();
+    // The controllers reached the same way stand in for each other.
+    if (ControllerModel::of(reached).download == ControllerModel::of(current).download) {
+        link.setControllerType(reached);
+        if (!sFirmwareLookedAt.contains(reached)) {
+            sFirmwareLookedAt.insert(reached);
+            if (QWidget *window = link.popupParent())
+                QCoreApplication::postEvent(window, new QEvent(QEvent::Type(event_types::kControllerIdentified)));
+        }
+    }
+    if (ControllerModel::of(reached).has(ControllerModel::NoDownload)) {
+        showFailure(tr("KP 758 控制器,不支持程序下载和固件升级功能."));
+        return false;
+    }
+    if (reached == link.controllerType())
+        return true;
+    showFailure(tr("控制器类型不一致,请切换控制器至：") + controllerDisplayName(reached));
     return false;
 }
 
-void buildDialog::OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus)
+void buildDialog::startBuild()
 {
-    qDebug() << "OnBuildEnd" << QDateTime::currentDateTime() << exitCode;
+    m_slot = 0;
+    QString name = m_pendingName;
+    const int type = host().controllerType();
+    // A slot key becomes the slot's target name from the controller's table.
+    resolveSlot(type, name, m_slot);
+    m_builtType = type;
+    m_buildSucceeded = false;
+    showCompiling();
+    m_targetName = name;
+    m_build->start(ControllerModel::of(type), applicationFolder(), name, m_pendingCode, m_pendingTasks);
+    m_imagePath = m_build->imagePath();
+}
+
+void buildDialog::onBuilt(bool built)
+{
     showBusy(false);
-    if (exitCode != 0 || exitStatus != QProcess::NormalExit) {
-        m_buildOutput = QString::fromUtf8(m_make.readAllStandardError());
-        qCritical() << "compile error " << m_buildOutput;
-        QStringList shown = compileErrors();
-        QString text = key("k_compile_fail");
-        if (!shown.isEmpty())
-            text += QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
-        setText(text);
-        setIcon(IconFailure);
-        // The messages are longer than the status line holds: they get a view of their own.
-        m_errors->showMessages(key("k_compile_fail"), shown, m_buildOutput);
-        m_text->hide();
-        m_icon->hide();
-        finishButtons();
-        return;
-    }
-    if (!QFile::exists(m_imagePath)) {
-        qCritical() << "compile error: make left no image" << m_imagePath;
-        showFailure(key("k_compile_fail") + QLatin1Char('\n') + tr("编译没有生成程序文件"));
+    if (!built) {
+        qCritical() << "compile error " << m_build->failure() << m_build->output();
+        switch (m_build->failureKind()) {
+        case SdkBuild::Failure::SourceNotWritten:
+            showFailure(key("k_compile_fail") + QLatin1Char('\n') + tr("无法写入程序文件：") + m_build->failure());
+            break;
+        case SdkBuild::Failure::MakeNotStarted:
+            showFailure(key("k_compile_fail") + QLatin1Char('\n') + tr("无法启动 make：") + m_build->failure());
+            break;
+        case SdkBuild::Failure::NoImage:
+            showFailure(key("k_compile_fail") + QLatin1Char('\n') + tr("编译没有生成程序文件"));
+            break;
+        case SdkBuild::Failure::MakeFailed:
+        case SdkBuild::Failure::None: {
+            const QStringList shown = compileErrors();
+            QString text = key("k_compile_fail");
+            if (!shown.isEmpty())
+                text += QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+            setText(text);
+            setIcon(IconFailure);
+            // The messages are longer than the status line holds: they get a view of their own.
+            m_errors->showMessages(key("k_compile_fail"), shown, m_build->output());
+            m_text->hide();
+            m_icon->hide();
+            break;
+        }
+        }
         finishButtons();
         return;
     }
     m_buildSucceeded = true;
-    m_builtType = host().controllerType();
-    m_buildOutput = key("k_compile_success");
     if (!m_reached) {
         waitForController();
         return;
@@ -578,7 +531,11 @@ void buildDialog::deliverBuilt()
             return;
         }
     }
-    deliver();
+    setText(tr("开始下载...."));
+    showBusy(true);
+    m_sawProgress = false;
+    m_sending = true;
+    m_delivery->send(Parcel{m_targetName, m_imagePath, Parcel::Program, m_slot});
     update();
 }
 
@@ -593,154 +550,50 @@ QString buildDialog::placeActionImage()
         qWarning() << "action image not placed:" << composed.reason;
         return composed.reason;
     }
-    // The deliveries of this dialog send make's file, so the composed bytes take its place; the
-    // next build makes it afresh.
+    // The deliveries send make's file, so the composed bytes take its place; the next build
+    // makes it afresh.
     if (!image.seek(0) || image.write(composed.bytes) != composed.bytes.size() || !image.resize(composed.bytes.size())
         || !image.flush())
         return key("k_download_fail") + QLatin1Char('\n') + image.errorString();
     return QString();
 }
 
-void buildDialog::deliver()
-{
-    const ControllerModel &model = ControllerModel::of(host().controllerType());
-    if (model.download == DownloadWay::SerialYmodem) {
-        setText(tr("开始下载...."));
-        auto *sender = new YModemSender(this);
-        m_sender = sender;
-        connect(sender, &BaseFileSender::completed, this, &buildDialog::onFileSendCompleted);
-        connect(sender, &BaseFileSender::progress, this, &buildDialog::onTxFileProgress);
-        sender->start(m_imagePath, 1, m_slot);
-        m_progress->setRange(0, 100);
-        m_progress->setValue(0);
-        m_progress->show();
-        return;
-    }
-    if (!m_drive.isEmpty()) {
-        m_upan->setDrive(m_drive);
-        m_upan->startConnect();
-        return;
-    }
-    // Found over the HID link or the serial port, not as a disk: the file goes over HID.
-    m_hid->startConnect();
-}
-
 QStringList buildDialog::compileErrors() const
 {
-    QStringList errors;
-    const QStringList lines = m_buildOutput.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (!line.contains(QLatin1String("user_main.c:")))
-            continue;
-        errors << line.mid(line.indexOf(QLatin1Char(':')) + 1);
-    }
-    return errors;
+    return m_build->compileErrors();
 }
 
-void buildDialog::onConnectCompleted(bool p_success)
+void buildDialog::onProgress(int percent)
 {
-    if (p_success) {
-        setText(tr("开始下载...."));
+    // A way that tells how far it is shows a bar that fills; the others keep the busy bar.
+    if (!m_sawProgress) {
+        m_sawProgress = true;
+        m_progress->setRange(0, 100);
+        m_progress->show();
+    }
+    // Firmware: the controller still writes it after the transfer, the last fifth of the bar.
+    m_progressCount = m_firmware ? int(percent * 0.8) : percent;
+    m_progress->setValue(m_progressCount);
+}
+
+void buildDialog::onDelivered(bool ok, const QString &reason)
+{
+    m_sending = false;
+    if (!ok) {
+        qWarning() << "delivery failed:" << reason;
+        showFailure(m_firmware || reason.isEmpty() ? (m_firmware ? tr("下载失败！") : key("k_download_fail")) : reason);
+        finishButtons();
         return;
     }
-    showFailure(key("k_connect_controller_fail"));
-    finishButtons();
-}
-
-void buildDialog::onDownloadCompleted(bool p_success)
-{
-    onFileSendCompleted(!p_success, key("k_download_fail"));
-}
-
-void buildDialog::onFileSendCompleted(bool p_error, QString p_errorMsg)
-{
-    if (m_sender) {
-        m_sender->deleteLater();
-        m_sender = nullptr;
+    if (m_firmware && m_sawProgress) {
+        m_progressCount = 80;
+        m_progressTimer.start();
+        return;
     }
     showBusy(false);
-    if (p_error) {
-        setText(p_errorMsg);
-        setIcon(IconFailure);
-    } else {
-        setText(tr("下载成功！"));
-        setIcon(IconSuccess);
-    }
+    setText(m_firmware ? tr("固件升级成功！") : tr("下载成功！"));
+    setIcon(IconSuccess);
     finishButtons();
-}
-
-void buildDialog::onTxFileProgress(int value)
-{
-    m_progress->setValue(value);
-}
-
-// Type check of the HID-checked controllers -------------------------------------------------------
-
-void buildDialog::onCheckControllerConnectCompleted(bool p_success)
-{
-    qDebug() << "connected controller " << p_success;
-    if (!p_success) {
-        showFailure(key("k_connect_controller_fail"));
-        return;
-    }
-    auto *query = new SendCommand(this);
-    m_typeQuery = query;
-    connect(query, &SendCommand::sendCompleted, this, &buildDialog::onCheckControllerTypeCompleted);
-    query->send(QByteArray("\x0B\x00", 2), kTypeQueryMs);
-}
-
-void buildDialog::onCheckControllerTypeCompleted(int p_error)
-{
-    if (m_typeQuery) {
-        m_typeQuery->deleteLater();
-        m_typeQuery = nullptr;
-    }
-    if (p_error == 1) {
-        showFailure(tr("未检测到控制器类型,请升级控制器！") + QLatin1Char('\n') + tr("或者停止用户程序"));
-        return;
-    }
-    quint8 report[hidCommuncation::kReportSize] = {};
-    if (hidCommuncation *hid = hidCommuncation::instance())
-        hid->readReport(report);
-    const int length = report[3];
-    const bool typeReply = report[0] == 2 && length > 2 && report[4] == 0x0B && report[5] == 0x00;
-    DeviceHost &link = host();
-    if (!typeReply) {
-        if (ControllerModel::of(link.controllerType()).has(ControllerModel::TypeQueryNeedsUpgrade))
-            showFailure(tr("请升级固件"));
-        else
-            showFailure(tr("控制器类型错误,请选择正确的控制器") + QLatin1Char('\n') + tr("或者停止用户程序"));
-        return;
-    }
-    const int codeLength = qMin(length - 2, hidCommuncation::kReportSize - 6);
-    QByteArray code(reinterpret_cast<const char *>(report + 6), codeLength);
-    const int end = code.indexOf('\0');
-    if (end >= 0)
-        code.truncate(end);
-    const QString modelCode = QString::fromLatin1(code);
-    qInfo() << "controller type " << modelCode;
-    const int reported = controllerTypeFromCode(modelCode);
-
-    if (isHidChecked(link.controllerType()) && isHidChecked(reported)) {
-        link.setControllerType(reported);
-        if (!sFirmwareLookedAt.contains(reported)) {
-            sFirmwareLookedAt.insert(reported);
-            if (QWidget *window = link.popupParent())
-                QCoreApplication::postEvent(window, new QEvent(QEvent::Type(event_types::kControllerIdentified)));
-        }
-    }
-    if (ControllerModel::of(reported).has(ControllerModel::NoDownload)) {
-        showFailure(tr("KP 758 控制器,不支持程序下载和固件升级功能."));
-        return;
-    }
-    if (reported == link.controllerType()) {
-        if (m_checkPurpose == kCheckThenBuild) {
-            m_reached = true;
-            startBuild(m_pendingName, m_pendingCode, m_pendingTasks);
-        }
-        return;
-    }
-    showFailure(tr("控制器类型不一致,请切换控制器至：") + controllerDisplayName(reported));
 }
 
 // Firmware upgrade -----------------------------------------------------------------------------------
@@ -753,7 +606,8 @@ QString buildDialog::firmwareFile() const
 bool buildDialog::canOfferFirmware()
 {
     const int type = host().controllerType();
-    if (isHidChecked(type))
+    newDelivery();
+    if (m_delivery->answersItsModel())
         return true;
     m_fwInfo.readInfo(firmwareFile(), FwInfoReader::kVersionOffset, FwInfoReader::kProjectIdOffset);
     if (m_fwInfo.projectId() != controllerCode(type))
@@ -765,46 +619,47 @@ bool buildDialog::canOfferFirmware()
     return !Config::getStringList(setAside).contains(m_fwInfo.versionText());
 }
 
-bool buildDialog::checkUsbDisk()
+bool buildDialog::isFirmwareCurrent()
 {
-    if (DeviceInfo().findRemovableDrives().isEmpty()) {
-        QMessageBox::warning(this, QString(), tr("未检测到控制器.请确保控制器已通过USB线连接至电脑."));
-        return false;
-    }
-    bool refused = false;
-    return takeFirstDrive(&refused);
+    newDelivery();
+    if (m_delivery->answersItsModel())
+        return true;
+    m_fwInfo.readInfo(firmwareFile(), FwInfoReader::kVersionOffset, FwInfoReader::kProjectIdOffset);
+    const QString controller = m_delivery->firmwareVersion();
+    return !controller.isEmpty() && controller == m_fwInfo.versionText();
 }
 
-QString buildDialog::get_firmware_version()
+bool buildDialog::firmwareReachable(const Reach &reach)
 {
-    const int type = host().controllerType();
-    const QByteArray request = LinkServices::probeFrame(type);
-    const auto never = [] { return false; };
-    Transporter *transporter = Transporter::instance();
-    transporter->sendRequest(request, never);
-    const QByteArray response = transporter->getResponse(kVersionReplyMs, never);
-    qDebug() << "get_firmware_version" << request.toHex(' ') << response.toHex(' ');
-    if (response.isEmpty())
-        return QString();
-    QString projectId, version;
-    parseFirmwareInfoReply(response, projectId, version);
-    qDebug() << "get_firmware_version fwId and ver : " << projectId << version;
-    return version;
+    switch (reach.state) {
+    case Reach::Ready:
+        return takeReachedModel();
+    case Reach::NotYet: {
+        const AwaitedText &text = awaitedText(m_delivery->awaited());
+        if (text.absentTitle)
+            buildDialogHost()->notify(tr(text.absentTitle), tr(text.absent));
+        else
+            QMessageBox::warning(this, QString(), tr(text.absent));
+        return false;
+    }
+    case Reach::Declined:
+        return false;
+    case Reach::Failed:
+        buildDialogHost()->notify(QString(), reach.reason);
+        return false;
+    }
+    return false;
 }
 
 void buildDialog::showFirmwareUpgrade()
 {
-    const int type = host().controllerType();
-    if (ControllerModel::of(type).download == DownloadWay::SerialYmodem) {
-        if (ensureSerialPort(true) != 0)
-            return;
-        m_controllerVersion = get_firmware_version();
-    } else if (!checkUsbDisk()) {
+    m_firmware = true;
+    newDelivery();
+    if (!firmwareReachable(m_delivery->reachNow()))
         return;
-    }
+    m_controllerVersion = m_delivery->firmwareVersion();
     const QString file = firmwareFile();
     m_fwInfo.readInfo(file, FwInfoReader::kVersionOffset, FwInfoReader::kProjectIdOffset);
-    m_upgrade->setFile(QStringLiteral("UPDATE"), file);
     m_imagePath = file;
 
     m_title->setText(tr("固件升级"));
@@ -847,72 +702,16 @@ void buildDialog::on_startButton_released()
 {
     if (m_fwInfo.projectId() != controllerCode(host().controllerType()))
         return;
-    const bool serial = ControllerModel::of(host().controllerType()).download == DownloadWay::SerialYmodem;
-    if (serial ? ensureSerialPort(true) != 0 : !checkUsbDisk())
+    // The controller may have gone since the dialog opened.
+    if (!firmwareReachable(m_delivery->reachNow()))
         return;
     m_start->hide();
     setIcon(IconWorking);
-    setText(key("k_connect_controller"));
-    if (!serial) {
-        m_upgrade->setDrive(m_drive);
-        m_upgrade->startConnect();
-        return;
-    }
-    auto *sender = new YModemSender(this);
-    m_sender = sender;
-    connect(sender, &BaseFileSender::completed, this, &buildDialog::onUpgradeTxFileCompleted);
-    connect(sender, &BaseFileSender::progress, this, &buildDialog::onUpdateTxFileProgress);
-    sender->start(m_imagePath, 0, 0);
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
-    m_progress->show();
-}
-
-void buildDialog::onUpgradeConnectCompleted(bool p_success)
-{
-    if (p_success) {
-        setText(tr("开始下载固件...."));
-        return;
-    }
-    showFailure(key("k_connect_controller_fail"));
-    finishButtons();
-}
-
-void buildDialog::onUpgradeDownloadCompleted(bool p_success)
-{
-    if (m_sender) {
-        m_sender->deleteLater();
-        m_sender = nullptr;
-    }
-    showBusy(false);
-    if (p_success) {
-        setText(tr("固件升级成功！"));
-        setIcon(IconSuccess);
-    } else {
-        showFailure(tr("下载失败！"));
-    }
-    finishButtons();
-}
-
-void buildDialog::onUpdateTxFileProgress(int value)
-{
-    m_progressCount = int(value * 0.8);
-    m_progress->setValue(m_progressCount);
-}
-
-void buildDialog::onUpgradeTxFileCompleted(bool p_error, QString p_errorMsg)
-{
-    if (m_sender) {
-        m_sender->deleteLater();
-        m_sender = nullptr;
-    }
-    if (p_error) {
-        showFailure(p_errorMsg);
-        finishButtons();
-        return;
-    }
-    m_progressCount = 80;
-    m_progressTimer.start();
+    setText(tr("开始下载固件...."));
+    showBusy(true);
+    m_sawProgress = false;
+    m_sending = true;
+    m_delivery->send(Parcel{QStringLiteral("UPDATE"), m_imagePath, Parcel::Firmware, 0});
 }
 
 void buildDialog::onProgressTimeout()

@@ -1,43 +1,40 @@
 #pragma once
-// The end of the road of a download: writes the program as user_main.c into the controller's
-// SDK folder, runs make there, shows the compiler's verdict and hands the image to the
-// delivery of the controller type (YMODEM for type 16, the USB disk or the HID link for the
-// others). The same dialog carries the controller check of types 1 and 6 and the firmware
-// upgrade mode.
+// The block IDE's build dialog over the download road: the program is built by one make run
+// in the controller's SDK folder, composed with the action image and handed to the delivery
+// the controller's row gives, whose questions this dialog puts to the user. The same dialog
+// carries the controller-model check of the controllers that answer with their model and the
+// firmware upgrade mode.
 
 #include "device/DeviceInfo.h"
 #include "device/FwInfoReader.h"
+#include "device/download/Delivery.h"
 
 #include <QDialog>
-#include <QPointer>
-#include <QProcess>
 #include <QTimer>
+
+#include <memory>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
-class BaseFileSender;
 class CompileErrorView;
 
 namespace device {
 
-class DownloadHid;
-class DownloadUpan;
-class HidConnecting;
-class SendCommand;
-class Upgrade;
+namespace download {
+class SdkBuild;
+}
 
-class buildDialog : public QDialog
+class buildDialog : public QDialog, private download::DeliveryQuestions
 {
     Q_OBJECT
 public:
-    // What follows a successful controller check.
-    static constexpr int kCheckThenBuild = 5;
     explicit buildDialog(QWidget *parent = nullptr);
     ~buildDialog() override;
 
-    // Looks for the controller, builds and delivers; returns when the dialog closes.
+    // Looks for the controller, builds and delivers; returns when the dialog closes, or at
+    // once with QDialog::Rejected when the user turned the port choice down.
     int startDownload(const QString &programName, const QString &code, int taskCount);
     // The compiler messages about user_main.c of the last failed build ("line:col: text").
     QStringList compileErrors() const;
@@ -50,7 +47,10 @@ public:
 
     void showFirmwareUpgrade();
     bool canOfferFirmware();
-    QString get_firmware_version();
+    // Whether the controller already runs the firmware the program carries: always for the
+    // controllers that answer with their model (their firmware is looked after elsewhere);
+    // otherwise the carried file's version against the one the controller tells.
+    bool isFirmwareCurrent();
 
     // The folder that holds Nerivo_GCC and the firmware folder: the program's own folder
     // unless set (tests give a temporary one).
@@ -72,27 +72,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
     void paintEvent(QPaintEvent *event) override;
 
 private slots:
-    void OnBuildEnd(int exitCode, QProcess::ExitStatus exitStatus);
-    void onBuildTimeout();
-    void onConnectCompleted(bool p_success);
-    void onDownloadCompleted(bool p_success);
-    void onFileSendCompleted(bool p_error, QString p_errorMsg);
-    void onTxFileProgress(int value);
     void on_pushButton_clicked();
     void on_startButton_released();
-    void onCheckControllerConnectCompleted(bool p_success);
-    void onCheckControllerTypeCompleted(int p_error);
-    void onUpgradeConnectCompleted(bool p_success);
-    void onUpgradeDownloadCompleted(bool p_success);
-    void onUpgradeTxFileCompleted(bool p_error, QString p_errorMsg);
-    void onUpdateTxFileProgress(int value);
-    void onProgressTimeout();
 
 private:
     enum Icon { IconWorking, IconFailure, IconSuccess };
+
+    DriveAnswer writeToUnknownDrive(const RemovableDrive &drive) override;
+    QString choosePort(const QList<SerialPortDetails> &ports) override;
 
     void buildForm();
     void setText(const QString &text);
@@ -102,30 +93,28 @@ private:
     void showFailure(const QString &text);
     void finishButtons();
 
+    // A delivery of the current controller's row, heard by this dialog.
+    void newDelivery();
     void waitForController();
-    // What the waiting dialog asks the user to plug in.
-    QString waitingHint() const;
     // The controller can be reached now: the built program goes out, or is built first.
     void controllerReached();
+    // The model the reached controller showed becomes the current one where it may stand in
+    // for the selected; false, with the reason shown, when the download cannot go on.
+    bool takeReachedModel();
+    void onPrepareEnded(const download::Reach &reach);
+    void startBuild();
+    void onBuilt(bool built);
     void deliverBuilt();
-    // 0 when the serial port is open and usable; 1 when no port can be taken yet (wait for
-    // one); 2 when the user turned the chooser down or the chosen port failed to open.
-    // 0 open, 1 no port yet (wait), 2 the port would not open, kPortChoiceCancelled the user
-    // turned the port chooser down.
-    static constexpr int kPortChoiceCancelled = 3;
-    int ensureSerialPort(bool showMessages);
-    int chooseSerialPort(bool showMessages);
-    // The first removable drive becomes the target; false when there is none or the user
-    // does not want the program written to it.
-    bool takeFirstDrive(bool *refused);
-    bool checkUsbDisk();
-    void startBuild(QString name, const QString &code, int taskCount);
-    bool writeCode(const QString &path, const QString &code);
     // Places the action image; an empty text when it went well.
     QString placeActionImage();
-    void deliver();
+    void onDelivered(bool ok, const QString &reason);
+    void onProgress(int percent);
+    // Whether the controller can take the firmware now; says why not, outside the dialog.
+    bool firmwareReachable(const download::Reach &reach);
     void showFirmwareInfo(const QString &lead);
     QString firmwareFile() const;
+    void onProgressTimeout();
+    void stopRoad();
 
     QLabel *m_title = nullptr;
     QTextEdit *m_text = nullptr;
@@ -136,29 +125,24 @@ private:
     QPushButton *m_cancel = nullptr;
     QString m_iconPath;
 
+    download::SdkBuild *m_build;
+    std::unique_ptr<download::Delivery> m_delivery;
     QString m_pendingName;
     QString m_pendingCode;
     int m_pendingTasks = 0;
-    int m_requestType = 0;
-    QProcess m_make;
-    QTimer m_waitTimer;
-    DownloadUpan *m_upan;
-    DownloadHid *m_hid;
-    QPointer<BaseFileSender> m_sender;
-    QString m_buildOutput;
-    QString m_drive;
+    QString m_targetName;
     QString m_imagePath;
     bool m_buildSucceeded = false;
     // Whether the controller could be reached when the build was started or since.
     bool m_reached = false;
+    // Whether the delivery is sending (its finished() ends the download, not the wait).
+    bool m_sending = false;
+    bool m_firmware = false;
+    bool m_sawProgress = false;
     int m_builtType = -1;
     int m_slot = 0;
     QByteArray m_actionImage;
 
-    int m_checkPurpose = 0;
-    HidConnecting *m_checkConnect;
-    QPointer<SendCommand> m_typeQuery;
-    Upgrade *m_upgrade;
     FwInfoReader m_fwInfo;
     QString m_controllerVersion;
     int m_progressCount = 0;
