@@ -118,27 +118,4 @@ void DownloadHid::onSendFileCompleted(bool p_success)
     emit downloadCompleted(p_success);
 }
 
-// Firmware copy -----------------------------------------------------------------------------------
-
-Upgrade::Upgrade(QObject *parent) : QObject(parent), m_job(new DownloadUpan(this))
-{
-    connect(m_job, &DownloadBase::connectCompleted, this, &Upgrade::upgradeConnectCompleted);
-    connect(m_job, &DownloadBase::downloadCompleted, this, &Upgrade::upgradeDownloadCompleted);
-}
-
-void Upgrade::setFile(const QString &name, const QString &file)
-{
-    m_job->setFile(name, file, DownloadBase::KindFirmware, 0);
-}
-
-void Upgrade::setDrive(const QString &letter)
-{
-    m_job->setDrive(letter);
-}
-
-void Upgrade::startConnect()
-{
-    m_job->startConnect();
-}
-
 } // namespace device

@@ -1,8 +1,7 @@
 #pragma once
 // Download jobs: each first waits until the controller can be reached, then puts one file
 // onto it. DownloadUpan copies it onto the controller's USB disk, DownloadHid sends it over
-// the USB HID link; Upgrade is a USB disk job for the firmware file. All run on the GUI
-// thread, driven by timers.
+// the USB HID link. All run on the GUI thread, driven by timers.
 
 #include <QObject>
 #include <QString>
@@ -92,25 +91,6 @@ private slots:
 private:
     HidConnecting *m_connecting;
     QMetaObject::Connection m_sendWire;
-};
-
-// The firmware copy job of the build dialog.
-class Upgrade : public QObject
-{
-    Q_OBJECT
-public:
-    explicit Upgrade(QObject *parent = nullptr);
-    void setFile(const QString &name, const QString &file);
-    void setDrive(const QString &letter);
-    void startConnect();
-    DownloadUpan *job() const { return m_job; }
-
-signals:
-    void upgradeConnectCompleted(bool p_success);
-    void upgradeDownloadCompleted(bool p_success);
-
-private:
-    DownloadUpan *m_job;
 };
 
 } // namespace device
