@@ -597,6 +597,31 @@ private slots:
         setType(1);
         QVERIFY(dialog.canOfferFirmware());
     }
+
+    void firmwareCurrent_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("current");
+        QTest::newRow("type 1: its firmware is looked after over HID") << 1 << true;
+        QTest::newRow("type 6: the same") << 6 << true;
+        QTest::newRow("type 4: the disk tells no version") << 4 << false;
+        QTest::newRow("type 16: no controller answers") << 16 << false;
+    }
+    // The controllers that answer with their model count as current whatever the file says;
+    // the others only when the controller tells the carried file's version, which nobody does
+    // here (a file of the model is there for each).
+    void firmwareCurrent()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, current);
+        setType(type);
+        QByteArray file(1024, '\0');
+        file.replace(512, 4, QByteArray("\x01\x02\x03V", 4));
+        file.replace(516, 6, "RV1757");
+        QVERIFY(writeFile(sdk->applicationFolder() + QLatin1String(ControllerModel::of(type).firmwareFile), file));
+        buildDialog dialog;
+        QCOMPARE(dialog.isFirmwareCurrent(), current);
+    }
 };
 
 QTEST_MAIN(TestBuildDialog)
