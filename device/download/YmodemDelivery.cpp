@@ -64,7 +64,8 @@ public:
         }
         // Asking again at every poll would trap the user in the chooser.
         return Reach{Reach::Failed, Question::PortChoice,
-                     deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "打开串口失败"))};
+                     deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "打开串口失败"))
+                         + QStringLiteral(" (%1)").arg(m_refusedPort)};
     }
 
     Awaited awaited() const override { return Awaited::SerialPort; }
@@ -116,11 +117,14 @@ private:
         if (port->openPort(name, kPortBaud, kPortOpenMs))
             return Port::Open;
         qWarning() << "serial delivery: the port would not open" << name;
+        m_refusedPort = name;
         return chosen ? Port::Failed : Port::NotYet;
     }
 
     int m_type;
     DeliveryQuestions &m_questions;
+    // The chosen port that would not open.
+    QString m_refusedPort;
     QPointer<YModemSender> m_sender;
 };
 } // namespace

@@ -1886,10 +1886,6 @@
         <translation>or stop the user program</translation>
     </message>
     <message>
-        <source>打开串口失败</source>
-        <translation>Failed to open serial port</translation>
-    </message>
-    <message>
         <source>请插入设备</source>
         <translation>Please insert the device</translation>
     </message>

@@ -1886,10 +1886,6 @@
         <translation>ou arrêtez le programme utilisateur</translation>
     </message>
     <message>
-        <source>打开串口失败</source>
-        <translation>Échec de l&apos;ouverture du port série</translation>
-    </message>
-    <message>
         <source>请插入设备</source>
         <translation>Veuillez brancher l&apos;appareil</translation>
     </message>

@@ -1886,10 +1886,6 @@
         <translation>또는 사용자 프로그램을 중지하세요</translation>
     </message>
     <message>
-        <source>打开串口失败</source>
-        <translation>시리얼 포트를 열지 못했습니다</translation>
-    </message>
-    <message>
         <source>请插入设备</source>
         <translation>장치를 연결하세요</translation>
     </message>

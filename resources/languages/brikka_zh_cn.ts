@@ -1886,10 +1886,6 @@
         <translation>或者停止用户程序</translation>
     </message>
     <message>
-        <source>打开串口失败</source>
-        <translation>打开串口失败</translation>
-    </message>
-    <message>
         <source>请插入设备</source>
         <translation>请插入设备</translation>
     </message>

@@ -1886,10 +1886,6 @@
         <translation>或者停止使用者程式</translation>
     </message>
     <message>
-        <source>打开串口失败</source>
-        <translation>開啟序列埠失敗</translation>
-    </message>
-    <message>
         <source>请插入设备</source>
         <translation>請插入裝置</translation>
     </message>

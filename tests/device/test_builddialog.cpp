@@ -532,6 +532,40 @@ private slots:
         QVERIFY(!dialog.progressBar()->isVisible());
     }
 
+    // A type-1 board plugged in while the dialog says how to connect it is asked its model,
+    // gets the program built for that model and over HID (the HID fake: no real peer exists
+    // for the controller's HID side). Nothing is built before the board answers.
+    void hidControllerPluggedInLater()
+    {
+        setType(6);
+        hid->replies[0x01] = QByteArray::fromHex("020000") + char(8) + QByteArray::fromHex("0b00") + QByteArray("RV7757");
+        hid->replies[FakeHidState::kAny] = QByteArray::fromHex("0201");
+        QVERIFY(sdk->addSizedMakefile(1, 150));
+        QVERIFY(sdk->addSizedMakefile(6, 150));
+        const QString absent = buildDialog::tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.");
+        buildDialog dialog;
+        bool builtEarly = true;
+        Driver driver([&](buildDialog *d) {
+            if (d->statusText() == absent && !hid->present) {
+                builtEarly = !(sdk->lastArguments(1) + sdk->lastArguments(6)).isEmpty();
+                hid->present = true;
+            }
+            return d->statusText() == buildDialog::tr("下载成功！") || d->iconPath() == QStringLiteral(":/error-icon-30x30.png");
+        });
+        dialog.startDownload(QStringLiteral("Late"), QString::fromLatin1(kEmptyProgram), 1);
+        QVERIFY2(driver.finished, qPrintable(driver.texts.join(" | ")));
+        QVERIFY(!builtEarly);
+        QCOMPARE(driver.texts.value(0), absent);
+        QCOMPARE(dialog.statusText(), buildDialog::tr("下载成功！"));
+        QCOMPARE(CommonHelper::instance()->type, 1);
+        QCOMPARE(sdk->lastArguments(1), QStringLiteral("Late\n1\n"));
+        QCOMPARE(sdk->lastArguments(6), QString());
+        const QList<QByteArray> written = hid->written();
+        QVERIFY(written.size() >= 3);
+        QCOMPARE(written.at(0).mid(4, 3), QByteArray::fromHex("020b00"));
+        QCOMPARE(written.at(1).mid(11, 8), QByteArray("Late.bin"));
+    }
+
     void firmwareUpgrade_data()
     {
         QTest::addColumn<QByteArray>("projectId");
