@@ -2,7 +2,8 @@
 // ARM cross-compiler building user_main.c, the image copied onto a fake USB disk, compiler
 // messages mapped to user_main.c lines, refused names, the action image of type 20, the
 // type-16 road through the start handshake and lrzsz's rb, the HID controller check of types
-// 1 and 6, and the firmware upgrade mode.
+// 1 and 6 (also of a board plugged in while the dialog waits), the firmware upgrade mode and
+// whether the controller's firmware is current.
 #include "FakeDisk.h"
 #include "FakeHid.h"
 #include "PtyPair.h"
