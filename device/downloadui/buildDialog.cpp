@@ -581,7 +581,8 @@ void buildDialog::onDelivered(bool ok, const QString &reason)
     m_sending = false;
     if (!ok) {
         qWarning() << "delivery failed:" << reason;
-        showFailure(m_firmware || reason.isEmpty() ? (m_firmware ? tr("下载失败！") : key("k_download_fail")) : reason);
+        // The way's own reason says what went wrong (a full disk, a refused transfer).
+        showFailure(!reason.isEmpty() ? reason : m_firmware ? tr("下载失败！") : key("k_download_fail"));
         finishButtons();
         return;
     }
