@@ -507,6 +507,9 @@ private slots:
         ModalDriver modals;
         QString question;
         modals.add(ModalDriver::clickBoxButton(agree ? "&Yes" : "&No", &question));
+        // The download dialog itself stays up after the answer until the watch ends it: the
+        // driver would otherwise close it as unexpected while a loaded machine still copies.
+        modals.add([](QWidget *) { return false; });
         DialogWatch watch;
         window.toolBar()->downloadButton()->click();
         QVERIFY2(question.contains(QLatin1String("SanDisk Cruzer")), qPrintable(question));
