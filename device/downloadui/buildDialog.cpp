@@ -344,12 +344,16 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
         controllerReached();
         break;
     case Reach::NotYet:
-        // Nothing plugged in yet: the build shows at once whether the program compiles, unless
-        // the controller's own answer picks the SDK folder it is built in.
-        if (m_delivery->answersItsModel())
+        // Nothing plugged in yet: the build shows at once whether the program compiles. Where
+        // the controller's own answer picks the SDK folder, the dialog says what to plug in
+        // while the program is built for the model chosen; a board of another model builds
+        // again in its folder once it answers.
+        if (m_delivery->answersItsModel()) {
             waitForController();
-        else
+            startBuild(true);
+        } else {
             startBuild();
+        }
         break;
     case Reach::Declined:
         if (reach.question == Question::PortChoice) {
@@ -412,6 +416,16 @@ void buildDialog::controllerReached()
         finishButtons();
         return;
     }
+    // A build still running behind the hint for this model goes on, now in view, and its end
+    // delivers; for another model it makes way for that model's build.
+    if (m_build->isRunning()) {
+        m_buildBehindHint = false;
+        if (host().controllerType() == m_builtType) {
+            showCompiling();
+            return;
+        }
+        m_build->cancel();
+    }
     // The program was built for the model the controller now showed itself to be: it goes
     // out; a controller of another model builds again in that model's folder first.
     if (m_buildSucceeded && host().controllerType() == m_builtType)
@@ -464,7 +478,7 @@ bool buildDialog::takeReachedModel()
     return false;
 }
 
-void buildDialog::startBuild()
+void buildDialog::startBuild(bool behindHint)
 {
     m_slot = 0;
     QString name = m_pendingName;
@@ -473,7 +487,9 @@ void buildDialog::startBuild()
     resolveSlot(type, name, m_slot);
     m_builtType = type;
     m_buildSucceeded = false;
-    showCompiling();
+    m_buildBehindHint = behindHint;
+    if (!behindHint)
+        showCompiling();
     m_targetName = name;
     m_build->start(ControllerModel::of(type), applicationFolder(), name, m_pendingCode, m_pendingTasks);
     m_imagePath = m_build->imagePath();
@@ -481,8 +497,27 @@ void buildDialog::startBuild()
 
 void buildDialog::onBuilt(bool built)
 {
+    const bool behindHint = m_buildBehindHint;
+    m_buildBehindHint = false;
+    if (built && behindHint) {
+        // Built while the dialog waits: it goes on waiting, and the board's answer delivers.
+        m_buildSucceeded = true;
+        return;
+    }
     showBusy(false);
     if (!built) {
+        if (behindHint && m_build->failureKind() != SdkBuild::Failure::MakeFailed) {
+            // No compiler message: the selected model's folder failed, which need not be the
+            // board's. The wait goes on, and the board's answer builds in its folder.
+            qWarning() << "build behind the hint failed" << m_build->failure();
+            return;
+        }
+        // A program that does not compile needs no controller: the wait ends with the error.
+        if (behindHint && m_delivery)
+            m_delivery->cancel();
+        m_errors->hide();
+        m_text->show();
+        m_icon->show();
         qCritical() << "compile error " << m_build->failure() << m_build->output();
         switch (m_build->failureKind()) {
         case SdkBuild::Failure::SourceNotWritten:

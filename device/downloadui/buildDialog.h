@@ -102,7 +102,9 @@ private:
     // for the selected; false, with the reason shown, when the download cannot go on.
     bool takeReachedModel();
     void onPrepareEnded(const download::Reach &reach);
-    void startBuild();
+    // Behind the hint, the build shows nothing but a compile error: the dialog keeps saying
+    // what to plug in while make runs.
+    void startBuild(bool behindHint = false);
     void onBuilt(bool built);
     void deliverBuilt();
     // Places the action image; an empty text when it went well.
@@ -140,6 +142,8 @@ private:
     bool m_firmware = false;
     bool m_sawProgress = false;
     int m_builtType = -1;
+    // Whether the running build was started behind the waiting hint.
+    bool m_buildBehindHint = false;
     int m_slot = 0;
     QByteArray m_actionImage;
 

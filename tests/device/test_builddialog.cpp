@@ -21,6 +21,7 @@
 #include "device/CompileErrorView.h"
 #include "device/hidCommuncation.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -533,9 +534,41 @@ private slots:
         QVERIFY(!dialog.progressBar()->isVisible());
     }
 
+    // With no HID board plugged in, a program that does not compile says so at once, in the
+    // selected model's folder, by the cross-compiler; the dialog stops waiting.
+    void hidCompileErrorWithoutBoard_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("type 1") << 1;
+        QTest::newRow("type 6") << 6;
+    }
+    void hidCompileErrorWithoutBoard()
+    {
+        QFETCH(int, type);
+        if (!arm)
+            QSKIP(qPrintable(armWhy));
+        setType(type);
+        QVERIFY(sdk->addArmMakefile(type));
+        buildDialog dialog;
+        Driver driver([](buildDialog *d) { return d->cancelButton()->text() == key("k_confirm"); });
+        dialog.startDownload(QStringLiteral("Bad"), QStringLiteral("void user_main()\n{\n    int x = ;\n}\n"), 1);
+        QVERIFY2(driver.finished, qPrintable(driver.texts.join(" | ")));
+        QCOMPARE(driver.texts.value(0),
+                 buildDialog::tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
+        QVERIFY2(dialog.statusText().startsWith(key("k_compile_fail")), qPrintable(dialog.statusText()));
+        const QStringList errors = dialog.compileErrors();
+        const auto located = std::find_if(errors.begin(), errors.end(), [](const QString &line) {
+            return line.startsWith(QStringLiteral("3:13: error:"));
+        });
+        QVERIFY2(located != errors.end(), qPrintable(errors.join('\n')));
+        QCOMPARE(dialog.iconPath(), QStringLiteral(":/error-icon-30x30.png"));
+        QVERIFY(hid->written().isEmpty());
+    }
+
     // A type-1 board plugged in while the dialog says how to connect it is asked its model,
     // gets the program built for that model and over HID (the HID fake: no real peer exists
-    // for the controller's HID side). Nothing is built before the board answers.
+    // for the controller's HID side). The program was built behind the hint for the model
+    // selected; the board's model builds it again in its own folder.
     void hidControllerPluggedInLater()
     {
         setType(6);
@@ -545,22 +578,19 @@ private slots:
         QVERIFY(sdk->addSizedMakefile(6, 150));
         const QString absent = buildDialog::tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.");
         buildDialog dialog;
-        bool builtEarly = true;
         Driver driver([&](buildDialog *d) {
-            if (d->statusText() == absent && !hid->present) {
-                builtEarly = !(sdk->lastArguments(1) + sdk->lastArguments(6)).isEmpty();
+            // The board comes once the build behind the hint is done.
+            if (d->statusText() == absent && !hid->present && !sdk->lastArguments(6).isEmpty())
                 hid->present = true;
-            }
             return d->statusText() == buildDialog::tr("下载成功！") || d->iconPath() == QStringLiteral(":/error-icon-30x30.png");
         });
         dialog.startDownload(QStringLiteral("Late"), QString::fromLatin1(kEmptyProgram), 1);
         QVERIFY2(driver.finished, qPrintable(driver.texts.join(" | ")));
-        QVERIFY(!builtEarly);
         QCOMPARE(driver.texts.value(0), absent);
         QCOMPARE(dialog.statusText(), buildDialog::tr("下载成功！"));
         QCOMPARE(CommonHelper::instance()->type, 1);
         QCOMPARE(sdk->lastArguments(1), QStringLiteral("Late\n1\n"));
-        QCOMPARE(sdk->lastArguments(6), QString());
+        QCOMPARE(sdk->lastArguments(6), QStringLiteral("Late\n1\n"));
         const QList<QByteArray> written = hid->written();
         QVERIFY(written.size() >= 3);
         QCOMPARE(written.at(0).mid(4, 3), QByteArray::fromHex("020b00"));
