@@ -16,6 +16,7 @@
 #include "workspace/BlockCommands.h"
 #include "workspace/BrikkaComment.h"
 #include "workspace/CommentCommands.h"
+#include "workspace/DragWidget.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QApplication>
@@ -585,6 +586,62 @@ private slots:
         QCOMPARE(shown.size(), fresh.size());
         QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
         send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // While a dragged script's picture moves over the canvas, the canvas under it is not
+    // painted again where nothing changed: at every step the window must show what a fresh
+    // picture of the canvas with the drag picture over it shows, over other stacks, with the
+    // drop preview appearing and moving under the picture.
+    void dragPictureOverTheCanvasLeavesNoTrace()
+    {
+        Canvas c;
+        KVBlockBase *hat = buildProgram(c->mainHat());
+        // A stack the script passes over, whose top it can snap to on its way.
+        KVBlockBase *below = c.add(makeWait(), int(hat->scenePos().x()) + 4, int(hat->scenePos().y()) + 220);
+        for (int i = 0; i < 8; ++i)
+            below->bottomBlock()->setNextBlock(number(makeWait(), 0, QString::number(i)));
+        sDragWidget = new DragWidget(c.pane.get());
+        sDragWidget->hide();
+        c->resize(900, 700);
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.pane.get()));
+        for (ZoomButtons *overlay : c->findChildren<ZoomButtons *>())
+            overlay->hide();
+        QWidget *vp = c->viewport();
+        auto send = [vp](QEvent::Type type, const QPoint &p, Qt::MouseButton b, Qt::MouseButtons held) {
+            QCursor::setPos(vp->mapToGlobal(p));
+            QMouseEvent e(type, p, vp->mapToGlobal(p), b, held, Qt::NoModifier);
+            QApplication::sendEvent(vp, &e);
+            QCoreApplication::processEvents();
+        };
+        auto shown = [&c, vp] {
+            return vp->screen()
+                ->grabWindow(c->winId())
+                .toImage()
+                .copy(QRect(vp->mapTo(c.pane.get(), QPoint(0, 0)), vp->size()))
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        auto fresh = [vp] {
+            QImage canvas = vp->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QPainter painter(&canvas);
+            painter.drawPixmap(sDragWidget->mapTo(vp->window(), QPoint(0, 0)) - vp->mapTo(vp->window(), QPoint(0, 0)),
+                               sDragWidget->grab());
+            return canvas;
+        };
+        QPoint p = c->mapFromScene(hat->scenePos() + QPointF(6, 6));
+        send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 0; i < 16; ++i) {
+            p += QPoint(i % 2 ? 3 : 2, 16);
+            send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+            QTest::qWait(20);
+            QVERIFY(sDragWidget->isVisible());
+            const QImage now = shown();
+            QVERIFY2(now == fresh(), qPrintable(QStringLiteral("step %1").arg(i)));
+        }
+        send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        QTest::qWait(20);
+        QVERIFY(shown() == vp->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        delete sDragWidget;
     }
 
     // The canvas paints only what reaches into its viewport: stacks that begin above, left of
