@@ -7,7 +7,9 @@
 // QJsonDocument::fromJson of the same text in the same run; one drag step (of a block from the
 // middle of a stack, of a whole script and of the main script), timed until the viewport has
 // been painted, and one paint of a 1600 x 1000 viewport in ms; and
-// the heap bytes per block. Each figure is repeated; median and minimum are printed. Under
+// the heap bytes per block. Each figure is repeated (nine rounds unless told); median and
+// minimum are printed, and opening also as the median of each round's ratio to one parse of
+// the same text timed just before it, of the made and of the saved project. Under
 // "open" stands what Qt's item tree of the same blocks and slots costs by itself, as bare
 // objects, so that the program's own share of opening can be seen.
 //
@@ -339,8 +341,9 @@ struct SizeResult {
     int blocks = 0;
     qint64 bytes = 0;
     Stats parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragMain, paint;
-    // The median over the rounds of each round's opening of the saved project divided by one
-    // parse of the same text timed just before it.
+    // The medians over the rounds of each round's opening of the made project, and of the
+    // saved project, divided by one parse of the same text timed just before it.
+    double openMadeRatio = 0;
     double openRatio = 0;
     int visible = 0;
     int unpainted = 0;
@@ -416,7 +419,7 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     r.blocks = blocks;
     r.bytes = json.size();
     std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragMain, paint,
-        perBlock, openRatio;
+        perBlock, openMadeRatio, openRatio;
     // The project as the program writes it, once it has read the made one.
     QByteArray saved;
     pane->resetCanvas();
@@ -439,6 +442,8 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
 
         pane->resetCanvas();
         QApplication::processEvents();
+        const double madeParse = msOf([&] { doc = QJsonDocument::fromJson(json); });
+        doc = QJsonDocument();
         const size_t before = heapInUse();
         // Opening lasts until the canvas has settled: the scene's item index is built, and the
         // first screen drawn, from the events the load leaves behind.
@@ -448,6 +453,7 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
                 std::fprintf(stderr, "error: %s\n", qPrintable(error.message()));
             QApplication::processEvents();
         }));
+        openMadeRatio.push_back(open.back() / madeParse);
         perBlock.push_back(double(qint64(heapInUse()) - qint64(before)) / blocks);
 
         // The saved project, opened right after one parse of it.
@@ -511,6 +517,7 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     r.drag = statsOf(drag);
     r.dragScript = statsOf(dragScript);
     r.dragMain = statsOf(dragMain);
+    r.openMadeRatio = statsOf(openMadeRatio).median;
     r.openRatio = statsOf(openRatio).median;
     r.paint = statsOf(paint);
     r.bytesPerBlock = statsOf(perBlock).median;
@@ -539,7 +546,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
 
-    int repeats = 5;
+    int repeats = 9;
     QList<int> sizes{1000, 3000, 10000};
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
@@ -607,6 +614,7 @@ int main(int argc, char **argv)
         printMs("JSON parse", r.parse);
         printMs("JSON toJson", r.toJson);
         printRatio("open / parse", r.open, r.parse);
+        std::printf("  %-22s %9.1fx median of the rounds' ratios\n", "open / parse, per round", r.openMadeRatio);
         std::printf("  %-22s %9.1fx median of the rounds' ratios\n", "open saved / parse", r.openRatio);
         printRatio("  Qt objects alone", r.bareTree, r.parse);
         printRatio("save / parse", r.save, r.parse);
@@ -631,6 +639,8 @@ int main(int argc, char **argv)
         };
         growth("JSON parse", a.parse, b.parse);
         growth("open", a.open, b.open);
+        std::printf("  %-22s %9.1f\n", "open / parse, per round",
+                    a.openMadeRatio > 0 ? b.openMadeRatio / a.openMadeRatio : 0);
         std::printf("  %-22s %9.1f\n", "open saved / parse", a.openRatio > 0 ? b.openRatio / a.openRatio : 0);
         growth("save", a.save, b.save);
         growth("C generation", a.genC, b.genC);

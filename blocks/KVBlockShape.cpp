@@ -3,12 +3,10 @@
 #include "blocks/BlockArgBase.h"
 #include "blocks/BlockMetrics.h"
 #include "blocks/KVBlockBase.h"
+#include "common/widgets/FlatOutline.h"
 
 #include <QCache>
 #include <QPainter>
-#include <QPaintEngine>
-#include <QPainterPathStroker>
-#include <QtMath>
 
 namespace {
 
@@ -105,13 +103,17 @@ uint qHash(const PathKey &k, uint seed = 0)
            ::qHash(k.firstMouth, seed + 3) * 131u ^ ::qHash(k.secondMouth, seed + 4) * 1031u;
 }
 
-// The border is the outline of the 1-unit round pen along the path, made once: stroking a
-// curved path anew at every paint was most of the cost of painting a canvas.
+// The pen of every outline: 1 unit, round. Its colour is the outline's border colour.
+QPen outlinePen()
+{
+    return QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// The path with the polygons the raster engine fills for it and for its pen, made once:
+// flattening the curves and stroking the path anew at every paint was most of the cost of
+// painting a canvas.
 struct SharedOutline {
-    QPainterPath path;
-    QRectF bounds;
-    QPainterPath border;
-    bool hasBorder = false;
+    FlatOutline outline;
 };
 
 QCache<PathKey, SharedOutline> &pathCache()
@@ -215,9 +217,7 @@ static SharedOutline *sharedOutline(const KVBlockShape *shape)
     const PathKey key{shape->kind, shape->width, shape->height, shape->firstMouthHeight, shape->secondMouthHeight};
     if (SharedOutline *o = pathCache().object(key))
         return o;
-    auto *o = new SharedOutline;
-    o->path = shape->outlinePath();
-    o->bounds = o->path.boundingRect();
+    auto *o = new SharedOutline{FlatOutline(shape->outlinePath(), outlinePen())};
     pathCache().insert(key, o);
     return o;
 }
@@ -226,7 +226,7 @@ QRectF KVBlockShape::boundingRect() const
 {
     const BoundsKey key = boundsKey();
     if (!(key == m_boundsKey)) {
-        m_bounds = sharedOutline(this)->bounds;
+        m_bounds = sharedOutline(this)->outline.bounds();
         m_boundsKey = key;
     }
     return m_bounds;
@@ -234,7 +234,7 @@ QRectF KVBlockShape::boundingRect() const
 
 QPainterPath KVBlockShape::sharedPath() const
 {
-    return sharedOutline(this)->path;
+    return sharedOutline(this)->outline.path();
 }
 
 void KVBlockShape::drawShape(QPainter *painter)
@@ -242,42 +242,11 @@ void KVBlockShape::drawShape(QPainter *painter)
     painter->drawPath(sharedPath());
 }
 
-// The scale of a transform as the raster engine takes it to choose its stroker.
-static qreal scaleOf(const QTransform &t)
+void KVBlockShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (t.type() <= QTransform::TxTranslate)
-        return 1;
-    if (t.type() == QTransform::TxScale)
-        return qMax(qAbs(t.m11()), qAbs(t.m22()));
-    return qSqrt(qMax(t.m11() * t.m11() + t.m21() * t.m21(), t.m12() * t.m12() + t.m22() * t.m22()));
-}
-
-void KVBlockShape::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
-{
-    const QPen pen(QBrush(borderColor), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    const qreal scale = scaleOf(painter->deviceTransform());
-    // Up to one device pixel the raster engine draws the pen with its own thin-line stroker,
-    // which is quick; other engines get the path itself.
-    if (scale <= 1 || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster) {
-        KVBlockShapeBase::paint(painter, option, widget);
-        return;
-    }
-    // Wider, the engine outlines the pen along the path and fills that: the same outline,
-    // kept, filled over the path's own fill gives the same pixels.
-    SharedOutline *o = sharedOutline(this);
-    if (!o->hasBorder) {
-        o->border = QPainterPathStroker(pen).createStroke(o->path);
-        o->hasBorder = true;
-    }
-    const QPainterPath *border = &o->border;
+    painter->setBrush(QBrush(fillColor, Qt::SolidPattern));
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QBrush(fillColor, Qt::SolidPattern));
-    painter->drawPath(o->path);
-    painter->setBrush(pen.brush());
-    painter->drawPath(*border);
-    painter->setPen(pen);
-    painter->setBrush(QBrush(fillColor, Qt::SolidPattern));
+    sharedOutline(this)->outline.draw(painter, borderColor);
 }
 
 int KVBlockShape::nextBlockY() const

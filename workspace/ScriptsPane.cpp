@@ -23,6 +23,8 @@
 #include "workspace/ProjectIO.h"
 #include "workspace/ScriptModel.h"
 #include "workspace/CanvasCode.h"
+#include "workspace/DragBackdrop.h"
+#include "workspace/DragWidget.h"
 #include "common/widgets/ZoomButtons.h"
 #include "workspace/FocusManager.h"
 #include "workspace/LiveRun.h"
@@ -81,6 +83,7 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
                        "background-repeat:no-repeat;  background-position: center center;}")
             .arg(QStringLiteral(":/bg_logo_pro.png")));
     scale(m_zoom + kViewScaleOffset, m_zoom + kViewScaleOffset);
+    m_backdrop.reset(new DragBackdrop(this));
     m_eventHandle = new eventhandle::EventHandle(this, this);
     setupCanvas();
     setDragMode(QGraphicsView::ScrollHandDrag);
@@ -116,6 +119,7 @@ ScriptsPane::~ScriptsPane()
     }
     // Blocks deleted with the scene below find no canvas instead of this half-gone one.
     m_blockHost.reset();
+    m_backdrop.reset();
     // The model and its scene go before the view.
     if (m_eventHandle)
         m_eventHandle->reset();
@@ -256,8 +260,19 @@ void ScriptsPane::paintEvent(QPaintEvent *event)
     // item it walks, and repaints there when the item moves, so every item on screen must be
     // walked on every paint.
     const QRectF shown = mapToScene(viewport()->rect().adjusted(-4, -4, 4, 4)).boundingRect();
-    OffscreenStacks offscreen(m_model->root(), shown);
-    QGraphicsView::paintEvent(event);
+    // While a dragged stack's picture moves over the canvas, what it uncovers has not changed.
+    const bool dragging = sDragWidget && sDragWidget->isVisible() && sDragWidget->dragItem();
+    m_backdrop->paint(event, dragging, [this, &shown](QPaintEvent *part) {
+        OffscreenStacks offscreen(m_model->root(), shown);
+        QGraphicsView::paintEvent(part);
+    });
+}
+
+void ScriptsPane::scrollContentsBy(int dx, int dy)
+{
+    if (m_backdrop) // the view scrolls while it is being set up
+        m_backdrop->forget();
+    QGraphicsView::scrollContentsBy(dx, dy);
 }
 
 void ScriptsPane::wheelEvent(QWheelEvent *event)

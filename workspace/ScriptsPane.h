@@ -13,6 +13,7 @@
 class BlockArgBase;
 class BrikkaComment;
 class CanvasBlockHost;
+class DragBackdrop;
 #include "blocks/KVBlockBase.h"
 namespace eventhandle {
 class EventHandle;
@@ -167,6 +168,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void setupCanvas();
@@ -174,6 +176,7 @@ private:
 
     ScriptModel *m_model = nullptr;
     std::unique_ptr<CanvasBlockHost> m_blockHost;
+    std::unique_ptr<DragBackdrop> m_backdrop;
     double m_zoom = 1.0;
     QLabel *m_toolTip = nullptr;
     QTimer *m_toolTipTimer = nullptr;

@@ -1,9 +1,18 @@
 #include "blocks/led/LedMatrixDrawer.h"
 
+#include "common/widgets/FlatOutline.h"
+
+#include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStringList>
 
 #include <cmath>
+
+uint qHash(const QRect &r, uint seed = 0)
+{
+    return qHash(r.x(), seed) ^ qHash(r.y(), seed + 1) * 31u ^ qHash(r.width(), seed + 2) * 131u;
+}
 
 namespace {
 // Rows keep column 0 in bit 0; the text keeps the leftmost dot in bit 7.
@@ -15,6 +24,19 @@ quint8 reverseBits(quint8 v)
             r |= quint8(0x80u >> i);
     }
     return r;
+}
+// The outline of a dot at its place in the panel, as the raster engine fills it: a canvas
+// shows many LED pictures, 64 dots each, in a few metrics.
+const FlatOutline &dotOutline(const QRect &dot, const QPen &pen)
+{
+    static QHash<QRect, FlatOutline> dots;
+    auto it = dots.find(dot);
+    if (it == dots.end()) {
+        QPainterPath path;
+        path.addEllipse(QRectF(dot));
+        it = dots.insert(dot, FlatOutline(path, pen));
+    }
+    return it.value();
 }
 } // namespace
 
@@ -52,10 +74,8 @@ void LedMatrixDrawer::draw(QPainter *painter, const QPoint &offset) const
             const int cx = int(c * pitch + margins.left() + dotSize * 0.5);
             const int cy = int(r * pitch + margins.top() + dotSize * 0.5);
             const QColor colour = dot(c, r) ? onColor : offColor;
-            pen.setColor(colour);
-            painter->setPen(pen);
             painter->setBrush(colour);
-            painter->drawEllipse(QPoint(cx, cy), radius, radius);
+            dotOutline(QRect(cx - radius, cy - radius, 2 * radius, 2 * radius), pen).draw(painter, colour);
         }
     }
     painter->restore();

@@ -16,6 +16,7 @@
 #include "workspace/BlockCommands.h"
 #include "workspace/BrikkaComment.h"
 #include "workspace/CommentCommands.h"
+#include "workspace/DragWidget.h"
 #include "WorkspaceTestUtil.h"
 
 #include <QApplication>
@@ -553,11 +554,31 @@ private slots:
     }
 
     // The canvas repaints only what changed: after a drag through the canvas the window's
-    // pixels must equal a full fresh picture of the same canvas.
+    // pixels must equal a full fresh picture of the same canvas. With the drag picture of the
+    // main window over the canvas, the canvas under it is not painted again where nothing
+    // changed: at every step the window must show what a fresh picture of the canvas with the
+    // drag picture over it shows, as the script passes over another stack and the drop
+    // preview appears and moves under the picture.
+    void partialRepaintsLeaveNoTrace_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("a block dragged") << false;
+        QTest::newRow("the main script's picture dragged over a stack") << true;
+    }
     void partialRepaintsLeaveNoTrace()
     {
+        QFETCH(bool, picture);
         Canvas c;
         KVBlockBase *hat = buildProgram(c->mainHat());
+        if (picture) {
+            // A stack the script passes over, whose top it can snap to on its way.
+            KVBlockBase *below =
+                c.add(makeWait(), int(hat->scenePos().x()) + 4, int(hat->scenePos().y()) + 220);
+            for (int i = 0; i < 8; ++i)
+                below->bottomBlock()->setNextBlock(number(makeWait(), 0, QString::number(i)));
+            sDragWidget = new DragWidget(c.pane.get());
+            sDragWidget->hide();
+        }
         c->resize(900, 700);
         c->show();
         QVERIFY(QTest::qWaitForWindowExposed(c.pane.get()));
@@ -571,20 +592,46 @@ private slots:
             QApplication::sendEvent(vp, &e);
             QCoreApplication::processEvents();
         };
-        KVBlockBase *dragged = hat->next->next; // the forever block and all below it
-        QPoint p = c->mapFromScene(dragged->scenePos() + QPointF(4, 4));
+        auto shown = [&c, vp] {
+            return vp->screen()
+                ->grabWindow(c->winId())
+                .toImage()
+                .copy(QRect(vp->mapTo(c.pane.get(), QPoint(0, 0)), vp->size()))
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        // A fresh picture of the canvas, with the drag picture where the window shows it.
+        auto fresh = [vp] {
+            QImage canvas = vp->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (sDragWidget && sDragWidget->isVisible()) {
+                QPainter painter(&canvas);
+                painter.drawPixmap(sDragWidget->mapTo(vp->window(), QPoint(0, 0)) -
+                                       vp->mapTo(vp->window(), QPoint(0, 0)),
+                                   sDragWidget->grab());
+            }
+            return canvas;
+        };
+        KVBlockBase *dragged = picture ? hat : hat->next->next; // or the forever block and all below it
+        QPoint p = c->mapFromScene(dragged->scenePos() + QPointF(picture ? 6 : 4, picture ? 6 : 4));
         send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 0; i < 12; ++i) {
-            p += QPoint(17, i % 2 ? 9 : -4);
+        for (int i = 0; i < (picture ? 16 : 12); ++i) {
+            p += picture ? QPoint(i % 2 ? 3 : 2, 16) : QPoint(17, i % 2 ? 9 : -4);
             send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+            if (picture) {
+                QTest::qWait(20);
+                QVERIFY(sDragWidget->isVisible());
+                QVERIFY2(shown() == fresh(), qPrintable(QStringLiteral("step %1").arg(i)));
+            }
         }
         QTest::qWait(50);
-        const QImage shown = vp->screen()->grabWindow(c->winId()).toImage().copy(
-            QRect(vp->mapTo(c.pane.get(), QPoint(0, 0)), vp->size()));
-        const QImage fresh = vp->grab().toImage();
-        QCOMPARE(shown.size(), fresh.size());
-        QVERIFY(shown.convertToFormat(QImage::Format_RGB32) == fresh.convertToFormat(QImage::Format_RGB32));
+        const QImage fresher = fresh();
+        QCOMPARE(shown().size(), fresher.size());
+        QVERIFY(shown() == fresher);
         send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        if (picture) {
+            QTest::qWait(20);
+            QVERIFY(shown() == fresh());
+            delete sDragWidget;
+        }
     }
 
     // The canvas paints only what reaches into its viewport: stacks that begin above, left of
