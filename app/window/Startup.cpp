@@ -17,7 +17,7 @@
 #include "app/window/MainWindow.h"
 #include "common/Restart.h"
 #include "common/Setting.h"
-#include "common/widgets/StartupPictures.h"
+#include "common/widgets/StartupWarmUp.h"
 #include "app/core/TRText.h"
 #include "app/host/BlockIdeDeviceHost.h"
 #include "device/BluetoothInstance.h"
@@ -149,7 +149,7 @@ void releaseBlockIdeServices()
 
 QStringList firstWindowPictures()
 {
-    return StartupPictures::fileList(kFirstWindowPictures);
+    return StartupWarmUp::fileList(kFirstWindowPictures);
 }
 
 void startBlockMode()
@@ -280,8 +280,9 @@ int runBlockIde(int argc, char **argv)
     // The parser ends the process on a bad option, so it runs before the helper starts its
     // worker thread: a thread still starting while the process ends can crash it.
     Setting::instance()->parse(QCoreApplication::arguments());
-    // Decoded on a worker thread while the services below start.
-    StartupPictures pictures(firstWindowPictures());
+    // The fonts and the window's pictures are read on a worker thread while the services below
+    // start.
+    StartupWarmUp warmUp(firstWindowPictures());
     CommonHelper *helper = CommonHelper::instance();
     helper->initProjectsPath();
     Setting::instance()->dump();
@@ -298,7 +299,7 @@ int runBlockIde(int argc, char **argv)
 
     int exitCode = 0;
     {
-        pictures.install();
+        warmUp.installPictures();
         MainWindow window;
         // What the first view does not need starts after its first frame.
         QObject::connect(&window, &MainWindow::firstFrameShown, &window, [] {
