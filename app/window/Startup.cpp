@@ -17,7 +17,7 @@
 #include "app/window/MainWindow.h"
 #include "common/Restart.h"
 #include "common/Setting.h"
-#include "common/widgets/StartupWarmUp.h"
+#include "common/widgets/StartupPictures.h"
 #include "app/core/TRText.h"
 #include "app/host/BlockIdeDeviceHost.h"
 #include "device/BluetoothInstance.h"
@@ -149,7 +149,7 @@ void releaseBlockIdeServices()
 
 QStringList firstWindowPictures()
 {
-    return StartupWarmUp::fileList(kFirstWindowPictures);
+    return StartupPictures::fileList(kFirstWindowPictures);
 }
 
 void startBlockMode()
@@ -280,9 +280,8 @@ int runBlockIde(int argc, char **argv)
     // The parser ends the process on a bad option, so it runs before the helper starts its
     // worker thread: a thread still starting while the process ends can crash it.
     Setting::instance()->parse(QCoreApplication::arguments());
-    // The fonts and the window's pictures are read on a worker thread while the services below
-    // start.
-    StartupWarmUp warmUp(firstWindowPictures());
+    // The window's pictures are decoded on a worker thread while the services below start.
+    StartupPictures pictures(firstWindowPictures());
     CommonHelper *helper = CommonHelper::instance();
     helper->initProjectsPath();
     Setting::instance()->dump();
@@ -299,7 +298,7 @@ int runBlockIde(int argc, char **argv)
 
     int exitCode = 0;
     {
-        warmUp.installPictures();
+        pictures.install();
         MainWindow window;
         // What the first view does not need starts after its first frame.
         QObject::connect(&window, &MainWindow::firstFrameShown, &window, [] {

@@ -12,7 +12,7 @@
 #include "flow/steps/StepClasses.h"
 #include "common/Config.h"
 #include "common/widgets/AppFont.h"
-#include "common/widgets/StartupWarmUp.h"
+#include "common/widgets/StartupPictures.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -98,7 +98,7 @@ constexpr const char *kFirstWindowPictures[] = {
 
 QStringList firstWindowPictures()
 {
-    return StartupWarmUp::fileList(kFirstWindowPictures);
+    return StartupPictures::fileList(kFirstWindowPictures);
 }
 
 void logStartupFacts()
@@ -175,10 +175,10 @@ int runNerivo(int argc, char **argv)
     QApplication app(argc, argv);
     CommandLine commandLine;
     commandLine.parser.process(app);
-    // The fonts and the window's pictures are read on a worker thread while the language and
-    // the step classes are set up; the parser above ends the process on a bad option before the
-    // thread starts.
-    StartupWarmUp warmUp(firstWindowPictures());
+    // The window's pictures are decoded on a worker thread while the language and the step
+    // classes are set up; the parser above ends the process on a bad option before the thread
+    // starts.
+    StartupPictures pictures(firstWindowPictures());
 
     CommonHelper::initLogging(commandLine.parser.value(commandLine.logLevel).toLower());
     logStartupFacts();
@@ -199,7 +199,7 @@ int runNerivo(int argc, char **argv)
     installControllerLink(&controller);
     NerivoDeviceHost::install();
 
-    warmUp.installPictures();
+    pictures.install();
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();
     // The changes a crash left come back first; a file named on the command line then opens

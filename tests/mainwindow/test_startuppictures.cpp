@@ -1,16 +1,16 @@
-// The pictures start-up decodes on a worker thread, beside the fonts: once installed, a QPixmap
-// read from the same file is the installed one (Qt finds it in its cache under the key start-up computes)
+// The pictures start-up decodes on a worker thread: once installed, a QPixmap read from the
+// same file is the installed one (Qt finds it in its cache under the key start-up computes)
 // and shows the same pixels as a picture read the ordinary way; each picture the block IDE
 // decodes so is one it has.
 #include "app/window/Startup.h"
-#include "common/widgets/StartupWarmUp.h"
+#include "common/widgets/StartupPictures.h"
 
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QTest>
 
-class TestStartupWarmUp : public QObject
+class TestStartupPictures : public QObject
 {
     Q_OBJECT
 private slots:
@@ -32,13 +32,13 @@ private slots:
         const QImage expected = ordinary.toImage();
         // Qt itself keeps what it read under the key start-up computes.
         QPixmap cached;
-        QVERIFY(QPixmapCache::find(StartupWarmUp::cacheKey(file), &cached));
+        QVERIFY(QPixmapCache::find(StartupPictures::cacheKey(file), &cached));
         QCOMPARE(cached.cacheKey(), ordinary.cacheKey());
 
         QPixmapCache::clear();
-        StartupWarmUp warmUp(QStringList{file});
-        QCOMPARE(warmUp.installPictures(), 1);
-        QVERIFY(QPixmapCache::find(StartupWarmUp::cacheKey(file), &cached));
+        StartupPictures pictures(QStringList{file});
+        QCOMPARE(pictures.install(), 1);
+        QVERIFY(QPixmapCache::find(StartupPictures::cacheKey(file), &cached));
         const QPixmap read(file);
         QCOMPARE(read.cacheKey(), cached.cacheKey());
         QCOMPARE(read.devicePixelRatio(), ordinary.devicePixelRatio());
@@ -47,13 +47,13 @@ private slots:
 
     void onlyPicturesGoIn()
     {
-        StartupWarmUp warmUp(QStringList{QStringLiteral(":/no-such-picture.png"), QStringLiteral(":/style.qss"),
+        StartupPictures pictures(QStringList{QStringLiteral(":/no-such-picture.png"), QStringLiteral(":/style.qss"),
                                              QStringLiteral(":/close.png")});
-        QCOMPARE(warmUp.installPictures(), 1);
+        QCOMPARE(pictures.install(), 1);
         QPixmap found;
-        QVERIFY(!QPixmapCache::find(StartupWarmUp::cacheKey(QStringLiteral(":/style.qss")), &found));
+        QVERIFY(!QPixmapCache::find(StartupPictures::cacheKey(QStringLiteral(":/style.qss")), &found));
         // A second call has nothing left to put in.
-        QCOMPARE(warmUp.installPictures(), 0);
+        QCOMPARE(pictures.install(), 0);
     }
 
     void firstWindowPicturesAreThere()
@@ -62,16 +62,16 @@ private slots:
         QVERIFY(!files.isEmpty());
         for (const QString &file : files)
             QVERIFY2(QImageReader(file).canRead(), qPrintable(file));
-        StartupWarmUp warmUp(files);
-        QCOMPARE(warmUp.installPictures(), files.size());
+        StartupPictures pictures(files);
+        QCOMPARE(pictures.install(), files.size());
     }
 
     void neverInstalledEndsCleanly()
     {
         // Destroyed while its worker may still be reading: the destructor waits for it.
-        StartupWarmUp warmUp(QStringList{QStringLiteral(":/bg_logo_pro.png"), QStringLiteral(":/close.png")});
+        StartupPictures pictures(QStringList{QStringLiteral(":/bg_logo_pro.png"), QStringLiteral(":/close.png")});
     }
 };
 
-QTEST_MAIN(TestStartupWarmUp)
-#include "test_startupwarmup.moc"
+QTEST_MAIN(TestStartupPictures)
+#include "test_startuppictures.moc"

@@ -1,9 +1,7 @@
-#include "common/widgets/StartupWarmUp.h"
+#include "common/widgets/StartupPictures.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -38,7 +36,7 @@ QImage inPixmapFormat(QImage image)
 }
 } // namespace
 
-QStringList StartupWarmUp::fileList(const char *const *files, size_t count)
+QStringList StartupPictures::fileList(const char *const *files, size_t count)
 {
     QStringList list;
     list.reserve(int(count));
@@ -47,15 +45,10 @@ QStringList StartupWarmUp::fileList(const char *const *files, size_t count)
     return list;
 }
 
-StartupWarmUp::StartupWarmUp(const QStringList &pictures)
+StartupPictures::StartupPictures(const QStringList &files)
 {
-    m_worker = std::thread([this, pictures] {
-        // The first font asked for reads the font configuration, and the first family looked
-        // up fills the font database; both are guarded by Qt's own locks, so the main thread,
-        // when it gets there first, waits for them instead of doing them twice.
-        QFont();
-        QFontDatabase().families();
-        for (const QString &file : pictures) {
+    m_worker = std::thread([this, files] {
+        for (const QString &file : files) {
             // The reader QPixmap::load uses, so the picture is the one it would have read.
             QImage image = QImageReader(file).read();
             if (!image.isNull())
@@ -64,18 +57,18 @@ StartupWarmUp::StartupWarmUp(const QStringList &pictures)
     });
 }
 
-StartupWarmUp::~StartupWarmUp()
+StartupPictures::~StartupPictures()
 {
     wait();
 }
 
-void StartupWarmUp::wait()
+void StartupPictures::wait()
 {
     if (m_worker.joinable())
         m_worker.join();
 }
 
-int StartupWarmUp::installPictures()
+int StartupPictures::install()
 {
     wait();
     if (m_installed)
@@ -89,7 +82,7 @@ int StartupWarmUp::installPictures()
     return installed;
 }
 
-QString StartupWarmUp::cacheKey(const QString &file)
+QString StartupPictures::cacheKey(const QString &file)
 {
     const QFileInfo info(file);
     return QLatin1String("qt_pixmap") + info.absoluteFilePath() +
