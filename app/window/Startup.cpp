@@ -17,6 +17,7 @@
 #include "app/window/MainWindow.h"
 #include "common/Restart.h"
 #include "common/Setting.h"
+#include "common/widgets/StartupPictures.h"
 #include "app/core/TRText.h"
 #include "app/host/BlockIdeDeviceHost.h"
 #include "device/BluetoothInstance.h"
@@ -88,6 +89,31 @@ constexpr char kLeaveOutVariable[] = "KT_LEAVE_OUT_SERVICE";
 
 constexpr int kExitServiceMissing = 1;
 
+// The pictures the window shows, or its style sheet reads, on the way to its first frame (the
+// default controller's): decoded on a worker thread while the services start. A picture left
+// out is only read where it is needed, as before.
+constexpr const char *kFirstWindowPictures[] = {
+    ":/run-nol-140x24.png", ":/run-pre-140x24.png", ":/icons/toolbar_flowchart_nol.png",
+    ":/icons/toolbar_flowchart_hov.png", ":/icons/toolbar_flowchart_pre.png", ":/action_nol_std.png",
+    ":/av_nol_std.png", ":/sensor_nol_std.png", ":/event_nol.png", ":/loop_nol_std.png",
+    ":/logic_nol_std.png", ":/math_nol_std.png", ":/variable_nol_std.png", ":/ai_nol_std.png",
+    ":/patrolline_nol_std.png", ":/func_nol_std.png", ":/serial_nol_std.png", ":/ccode_nol_std.png",
+    ":/bg_logo_pro.png", ":/code_zoom_bg.png", ":/zoomin_nol_40x40.png", ":/zoomin_hover_40x40.png",
+    ":/zoomin_pre_40x40.png", ":/zoomreset_nol_40x40.png", ":/zoomreset_hover_40x40.png",
+    ":/zoomreset_pre_40x40.png", ":/zoomout_nol_40x40.png", ":/zoomout_hover_40x40.png",
+    ":/zoomout_pre_40x40.png", ":/icons/toolbar_file_nol.png", ":/icons/toolbar_file_hov.png",
+    ":/icons/toolbar_file_pre.png", ":/icons/toolbar_save_nol.png", ":/icons/toolbar_save_hov.png",
+    ":/icons/toolbar_save_pre.png", ":/icons/toolbar_undo_nol.png", ":/icons/toolbar_undo_dis.png",
+    ":/icons/toolbar_undo_hov.png", ":/icons/toolbar_undo_pre.png", ":/icons/toolbar_redo_nol.png",
+    ":/icons/toolbar_redo_dis.png", ":/icons/toolbar_redo_hov.png", ":/icons/toolbar_redo_pre.png",
+    ":/icons/toolbar_code_nol.png", ":/icons/toolbar_code_hov.png", ":/icons/toolbar_code_pre.png",
+    ":/icons/toolbar_action_nol.png", ":/icons/toolbar_action_hov.png", ":/icons/toolbar_action_pre.png",
+    ":/icons/toolbar_download_nol.png", ":/icons/toolbar_download_hov.png",
+    ":/icons/toolbar_download_pre.png", ":/ios_navi_port_disconnect.png", ":/ios_navi_port_connected.png",
+    ":/icons/toolbar_more_nol.png", ":/icons/toolbar_more_hov.png", ":/icons/toolbar_more_pre.png",
+    ":/close.png",
+};
+
 void installDeviceServices()
 {
     const QByteArray leftOut = qgetenv(kLeaveOutVariable);
@@ -120,6 +146,11 @@ void releaseBlockIdeServices()
     device::hidCommuncation::release();
 }
 } // namespace
+
+QStringList firstWindowPictures()
+{
+    return StartupPictures::fileList(kFirstWindowPictures);
+}
 
 void startBlockMode()
 {
@@ -249,6 +280,8 @@ int runBlockIde(int argc, char **argv)
     // The parser ends the process on a bad option, so it runs before the helper starts its
     // worker thread: a thread still starting while the process ends can crash it.
     Setting::instance()->parse(QCoreApplication::arguments());
+    // The window's pictures are decoded on a worker thread while the services below start.
+    StartupPictures pictures(firstWindowPictures());
     CommonHelper *helper = CommonHelper::instance();
     helper->initProjectsPath();
     Setting::instance()->dump();
@@ -265,6 +298,7 @@ int runBlockIde(int argc, char **argv)
 
     int exitCode = 0;
     {
+        pictures.install();
         MainWindow window;
         // What the first view does not need starts after its first frame.
         QObject::connect(&window, &MainWindow::firstFrameShown, &window, [] {

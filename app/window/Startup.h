@@ -19,6 +19,9 @@ void startBlockIdeServices();
 
 class MainWindow;
 class QStringList;
+// The pictures the window reads on its way to its first frame, which start-up decodes on a
+// worker thread while the services start.
+QStringList firstWindowPictures();
 // The saved controller type (a type not supported: the default), made the current one.
 int applySavedControllerType();
 // Opens, once the event loop runs, the project the command line names, or the one the run

@@ -12,6 +12,7 @@
 #include "flow/steps/StepClasses.h"
 #include "common/Config.h"
 #include "common/widgets/AppFont.h"
+#include "common/widgets/StartupPictures.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -78,7 +79,27 @@ int answerOnConsole(int argc, char **argv)
     commandLine.parser.showHelp(0);
     return 0;
 }
+
+// The pictures the window shows on its first frame, or reads for it: decoded on a worker
+// thread while the program sets up its language and step classes. A picture left out is only
+// read where it is needed, as before.
+constexpr const char *kFirstWindowPictures[] = {
+    ":/close.png", ":/logo.png", ":/main140x40 .png", ":/wenjian-nol.png", ":/caidanchengxu-nol.png",
+    ":/code_nol_68x34.png", ":/fangda-nol.png", ":/normal_scale.png", ":/suoxiao-nol.png",
+    ":/main68x34-nol.png", ":/action editing-icon-68x34.png", ":/xiazai-nol.png", ":/run-nol-140x24.png",
+    ":/brikka_nol_68x34.png", ":/gengduo-nol.png", ":/wenjian-pre.png", ":/caidanchengxu-pre.png",
+    ":/code_pre_68x34.png", ":/fangda-pre.png", ":/normal_scale-pre.png", ":/suoxiao-pre.png",
+    ":/main68x34-pre.png", ":/action editing-icon-pre-68x34.png", ":/xiazai-pre.png", ":/run-pre-140x24.png",
+    ":/brikka_hover_68x34.png", ":/brikka_pre_68x34.png", ":/gengduo-pre.png", ":/zuocebg.png",
+    ":/jiantou14x16.png", ":/dongzuo-nol.png", ":/chuanganqi-nol.png", ":/kongzhi-nol.png",
+    ":/chengxu-nol.png", ":/shuju-nol.png", ":/gaoji-nol.png", ":/xunxian-nol.png",
+};
 } // namespace
+
+QStringList firstWindowPictures()
+{
+    return StartupPictures::fileList(kFirstWindowPictures);
+}
 
 void logStartupFacts()
 {
@@ -154,6 +175,10 @@ int runNerivo(int argc, char **argv)
     QApplication app(argc, argv);
     CommandLine commandLine;
     commandLine.parser.process(app);
+    // The window's pictures are decoded on a worker thread while the language and the step
+    // classes are set up; the parser above ends the process on a bad option before the thread
+    // starts.
+    StartupPictures pictures(firstWindowPictures());
 
     CommonHelper::initLogging(commandLine.parser.value(commandLine.logLevel).toLower());
     logStartupFacts();
@@ -174,6 +199,7 @@ int runNerivo(int argc, char **argv)
     installControllerLink(&controller);
     NerivoDeviceHost::install();
 
+    pictures.install();
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();
     // The changes a crash left come back first; a file named on the command line then opens

@@ -17,6 +17,9 @@ class MainWindow;
 // reverse order.
 int runNerivo(int argc, char **argv);
 
+// The pictures the window reads on its way to its first frame, which start-up decodes on a
+// worker thread while the language and the step classes are set up.
+QStringList firstWindowPictures();
 // The six facts about the machine that every log starts with.
 void logStartupFacts();
 // Sets the application font for the language and installs its translation.

@@ -1,5 +1,5 @@
-// The main window as start-up builds it: form, title, the command-line file and Close; and
-// the language that start-up applies.
+// The main window as start-up builds it: form, title, the command-line file and Close; the
+// language that start-up applies, and the pictures it decodes ahead of the window.
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/core/StaticTables.h"
@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -203,6 +204,14 @@ private slots:
     }
 
     // Closing the window asks nothing and ends the event loop with 0.
+    void firstWindowPicturesAreThere()
+    {
+        const QStringList files = firstWindowPictures();
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files)
+            QVERIFY2(QImageReader(file).canRead(), qPrintable(file));
+    }
+
     void closeEndsTheProgram()
     {
         MainWindow window;
