@@ -796,7 +796,9 @@ private slots:
         // The loss is found through the link's reply waits, which stretch on a loaded machine.
         QTRY_VERIFY_WITH_TIMEOUT(!e.editor->isPlaying(), 30000);
         QCOMPARE(bar->buttons().at(4)->toolTip(), QString::fromUtf8("播放"));
-        QVERIFY(!bar->buttons().at(3)->isEnabled());
+        // The play can end on a failed write before the link is taken for lost: the buttons
+        // follow the loss, which a loaded machine finds later.
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->buttons().at(3)->isEnabled(), 30000);
         QVERIFY(!bar->buttons().at(6)->isEnabled());
         QVERIFY(e.ui().btn_min->isEnabled());
         QVERIFY(e.ui().checkBox_torque->isChecked());
