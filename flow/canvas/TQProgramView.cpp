@@ -34,8 +34,10 @@ TQProgramView::TQProgramView(QWidget *parent) : QGraphicsView(parent)
     setDragMode(QGraphicsView::ScrollHandDrag);
     setStyleSheet(QStringLiteral("QGraphicsView{border:0px;}"));
     m_scene = new tqprogramscene(this);
-    m_scene->setSceneRect(0, 0, kSceneExtent, kSceneExtent);
     setScene(m_scene);
+    // The range the canvas scrolls over; the scene's own rect is its index's extent, which a
+    // long chain widens.
+    setSceneRect(0, 0, kSceneExtent, kSceneExtent);
     const QPointF centre = mapToScene(viewport()->rect().center());
     m_scene->placeLogo(centre.x(), centre.y());
 

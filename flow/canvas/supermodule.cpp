@@ -6,6 +6,7 @@
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/collisionItem.h"
+#include "flow/canvas/tqprogramscene.h"
 
 #include <QDialog>
 #include <QFont>
@@ -486,6 +487,14 @@ int localBottom(supermodule *step)
     return step->localExtentRect().top() + step->localExtentRect().height() - 1;
 }
 
+// Where the layout puts a step; the canvas's index is kept wide enough to hold it.
+void placeStep(supermodule *step, qreal x, qreal y)
+{
+    step->setPos(x, y);
+    if (auto *canvas = qobject_cast<tqprogramscene *>(step->scene()))
+        canvas->keepIndexed(step->pos());
+}
+
 } // namespace
 
 void supermodule::layoutNext()
@@ -497,9 +506,9 @@ void supermodule::layoutNext()
         qreal x = rightOf(columnTop(this)->columnRect()) + 60;
         if (supermodule *after = next->m_pNext)
             x += after->scenePos().x() - after->columnRect().left();
-        next->setPos(x, height() + 80);
+        placeStep(next, x, height() + 80);
     } else {
-        next->setPos(scenePos().x(), scenePos().y() + height() + 30);
+        placeStep(next, scenePos().x(), scenePos().y() + height() + 30);
     }
     next->layoutNext();
 }
@@ -513,9 +522,9 @@ void supermodule::placeAfterBlock(int blockBottom)
         qreal x = rightOf(columnTop(this)->columnRect()) + 60;
         if (supermodule *after = next->m_pNext)
             x += after->scenePos().x() - after->columnRect().left();
-        next->setPos(x, height() + 80);
+        placeStep(next, x, height() + 80);
     } else {
-        next->setPos(scenePos().x(), scenePos().y() + 30 + blockBottom);
+        placeStep(next, scenePos().x(), scenePos().y() + 30 + blockBottom);
     }
     next->layoutNext();
 }
@@ -530,11 +539,11 @@ void supermodule::layoutBranches()
     for (supermodule *s = m_pRight; s; s = s->m_pNext)
         b = qMin(b, s->localExtentRect().left());
     if (m_pLeft) {
-        m_pLeft->setPos(p.x() + 10 - a, p.y() + height() + 16);
+        placeStep(m_pLeft, p.x() + 10 - a, p.y() + height() + 16);
         m_pLeft->layoutNext();
     }
     if (m_pRight) {
-        m_pRight->setPos(p.x() + m_pRight->width() - b - 10, p.y() + height() + 16);
+        placeStep(m_pRight, p.x() + m_pRight->width() - b - 10, p.y() + height() + 16);
         m_pRight->layoutNext();
     }
     const int bottom = localBottom(this);
@@ -547,7 +556,7 @@ void supermodule::layoutBody()
 {
     const QPointF p = scenePos();
     if (m_pLeft) {
-        m_pLeft->setPos(p.x(), p.y() + height() + 30);
+        placeStep(m_pLeft, p.x(), p.y() + height() + 30);
         m_pLeft->layoutNext();
     }
     const int bottom = localBottom(this);
