@@ -367,7 +367,7 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
         }
         const QPointF centre = point->scenePos() + QPointF(point->boundingRect().width() / 2,
                                                            point->boundingRect().height() / 2);
-        const QPointF o = owner->scenePos();
+        const QPointF o = owner->pos();
         const int distance = int(std::fabs(o.x() + owner->width() - centre.x())
                                  + std::fabs(o.y() - centre.y()));
         candidates.append({owner, point, candidateKind, distance});
@@ -396,16 +396,19 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
 
 // --- layout ---------------------------------------------------------------------------------
 
+// Steps are top-level items and never transformed: a step's pos() is its place in the scene.
+// The layout reads it so, without the upkeep of a scene transform for each step it passes.
+
 QRect supermodule::ownRect() const
 {
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     return QRect(QPoint(int(p.x()), int(p.y())),
                  QPoint(int(p.x() + width()), int(p.y() + height())));
 }
 
 QRect supermodule::uniteSceneRect(int *left, int *top, int *right, int *bottom)
 {
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     if (p.x() <= *left)
         *left = int(p.x());
     if (p.y() <= *top)
@@ -444,7 +447,7 @@ QRect supermodule::localExtentRect()
     const QRect own = ownRect();
     int l = own.left(), t = own.top(), r = own.right(), b = own.bottom();
     uniteSceneRect(&l, &t, &r, &b);
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     return QRect(QPoint(int(l - p.x()), int(t - p.y())), QPoint(int(r - p.x()), int(b - p.y())));
 }
 
@@ -505,10 +508,10 @@ void supermodule::layoutNext()
     if (isNewLine(next) && !isNewLine(this)) {
         qreal x = rightOf(columnTop(this)->columnRect()) + 60;
         if (supermodule *after = next->m_pNext)
-            x += after->scenePos().x() - after->columnRect().left();
+            x += after->pos().x() - after->columnRect().left();
         placeStep(next, x, height() + 80);
     } else {
-        placeStep(next, scenePos().x(), scenePos().y() + height() + 30);
+        placeStep(next, pos().x(), pos().y() + height() + 30);
     }
     next->layoutNext();
 }
@@ -521,17 +524,17 @@ void supermodule::placeAfterBlock(int blockBottom)
     if (isNewLine(next)) {
         qreal x = rightOf(columnTop(this)->columnRect()) + 60;
         if (supermodule *after = next->m_pNext)
-            x += after->scenePos().x() - after->columnRect().left();
+            x += after->pos().x() - after->columnRect().left();
         placeStep(next, x, height() + 80);
     } else {
-        placeStep(next, scenePos().x(), scenePos().y() + 30 + blockBottom);
+        placeStep(next, pos().x(), pos().y() + 30 + blockBottom);
     }
     next->layoutNext();
 }
 
 void supermodule::layoutBranches()
 {
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     int a = 0;
     for (supermodule *s = m_pLeft; s; s = s->m_pNext)
         a = qMax(a, rightOf(s->localExtentRect()));
@@ -554,7 +557,7 @@ void supermodule::layoutBranches()
 
 void supermodule::layoutBody()
 {
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     if (m_pLeft) {
         placeStep(m_pLeft, p.x(), p.y() + height() + 30);
         m_pLeft->layoutNext();
@@ -661,8 +664,8 @@ QPainterPath supermodule::columnChangePath(qreal fromY, supermodule *next)
 {
     // Down, right past the column, up above the next column's head, across and onto it.
     QPainterPath path;
-    const QPointF rel = next->scenePos() - scenePos();
-    const qreal c = rightOf(columnTop(this)->columnRect()) - scenePos().x() + 30;
+    const QPointF rel = next->pos() - pos();
+    const qreal c = rightOf(columnTop(this)->columnRect()) - pos().x() + 30;
     const qreal cx = rel.x() + next->width() / 2;
     path.moveTo(width() / 2, fromY);
     path.lineTo(width() / 2, fromY + 30);
@@ -678,7 +681,7 @@ void supermodule::updateConnector()
     QPainterPath path;
     QColor colour = kConnectorColour;
     if (supermodule *next = m_pNext) {
-        const QPointF rel = next->scenePos() - scenePos();
+        const QPointF rel = next->pos() - pos();
         if (isNewLine(next)) {
             path = columnChangePath(height() + 2, next);
             colour = kColumnChangeColour;
@@ -707,10 +710,10 @@ void appendOnward(QPainterPath &path, supermodule *self, int W, int B, supermodu
         path.lineTo(W / 2, B + 10);
         return;
     }
-    const QPointF rel = next->scenePos() - self->scenePos();
+    const QPointF rel = next->pos() - self->pos();
     const int cx = int(rel.x() + next->boundingRect().width() / 2);
     if (isNewLine(next)) {
-        const qreal columnX = rightOf(columnTop(self)->columnRect()) - self->scenePos().x() + 30;
+        const qreal columnX = rightOf(columnTop(self)->columnRect()) - self->pos().x() + 30;
         path.lineTo(W / 2, B + 30);
         path.lineTo(int(columnX), B + 30);
         path.lineTo(int(columnX), int(rel.y() - 10));
@@ -726,8 +729,8 @@ qreal resumeY(supermodule *self, supermodule *head)
 {
     supermodule *last = lastOfChain(head);
     const QPointF at = last->nextPoint ? last->nextPoint->scenePos()
-                                       : last->scenePos() + QPointF(0, last->boundingRect().height());
-    return at.y() - self->scenePos().y();
+                                       : last->pos() + QPointF(0, last->boundingRect().height());
+    return at.y() - self->pos().y();
 }
 
 } // namespace
@@ -741,7 +744,7 @@ void supermodule::updateBodyConnector()
     QPainterPath path;
     path.moveTo(W / 2, H + 2);
     if (supermodule *body = m_pLeft) {
-        const QPointF rel = body->scenePos() - scenePos();
+        const QPointF rel = body->pos() - pos();
         const int mx = int(rel.x() + body->width() / 2);
         path.lineTo(mx, int(rel.y()));
         path.moveTo(mx, int(resumeY(this, body)));
@@ -776,7 +779,7 @@ void supermodule::updateBranchConnectors()
     auto side = [&](supermodule *head, int edgeX, int stubX) {
         path.moveTo(edgeX, H / 2);
         if (head) {
-            const QPointF rel = head->scenePos() - scenePos();
+            const QPointF rel = head->pos() - pos();
             const int mx = int(rel.x() + head->width() / 2);
             path.lineTo(mx, H / 2);
             path.lineTo(mx, int(rel.y()));
