@@ -490,10 +490,22 @@ int localBottom(supermodule *step)
     return step->localExtentRect().top() + step->localExtentRect().height() - 1;
 }
 
+// The first step the layout moved while a chain is laid out after a change, in the order the
+// layout goes: no connector before that step's column can have changed.
+struct MoveWatch
+{
+    bool watching = false;
+    supermodule *first = nullptr;
+};
+MoveWatch moveWatch;
+
 // Where the layout puts a step; the canvas's index is kept wide enough to hold it.
 void placeStep(supermodule *step, qreal x, qreal y)
 {
+    const QPointF was = step->pos();
     step->setPos(x, y);
+    if (moveWatch.watching && !moveWatch.first && step->pos() != was)
+        moveWatch.first = step;
     if (auto *canvas = qobject_cast<tqprogramscene *>(step->scene()))
         canvas->keepIndexed(step->pos());
 }
@@ -506,14 +518,27 @@ void supermodule::layoutNext()
     if (!next)
         return;
     if (isNewLine(next) && !isNewLine(this)) {
-        qreal x = rightOf(columnTop(this)->columnRect()) + 60;
-        if (supermodule *after = next->m_pNext)
-            x += after->pos().x() - after->columnRect().left();
-        placeStep(next, x, height() + 80);
+        const QPointF at = newLinePlace();
+        placeStep(next, at.x(), at.y());
     } else {
         placeStep(next, pos().x(), pos().y() + height() + 30);
     }
     next->layoutNext();
+}
+
+QPointF supermodule::newLinePlace()
+{
+    // Right of the column this step ends, and as far in again as the next column reaches left
+    // of its first step.
+    qreal x = rightOf(columnTop(this)->columnRect()) + 60;
+    if (supermodule *after = m_pNext->m_pNext)
+        x += after->pos().x() - after->columnRect().left();
+    return QPointF(x, height() + 80);
+}
+
+bool supermodule::newLineWouldMove()
+{
+    return isNewLine(m_pNext) && !isNewLine(this) && m_pNext->pos() != newLinePlace();
 }
 
 void supermodule::placeAfterBlock(int blockBottom)
@@ -522,10 +547,8 @@ void supermodule::placeAfterBlock(int blockBottom)
     if (!next)
         return;
     if (isNewLine(next)) {
-        qreal x = rightOf(columnTop(this)->columnRect()) + 60;
-        if (supermodule *after = next->m_pNext)
-            x += after->pos().x() - after->columnRect().left();
-        placeStep(next, x, height() + 80);
+        const QPointF at = newLinePlace();
+        placeStep(next, at.x(), at.y());
     } else {
         placeStep(next, pos().x(), pos().y() + 30 + blockBottom);
     }
@@ -572,7 +595,7 @@ namespace {
 
 // A chain's layout after a change at one of its steps. Everything is placed from the head; a
 // New Line above the change is placed from the shape of the column it heads, which is only
-// known once that column has been placed, so then the pass runs twice.
+// known once that column has been placed, so then a second pass follows.
 struct LayoutPlan
 {
     supermodule *head = nullptr;
@@ -600,23 +623,74 @@ LayoutPlan layoutPlan(supermodule *changed)
     return plan;
 }
 
-void runLayout(const LayoutPlan &plan)
+// Of two steps of the head's own chain, the one that comes first along it; the head when
+// either is not on it.
+supermodule *earlierOnChain(supermodule *head, supermodule *a, supermodule *b)
+{
+    for (supermodule *s = head; s; s = s->m_pNext) {
+        if (s != a && s != b)
+            continue;
+        supermodule *other = s == a ? b : a;
+        for (supermodule *t = s; t; t = t->m_pNext)
+            if (t == other)
+                return s;
+        return head;
+    }
+    return head;
+}
+
+bool newLineInside(const supermodule *step)
+{
+    for (; step; step = step->m_pNext)
+        if (isNewLine(step) || newLineInside(step->m_pLeft) || newLineInside(step->m_pRight))
+            return true;
+    return false;
+}
+
+// A step of the head's chain whose layout a second pass would change, the step before the
+// first New Line that pass would move: up to there it repeats the first pass. Null when the
+// second pass would move nothing. A New Line inside a child chain is placed in the middle of its
+// block's layout: then the second pass runs from the head.
+supermodule *secondPassStart(supermodule *head)
+{
+    for (supermodule *s = head; s; s = s->m_pNext)
+        if (newLineInside(s->m_pLeft) || newLineInside(s->m_pRight))
+            return head;
+    for (supermodule *s = head; s && s->m_pNext; s = s->m_pNext)
+        if (s->newLineWouldMove())
+            return s;
+    return nullptr;
+}
+
+// Lays the plan's chain out; the step from which its connectors are to be drawn again.
+supermodule *runLayout(const LayoutPlan &plan)
 {
     supermodule *head = plan.head;
-    head->layoutNext();
+    supermodule *from = plan.columnStart;
+    // A pass moves nothing before the first step it moves, so no connector before that step's
+    // column changes.
+    auto pass = [&](supermodule *start) {
+        moveWatch = {true, nullptr};
+        start->layoutNext();
+        supermodule *moved = moveWatch.first;
+        moveWatch = {};
+        if (moved)
+            from = earlierOnChain(head, from, layoutPlan(moved).columnStart);
+    };
+    pass(head);
     if (programModel().programRoots.contains(head)) {
         // A program's first column keeps its left edge between 30 and 380 past the head.
         const int n = int(head->columnRect().left() - head->boundingRect().width());
-        if (n <= 0) {
-            head->moveBy(30 - n, 0);
-            head->layoutNext();
-        } else if (n > 350) {
-            head->moveBy(-(n - 380), 0);
-            head->layoutNext();
+        if (n <= 0 || n > 350) {
+            head->moveBy(n <= 0 ? 30 - n : -(n - 380), 0);
+            pass(head);
+            from = head;
         }
     }
     if (plan.passedNewLine)
-        head->layoutNext();
+        if (supermodule *start = secondPassStart(head))
+            pass(start);
+    return from;
 }
 
 } // namespace
@@ -642,13 +716,13 @@ void supermodule::relayoutChanged(supermodule *first, supermodule *second)
         if (count == 1 && plans[0].head == plan.head) {
             // One tree: one layout covers both changes.
             plans[0].passedNewLine = plans[0].passedNewLine || plan.passedNewLine;
+            plans[0].columnStart = earlierOnChain(plan.head, plans[0].columnStart, plan.columnStart);
             continue;
         }
         plans[count++] = plan;
     }
     for (int i = 0; i < count; ++i) {
-        runLayout(plans[i]);
-        plans[i].head->updateConnector();
+        runLayout(plans[i])->updateConnector();
         plans[i].head->updateTreeOpacity();
     }
 }
