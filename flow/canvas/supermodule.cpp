@@ -135,7 +135,8 @@ void supermodule::commonSetUp()
     connector.setParentItem(this);
     connector.setZValue(-10);
     setData(kRoleKey, QStringLiteral("module"));
-    selectionImage.setParentItem(this);
+    // The copy mark joins the step the first time it shows (setChainSelectionShown): hidden, it
+    // would only be one more item for the scene's index to move along with every step.
     const QString selection = selectionPicture(typeId);
     if (!selection.isEmpty())
         selectionImage.setPixmap(sharedPicture(selection));
@@ -225,6 +226,16 @@ void supermodule::setChainVisible(bool visible)
 
 void supermodule::setChainSelectionShown(bool shown)
 {
+    if (shown && !selectionImage.parentItem()) {
+        selectionImage.setParentItem(this);
+        // Stacked as if it had joined the step when it was made: over the connector, under the
+        // attach points.
+        for (QGraphicsItem *child : childItems())
+            if (child != &connector && child != &selectionImage) {
+                selectionImage.stackBefore(child);
+                break;
+            }
+    }
     selectionImage.setVisible(shown);
     for (supermodule *child : {m_pNext, m_pLeft, m_pRight})
         if (child)
