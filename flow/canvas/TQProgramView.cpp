@@ -437,23 +437,32 @@ void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
         deleteWithUndo(model.pressedStep);
         model.pressedStep = nullptr;
     }
+    // The stack's top after a move this release made; null when it made none.
+    const QUndoCommand *move = nullptr;
     if (supermodule *step = model.pressedStep) {
         step->moving = false;
         // The move lays out and draws what it changed; a press without one shows the arrow
         // into the step again.
-        if (QPointF(event->globalPos()) != m_pressGlobalPos)
-            currentUndoStack()->push(new moduleUndoCommand::moveCommand(
-                this, model.keyOf(step), m_pressStepPos, m_pressAttachment, step->scenePos(),
-                moduleUndoCommand::attachmentOf(step)));
-        else
+        if (QPointF(event->globalPos()) != m_pressGlobalPos) {
+            QUndoStack *stack = currentUndoStack();
+            stack->push(new moduleUndoCommand::moveCommand(this, model.keyOf(step), m_pressStepPos,
+                                                           m_pressAttachment, step->scenePos(),
+                                                           moduleUndoCommand::attachmentOf(step)));
+            move = stack->command(stack->index() - 1);
+        } else {
             step->chainHead()->updateConnector();
+        }
     }
     QGraphicsView::mouseReleaseEvent(event);
     emit mouseSignal(2);
     m_dragging = false;
     if (model.pressedStep)
         emit moduleUpdateSignal();
-    layoutTasks();
+    // The move laid the tasks out; what the release did since (a dialog's edit) may have
+    // changed a chain's width again.
+    QUndoStack *stack = currentUndoStack();
+    if (!move || stack->index() == 0 || stack->command(stack->index() - 1) != move)
+        layoutTasks();
     showCopyMark();
 }
 

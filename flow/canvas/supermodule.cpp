@@ -498,7 +498,9 @@ int rightOf(const QRect &r)
 
 int localBottom(supermodule *step)
 {
-    return step->localExtentRect().top() + step->localExtentRect().height() - 1;
+    // The extent walks the step's child chains: it is found once.
+    const QRect extent = step->localExtentRect();
+    return extent.top() + extent.height() - 1;
 }
 
 // The first step the layout moved while a chain is laid out after a change, in the order the
