@@ -413,6 +413,10 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
+    // The canvas is painted again whole, and asked so first: the scene then keeps no account
+    // of the part each step it moves leaves and takes, thousands when the step drags a long
+    // chain along.
+    m_scene->update();
     const QPointF here = mapToScene(event->pos());
     step->moveBy(here.x() - m_lastScenePos.x(), here.y() - m_lastScenePos.y());
     m_lastScenePos = here;
@@ -421,7 +425,6 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
     int kind = 0;
     step->snapToNeighbour(&target, &kind);
     step->refreshChainConnectors();
-    m_scene->update();
     model.markModified();
     step->moving = true;
     if (m_dragging) {
