@@ -126,15 +126,6 @@ QPair<supermodule *, supermodule *> change(Columns &chart, Change what)
     return {nullptr, nullptr};
 }
 
-QList<QPointF> pathPoints(const supermodule *step)
-{
-    QList<QPointF> points;
-    const QPainterPath path = step->connector.path();
-    for (int i = 0; i < path.elementCount(); ++i)
-        points << QPointF(path.elementAt(i));
-    return points;
-}
-
 } // namespace
 
 class FlowRelayoutTest : public QObject
@@ -171,7 +162,7 @@ private slots:
         for (int i = 0; i < whole->steps.size(); ++i) {
             const supermodule *a = laidOut->steps.at(i), *b = whole->steps.at(i);
             QCOMPARE(a->pos(), b->pos());
-            QCOMPARE(pathPoints(a), pathPoints(b));
+            QVERIFY(a->connector.path() == b->connector.path());
             QCOMPARE(a->connector.pen().color(), b->connector.pen().color());
             QCOMPARE(a->nextPoint->pos(), b->nextPoint->pos());
         }
