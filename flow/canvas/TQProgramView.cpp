@@ -34,8 +34,10 @@ TQProgramView::TQProgramView(QWidget *parent) : QGraphicsView(parent)
     setDragMode(QGraphicsView::ScrollHandDrag);
     setStyleSheet(QStringLiteral("QGraphicsView{border:0px;}"));
     m_scene = new tqprogramscene(this);
-    m_scene->setSceneRect(0, 0, kSceneExtent, kSceneExtent);
     setScene(m_scene);
+    // The range the canvas scrolls over; the scene's own rect is its index's extent, which a
+    // long chain widens.
+    setSceneRect(0, 0, kSceneExtent, kSceneExtent);
     const QPointF centre = mapToScene(viewport()->rect().center());
     m_scene->placeLogo(centre.x(), centre.y());
 
@@ -411,6 +413,10 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
         QGraphicsView::mouseMoveEvent(event);
         return;
     }
+    // The canvas is painted again whole, and asked so first: the scene then keeps no account
+    // of the part each step it moves leaves and takes, thousands when the step drags a long
+    // chain along.
+    m_scene->update();
     const QPointF here = mapToScene(event->pos());
     step->moveBy(here.x() - m_lastScenePos.x(), here.y() - m_lastScenePos.y());
     m_lastScenePos = here;
@@ -419,7 +425,6 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
     int kind = 0;
     step->snapToNeighbour(&target, &kind);
     step->refreshChainConnectors();
-    m_scene->update();
     model.markModified();
     step->moving = true;
     if (m_dragging) {
@@ -435,23 +440,32 @@ void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
         deleteWithUndo(model.pressedStep);
         model.pressedStep = nullptr;
     }
+    // The stack's top after a move this release made; null when it made none.
+    const QUndoCommand *move = nullptr;
     if (supermodule *step = model.pressedStep) {
         step->moving = false;
         // The move lays out and draws what it changed; a press without one shows the arrow
         // into the step again.
-        if (QPointF(event->globalPos()) != m_pressGlobalPos)
-            currentUndoStack()->push(new moduleUndoCommand::moveCommand(
-                this, model.keyOf(step), m_pressStepPos, m_pressAttachment, step->scenePos(),
-                moduleUndoCommand::attachmentOf(step)));
-        else
+        if (QPointF(event->globalPos()) != m_pressGlobalPos) {
+            QUndoStack *stack = currentUndoStack();
+            stack->push(new moduleUndoCommand::moveCommand(this, model.keyOf(step), m_pressStepPos,
+                                                           m_pressAttachment, step->scenePos(),
+                                                           moduleUndoCommand::attachmentOf(step)));
+            move = stack->command(stack->index() - 1);
+        } else {
             step->chainHead()->updateConnector();
+        }
     }
     QGraphicsView::mouseReleaseEvent(event);
     emit mouseSignal(2);
     m_dragging = false;
     if (model.pressedStep)
         emit moduleUpdateSignal();
-    layoutTasks();
+    // The move laid the tasks out; what the release did since (a dialog's edit) may have
+    // changed a chain's width again.
+    QUndoStack *stack = currentUndoStack();
+    if (!move || stack->index() == 0 || stack->command(stack->index() - 1) != move)
+        layoutTasks();
     showCopyMark();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QTransform>
@@ -75,7 +76,12 @@ void collisionItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     case ThenKind: angle = 270; at = QPoint(kSide + 2 - pw, (kSide - pw) / 2); break;
     case ElseKind: angle = 90; at = QPoint(-4, (kSide - pw) / 2); break;
     }
-    painter->drawPixmap(at, arrow.transformed(QTransform().rotate(angle)));
+    // Turned once for each of the four ways an arrow points, not on every paint.
+    static QHash<int, QPixmap> turned;
+    auto found = turned.constFind(angle);
+    if (found == turned.constEnd())
+        found = turned.insert(angle, arrow.transformed(QTransform().rotate(angle)));
+    painter->drawPixmap(at, *found);
     if (m_kind == ThenKind || m_kind == ElseKind)
         paintBranchWord(painter);
 }

@@ -205,6 +205,8 @@ void moveCommand::place(const QPointF &pos, const Attachment &at)
         emit m_view->moduleUpdateSignal();
         return;
     }
+    // Painted again whole, asked first so that the scene keeps no account of each step moved.
+    m_view->programScene()->update();
     supermodule *parent = at.link == Attachment::Loose ? nullptr : parentOf(at);
     supermodule **link = parent ? linkOf(parent, at.link) : nullptr;
     // The place the step leaves and the place it takes are laid out together once it is there.
@@ -227,7 +229,6 @@ void moveCommand::place(const QPointF &pos, const Attachment &at)
     // A step taken from a task's chain or put into one changes its width: the tasks right of
     // it move, as after the drag itself.
     m_view->layoutTasks();
-    m_view->programScene()->update();
     emit m_view->moduleUpdateSignal();
 }
 

@@ -6,6 +6,7 @@
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/collisionItem.h"
+#include "flow/canvas/tqprogramscene.h"
 
 #include <QDialog>
 #include <QFont>
@@ -134,7 +135,8 @@ void supermodule::commonSetUp()
     connector.setParentItem(this);
     connector.setZValue(-10);
     setData(kRoleKey, QStringLiteral("module"));
-    selectionImage.setParentItem(this);
+    // The copy mark joins the step the first time it shows (setChainSelectionShown): hidden, it
+    // would only be one more item for the scene's index to move along with every step.
     const QString selection = selectionPicture(typeId);
     if (!selection.isEmpty())
         selectionImage.setPixmap(sharedPicture(selection));
@@ -224,6 +226,16 @@ void supermodule::setChainVisible(bool visible)
 
 void supermodule::setChainSelectionShown(bool shown)
 {
+    if (shown && !selectionImage.parentItem()) {
+        selectionImage.setParentItem(this);
+        // Stacked as if it had joined the step when it was made: over the connector, under the
+        // attach points.
+        for (QGraphicsItem *child : childItems())
+            if (child != &connector && child != &selectionImage) {
+                selectionImage.stackBefore(child);
+                break;
+            }
+    }
     selectionImage.setVisible(shown);
     for (supermodule *child : {m_pNext, m_pLeft, m_pRight})
         if (child)
@@ -366,7 +378,7 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
         }
         const QPointF centre = point->scenePos() + QPointF(point->boundingRect().width() / 2,
                                                            point->boundingRect().height() / 2);
-        const QPointF o = owner->scenePos();
+        const QPointF o = owner->pos();
         const int distance = int(std::fabs(o.x() + owner->width() - centre.x())
                                  + std::fabs(o.y() - centre.y()));
         candidates.append({owner, point, candidateKind, distance});
@@ -395,16 +407,19 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
 
 // --- layout ---------------------------------------------------------------------------------
 
+// Steps are top-level items and never transformed: a step's pos() is its place in the scene.
+// The layout reads it so, without the upkeep of a scene transform for each step it passes.
+
 QRect supermodule::ownRect() const
 {
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     return QRect(QPoint(int(p.x()), int(p.y())),
                  QPoint(int(p.x() + width()), int(p.y() + height())));
 }
 
 QRect supermodule::uniteSceneRect(int *left, int *top, int *right, int *bottom)
 {
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     if (p.x() <= *left)
         *left = int(p.x());
     if (p.y() <= *top)
@@ -443,7 +458,7 @@ QRect supermodule::localExtentRect()
     const QRect own = ownRect();
     int l = own.left(), t = own.top(), r = own.right(), b = own.bottom();
     uniteSceneRect(&l, &t, &r, &b);
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     return QRect(QPoint(int(l - p.x()), int(t - p.y())), QPoint(int(r - p.x()), int(b - p.y())));
 }
 
@@ -483,7 +498,29 @@ int rightOf(const QRect &r)
 
 int localBottom(supermodule *step)
 {
-    return step->localExtentRect().top() + step->localExtentRect().height() - 1;
+    // The extent walks the step's child chains: it is found once.
+    const QRect extent = step->localExtentRect();
+    return extent.top() + extent.height() - 1;
+}
+
+// The first step the layout moved while a chain is laid out after a change, in the order the
+// layout goes: no connector before that step's column can have changed.
+struct MoveWatch
+{
+    bool watching = false;
+    supermodule *first = nullptr;
+};
+MoveWatch moveWatch;
+
+// Where the layout puts a step; the canvas's index is kept wide enough to hold it.
+void placeStep(supermodule *step, qreal x, qreal y)
+{
+    const QPointF was = step->pos();
+    step->setPos(x, y);
+    if (moveWatch.watching && !moveWatch.first && step->pos() != was)
+        moveWatch.first = step;
+    if (auto *canvas = qobject_cast<tqprogramscene *>(step->scene()))
+        canvas->keepIndexed(step->pos());
 }
 
 } // namespace
@@ -494,14 +531,27 @@ void supermodule::layoutNext()
     if (!next)
         return;
     if (isNewLine(next) && !isNewLine(this)) {
-        qreal x = rightOf(columnTop(this)->columnRect()) + 60;
-        if (supermodule *after = next->m_pNext)
-            x += after->scenePos().x() - after->columnRect().left();
-        next->setPos(x, height() + 80);
+        const QPointF at = newLinePlace();
+        placeStep(next, at.x(), at.y());
     } else {
-        next->setPos(scenePos().x(), scenePos().y() + height() + 30);
+        placeStep(next, pos().x(), pos().y() + height() + 30);
     }
     next->layoutNext();
+}
+
+QPointF supermodule::newLinePlace()
+{
+    // Right of the column this step ends, and as far in again as the next column reaches left
+    // of its first step.
+    qreal x = rightOf(columnTop(this)->columnRect()) + 60;
+    if (supermodule *after = m_pNext->m_pNext)
+        x += after->pos().x() - after->columnRect().left();
+    return QPointF(x, height() + 80);
+}
+
+bool supermodule::newLineWouldMove()
+{
+    return isNewLine(m_pNext) && !isNewLine(this) && m_pNext->pos() != newLinePlace();
 }
 
 void supermodule::placeAfterBlock(int blockBottom)
@@ -510,19 +560,17 @@ void supermodule::placeAfterBlock(int blockBottom)
     if (!next)
         return;
     if (isNewLine(next)) {
-        qreal x = rightOf(columnTop(this)->columnRect()) + 60;
-        if (supermodule *after = next->m_pNext)
-            x += after->scenePos().x() - after->columnRect().left();
-        next->setPos(x, height() + 80);
+        const QPointF at = newLinePlace();
+        placeStep(next, at.x(), at.y());
     } else {
-        next->setPos(scenePos().x(), scenePos().y() + 30 + blockBottom);
+        placeStep(next, pos().x(), pos().y() + 30 + blockBottom);
     }
     next->layoutNext();
 }
 
 void supermodule::layoutBranches()
 {
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     int a = 0;
     for (supermodule *s = m_pLeft; s; s = s->m_pNext)
         a = qMax(a, rightOf(s->localExtentRect()));
@@ -530,11 +578,11 @@ void supermodule::layoutBranches()
     for (supermodule *s = m_pRight; s; s = s->m_pNext)
         b = qMin(b, s->localExtentRect().left());
     if (m_pLeft) {
-        m_pLeft->setPos(p.x() + 10 - a, p.y() + height() + 16);
+        placeStep(m_pLeft, p.x() + 10 - a, p.y() + height() + 16);
         m_pLeft->layoutNext();
     }
     if (m_pRight) {
-        m_pRight->setPos(p.x() + m_pRight->width() - b - 10, p.y() + height() + 16);
+        placeStep(m_pRight, p.x() + m_pRight->width() - b - 10, p.y() + height() + 16);
         m_pRight->layoutNext();
     }
     const int bottom = localBottom(this);
@@ -545,9 +593,9 @@ void supermodule::layoutBranches()
 
 void supermodule::layoutBody()
 {
-    const QPointF p = scenePos();
+    const QPointF p = pos();
     if (m_pLeft) {
-        m_pLeft->setPos(p.x(), p.y() + height() + 30);
+        placeStep(m_pLeft, p.x(), p.y() + height() + 30);
         m_pLeft->layoutNext();
     }
     const int bottom = localBottom(this);
@@ -560,7 +608,7 @@ namespace {
 
 // A chain's layout after a change at one of its steps. Everything is placed from the head; a
 // New Line above the change is placed from the shape of the column it heads, which is only
-// known once that column has been placed, so then the pass runs twice.
+// known once that column has been placed, so then a second pass follows.
 struct LayoutPlan
 {
     supermodule *head = nullptr;
@@ -588,23 +636,74 @@ LayoutPlan layoutPlan(supermodule *changed)
     return plan;
 }
 
-void runLayout(const LayoutPlan &plan)
+// Of two steps of the head's own chain, the one that comes first along it; the head when
+// either is not on it.
+supermodule *earlierOnChain(supermodule *head, supermodule *a, supermodule *b)
+{
+    for (supermodule *s = head; s; s = s->m_pNext) {
+        if (s != a && s != b)
+            continue;
+        supermodule *other = s == a ? b : a;
+        for (supermodule *t = s; t; t = t->m_pNext)
+            if (t == other)
+                return s;
+        return head;
+    }
+    return head;
+}
+
+bool newLineInside(const supermodule *step)
+{
+    for (; step; step = step->m_pNext)
+        if (isNewLine(step) || newLineInside(step->m_pLeft) || newLineInside(step->m_pRight))
+            return true;
+    return false;
+}
+
+// A step of the head's chain whose layout a second pass would change, the step before the
+// first New Line that pass would move: up to there it repeats the first pass. Null when the
+// second pass would move nothing. A New Line inside a child chain is placed in the middle of its
+// block's layout: then the second pass runs from the head.
+supermodule *secondPassStart(supermodule *head)
+{
+    for (supermodule *s = head; s; s = s->m_pNext)
+        if (newLineInside(s->m_pLeft) || newLineInside(s->m_pRight))
+            return head;
+    for (supermodule *s = head; s && s->m_pNext; s = s->m_pNext)
+        if (s->newLineWouldMove())
+            return s;
+    return nullptr;
+}
+
+// Lays the plan's chain out; the step from which its connectors are to be drawn again.
+supermodule *runLayout(const LayoutPlan &plan)
 {
     supermodule *head = plan.head;
-    head->layoutNext();
+    supermodule *from = plan.columnStart;
+    // A pass moves nothing before the first step it moves, so no connector before that step's
+    // column changes.
+    auto pass = [&](supermodule *start) {
+        moveWatch = {true, nullptr};
+        start->layoutNext();
+        supermodule *moved = moveWatch.first;
+        moveWatch = {};
+        if (moved)
+            from = earlierOnChain(head, from, layoutPlan(moved).columnStart);
+    };
+    pass(head);
     if (programModel().programRoots.contains(head)) {
         // A program's first column keeps its left edge between 30 and 380 past the head.
         const int n = int(head->columnRect().left() - head->boundingRect().width());
-        if (n <= 0) {
-            head->moveBy(30 - n, 0);
-            head->layoutNext();
-        } else if (n > 350) {
-            head->moveBy(-(n - 380), 0);
-            head->layoutNext();
+        if (n <= 0 || n > 350) {
+            head->moveBy(n <= 0 ? 30 - n : -(n - 380), 0);
+            pass(head);
+            from = head;
         }
     }
     if (plan.passedNewLine)
-        head->layoutNext();
+        if (supermodule *start = secondPassStart(head))
+            pass(start);
+    return from;
 }
 
 } // namespace
@@ -630,13 +729,13 @@ void supermodule::relayoutChanged(supermodule *first, supermodule *second)
         if (count == 1 && plans[0].head == plan.head) {
             // One tree: one layout covers both changes.
             plans[0].passedNewLine = plans[0].passedNewLine || plan.passedNewLine;
+            plans[0].columnStart = earlierOnChain(plan.head, plans[0].columnStart, plan.columnStart);
             continue;
         }
         plans[count++] = plan;
     }
     for (int i = 0; i < count; ++i) {
-        runLayout(plans[i]);
-        plans[i].head->updateConnector();
+        runLayout(plans[i])->updateConnector();
         plans[i].head->updateTreeOpacity();
     }
 }
@@ -652,8 +751,8 @@ QPainterPath supermodule::columnChangePath(qreal fromY, supermodule *next)
 {
     // Down, right past the column, up above the next column's head, across and onto it.
     QPainterPath path;
-    const QPointF rel = next->scenePos() - scenePos();
-    const qreal c = rightOf(columnTop(this)->columnRect()) - scenePos().x() + 30;
+    const QPointF rel = next->pos() - pos();
+    const qreal c = rightOf(columnTop(this)->columnRect()) - pos().x() + 30;
     const qreal cx = rel.x() + next->width() / 2;
     path.moveTo(width() / 2, fromY);
     path.lineTo(width() / 2, fromY + 30);
@@ -669,7 +768,7 @@ void supermodule::updateConnector()
     QPainterPath path;
     QColor colour = kConnectorColour;
     if (supermodule *next = m_pNext) {
-        const QPointF rel = next->scenePos() - scenePos();
+        const QPointF rel = next->pos() - pos();
         if (isNewLine(next)) {
             path = columnChangePath(height() + 2, next);
             colour = kColumnChangeColour;
@@ -698,10 +797,10 @@ void appendOnward(QPainterPath &path, supermodule *self, int W, int B, supermodu
         path.lineTo(W / 2, B + 10);
         return;
     }
-    const QPointF rel = next->scenePos() - self->scenePos();
+    const QPointF rel = next->pos() - self->pos();
     const int cx = int(rel.x() + next->boundingRect().width() / 2);
     if (isNewLine(next)) {
-        const qreal columnX = rightOf(columnTop(self)->columnRect()) - self->scenePos().x() + 30;
+        const qreal columnX = rightOf(columnTop(self)->columnRect()) - self->pos().x() + 30;
         path.lineTo(W / 2, B + 30);
         path.lineTo(int(columnX), B + 30);
         path.lineTo(int(columnX), int(rel.y() - 10));
@@ -717,8 +816,8 @@ qreal resumeY(supermodule *self, supermodule *head)
 {
     supermodule *last = lastOfChain(head);
     const QPointF at = last->nextPoint ? last->nextPoint->scenePos()
-                                       : last->scenePos() + QPointF(0, last->boundingRect().height());
-    return at.y() - self->scenePos().y();
+                                       : last->pos() + QPointF(0, last->boundingRect().height());
+    return at.y() - self->pos().y();
 }
 
 } // namespace
@@ -732,7 +831,7 @@ void supermodule::updateBodyConnector()
     QPainterPath path;
     path.moveTo(W / 2, H + 2);
     if (supermodule *body = m_pLeft) {
-        const QPointF rel = body->scenePos() - scenePos();
+        const QPointF rel = body->pos() - pos();
         const int mx = int(rel.x() + body->width() / 2);
         path.lineTo(mx, int(rel.y()));
         path.moveTo(mx, int(resumeY(this, body)));
@@ -767,7 +866,7 @@ void supermodule::updateBranchConnectors()
     auto side = [&](supermodule *head, int edgeX, int stubX) {
         path.moveTo(edgeX, H / 2);
         if (head) {
-            const QPointF rel = head->scenePos() - scenePos();
+            const QPointF rel = head->pos() - pos();
             const int mx = int(rel.x() + head->width() / 2);
             path.lineTo(mx, H / 2);
             path.lineTo(mx, int(rel.y()));

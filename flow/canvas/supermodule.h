@@ -75,6 +75,8 @@ public:
     QRect lastColumnRect();
     void layoutBranches();
     void layoutBody();
+    // Whether the step's next is a New Line that laying this step's next out again would move.
+    bool newLineWouldMove();
     // Lays the chain out again after a change at this step and draws its connectors and
     // dimming again.
     void relayoutAndRefresh();
@@ -132,6 +134,8 @@ private:
     void rebuildChildChain(const QDomElement &element, supermodule **link);
     QPainterPath columnChangePath(qreal fromY, supermodule *next);
     void placeAfterBlock(int blockBottom);
+    // Where a New Line that follows this step is put.
+    QPointF newLinePlace();
 
     QPixmap m_picture;
     // The name as last shaped for painting, and its width.

@@ -9,11 +9,30 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsView>
 #include <QMimeData>
+#include <QtMath>
+
+#include <cmath>
 
 namespace flow {
 
+namespace {
+
+const QRectF kIndexStart(0, 0, kSceneExtent, kSceneExtent);
+
+// The index's depth, for cells of about 256 px square, which hold a few steps each. Left to
+// itself the index picks its depth once, by the items the scene holds when first asked, and
+// keeps it: 32 cells for a canvas that starts with only its main step.
+int indexDepth(const QRectF &extent)
+{
+    const qreal cells = extent.width() * extent.height() / (256.0 * 256.0);
+    return qBound(5, qCeil(std::log2(qMax(cells, 1.0))), 18);
+}
+
+} // namespace
+
 tqprogramscene::tqprogramscene(QObject *parent) : QGraphicsScene(parent)
 {
+    setIndexExtent(kIndexStart);
     addItem(&m_logo);
     m_logo.setPixmap(QPixmap(QStringLiteral(":/logo.png")));
     m_logo.setZValue(-10);
@@ -42,8 +61,38 @@ void tqprogramscene::clearSteps()
     for (QGraphicsItem *item : kept)
         removeItem(item);
     clear();
+    setIndexExtent(kIndexStart);
     for (QGraphicsItem *item : kept)
         addItem(item);
+}
+
+// The index cuts the scene's rect into cells and puts whatever lies beyond it into the cells at
+// its edge: a long chain laid out past it would crowd them, and every step moved or painted
+// there would walk them. Each widening at least doubles the side crossed, so a growing chain
+// rebuilds the index a few times, not at each step.
+void tqprogramscene::keepIndexed(const QPointF &at)
+{
+    const QRectF r = sceneRect();
+    if (r.contains(at))
+        return;
+    QRectF grown = r;
+    if (at.x() >= r.right())
+        grown.setRight(qMax(at.x() + kSceneExtent, r.right() + r.width()));
+    if (at.x() < r.left())
+        grown.setLeft(qMin(at.x() - kSceneExtent, r.left() - r.width()));
+    if (at.y() >= r.bottom())
+        grown.setBottom(qMax(at.y() + kSceneExtent, r.bottom() + r.height()));
+    if (at.y() < r.top())
+        grown.setTop(qMin(at.y() - kSceneExtent, r.top() - r.height()));
+    setIndexExtent(grown);
+}
+
+void tqprogramscene::setIndexExtent(const QRectF &extent)
+{
+    setSceneRect(extent);
+    const int depth = indexDepth(extent);
+    if (bspTreeDepth() != depth)
+        setBspTreeDepth(depth);
 }
 
 void tqprogramscene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)

@@ -16,6 +16,9 @@ public:
     void placeLogo(qreal x, qreal y);
     // Removes and deletes every step but the main step.
     void clearSteps();
+    // Widens the scene's rect, which is the extent of its item index, to hold a step placed at
+    // `at`. The canvas scrolls over a range of its own, kept by the view.
+    void keepIndexed(const QPointF &at);
 
     static constexpr const char *kPaletteFormat = "application/x-dnditemdata";
 
@@ -26,6 +29,8 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
 
 private:
+    void setIndexExtent(const QRectF &extent);
+
     QGraphicsPixmapItem m_logo;
 };
 
