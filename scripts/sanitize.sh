@@ -20,10 +20,12 @@ helpers=(flow_fuzz_seeds)
 source "$here/scripts/ccache-env.sh"
 
 if [ ! -f "$build/build.ninja" ]; then
-  # -O1 with line tables only: quick to build, fast enough to run, stacks with file and line.
+  # Unoptimised, with line tables only: half the compile time of -O1 under the sanitizers, which
+  # find the same faults; stacks name file and line. The tests and fuzz runs are bounded by
+  # their inputs and by time, not by the speed of the code.
   CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -gline-tables-only" \
     -DKT_SANITIZE=ON -DKT_BUILD_BENCH=OFF -DKT_SPLIT_DWARF=OFF \
     -DPython3_EXECUTABLE=/usr/bin/python3 -DPYTHON_EXECUTABLE=/usr/bin/python3
 fi
