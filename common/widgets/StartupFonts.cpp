@@ -12,19 +12,22 @@ StartupFonts::StartupFonts()
         FcInit();
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait(lock, [this] { return m_applicationMade || m_waiting; });
-        if (!m_applicationMade)
-            return;
+        const bool fillDatabase = m_applicationMade;
         lock.unlock();
-        // The application's default font is worked out from that configuration; the database
-        // lists the families the program picks its face from.
-        QGuiApplication::font();
-        QFontDatabase().families();
+        if (fillDatabase) {
+            // The application's default font is worked out from that configuration; the
+            // database lists the families the program picks its face from.
+            QGuiApplication::font();
+            QFontDatabase().families();
+        }
+        m_done = true;
     });
 }
 
 StartupFonts::~StartupFonts()
 {
-    ready();
+    // Without the work given to do while waiting: what it works on may be gone by now.
+    join();
 }
 
 void StartupFonts::applicationMade()
@@ -36,7 +39,22 @@ void StartupFonts::applicationMade()
     m_changed.notify_one();
 }
 
+void StartupFonts::whileWaiting(std::function<bool()> piece)
+{
+    m_piece = std::move(piece);
+}
+
 void StartupFonts::ready()
+{
+    if (m_piece) {
+        while (!m_done && m_piece()) {
+        }
+        m_piece = nullptr;
+    }
+    join();
+}
+
+void StartupFonts::join()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
