@@ -297,10 +297,8 @@ int runBlockIde(int argc, char **argv)
     Setting::instance()->parse(QCoreApplication::arguments());
     // Past the parser, for the same reason: the worker then works in Qt's font database.
     fonts.applicationMade();
-    // The window's pictures are decoded on a worker thread while the services below start;
-    // waiting for the fonts, this thread decodes some too.
+    // The window's pictures are decoded on a worker thread while the services below start.
     StartupPictures pictures(firstWindowPictures());
-    fonts.whileWaiting([&pictures] { return pictures.decodeNext(); });
     CommonHelper *helper = CommonHelper::instance();
     helper->initProjectsPath();
     Setting::instance()->dump();

@@ -12,22 +12,19 @@ StartupFonts::StartupFonts()
         FcInit();
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait(lock, [this] { return m_applicationMade || m_waiting; });
-        const bool fillDatabase = m_applicationMade;
+        if (!m_applicationMade)
+            return;
         lock.unlock();
-        if (fillDatabase) {
-            // The application's default font is worked out from that configuration; the
-            // database lists the families the program picks its face from.
-            QGuiApplication::font();
-            QFontDatabase().families();
-        }
-        m_done = true;
+        // The application's default font is worked out from that configuration; the database
+        // lists the families the program picks its face from.
+        QGuiApplication::font();
+        QFontDatabase().families();
     });
 }
 
 StartupFonts::~StartupFonts()
 {
-    // Without the work given to do while waiting: what it works on may be gone by now.
-    join();
+    ready();
 }
 
 void StartupFonts::applicationMade()
@@ -39,22 +36,7 @@ void StartupFonts::applicationMade()
     m_changed.notify_one();
 }
 
-void StartupFonts::whileWaiting(std::function<bool()> piece)
-{
-    m_piece = std::move(piece);
-}
-
 void StartupFonts::ready()
-{
-    if (m_piece) {
-        while (!m_done && m_piece()) {
-        }
-        m_piece = nullptr;
-    }
-    join();
-}
-
-void StartupFonts::join()
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);

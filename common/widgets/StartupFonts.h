@@ -7,9 +7,7 @@
 // work and waits for the worker only before it first asks for a font. The fonts found are the
 // ones Qt would have found on the main thread, from the same configuration.
 
-#include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -18,8 +16,7 @@ class StartupFonts
 public:
     // Starts reading the font configuration at once.
     StartupFonts();
-    // Waits for the worker when ready() was never called (and does not do the work given
-    // for the wait).
+    // Waits for the worker when ready() was never called.
     ~StartupFonts();
     StartupFonts(const StartupFonts &) = delete;
     StartupFonts &operator=(const StartupFonts &) = delete;
@@ -27,21 +24,14 @@ public:
     // From the GUI thread, once the GUI application object is made: the worker may fill Qt's
     // font database.
     void applicationMade();
-    // Work of its own the GUI thread does, a piece a call, while it waits in ready(); each call
-    // returns false when none is left.
-    void whileWaiting(std::function<bool()> piece);
     // From the GUI thread, before its first font: waits for the worker. Without the
     // application object made, the worker only reads the configuration.
     void ready();
 
 private:
-    void join();
-
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_applicationMade = false;
     bool m_waiting = false;
-    std::atomic<bool> m_done{false};
-    std::function<bool()> m_piece;
     std::thread m_worker;
 };

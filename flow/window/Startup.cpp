@@ -196,8 +196,6 @@ int runNerivo(int argc, char **argv)
     // classes are set up; the parser above ends the process on a bad option before the thread
     // starts.
     StartupPictures pictures(firstWindowPictures());
-    // Waiting for the fonts, this thread decodes some of them too.
-    fonts.whileWaiting([&pictures] { return pictures.decodeNext(); });
 
     CommonHelper::initLogging(commandLine.parser.value(commandLine.logLevel).toLower());
     logStartupFacts();
