@@ -132,8 +132,14 @@ MainWindow::MainWindow(QWidget *parent)
     resize(1001, 655);
     setCentralWidget(new QWidget(this));
     centralWidget()->setObjectName(QStringLiteral("centralWidget"));
-    setStatusBar(new QStatusBar(this));
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    // The window keeps a status bar it never shows; made once the window is on screen, since
+    // its size grip's metrics would load the interface font's engine on the way to the first
+    // frame.
+    connect(this, &MainWindow::firstFrameShown, this, [this] {
+        setStatusBar(new QStatusBar(this));
+        statusBar()->setObjectName(QStringLiteral("statusBar"));
+        statusBar()->hide();
+    });
 
     backdrop = new QWidget(this);
     backdrop->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
@@ -203,7 +209,6 @@ void MainWindow::buildLayout()
 {
     sMainWindow = this;
     sPopupParent = this;
-    statusBar()->hide();
 
     mainWidget = new QWidget(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));

@@ -17,6 +17,7 @@
 #include "app/window/MainWindow.h"
 #include "common/Restart.h"
 #include "common/Setting.h"
+#include "common/widgets/StartupFonts.h"
 #include "common/widgets/StartupPictures.h"
 #include "app/core/TRText.h"
 #include "app/host/BlockIdeDeviceHost.h"
@@ -216,7 +217,7 @@ QStringList restartArguments(const MainWindow &window)
            Setting::instance()->restartArguments(window.currentFilePath());
 }
 
-void startBlockIdeServices()
+void startBlockIdeServices(StartupFonts &fonts)
 {
     const int type = applySavedControllerType();
     startBlockMode();
@@ -233,9 +234,6 @@ void startBlockIdeServices()
         qDebug() << "primaryScreen" << screen->size();
 
     CommonHelper::loadStyleSheet(QStringLiteral(":/style.qss"));
-    QFont font = CommonHelper::appFont();
-    font.setPixelSize(12);
-    QApplication::setFont(font);
     QGuiApplication::setApplicationDisplayName(CommonHelper::displayName());
     qRegisterMetaType<modulesId>("modulesId");
 
@@ -243,6 +241,20 @@ void startBlockIdeServices()
     // sound player start once the window is on screen.
     PythonScript::create();
     startBlockModel();
+
+    // The interface font last: nothing before needs a font, and the worker reads the
+    // system's fonts meanwhile.
+    fonts.ready();
+    QFont font = CommonHelper::appFont();
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+void startBlockIdeServices()
+{
+    StartupFonts fonts;
+    fonts.applicationMade();
+    startBlockIdeServices(fonts);
 }
 
 namespace {
@@ -272,6 +284,9 @@ int runBlockIde(int argc, char **argv)
         Setting::instance()->parseCommandLine(QCoreApplication::arguments());
         return 0;
     }
+    // The system's fonts are read on a worker thread while the application object, the
+    // settings and the services are made.
+    StartupFonts fonts;
     Application app(argc, argv);
     QCoreApplication::setApplicationName(kAppName);
     QCoreApplication::setApplicationVersion(kAppVersion);
@@ -280,6 +295,8 @@ int runBlockIde(int argc, char **argv)
     // The parser ends the process on a bad option, so it runs before the helper starts its
     // worker thread: a thread still starting while the process ends can crash it.
     Setting::instance()->parse(QCoreApplication::arguments());
+    // Past the parser, for the same reason: the worker then works in Qt's font database.
+    fonts.applicationMade();
     // The window's pictures are decoded on a worker thread while the services below start.
     StartupPictures pictures(firstWindowPictures());
     CommonHelper *helper = CommonHelper::instance();
@@ -288,7 +305,7 @@ int runBlockIde(int argc, char **argv)
     CommonHelper::setupLogging(Setting::instance()->loglevel);
     logEnvironment();
 
-    startBlockIdeServices();
+    startBlockIdeServices(fonts);
     // Without one of them, the first button that needs it would end the program.
     if (!deviceServicesComplete()) {
         releaseBlockIdeServices();

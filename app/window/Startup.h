@@ -13,9 +13,14 @@ void startBlockMode();
 // run and the palettes of the current controller type.
 void startBlockModel();
 // Everything that the main window stands on, in start-up order: the saved controller type,
-// the block mode, the language and texts, the LED tables, style sheet and font, and the block
-// model. The configuration must be loaded. Tests build the program's own window on it.
+// the block mode, the language and texts, the LED tables, the style sheet, the block model and
+// the interface font. The configuration must be loaded. Tests build the program's own window on
+// it.
 void startBlockIdeServices();
+class StartupFonts;
+// The same, with the system's fonts read by the worker start-up began: only the font waits for
+// it.
+void startBlockIdeServices(StartupFonts &fonts);
 
 class MainWindow;
 class QStringList;

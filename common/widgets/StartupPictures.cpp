@@ -45,14 +45,10 @@ QStringList StartupPictures::fileList(const char *const *files, size_t count)
     return list;
 }
 
-StartupPictures::StartupPictures(const QStringList &files)
+StartupPictures::StartupPictures(const QStringList &files) : m_files(files), m_pictures(files.size())
 {
-    m_worker = std::thread([this, files] {
-        for (const QString &file : files) {
-            // The reader QPixmap::load uses, so the picture is the one it would have read.
-            QImage image = QImageReader(file).read();
-            if (!image.isNull())
-                m_pictures.push_back({cacheKey(file), inPixmapFormat(std::move(image))});
+    m_worker = std::thread([this] {
+        while (decodeNext()) {
         }
     });
 }
@@ -68,15 +64,31 @@ void StartupPictures::wait()
         m_worker.join();
 }
 
+bool StartupPictures::decodeNext()
+{
+    const int at = m_next.fetch_add(1);
+    if (at >= m_files.size())
+        return false;
+    const QString &file = m_files.at(at);
+    // The reader QPixmap::load uses, so the picture is the one it would have read.
+    QImage image = QImageReader(file).read();
+    if (!image.isNull())
+        m_pictures[at] = {cacheKey(file), inPixmapFormat(std::move(image))};
+    return true;
+}
+
 int StartupPictures::install()
 {
+    // What the worker has not begun is decoded here rather than waited for.
+    while (decodeNext()) {
+    }
     wait();
     if (m_installed)
         return 0;
     m_installed = true;
     int installed = 0;
     for (const Picture &picture : qAsConst(m_pictures))
-        if (QPixmapCache::insert(picture.key, QPixmap::fromImage(picture.image)))
+        if (!picture.image.isNull() && QPixmapCache::insert(picture.key, QPixmap::fromImage(picture.image)))
             ++installed;
     m_pictures.clear();
     return installed;

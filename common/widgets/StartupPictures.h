@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <thread>
 
 class StartupPictures
@@ -23,9 +24,13 @@ public:
     StartupPictures(const StartupPictures &) = delete;
     StartupPictures &operator=(const StartupPictures &) = delete;
 
-    // From the GUI thread: waits for the worker, then puts each picture it read into the pixmap
-    // cache. Returns how many went in; a second call puts in none.
+    // From the GUI thread: decodes what the worker has not begun, waits for the worker, then
+    // puts each picture read into the pixmap cache. Returns how many went in; a second call
+    // puts in none.
     int install();
+    // Decodes the next picture not begun, on the calling thread (the GUI thread has one to do
+    // while it waits for something else); false when every picture is begun.
+    bool decodeNext();
 
     // The names of a program's constant table of pictures.
     template <size_t N>
@@ -47,7 +52,10 @@ private:
     static QStringList fileList(const char *const *files, size_t count);
     void wait();
 
-    std::thread m_worker;
+    const QStringList m_files;
+    // One place per file, in its order; each is written by the thread that took its file.
     QVector<Picture> m_pictures;
+    std::atomic<int> m_next{0};
+    std::thread m_worker;
     bool m_installed = false;
 };

@@ -43,15 +43,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     m_toolBar->setGeometry(0, 0, width(), 34);
     // The palette and the canvas sit below the toolbar's strip, the code panel right of the canvas.
     m_programView.setGeometry(m_paletteWidth, 34, width() - m_paletteWidth, height() - 34);
-    m_codeBrowser = new QTextBrowser;
-    QFont codeFont = m_codeBrowser->font();
-    codeFont.setPixelSize(12);
-    m_codeBrowser->setFont(codeFont);
-    m_codeBrowser->setGeometry(width() - kCodePanelWidth, 34, kCodePanelWidth, height() - 34);
-    m_codeBrowser->hide();
+    // The code panel joins the splitter right of the canvas when it is first needed.
     m_splitter = new QSplitter(this);
     m_splitter->addWidget(&m_programView);
-    m_splitter->addWidget(m_codeBrowser);
     m_stepPalette.setParent(this);
     placePanels(m_paletteWidth);
     connect(m_toolBar, &TQToolBar::newSubSignal, &m_programView, &TQProgramView::OnNewSub);
@@ -182,9 +176,23 @@ void MainWindow::OnZoom(int n)
         m_programView.scale(step, step);
 }
 
+QTextBrowser *MainWindow::codeBrowser()
+{
+    if (m_codeBrowser)
+        return m_codeBrowser;
+    m_codeBrowser = new QTextBrowser;
+    QFont codeFont = m_codeBrowser->font();
+    codeFont.setPixelSize(12);
+    m_codeBrowser->setFont(codeFont);
+    m_codeBrowser->setGeometry(width() - kCodePanelWidth, 34, kCodePanelWidth, height() - 34);
+    m_codeBrowser->hide();
+    m_splitter->addWidget(m_codeBrowser);
+    return m_codeBrowser;
+}
+
 void MainWindow::OnShowCode(int type)
 {
-    m_codeBrowser->setPlainText(buildCurrentProgramText(TextKind(type)));
+    codeBrowser()->setPlainText(buildCurrentProgramText(TextKind(type)));
     if (type == m_shownCodeType) {
         m_codeBrowser->hide();
         m_shownCodeType = -1;

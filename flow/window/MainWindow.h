@@ -47,7 +47,8 @@ public:
     TQBlockWidget *palette() { return &m_stepPalette; }
     TQProgramView *programView() { return &m_programView; }
     TQToolBar *toolBar() const { return m_toolBar; }
-    QTextBrowser *codeBrowser() const { return m_codeBrowser; }
+    // The code panel right of the canvas, hidden until a code button shows it; made on first use.
+    QTextBrowser *codeBrowser();
     // The language the code panel shows: -1 none, 1 C, 2 Python.
     int shownCodeType() const { return m_shownCodeType; }
     QSplitter *splitter() const { return m_splitter; }

@@ -12,6 +12,7 @@
 #include "flow/steps/StepClasses.h"
 #include "common/Config.h"
 #include "common/widgets/AppFont.h"
+#include "common/widgets/StartupFonts.h"
 #include "common/widgets/StartupPictures.h"
 
 #include <QApplication>
@@ -111,19 +112,29 @@ void logStartupFacts()
     qInfo() << "device pixel ratio =" << qApp->devicePixelRatio();
 }
 
-void applyLanguage(int language, QTranslator &translator)
+void applyLanguageTexts(int language, QTranslator &translator)
 {
     const LanguageSetup setup = Language::setupFor(language);
     Language::instance()->setCurrent(language);
     // The shared dialogs (the AI vision module's flashing dialog) read their texts through it.
     installInterfaceLanguage(Language::instance());
-    QFont font = applicationFont();
-    font.setPointSize(setup.pointSize);
-    QApplication::setFont(font);
     // Without the translation the texts stay in their source form, simplified Chinese.
     if (!translator.load(setup.translation))
         qWarning() << "translation not loaded" << setup.translation;
     QCoreApplication::installTranslator(&translator);
+}
+
+void applyLanguageFont(int language)
+{
+    QFont font = applicationFont();
+    font.setPointSize(Language::setupFor(language).pointSize);
+    QApplication::setFont(font);
+}
+
+void applyLanguage(int language, QTranslator &translator)
+{
+    applyLanguageFont(language);
+    applyLanguageTexts(language, translator);
 }
 
 bool applyQtLanguage(int language, QTranslator &translator)
@@ -172,9 +183,15 @@ int runNerivo(int argc, char **argv)
     if (asksForTextOnly(argc, argv))
         return answerOnConsole(argc, argv);
 
+    // The system's fonts are read on a worker thread while the application object, the
+    // language and the step classes are made.
+    StartupFonts fonts;
     QApplication app(argc, argv);
     CommandLine commandLine;
     commandLine.parser.process(app);
+    // Past the parser, which ends the process on a bad option: the worker then works in Qt's
+    // font database.
+    fonts.applicationMade();
     // The window's pictures are decoded on a worker thread while the language and the step
     // classes are set up; the parser above ends the process on a bad option before the thread
     // starts.
@@ -190,7 +207,7 @@ int runNerivo(int argc, char **argv)
     // both know a text.
     auto qtTranslator = std::make_unique<QTranslator>();
     applyQtLanguage(Language::systemLanguage(), *qtTranslator);
-    applyLanguage(Language::systemLanguage(), *translator);
+    applyLanguageTexts(Language::systemLanguage(), *translator);
     PythonScript::create();
     installStepClasses();
     // The controller's HID link; a download tells the controller through it that a program comes.
@@ -198,6 +215,10 @@ int runNerivo(int argc, char **argv)
     HidControllerLink controller;
     installControllerLink(&controller);
     NerivoDeviceHost::install();
+    // The interface font last: nothing before needs a font, and the worker reads the system's
+    // fonts meanwhile.
+    fonts.ready();
+    applyLanguageFont(Language::systemLanguage());
 
     pictures.install();
     auto window = std::make_unique<MainWindow>();

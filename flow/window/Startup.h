@@ -24,6 +24,10 @@ QStringList firstWindowPictures();
 void logStartupFacts();
 // Sets the application font for the language and installs its translation.
 void applyLanguage(int language, QTranslator &translator);
+// Its two halves, which start-up runs apart: the language made current with its translation,
+// and the application font for it.
+void applyLanguageTexts(int language, QTranslator &translator);
+void applyLanguageFont(int language);
 // Installs Qt's own translation for the language (standard buttons, file dialogs), from beside
 // the program or where Qt keeps them; false when the language needs none or none was found.
 bool applyQtLanguage(int language, QTranslator &translator);
