@@ -6,7 +6,7 @@ PACKAGES=(
   cmake ninja-build ccache g++ pkg-config
   qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools
   libqt5serialport5-dev libqt5svg5-dev libqt5charts5-dev qtmultimedia5-dev libqt5multimedia5-plugins
-  libqscintilla2-qt5-dev libhidapi-dev zlib1g-dev
+  libqscintilla2-qt5-dev libhidapi-dev zlib1g-dev libfontconfig-dev
   pybind11-dev python3-dev
   fonts-noto-cjk fonts-dejavu-core xvfb xauth libxml2-utils
   gcc-arm-none-eabi libnewlib-arm-none-eabi qemu-system-arm gdb-multiarch
