@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWidget>
+#include <QtWidgets/private/qgraphicsitem_p.h>
+#include <QtWidgets/private/qgraphicsscene_p.h>
 #include <QtWidgets/private/qgraphicsview_p.h>
 #include <QtWidgets/private/qwidget_p.h>
 
@@ -55,6 +57,25 @@ void DragBackdrop::sceneChanged(const QList<QRectF> &rects)
 {
     for (const QRectF &r : rects)
         m_kept -= m_view->mapFromScene(r).boundingRect().adjusted(-3, -3, 3, 3);
+}
+
+void DragBackdrop::moveItem(QGraphicsItem *item, const QPointF &pos)
+{
+    QGraphicsScene *scene = item->scene();
+    // Only a move that tells no one: an item told of its moves may move others that are seen.
+    const bool tells = (item->flags() & (QGraphicsItem::ItemSendsGeometryChanges |
+                                         QGraphicsItem::ItemSendsScenePositionChanges)) ||
+                       QGraphicsItemPrivate::get(item)->scenePosDescendants;
+    if (item->isVisible() || !scene || tells) {
+        item->setPos(pos);
+        return;
+    }
+    // The places the scene is to report: a set, to which the move adds the item's old place.
+    auto &reported = static_cast<QGraphicsScenePrivate *>(QObjectPrivate::get(scene))->updatedRects;
+    const auto before = reported;
+    item->setPos(pos);
+    for (auto it = reported.begin(); it != reported.end();)
+        it = before.count(*it) ? std::next(it) : reported.erase(it);
 }
 
 void DragBackdrop::forget()

@@ -15,7 +15,9 @@
 
 #include <functional>
 
+class QGraphicsItem;
 class QGraphicsView;
+class QPointF;
 class QPaintEvent;
 class QRectF;
 class QWidget;
@@ -31,6 +33,11 @@ public:
     void paint(QPaintEvent *event, bool keep, const std::function<void(QPaintEvent *)> &paint);
     // The viewport's pixels have moved or changed size: none kept are right any more.
     void forget();
+    // Moves an item. One that is hidden (a dragged stack under its picture) draws nothing at
+    // either place, but while anyone listens to the scene's changes, as the backdrop does, the
+    // scene reports the old place of every item that moves, seen or not, and the canvas would
+    // paint it afresh at each step of a drag: the move of a hidden item reports nothing.
+    static void moveItem(QGraphicsItem *item, const QPointF &pos);
 
 protected:
     // Notes what the viewport has been asked to repaint before the window repaints: only

@@ -103,6 +103,9 @@ void EventHandle::showDropFeedback(KVBlockBase *dragged)
     KVBlockBase *fb = m_feedbackBlock;
     if (!fb || !fb->outline || !m_dropTarget.item)
         return;
+    const FeedbackKey key = feedbackKey(dragged);
+    if (fb->isVisible() && key == m_feedbackKey)
+        return;
     fb->show();
     QGraphicsItem *parent = fb->parentItem();
     auto place = [fb, parent](const QPointF &scene) { fb->setPos(parent ? parent->mapFromScene(scene) : scene); };
@@ -110,20 +113,56 @@ void EventHandle::showDropFeedback(KVBlockBase *dragged)
     if (dragged->isReporter) {
         place(m_dropTarget.point);
         fb->outline->copyFeedbackShapeFrom(m_dropTarget.item, true, false, QSize(-1, -1));
-        return;
-    }
-    const int type = m_dropTarget.type;
-    place(m_dropTarget.point + QPointF(0, type == DropTarget::Below ? kShapeNotchDepth : -kShapeNotchDepth));
-    if (type == DropTarget::Below || type == DropTarget::FirstMouth || type == DropTarget::SecondMouth) {
-        fb->outline->copyFeedbackShapeFrom(dragged, false, true, QSize(0, 0));
-    } else if (type == DropTarget::Wrap) {
-        // The mouth of the preview takes the whole wrapped stack.
-        KVBlockBase *wrapped = KVBlockBase::asBlock(m_dropTarget.item);
-        const int h = wrapped ? int(wrapped->stackRect().height()) : int(m_dropTarget.item->boundingRect().height());
-        fb->outline->copyFeedbackShapeFrom(dragged, false, false, QSize(0, h));
     } else {
-        fb->outline->copyFeedbackShapeFrom(dragged, false, false, QSize(0, 0));
+        const int type = m_dropTarget.type;
+        place(m_dropTarget.point + QPointF(0, type == DropTarget::Below ? kShapeNotchDepth : -kShapeNotchDepth));
+        if (type == DropTarget::Below || type == DropTarget::FirstMouth || type == DropTarget::SecondMouth) {
+            fb->outline->copyFeedbackShapeFrom(dragged, false, true, QSize(0, 0));
+        } else if (type == DropTarget::Wrap) {
+            fb->outline->copyFeedbackShapeFrom(dragged, false, false, QSize(0, wrapHeight()));
+        } else {
+            fb->outline->copyFeedbackShapeFrom(dragged, false, false, QSize(0, 0));
+        }
     }
+    m_feedbackKey = feedbackKey(dragged);
+}
+
+int EventHandle::wrapHeight() const
+{
+    // The mouth of the preview takes the whole wrapped stack.
+    KVBlockBase *wrapped = KVBlockBase::asBlock(m_dropTarget.item);
+    return wrapped ? int(wrapped->stackRect().height()) : int(m_dropTarget.item->boundingRect().height());
+}
+
+EventHandle::FeedbackKey EventHandle::feedbackKey(KVBlockBase *dragged) const
+{
+    FeedbackKey k;
+    KVBlockBase *fb = m_feedbackBlock;
+    k.target = m_dropTarget.item;
+    k.parent = fb ? fb->parentItem() : nullptr;
+    k.placed = fb ? fb->pos() : QPointF();
+    k.dragged = dragged;
+    k.type = m_dropTarget.type;
+    k.point = m_dropTarget.point;
+    // The outline the preview copies: the slot's for a reporter, else the dragged block's.
+    QGraphicsItem *source = dragged->isReporter ? m_dropTarget.item : static_cast<QGraphicsItem *>(dragged);
+    const KVBlockShapeBase *from = nullptr;
+    if (KVBlockBase *block = KVBlockBase::asBlock(source)) {
+        from = block->outline;
+        k.sourceHeight = block->boundingRect().height();
+    } else if (BlockArgBase *slot = KVBlockBase::asSlot(source)) {
+        from = slot->outline;
+    }
+    if (from) {
+        k.kind = from->kind;
+        k.width = from->shapeWidth();
+        k.height = from->shapeHeight();
+        k.firstMouth = from->firstMouthHeight;
+        k.secondMouth = from->secondMouthHeight;
+    }
+    if (!dragged->isReporter && m_dropTarget.type == DropTarget::Wrap && m_dropTarget.item)
+        k.wrapHeight = wrapHeight();
+    return k;
 }
 
 void EventHandle::updateDropTargets(KVBlockBase *dragged)

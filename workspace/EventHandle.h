@@ -47,6 +47,35 @@ private:
         }
     };
     TargetsKey m_targetsKey;
+
+    // Everything the drop preview was last shaped and placed from. A step that finds the same
+    // target and the same dragged form leaves the shown preview as it is: shaping it again
+    // would tell the scene its place has changed, and the canvas would repaint it each step.
+    struct FeedbackKey {
+        QGraphicsItem *target = nullptr;
+        QGraphicsItem *parent = nullptr;
+        KVBlockBase *dragged = nullptr;
+        int type = -1;
+        QPointF point;
+        QPointF placed;
+        int kind = -1;
+        int width = -1;
+        int height = -1;
+        int firstMouth = -1;
+        int secondMouth = -1;
+        qreal sourceHeight = -1;
+        qreal wrapHeight = -1;
+        bool operator==(const FeedbackKey &o) const
+        {
+            return target == o.target && parent == o.parent && dragged == o.dragged && type == o.type &&
+                   point == o.point && placed == o.placed && kind == o.kind && width == o.width &&
+                   height == o.height && firstMouth == o.firstMouth && secondMouth == o.secondMouth &&
+                   sourceHeight == o.sourceHeight && wrapHeight == o.wrapHeight;
+        }
+    };
+    FeedbackKey feedbackKey(KVBlockBase *dragged) const;
+    int wrapHeight() const;
+    FeedbackKey m_feedbackKey;
 };
 
 } // namespace eventhandle

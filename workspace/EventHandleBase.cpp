@@ -9,6 +9,7 @@
 #include "workspace/BrikkaComment.h"
 #include "blocks/led/ColorPicker.h"
 #include "workspace/CommentCommands.h"
+#include "workspace/DragBackdrop.h"
 #include "app/core/CommonHelper.h"
 #include "workspace/DragWidget.h"
 #include "app/core/Constants.h"
@@ -189,7 +190,7 @@ void EventHandleBase::dragTo(MouseEvent *event, bool moving)
             moveDragPicture(event);
         const QPointF at = scenePoint(event) + m_dragOffset;
         QGraphicsItem *parent = m_draggedItem->parentItem();
-        m_draggedItem->setPos(parent ? parent->mapFromScene(at) : at);
+        DragBackdrop::moveItem(m_draggedItem, parent ? parent->mapFromScene(at) : at);
         // After the move, so the trash tells what a release here would do.
         if (moving && block != m_view->mainHat())
             emit m_view->trashShown(isOverPalette(block));

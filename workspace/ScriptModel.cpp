@@ -18,6 +18,8 @@
 #include <QThread>
 #include <QVarLengthArray>
 #include <QVector>
+#include <QtWidgets/private/qgraphicsitem_p.h>
+#include <QtWidgets/private/qgraphicsscene_p.h>
 
 #include <algorithm>
 
@@ -103,6 +105,57 @@ bool onTopOfTheirLayer(const QList<QGraphicsItem *> &children, const QVarLengthA
     return true;
 }
 
+// A block linked under its parent in an active scene is activated, and activation looks for the
+// block's panel up the whole parent chain, twice: down a long stack that costs its length
+// squared. Where neither the scene nor the stack has a panel, activation finds none and leaves
+// only the block's wish to be active and the scene's focus and last panel as they are after
+// the top's own linking; so while the blocks below the top are linked the scene counts as
+// inactive, each block is given that wish, and the scene's activation is done once at the end.
+class QuietActivation
+{
+public:
+    QuietActivation(KVBlockBase *top, const QVector<QPair<KVBlockBase *, KVBlockBase *>> &links)
+    {
+        QGraphicsScene *scene = top->scene();
+        if (!scene || !scene->isActive() || scene->activePanel() || top->panel())
+            return;
+        for (const auto &link : links)
+            if (link.first->isPanel())
+                return;
+        m_scene = scene;
+        m_parked = sceneData(scene)->activationRefCount;
+        sceneData(scene)->activationRefCount = 0;
+    }
+    ~QuietActivation()
+    {
+        if (!m_scene)
+            return;
+        sceneData(m_scene)->activationRefCount = m_parked;
+        if (m_activated)
+            m_scene->setActivePanel(nullptr);
+    }
+    // What activation leaves on a block just linked under an active parent.
+    void linked(KVBlockBase *block)
+    {
+        if (!m_scene || !block->isVisible())
+            return;
+        QGraphicsItemPrivate *d = QGraphicsItemPrivate::get(block);
+        d->explicitActivate = 1;
+        d->wantsActive = 1;
+        m_activated = true;
+    }
+
+private:
+    static QGraphicsScenePrivate *sceneData(QGraphicsScene *scene)
+    {
+        return static_cast<QGraphicsScenePrivate *>(QObjectPrivate::get(scene));
+    }
+
+    QGraphicsScene *m_scene = nullptr;
+    int m_parked = 0;
+    bool m_activated = false;
+};
+
 // Puts a stack that is in no scene yet under parent. A stack is a chain of items as deep as
 // it is long, and the scene, taking in an item, goes over every item below it once for each
 // item it takes in (to pass font and palette on): a whole stack at once costs its length
@@ -133,8 +186,11 @@ void addStackInParts(KVBlockBase *top, QGraphicsItem *parent)
     for (const auto &link : qAsConst(links))
         link.first->setParentItem(nullptr);
     top->setParentItem(parent);
-    for (const auto &link : qAsConst(links))
+    QuietActivation quiet(top, links);
+    for (const auto &link : qAsConst(links)) {
         link.first->setParentItem(link.second);
+        quiet.linked(link.first);
+    }
 }
 
 // The comments of the scene, bottom first.

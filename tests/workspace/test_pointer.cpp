@@ -313,6 +313,50 @@ private slots:
         QCOMPARE(childTypes(lastGroup(r.pane)), QStringList{snaps ? "join" : "move"});
     }
 
+    // The preview follows the drop target step by step: shown alike wherever the same target
+    // is found, moved when another is, hidden away from every target and shown again on return.
+    void previewFollowsTheTarget()
+    {
+        Rig r;
+        KVBlockBase *a = r.add(makeWait(), 300, 150);
+        KVBlockBase *b = r.add(makeWait(), 300, 400);
+        KVBlockBase *dragged = r.add(makeWait(), 600, 600);
+        KVBlockBase *fb = nullptr;
+        auto preview = [&] {
+            fb = r.pane->feedbackBlock();
+            if (!fb || !fb->isVisible())
+                return QStringLiteral("hidden");
+            const QRectF o = fb->outline->boundingRect();
+            return QStringLiteral("%1 at %2,%3 size %4x%5 kind %6")
+                .arg(KVBlockBase::asBlock(r.pane->eventHandle()->currentTarget().item) == a ? "a" : "b")
+                .arg(fb->scenePos().x())
+                .arg(fb->scenePos().y())
+                .arg(o.width())
+                .arg(o.height())
+                .arg(fb->outline->kind);
+        };
+        auto below = [](KVBlockBase *t, qreal dx) {
+            return t->scenePos() + QPointF(dx, t->outline->nextBlockY() + 3);
+        };
+        r.dragTo(dragged, below(a, 0));
+        const QString atA = preview();
+        QVERIFY(atA.startsWith("a at "));
+        r.move(r.at(below(a, 12) + QPointF(3, 3)));
+        QCOMPARE(preview(), atA);
+        const QPointF placeAtA = fb->scenePos();
+        r.move(r.at(below(b, 0) + QPointF(3, 3)));
+        QVERIFY(preview().startsWith("b at "));
+        QCOMPARE(fb->scenePos() - placeAtA, b->scenePos() - a->scenePos());
+        r.move(r.at(below(a, 6) + QPointF(3, 3)));
+        QCOMPARE(preview(), atA);
+        r.move(r.at(QPointF(650, 250)));
+        QCOMPARE(preview(), QStringLiteral("hidden"));
+        r.move(r.at(below(a, 0) + QPointF(3, 3)));
+        QCOMPARE(preview(), atA);
+        r.release(r.at(below(a, 0) + QPointF(3, 3)));
+        QCOMPARE(a->next, dragged);
+    }
+
     // Each shape's drop place, what the drop builds, its one undo group, and that undo gives
     // back the exact canvas.
     void dropTargets_data()
