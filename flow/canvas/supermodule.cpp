@@ -512,6 +512,28 @@ struct MoveWatch
 };
 MoveWatch moveWatch;
 
+// While a step is dragged, the columns of its chain that start right of what the canvas shows
+// stay where they stand: a long chain would otherwise move thousands of steps at every mouse
+// move, each one refiled in the scene's index, to places nobody sees. The move that ends the
+// drag lays the chain out whole.
+struct DragHorizon
+{
+    bool active = false;
+    // The scene x right of which nothing is shown.
+    qreal right = 0;
+    // Inside a block's child chains: a block is laid out whole.
+    int childDepth = 0;
+    bool leftOut = false;
+};
+DragHorizon dragHorizon;
+
+// Counts the child chains a block's layout is in, for the drag horizon.
+struct ChildChainLayout
+{
+    ChildChainLayout() { ++dragHorizon.childDepth; }
+    ~ChildChainLayout() { --dragHorizon.childDepth; }
+};
+
 // Where the layout puts a step; the canvas's index is kept wide enough to hold it.
 void placeStep(supermodule *step, qreal x, qreal y)
 {
@@ -532,6 +554,8 @@ void supermodule::layoutNext()
         return;
     if (isNewLine(next) && !isNewLine(this)) {
         const QPointF at = newLinePlace();
+        if (columnLeftOut(at))
+            return;
         placeStep(next, at.x(), at.y());
     } else {
         placeStep(next, pos().x(), pos().y() + height() + 30);
@@ -549,6 +573,32 @@ QPointF supermodule::newLinePlace()
     return QPointF(x, height() + 80);
 }
 
+bool supermodule::columnLeftOut(const QPointF &at)
+{
+    if (!dragHorizon.active || dragHorizon.childDepth > 0)
+        return false;
+    // The column the New Line heads reaches left of it by as much as it does now; it is left
+    // out only where it stands and where it would go both lie right of the horizon, and so
+    // does everything after it, each column lying right of the one before.
+    supermodule *newLine = m_pNext;
+    qreal reach = 0;
+    if (supermodule *after = newLine->m_pNext)
+        reach = after->pos().x() - after->columnRect().left();
+    if (qMin(at.x(), newLine->pos().x()) - reach <= dragHorizon.right)
+        return false;
+    dragHorizon.leftOut = true;
+    return true;
+}
+
+bool supermodule::layoutNextWithin(qreal right)
+{
+    dragHorizon = {true, right, 0, false};
+    layoutNext();
+    const bool leftOut = dragHorizon.leftOut;
+    dragHorizon = {};
+    return leftOut;
+}
+
 bool supermodule::newLineWouldMove()
 {
     return isNewLine(m_pNext) && !isNewLine(this) && m_pNext->pos() != newLinePlace();
@@ -561,6 +611,8 @@ void supermodule::placeAfterBlock(int blockBottom)
         return;
     if (isNewLine(next)) {
         const QPointF at = newLinePlace();
+        if (columnLeftOut(at))
+            return;
         placeStep(next, at.x(), at.y());
     } else {
         placeStep(next, pos().x(), pos().y() + 30 + blockBottom);
@@ -577,13 +629,16 @@ void supermodule::layoutBranches()
     int b = 0;
     for (supermodule *s = m_pRight; s; s = s->m_pNext)
         b = qMin(b, s->localExtentRect().left());
-    if (m_pLeft) {
-        placeStep(m_pLeft, p.x() + 10 - a, p.y() + height() + 16);
-        m_pLeft->layoutNext();
-    }
-    if (m_pRight) {
-        placeStep(m_pRight, p.x() + m_pRight->width() - b - 10, p.y() + height() + 16);
-        m_pRight->layoutNext();
+    {
+        const ChildChainLayout inside;
+        if (m_pLeft) {
+            placeStep(m_pLeft, p.x() + 10 - a, p.y() + height() + 16);
+            m_pLeft->layoutNext();
+        }
+        if (m_pRight) {
+            placeStep(m_pRight, p.x() + m_pRight->width() - b - 10, p.y() + height() + 16);
+            m_pRight->layoutNext();
+        }
     }
     const int bottom = localBottom(this);
     placeAfterBlock(bottom);
@@ -595,6 +650,7 @@ void supermodule::layoutBody()
 {
     const QPointF p = pos();
     if (m_pLeft) {
+        const ChildChainLayout inside;
         placeStep(m_pLeft, p.x(), p.y() + height() + 30);
         m_pLeft->layoutNext();
     }
