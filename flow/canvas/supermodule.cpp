@@ -719,13 +719,15 @@ bool newLineInside(const supermodule *step)
 // A step of the head's chain whose layout a second pass would change, the step before the
 // first New Line that pass would move: up to there it repeats the first pass. Null when the
 // second pass would move nothing. A New Line inside a child chain is placed in the middle of its
-// block's layout: then the second pass runs from the head.
-supermodule *secondPassStart(supermodule *head)
+// block's layout: then the second pass runs from the head. `from` is a step of the head's chain
+// before which neither the change nor the first pass moved anything: a New Line before it is
+// placed from columns that stayed as they were, so it is where a second pass would put it.
+supermodule *secondPassStart(supermodule *head, supermodule *from)
 {
     for (supermodule *s = head; s; s = s->m_pNext)
         if (newLineInside(s->m_pLeft) || newLineInside(s->m_pRight))
             return head;
-    for (supermodule *s = head; s && s->m_pNext; s = s->m_pNext)
+    for (supermodule *s = from; s && s->m_pNext; s = s->m_pNext)
         if (s->newLineWouldMove())
             return s;
     return nullptr;
@@ -757,7 +759,7 @@ supermodule *runLayout(const LayoutPlan &plan)
         }
     }
     if (plan.passedNewLine)
-        if (supermodule *start = secondPassStart(head))
+        if (supermodule *start = secondPassStart(head, from))
             pass(start);
     return from;
 }
