@@ -43,9 +43,13 @@ QString selectionPicture(int typeId)
     return QString();
 }
 
-QPen connectorPen(const QColor &colour)
+// The two pens a connector is drawn with, made once: a relayout draws thousands of connectors
+// again, and a pen made for each one costs more than the line it draws.
+const QPen &connectorPen(bool columnChange)
 {
-    return QPen(QBrush(colour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    static const QPen plain(QBrush(kConnectorColour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    static const QPen change(QBrush(kColumnChangeColour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return columnChange ? change : plain;
 }
 
 bool isNewLine(const supermodule *step)
@@ -824,12 +828,12 @@ QPainterPath supermodule::columnChangePath(qreal fromY, supermodule *next)
 void supermodule::updateConnector()
 {
     QPainterPath path;
-    QColor colour = kConnectorColour;
+    bool columnChange = false;
     if (supermodule *next = m_pNext) {
         const QPointF rel = next->pos() - pos();
         if (isNewLine(next)) {
             path = columnChangePath(height() + 2, next);
-            colour = kColumnChangeColour;
+            columnChange = true;
         } else {
             path.moveTo(width() / 2, height() + 2);
             path.lineTo(int(rel.x() + next->width() / 2), int(rel.y() - 5));
@@ -837,7 +841,7 @@ void supermodule::updateConnector()
     }
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));
-    connector.setPen(connectorPen(colour));
+    connector.setPen(connectorPen(columnChange));
     connector.setPath(path);
     if (m_pNext)
         m_pNext->updateConnector();
@@ -908,7 +912,7 @@ void supermodule::updateBodyConnector()
     appendOnward(path, this, W, B, m_pNext);
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));
-    connector.setPen(connectorPen(kConnectorColour));
+    connector.setPen(connectorPen(false));
     connector.setPath(path);
     if (m_pLeft)
         m_pLeft->updateConnector();
@@ -941,7 +945,7 @@ void supermodule::updateBranchConnectors()
     appendOnward(path, this, W, B, m_pNext);
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));
-    connector.setPen(connectorPen(kConnectorColour));
+    connector.setPen(connectorPen(false));
     connector.setPath(path);
     for (supermodule *child : {m_pLeft, m_pRight, m_pNext})
         if (child)
