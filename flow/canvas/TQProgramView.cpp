@@ -377,6 +377,7 @@ void TQProgramView::mousePressEvent(QMouseEvent *event)
         model.pressedStep = nullptr;
     }
     model.lastPressedStep = model.pressedStep;
+    m_tailLeftOut = false;
     if (model.pressedStep) {
         m_pressStepPos = model.pressedStep->scenePos();
         m_pressAttachment = moduleUndoCommand::attachmentOf(model.pressedStep);
@@ -420,7 +421,11 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
     const QPointF here = mapToScene(event->pos());
     step->moveBy(here.x() - m_lastScenePos.x(), here.y() - m_lastScenePos.y());
     m_lastScenePos = here;
-    step->layoutNext();
+    // What follows the step beyond the canvas's right edge is laid out when the drag ends. The
+    // margin holds what a column draws left of its steps: branch points, words and lines.
+    const qreal shownRight = mapToScene(viewport()->rect()).boundingRect().right() + 300;
+    if (step->layoutNextWithin(shownRight))
+        m_tailLeftOut = true;
     supermodule *target = nullptr;
     int kind = 0;
     step->snapToNeighbour(&target, &kind);
@@ -453,6 +458,9 @@ void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
                                                            moduleUndoCommand::attachmentOf(step)));
             move = stack->command(stack->index() - 1);
         } else {
+            // Back where it was pressed, with no move to lay the chain out.
+            if (m_tailLeftOut)
+                step->layoutNext();
             step->chainHead()->updateConnector();
         }
     }

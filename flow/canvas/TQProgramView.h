@@ -105,6 +105,8 @@ private:
     QAction *m_cancelCopyAction = nullptr;
     QAction *m_deleteAction = nullptr;
     bool m_dragging = false;
+    // The drag left part of the pressed step's chain where it stood (layoutNextWithin).
+    bool m_tailLeftOut = false;
     QPointF m_lastScenePos;
     QPointF m_pressGlobalPos;
     QPointF m_pressStepPos;

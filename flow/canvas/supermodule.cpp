@@ -43,9 +43,13 @@ QString selectionPicture(int typeId)
     return QString();
 }
 
-QPen connectorPen(const QColor &colour)
+// The two pens a connector is drawn with, made once: a relayout draws thousands of connectors
+// again, and a pen made for each one costs more than the line it draws.
+const QPen &connectorPen(bool columnChange)
 {
-    return QPen(QBrush(colour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    static const QPen plain(QBrush(kConnectorColour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    static const QPen change(QBrush(kColumnChangeColour), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return columnChange ? change : plain;
 }
 
 bool isNewLine(const supermodule *step)
@@ -512,6 +516,28 @@ struct MoveWatch
 };
 MoveWatch moveWatch;
 
+// While a step is dragged, the columns of its chain that start right of what the canvas shows
+// stay where they stand: a long chain would otherwise move thousands of steps at every mouse
+// move, each one refiled in the scene's index, to places nobody sees. The move that ends the
+// drag lays the chain out whole.
+struct DragHorizon
+{
+    bool active = false;
+    // The scene x right of which nothing is shown.
+    qreal right = 0;
+    // Inside a block's child chains: a block is laid out whole.
+    int childDepth = 0;
+    bool leftOut = false;
+};
+DragHorizon dragHorizon;
+
+// Counts the child chains a block's layout is in, for the drag horizon.
+struct ChildChainLayout
+{
+    ChildChainLayout() { ++dragHorizon.childDepth; }
+    ~ChildChainLayout() { --dragHorizon.childDepth; }
+};
+
 // Where the layout puts a step; the canvas's index is kept wide enough to hold it.
 void placeStep(supermodule *step, qreal x, qreal y)
 {
@@ -532,6 +558,8 @@ void supermodule::layoutNext()
         return;
     if (isNewLine(next) && !isNewLine(this)) {
         const QPointF at = newLinePlace();
+        if (columnLeftOut(at))
+            return;
         placeStep(next, at.x(), at.y());
     } else {
         placeStep(next, pos().x(), pos().y() + height() + 30);
@@ -549,6 +577,32 @@ QPointF supermodule::newLinePlace()
     return QPointF(x, height() + 80);
 }
 
+bool supermodule::columnLeftOut(const QPointF &at)
+{
+    if (!dragHorizon.active || dragHorizon.childDepth > 0)
+        return false;
+    // The column the New Line heads reaches left of it by as much as it does now; it is left
+    // out only where it stands and where it would go both lie right of the horizon, and so
+    // does everything after it, each column lying right of the one before.
+    supermodule *newLine = m_pNext;
+    qreal reach = 0;
+    if (supermodule *after = newLine->m_pNext)
+        reach = after->pos().x() - after->columnRect().left();
+    if (qMin(at.x(), newLine->pos().x()) - reach <= dragHorizon.right)
+        return false;
+    dragHorizon.leftOut = true;
+    return true;
+}
+
+bool supermodule::layoutNextWithin(qreal right)
+{
+    dragHorizon = {true, right, 0, false};
+    layoutNext();
+    const bool leftOut = dragHorizon.leftOut;
+    dragHorizon = {};
+    return leftOut;
+}
+
 bool supermodule::newLineWouldMove()
 {
     return isNewLine(m_pNext) && !isNewLine(this) && m_pNext->pos() != newLinePlace();
@@ -561,6 +615,8 @@ void supermodule::placeAfterBlock(int blockBottom)
         return;
     if (isNewLine(next)) {
         const QPointF at = newLinePlace();
+        if (columnLeftOut(at))
+            return;
         placeStep(next, at.x(), at.y());
     } else {
         placeStep(next, pos().x(), pos().y() + 30 + blockBottom);
@@ -577,13 +633,16 @@ void supermodule::layoutBranches()
     int b = 0;
     for (supermodule *s = m_pRight; s; s = s->m_pNext)
         b = qMin(b, s->localExtentRect().left());
-    if (m_pLeft) {
-        placeStep(m_pLeft, p.x() + 10 - a, p.y() + height() + 16);
-        m_pLeft->layoutNext();
-    }
-    if (m_pRight) {
-        placeStep(m_pRight, p.x() + m_pRight->width() - b - 10, p.y() + height() + 16);
-        m_pRight->layoutNext();
+    {
+        const ChildChainLayout inside;
+        if (m_pLeft) {
+            placeStep(m_pLeft, p.x() + 10 - a, p.y() + height() + 16);
+            m_pLeft->layoutNext();
+        }
+        if (m_pRight) {
+            placeStep(m_pRight, p.x() + m_pRight->width() - b - 10, p.y() + height() + 16);
+            m_pRight->layoutNext();
+        }
     }
     const int bottom = localBottom(this);
     placeAfterBlock(bottom);
@@ -595,6 +654,7 @@ void supermodule::layoutBody()
 {
     const QPointF p = pos();
     if (m_pLeft) {
+        const ChildChainLayout inside;
         placeStep(m_pLeft, p.x(), p.y() + height() + 30);
         m_pLeft->layoutNext();
     }
@@ -663,13 +723,15 @@ bool newLineInside(const supermodule *step)
 // A step of the head's chain whose layout a second pass would change, the step before the
 // first New Line that pass would move: up to there it repeats the first pass. Null when the
 // second pass would move nothing. A New Line inside a child chain is placed in the middle of its
-// block's layout: then the second pass runs from the head.
-supermodule *secondPassStart(supermodule *head)
+// block's layout: then the second pass runs from the head. `from` is a step of the head's chain
+// before which neither the change nor the first pass moved anything: a New Line before it is
+// placed from columns that stayed as they were, so it is where a second pass would put it.
+supermodule *secondPassStart(supermodule *head, supermodule *from)
 {
     for (supermodule *s = head; s; s = s->m_pNext)
         if (newLineInside(s->m_pLeft) || newLineInside(s->m_pRight))
             return head;
-    for (supermodule *s = head; s && s->m_pNext; s = s->m_pNext)
+    for (supermodule *s = from; s && s->m_pNext; s = s->m_pNext)
         if (s->newLineWouldMove())
             return s;
     return nullptr;
@@ -701,7 +763,7 @@ supermodule *runLayout(const LayoutPlan &plan)
         }
     }
     if (plan.passedNewLine)
-        if (supermodule *start = secondPassStart(head))
+        if (supermodule *start = secondPassStart(head, from))
             pass(start);
     return from;
 }
@@ -766,12 +828,12 @@ QPainterPath supermodule::columnChangePath(qreal fromY, supermodule *next)
 void supermodule::updateConnector()
 {
     QPainterPath path;
-    QColor colour = kConnectorColour;
+    bool columnChange = false;
     if (supermodule *next = m_pNext) {
         const QPointF rel = next->pos() - pos();
         if (isNewLine(next)) {
             path = columnChangePath(height() + 2, next);
-            colour = kColumnChangeColour;
+            columnChange = true;
         } else {
             path.moveTo(width() / 2, height() + 2);
             path.lineTo(int(rel.x() + next->width() / 2), int(rel.y() - 5));
@@ -779,7 +841,7 @@ void supermodule::updateConnector()
     }
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));
-    connector.setPen(connectorPen(colour));
+    connector.setPen(connectorPen(columnChange));
     connector.setPath(path);
     if (m_pNext)
         m_pNext->updateConnector();
@@ -850,7 +912,7 @@ void supermodule::updateBodyConnector()
     appendOnward(path, this, W, B, m_pNext);
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));
-    connector.setPen(connectorPen(kConnectorColour));
+    connector.setPen(connectorPen(false));
     connector.setPath(path);
     if (m_pLeft)
         m_pLeft->updateConnector();
@@ -883,7 +945,7 @@ void supermodule::updateBranchConnectors()
     appendOnward(path, this, W, B, m_pNext);
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));
-    connector.setPen(connectorPen(kConnectorColour));
+    connector.setPen(connectorPen(false));
     connector.setPath(path);
     for (supermodule *child : {m_pLeft, m_pRight, m_pNext})
         if (child)

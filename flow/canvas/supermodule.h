@@ -77,6 +77,10 @@ public:
     void layoutBody();
     // Whether the step's next is a New Line that laying this step's next out again would move.
     bool newLineWouldMove();
+    // layoutNext for a step being dragged: a column of this chain that starts right of scene x
+    // `right`, where it stands and where it would go, is left where it stands with all that
+    // follows it. True when something was left out: the chain is then to be laid out whole.
+    bool layoutNextWithin(qreal right);
     // Lays the chain out again after a change at this step and draws its connectors and
     // dimming again.
     void relayoutAndRefresh();
@@ -136,6 +140,9 @@ private:
     void placeAfterBlock(int blockBottom);
     // Where a New Line that follows this step is put.
     QPointF newLinePlace();
+    // Whether the column the New Line after this step heads, put at `at`, is left out of the
+    // layout of a drag.
+    bool columnLeftOut(const QPointF &at);
 
     QPixmap m_picture;
     // The name as last shaped for painting, and its width.

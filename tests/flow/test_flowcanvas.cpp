@@ -1,6 +1,7 @@
 // The canvas with its scene, drops from the palette, mouse and keys, and the undo commands.
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
+#include "flow/canvas/StepFactory.h"
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/collisionItem.h"
@@ -421,6 +422,85 @@ private slots:
         QVERIFY(!main->m_pNext);
         canvas.stack()->undo();
         QCOMPARE(main->m_pNext, programModel().stepForKey(key));
+    }
+
+    // A drag moves only what the canvas shows of the pressed step's chain; the chain must
+    // still end as its whole layout, whether the release makes a move or the step comes back
+    // to where it was pressed.
+    void dragOfALongChainEndsAsItsWholeLayout_data()
+    {
+        QTest::addColumn<bool>("backToThePress");
+        QTest::newRow("released after a move") << false;
+        QTest::newRow("released where it was pressed") << true;
+    }
+
+    void dragOfALongChainEndsAsItsWholeLayout()
+    {
+        QFETCH(bool, backToThePress);
+        Canvas canvas;
+        ProgramModel &model = programModel();
+        // Thirty columns of ten steps, reaching thousands of pixels past the canvas's right edge.
+        QList<supermodule *> steps;
+        supermodule *last = canvas.view->mainStep();
+        for (int i = 1; i <= 300; ++i) {
+            supermodule *step = createModuleById(i % 10 == 0 ? kNewLineTypeId : 101);
+            canvas.view->programScene()->addItem(step);
+            step->moduleKey = model.takeKey();
+            model.enter(step->moduleKey, step);
+            last->m_pNext = step;
+            step->m_pParent = last;
+            steps << step;
+            last = step;
+        }
+        last->relayoutAndRefresh();
+        QVERIFY(canvas.view->mapFromScene(last->scenePos()).x() > 3 * canvas.view->width());
+        QList<QPointF> laidOut;
+        QList<QPainterPath> lines;
+        for (supermodule *step : qAsConst(steps)) {
+            laidOut << step->pos();
+            lines << step->connector.path();
+        }
+
+        supermodule *pressed = steps.at(2);
+        supermodule *below = steps.at(5);
+        const QPoint from = canvas.viewPoint(pressed);
+        canvas.send(QEvent::MouseButtonPress, from);
+        // Left, so that columns past the right edge come into view, then right past the press.
+        const QPoint delta(40, 25);
+        for (const QPoint &by : {QPoint(-300, 0), QPoint(-320, 0), QPoint(100, 0), QPoint(200, 0), delta})
+            canvas.send(QEvent::MouseMove, from + by, Qt::NoButton);
+        // What the canvas shows follows the step.
+        QCOMPARE(below->pos(), laidOut.at(5) + QPointF(delta));
+        QPoint to = from + delta;
+        if (backToThePress) {
+            canvas.send(QEvent::MouseMove, from, Qt::NoButton);
+            to = from;
+        }
+        const int commands = canvas.stack()->index();
+        canvas.send(QEvent::MouseButtonRelease, to);
+        QCOMPARE(canvas.stack()->index(), commands + (backToThePress ? 0 : 1));
+
+        // The whole layout from the head moves nothing and draws every line as it stands.
+        QList<QPointF> released;
+        QList<QPainterPath> releasedLines;
+        for (supermodule *step : qAsConst(steps)) {
+            released << step->pos();
+            releasedLines << step->connector.path();
+        }
+        supermodule *head = canvas.view->mainStep();
+        head->layoutNext();
+        head->layoutNext();
+        head->updateConnector();
+        for (int i = 0; i < steps.size(); ++i) {
+            QCOMPARE(steps.at(i)->pos(), released.at(i));
+            QVERIFY(steps.at(i)->connector.path() == releasedLines.at(i));
+        }
+        if (!backToThePress)
+            canvas.stack()->undo();
+        for (int i = 0; i < steps.size(); ++i) {
+            QCOMPARE(steps.at(i)->pos(), laidOut.at(i));
+            QVERIFY(steps.at(i)->connector.path() == lines.at(i));
+        }
     }
 };
 
