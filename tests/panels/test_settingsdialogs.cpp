@@ -327,10 +327,12 @@ private slots:
     void batteryToolWithoutController()
     {
         hid->present = false;
+        // The 60 attempts come 20 ms apart here; their number is what ends the procedure.
+        device::HidConnecting::setIntervalForTests(20);
         ToolBatteryDialog dialog;
+        device::HidConnecting::setIntervalForTests(kConnectIntervalMs);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton *>("UnallowSetting"), Qt::LeftButton);
-        // 60 attempts 100 ms apart.
         QTRY_VERIFY_WITH_TIMEOUT(dialog.tipLabel()->isVisible(), 15000);
         QCOMPARE(dialog.tipLabel()->text(), QStringLiteral("连接控制器失败"));
         QVERIFY(script->sent().isEmpty());
