@@ -184,7 +184,8 @@ private slots:
     void cleanup()
     {
         // A transfer gives the worker's port back 100 ms after its end.
-        QTRY_VERIFY_WITH_TIMEOUT(!SerialPort::instance()->isHeld(), 250);
+        QTest::qWait(250);
+        QVERIFY(!SerialPort::instance()->isHeld());
         if (SerialPort::instance()->isOpen())
             SerialPort::instance()->closePort();
         SerialPort::setPortLister(nullptr);
