@@ -3,11 +3,20 @@
 
 namespace device {
 
+namespace {
+int testIntervalMs = 0;
+} // namespace
+
 HidConnecting::HidConnecting(QObject *parent, int intervalMs, int maxAttempts)
     : QObject(parent), m_maxAttempts(maxAttempts)
 {
-    m_timer.setInterval(intervalMs);
+    m_timer.setInterval(testIntervalMs > 0 ? testIntervalMs : intervalMs);
     connect(&m_timer, &QTimer::timeout, this, &HidConnecting::onConnectTimeout);
+}
+
+void HidConnecting::setIntervalForTests(int intervalMs)
+{
+    testIntervalMs = intervalMs;
 }
 
 void HidConnecting::start()

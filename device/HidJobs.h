@@ -13,6 +13,9 @@ class HidConnecting : public QObject
     Q_OBJECT
 public:
     HidConnecting(QObject *parent, int intervalMs, int maxAttempts);
+    // Only for tests: the procedures made from then on try at this interval instead of their
+    // own, so that a test need not wait out a second before each first try (0: their own).
+    static void setIntervalForTests(int intervalMs);
     // Closes the device, then tries to open it once per interval.
     void start();
     void stop() { m_timer.stop(); }

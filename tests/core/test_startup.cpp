@@ -187,7 +187,10 @@ private slots:
     void logLevelFromCommandLine()
     {
         QFile::remove(configFile());
-        const QString log = runUntilLogged({"--loglevel", "WARNING"}, "Q_LITTLE_ENDIAN");
+        // The start's info lines stay out; any line that makes it in comes after where the
+        // first of them would be (the offscreen platform's own warning comes with the window).
+        const QString log = runUntilLogged({"--loglevel", "WARNING"}, "] <> ");
+        QVERIFY(log.contains("[Warning] <> "));
         QVERIFY(!log.contains("Starting Brikka version"));
         const QString debugLog = runUntilLogged({"--loglevel", "debug"}, "primaryScreen");
         QVERIFY(debugLog.contains("[Debug  ]"));

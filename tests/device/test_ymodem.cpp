@@ -90,12 +90,23 @@ bool ended(QProcess &process, int ms)
     return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
 }
 
+// The pause between the controller's answer and the transfer that the downloads against rb
+// take: the controller's side starts rb in it, and a second of it per run adds nothing.
+constexpr int kRbHandOverMs = 300;
+
+// A sender with the shorter pause before the transfer, which ymodem_peer.py is told of.
+void shortenHandOver(YModemSender &sender)
+{
+    sender.setTimings(1000, kRbHandOverMs, 3000);
+}
+
 // Starts ymodem_peer.py with rb on the far end of a line, and waits until rb listens.
 bool startRbPeer(QProcess &peer, const QString &far, const QTemporaryDir &inbox)
 {
     peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     peer.start(QStringLiteral(KT_PYTHON),
-               {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), far, inbox.path(), QStringLiteral("0.2")});
+               {QStringLiteral(KT_PEER_SCRIPTS "/ymodem_peer.py"), far, inbox.path(), QStringLiteral("0.2"),
+                QString::number(kRbHandOverMs / 1000.0)});
     if (!peer.waitForStarted())
         return false;
     return QTest::qWaitFor([&] { return QFileInfo::exists(inbox.filePath(QStringLiteral("ready"))); }, 10000);
@@ -508,6 +519,7 @@ private slots:
             QProcess peer;
             QVERIFY(startRbPeer(peer, line.far(), inbox));
             YModemSender sender;
+            shortenHandOver(sender);
             QSignalSpy completed(&sender, &BaseFileSender::completed);
             sender.start(path, 1, 0);
             QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 20000);
@@ -550,6 +562,7 @@ private slots:
         QProcess peer;
         QVERIFY(startRbPeer(peer, line.far(), inbox));
         YModemSender sender;
+        shortenHandOver(sender);
         QSignalSpy completed(&sender, &BaseFileSender::completed);
         QSignalSpy progress(&sender, &BaseFileSender::progress);
         sender.start(path, 1, 0);

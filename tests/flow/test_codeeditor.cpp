@@ -711,6 +711,9 @@ private slots:
         QVERIFY(!scene.view->isVisible());
         scene.view->setCode(QStringLiteral("float level;\n"));
         QCOMPARE(scene.view->refreshTimer->interval(), 5000);
+        QVERIFY(scene.view->refreshTimer->isActive());
+        // The running timer, not its five seconds, is what this is about.
+        scene.view->refreshTimer->setInterval(100);
         QTRY_COMPARE_WITH_TIMEOUT(scene.view->globalsItem->childCount(), 1, 12000);
         QCOMPARE(scene.view->globalsItem->child(0)->text(0), QStringLiteral("level"));
     }

@@ -3,6 +3,7 @@
 #include "HidScript.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/TRText.h"
+#include "device/HidJobs.h"
 #include "device/hidCommuncation.h"
 #include "panels/KvComboBox.h"
 #include "panels/MotorWidget.h"
@@ -25,6 +26,9 @@
 using device::hidCommuncation;
 
 namespace {
+// The connect procedure tries every 100 ms here instead of once a second; 60 tries still
+// outlast every wait with the link down.
+constexpr int kConnectIntervalMs = 100;
 constexpr int kConnectMs = 5000;
 // The model code of the IDE's default controller type (4).
 const char kModelReply[] = "02 00 00 08 0b 00 52 56 31 37 35 37";
@@ -102,6 +106,7 @@ private slots:
     {
         hid = std::make_shared<FakeHidState>();
         hidCommuncation::create(makeFakeHidBackend(hid));
+        device::HidConnecting::setIntervalForTests(kConnectIntervalMs);
     }
     void init()
     {
@@ -119,7 +124,11 @@ private slots:
         QCoreApplication::processEvents();
         script.reset();
     }
-    void cleanupTestCase() { hidCommuncation::release(); }
+    void cleanupTestCase()
+    {
+        device::HidConnecting::setIntervalForTests(0);
+        hidCommuncation::release();
+    }
 
     void sensorTypeTable()
     {

@@ -1,6 +1,7 @@
 // The controller settings dialog and the battery permission tool against the fake HID device
 // behind the link's backend: scripted replies per command, or none.
 #include "HidScript.h"
+#include "device/HidJobs.h"
 #include "device/hidCommuncation.h"
 #include "panels/SettingsDialog.h"
 #include "panels/ToolBatteryDialog.h"
@@ -17,7 +18,9 @@ using device::hidCommuncation;
 using Look = SettingsDialog::StatusLook;
 
 namespace {
-// The connect procedure tries once a second; the first try opens the fake device.
+// The connect procedures try every 100 ms here, as the battery tool's own does (the settings
+// dialog's tries once a second); the first try opens the fake device.
+constexpr int kConnectIntervalMs = 100;
 constexpr int kConnectMs = 4000;
 // Longer than a request's wait for its reply.
 constexpr int kReplyWaitMs = 4000;
@@ -58,6 +61,7 @@ private slots:
     {
         hid = std::make_shared<FakeHidState>();
         hidCommuncation::create(makeFakeHidBackend(hid));
+        device::HidConnecting::setIntervalForTests(kConnectIntervalMs);
     }
     void init()
     {
@@ -73,7 +77,11 @@ private slots:
         QCoreApplication::processEvents();
         script.reset();
     }
-    void cleanupTestCase() { hidCommuncation::release(); }
+    void cleanupTestCase()
+    {
+        device::HidConnecting::setIntervalForTests(0);
+        hidCommuncation::release();
+    }
 
     // The form as it opens, before the link is up: three buttons disabled, the warning look.
     void formBeforeTheLink()
@@ -319,10 +327,12 @@ private slots:
     void batteryToolWithoutController()
     {
         hid->present = false;
+        // The 60 attempts come 20 ms apart here; their number is what ends the procedure.
+        device::HidConnecting::setIntervalForTests(20);
         ToolBatteryDialog dialog;
+        device::HidConnecting::setIntervalForTests(kConnectIntervalMs);
         dialog.show();
         QTest::mouseClick(dialog.findChild<QPushButton *>("UnallowSetting"), Qt::LeftButton);
-        // 60 attempts 100 ms apart.
         QTRY_VERIFY_WITH_TIMEOUT(dialog.tipLabel()->isVisible(), 15000);
         QCOMPARE(dialog.tipLabel()->text(), QStringLiteral("连接控制器失败"));
         QVERIFY(script->sent().isEmpty());

@@ -10,8 +10,10 @@
 #include "app/host/BlockIdeDeviceHost.h"
 #include "common/WindowRequests.h"
 #include "device/LinkServices.h"
+#include "device/update/AppDownloader.h"
 #include "device/update/FirmwareStore.h"
 #include "device/update/Hotfix.h"
+#include "device/update/HttpRequest.h"
 #include "device/updateui/FWUpgradeDialog.h"
 #include "device/updateui/UpgradeDialog.h"
 #include "common/widgets/NotificationWidget.h"
@@ -109,7 +111,13 @@ class TestUpdateDialogs : public QObject
         auto *dialog = new UpgradeDialog(parent);
         dialog->setStallTimeout(1500);
         dialog->startCheck();
-        QTest::qWait(1500);
+        // Each query and firmware download is the dialog's child until its answer is handled.
+        QTest::qWaitFor(
+            [dialog] {
+                return !dialog->findChild<update::HttpRequest *>(QString(), Qt::FindDirectChildrenOnly)
+                       && !dialog->findChild<update::AppDownloader *>(QString(), Qt::FindDirectChildrenOnly);
+            },
+            10000);
         QTest::qWaitFor([dialog] { return !dialog->hotfix()->isRunning(); }, 10000);
         QTest::qWait(300);
         return dialog;

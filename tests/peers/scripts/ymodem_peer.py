@@ -6,7 +6,8 @@ reaches the line, and rb sometimes throws the start of that block away with its 
 flush and waits for it in vain: once the file is complete, rb gets a few seconds to end.
 A file "ready" appears in the folder once the pty is open, and rb's process id goes into
 rb.pid. Exits with rb's exit code, or 0 when rb had to be stopped after a complete file.
-Usage: ymodem_peer.py <pty> <folder> [seconds the board stays on the line afterwards, 2.5]"""
+Usage: ymodem_peer.py <pty> <folder> [seconds the board stays on the line afterwards, 2.5]
+                      [the sender's pause between the answer and its transfer in seconds, 1.0]"""
 import os
 import subprocess
 import sys
@@ -18,6 +19,7 @@ import tty
 def main():
     pty, folder = sys.argv[1], sys.argv[2]
     linger = float(sys.argv[3]) if len(sys.argv) > 3 else 2.5
+    hand_over = float(sys.argv[4]) if len(sys.argv) > 4 else 1.0
     fd = os.open(pty, os.O_RDWR | os.O_NOCTTY)
     tty.setraw(fd)
     # From here on nothing sent to the pty is lost.
@@ -34,8 +36,8 @@ def main():
     os.write(fd, answer[:12])
     time.sleep(0.05)
     os.write(fd, answer[12:])
-    # The sender starts its transfer a second after the answer.
-    time.sleep(1.3)
+    # The sender starts its transfer a moment after the answer; rb starts once it waits.
+    time.sleep(hand_over + 0.3)
     termios.tcflush(fd, termios.TCIFLUSH)
     rb = subprocess.Popen(['rb', '-b', '-y'], stdin=fd, stdout=fd, stderr=subprocess.DEVNULL, cwd=folder)
     # A test that kills the receiver mid-transfer finds it here.
