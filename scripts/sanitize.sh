@@ -34,6 +34,10 @@ fi
 export ASAN_OPTIONS="detect_leaks=0:halt_on_error=1:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen
+# Unoptimised frames under ASan are several times the size of the program's own, and a stack of
+# thousands of blocks is taken down by recursion (the damaged-files test opens one): a larger
+# stack for the tests and fuzz runs, so that only a real overflow is reported.
+ulimit -s 65536 2>/dev/null || ulimit -s unlimited 2>/dev/null || true
 
 if [ "$tests" = all ]; then
   cmake --build "$build" --parallel "$jobs"

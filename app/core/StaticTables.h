@@ -58,7 +58,6 @@ constexpr int kVariableBlockColor = 0xF0C800;      // rgb(240, 200, 0)
 constexpr int kListBlockColor = 0xCC5B22;
 constexpr int kCodeBlockColor = 0xF7931E;          // raw code blocks
 constexpr int kMenuCopyFallbackColor = 0x64C8FF;   // rgb(100, 200, 255): no block to copy from
-constexpr int kDefaultCategoryColor = 0x8066F9;
 
 // x positions of the notch in a block's top edge and the empty mouth height of C blocks,
 // derived from the outline's notch start and depth.
