@@ -284,7 +284,9 @@ void TestTableRobotLink::playingDisablesTablesAndSendsNoPose()
     emit player->stepChanged(0, 2);   // the player reached a step: shown, not sent
     QCOMPARE(e->stepTable()->currentRow(), 2);
     QTest::qWait(300);
-    QCOMPARE(sent().size(), 0);
+    // The player sends its own step frames meanwhile (another command, 56 bytes); what must not
+    // go is a pose frame of the table's.
+    QCOMPARE(sentOfSize(58).size(), 0);
     e->toolbar()->OnOline();   // stop
     QVERIFY(!e->isPlaying());
     QVERIFY(e->robotLink()->syncRunning());
