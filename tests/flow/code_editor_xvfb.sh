@@ -34,7 +34,9 @@ titled() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
 question() { box="$(xdotool search --onlyvisible --name '^Application$' | head -1)"; [ -n "$box" ]; }
 running() { kill -0 "$pid" 2>/dev/null; }
 
-win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | tail -1)" || fail "no window"
+# The C editor is a window of its own beside the main one, and under load it may be mapped
+# after it: wait for the window that names the file.
+win="$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name 'car\.kqc' | tail -1)" || fail "no window"
 prefix="Korvanite Nerivo v1.5.19 2022-11-25:  $source"
 eventually titled "$prefix" || fail "title: $(xdotool getwindowname "$win")"
 

@@ -52,7 +52,7 @@ trap 'kill $pid 2>/dev/null || true; kill $wm 2>/dev/null || true; rm -rf "$WORK
 box="$(timeout 20 xdotool search --sync --onlyvisible --name '^Recover unsaved changes$' | head -1)" || fail "no recovery prompt"
 [ -n "$box" ] || fail "no recovery prompt"
 xdotool windowactivate --sync "$box" key Return
-titled() { win="$(xdotool search --onlyvisible --pid "$pid" --name 'lesson.kqf' | head -1)"; [ -n "$win" ] && \
+titled() { win="$(xdotool search --all --onlyvisible --pid "$pid" --name 'lesson.kqf' | head -1)"; [ -n "$win" ] && \
            [ "$(xdotool getwindowname "$win")" = "Korvanite Nerivo v1.5.19 2022-11-25:  $kqf*" ]; }
 eventually titled || fail "title after the restore: $(xdotool search --onlyvisible --pid "$pid" | while read -r w; do xdotool getwindowname "$w"; done)"
 xdotool windowactivate --sync "$win" key ctrl+s
