@@ -70,8 +70,12 @@ bool StartupPictures::decodeNext()
     if (at >= m_files.size())
         return false;
     const QString &file = m_files.at(at);
-    // The reader QPixmap::load uses, so the picture is the one it would have read.
-    QImage image = QImageReader(file).read();
+    // The reader QPixmap::load uses, so the picture is the one it would have read. Told the
+    // format its file name gives, it reads the picture with that format's own handler and
+    // does not first load every image plugin to ask whether one of them claims the file.
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (!image.isNull())
         m_pictures[at] = {cacheKey(file), inPixmapFormat(std::move(image))};
     return true;

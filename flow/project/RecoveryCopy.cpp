@@ -21,6 +21,17 @@ constexpr qint64 kMaxSideBytes = 64 * 1024;
 
 RecoveryCopy::RecoveryCopy(const QString &folder) : m_folder(folder), m_marker(markerPath())
 {
+    m_taking = std::async(std::launch::async, [this] { takeMarker(); });
+}
+
+void RecoveryCopy::waitForMarker() const
+{
+    if (m_taking.valid())
+        m_taking.get();
+}
+
+void RecoveryCopy::takeMarker()
+{
     // The marker stays as long as its program lives, however long that is: only a marker whose
     // program is gone counts as left behind.
     m_marker.setStaleLockTime(0);
@@ -38,6 +49,7 @@ RecoveryCopy::RecoveryCopy(const QString &folder) : m_folder(folder), m_marker(m
 
 RecoveryCopy::~RecoveryCopy()
 {
+    waitForMarker();
     if (!m_owned)
         return;
     discard();
@@ -67,6 +79,7 @@ void RecoveryCopy::readLeft(bool sessionDied)
 
 bool RecoveryCopy::write(const QByteArray &xml, const QByteArray &actionBlock, const QString &projectPath)
 {
+    waitForMarker();
     if (!m_owned)
         return false;
     if (m_write.valid() && m_write.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
@@ -103,6 +116,7 @@ QString RecoveryCopy::finishWrite()
 
 void RecoveryCopy::discard()
 {
+    waitForMarker();
     const QString failed = finishWrite();
     if (!failed.isEmpty())
         qWarning() << "recovery copy not written:" << failed;

@@ -215,12 +215,14 @@ int runNerivo(int argc, char **argv)
     HidControllerLink controller;
     installControllerLink(&controller);
     NerivoDeviceHost::install();
+    // The window's pictures go into the pixmap cache while the font worker still reads the
+    // system's fonts: none of that needs a font, and the thread would otherwise only wait.
+    pictures.install();
     // The interface font last: nothing before needs a font, and the worker reads the system's
     // fonts meanwhile.
     fonts.ready();
     applyLanguageFont(Language::systemLanguage());
 
-    pictures.install();
     auto window = std::make_unique<MainWindow>();
     window->showMaximized();
     // The changes a crash left come back first; a file named on the command line then opens

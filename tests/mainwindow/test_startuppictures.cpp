@@ -5,6 +5,7 @@
 #include "app/window/Startup.h"
 #include "common/widgets/StartupPictures.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -15,6 +16,21 @@ class TestStartupPictures : public QObject
     Q_OBJECT
 private slots:
     void init() { QPixmapCache::clear(); }
+
+    // First, before anything here reads a picture the ordinary way: the worker reads each
+    // picture with the handler its file name gives and loads none of Qt's image plugins, which
+    // would only be asked and refuse a PNG.
+    void readsThroughNoImagePlugin()
+    {
+        StartupPictures pictures(firstWindowPictures());
+        QCOMPARE(pictures.install(), firstWindowPictures().size());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QList<QByteArray> mapped = maps.readAll().split('\n');
+        QVERIFY(!mapped.isEmpty());
+        for (const QByteArray &line : mapped)
+            QVERIFY2(!line.contains("/imageformats/"), line.constData());
+    }
 
     void installedPictureIsTheOneQtReads_data()
     {
