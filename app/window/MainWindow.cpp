@@ -82,6 +82,18 @@ namespace {
 constexpr int kPreviewMinWidth = 400;
 constexpr int kPreviewMinHeight = 600;
 
+// The block editor's page paints all of its area with its style-sheet colour, so it tells the
+// painting that it is opaque: the window's own background and the black backdrop, which the
+// page covers, are then not painted under it first.
+class BlockEditorPage : public QWidget
+{
+public:
+    explicit BlockEditorPage(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { CommonHelper::drawStyledBackground(this); }
+};
+
 // The window's Bluetooth dialog for the device services until they first show it: then it
 // makes the dialog, which takes over as their dialog. The dialog gets the controller type and
 // the clock of the window's start, as if it had been made with the window.
@@ -210,7 +222,7 @@ void MainWindow::buildLayout()
     sMainWindow = this;
     sPopupParent = this;
 
-    mainWidget = new QWidget(this);
+    mainWidget = new BlockEditorPage(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
     auto *column = new QVBoxLayout(mainWidget);
     column->setSpacing(0);
