@@ -142,8 +142,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     setObjectName(QStringLiteral("MainWindow"));
     resize(1001, 655);
-    setCentralWidget(new QWidget(this));
-    centralWidget()->setObjectName(QStringLiteral("centralWidget"));
     // The window keeps a status bar it never shows; made once the window is on screen, since
     // its size grip's metrics would load the interface font's engine on the way to the first
     // frame.
