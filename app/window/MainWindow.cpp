@@ -64,6 +64,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -82,16 +84,21 @@ namespace {
 constexpr int kPreviewMinWidth = 400;
 constexpr int kPreviewMinHeight = 600;
 
-// The block editor's page paints all of its area with its style-sheet colour, so it tells the
-// painting that it is opaque: the window's own background and the black backdrop, which the
-// page covers, are then not painted under it first.
+// The block editor's page fills all of its area with its background (the style sheet's colour,
+// which the style sheet puts in its palette), so it tells the painting that it is opaque: the
+// window's own background and the black backdrop, which the page covers, are then not painted
+// under it first.
 class BlockEditorPage : public QWidget
 {
 public:
     explicit BlockEditorPage(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 protected:
-    void paintEvent(QPaintEvent *) override { CommonHelper::drawStyledBackground(this); }
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), palette().window());
+    }
 };
 
 // The window's Bluetooth dialog for the device services until they first show it: then it
