@@ -4,14 +4,25 @@
 
 #include <algorithm>
 
+namespace {
+TRText *sInstance = nullptr;
+} // namespace
+
 TRText *TRText::instance()
 {
-    static TRText *sInstance = nullptr;
     if (!sInstance) {
         sInstance = new TRText;
         sInstance->init();
     }
     return sInstance;
+}
+
+void TRText::reload()
+{
+    if (sInstance)
+        sInstance->init();
+    else
+        instance();
 }
 
 void TRText::init()

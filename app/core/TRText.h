@@ -12,6 +12,9 @@ class TRText : public QObject
     Q_OBJECT
 public:
     static TRText *instance();
+    // The table under the translators installed now: a table made before is filled again, one
+    // not made yet is made (and so filled) once.
+    static void reload();
 
     // Assigns every entry again under the translators installed now; the keys stay the same.
     void init();

@@ -64,6 +64,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -81,6 +83,23 @@
 namespace {
 constexpr int kPreviewMinWidth = 400;
 constexpr int kPreviewMinHeight = 600;
+
+// The block editor's page fills all of its area with its background (the style sheet's colour,
+// which the style sheet puts in its palette), so it tells the painting that it is opaque: the
+// window's own background and the black backdrop, which the page covers, are then not painted
+// under it first.
+class BlockEditorPage : public QWidget
+{
+public:
+    explicit BlockEditorPage(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), palette().window());
+    }
+};
 
 // The window's Bluetooth dialog for the device services until they first show it: then it
 // makes the dialog, which takes over as their dialog. The dialog gets the controller type and
@@ -130,8 +149,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     setObjectName(QStringLiteral("MainWindow"));
     resize(1001, 655);
-    setCentralWidget(new QWidget(this));
-    centralWidget()->setObjectName(QStringLiteral("centralWidget"));
     // The window keeps a status bar it never shows; made once the window is on screen, since
     // its size grip's metrics would load the interface font's engine on the way to the first
     // frame.
@@ -210,7 +227,7 @@ void MainWindow::buildLayout()
     sMainWindow = this;
     sPopupParent = this;
 
-    mainWidget = new QWidget(this);
+    mainWidget = new BlockEditorPage(this);
     mainWidget->setObjectName(QStringLiteral("mainWidget"));
     auto *column = new QVBoxLayout(mainWidget);
     column->setSpacing(0);

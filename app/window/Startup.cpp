@@ -227,7 +227,7 @@ void startBlockIdeServices(StartupFonts &fonts)
     // (none: the link stays down) once it is on screen: the library brings the system bus.
     BluetoothInstance::create(BluetoothInstance::Bridge::Later);
     Language::instance()->init();
-    TRText::instance()->init();
+    TRText::reload();
     initLedSymbols();
     initLedEmotions();
     if (QScreen *screen = QGuiApplication::primaryScreen())

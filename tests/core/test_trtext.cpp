@@ -94,6 +94,7 @@ private slots:
     void tableHoldsAllKeys();
     void tableOrderAndLiterals();
     void secondInitKeepsKeys();
+    void reloadFillsUnderNewTranslators();
     void emptyAndUnknownKeys();
     void untranslatedTexts();
 
@@ -199,11 +200,30 @@ void TestTRText::secondInitKeepsKeys()
     {
         ScopedLanguage en(resourceOf("en"));
         QVERIFY(en.loaded);
-        t->init();  // start-up runs it twice
+        t->init();  // a table filled again keeps its keys
         QCOMPARE(t->size(), 711);
         QCOMPARE(t->keys(), before);
     }
     QCOMPARE(t->size(), 711);
+}
+
+void TestTRText::reloadFillsUnderNewTranslators()
+{
+    // The table was read before the translator came: start-up's reload fills it again.
+    TRText *t = TRText::instance();
+    t->init();
+    const QString source = t->text(QStringLiteral("k_motion"));
+    QTranslator translator;
+    QVERIFY(translator.load(resourceOf("en")));
+    QCoreApplication::installTranslator(&translator);
+    QCOMPARE(t->text(QStringLiteral("k_motion")), source);
+    TRText::reload();
+    QCOMPARE(TRText::instance(), t);
+    QCOMPARE(t->text(QStringLiteral("k_motion")), QStringLiteral("Motion"));
+    QCOMPARE(t->size(), 711);
+    QCoreApplication::removeTranslator(&translator);
+    TRText::reload();
+    QCOMPARE(t->text(QStringLiteral("k_motion")), source);
 }
 
 void TestTRText::emptyAndUnknownKeys()

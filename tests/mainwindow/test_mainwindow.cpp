@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
@@ -334,6 +335,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page, Qt::Key_Q, Qt::ControlModifier);
         QTRY_VERIFY(!window->isVisible());
+    }
+
+    // The block editor page tells the painting it is opaque, so nothing under it is painted: it
+    // fills every pixel of its own, in the colour the style sheet gives it, also after the
+    // action editor had its place.
+    void blockEditorPageFillsItsArea()
+    {
+        QWidget *page = window->blockEditorPage();
+        QVERIFY(page->testAttribute(Qt::WA_OpaquePaintEvent));
+        page->setStyleSheet(QStringLiteral("QWidget#mainWidget { background-color: rgb(12, 200, 34); }"));
+        window->switchMainView(2);
+        window->switchMainView(1);
+        for (QWidget *child : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            child->hide();
+        const QImage picture = page->grab().toImage();
+        QVERIFY(!picture.isNull());
+        for (int y = 0; y < picture.height(); y += 7)
+            for (int x = 0; x < picture.width(); x += 7)
+                QCOMPARE(picture.pixelColor(x, y), QColor(12, 200, 34));
     }
 
     void switchMainView()
