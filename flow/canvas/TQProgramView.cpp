@@ -126,6 +126,8 @@ void TQProgramView::editWithUndo(supermodule *step)
     QUndoStack *stack = currentUndoStack();
     const StepAttributes before = editedAttributes(step);
     step->openDialog();
+    // What the dialog changed may reach further or less far, and nothing laid it out again.
+    supermodule::forgetLaidOutChains();
     const StepAttributes after = editedAttributes(step);
     if (after == before)
         return;
@@ -418,6 +420,9 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
     // of the part each step it moves leaves and takes, thousands when the step drags a long
     // chain along.
     m_scene->update();
+    // The release lays out again what the drag moved, from the dragged step's column, in the
+    // chain it leaves and in the one it joins; a release that moved nothing forgets instead.
+    const supermodule::LaidOutAgainAfter laidOutAgain;
     const QPointF here = mapToScene(event->pos());
     step->moveBy(here.x() - m_lastScenePos.x(), here.y() - m_lastScenePos.y());
     m_lastScenePos = here;
@@ -459,6 +464,7 @@ void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
             move = stack->command(stack->index() - 1);
         } else {
             // Back where it was pressed, with no move to lay the chain out.
+            supermodule::forgetLaidOutChains();
             if (m_tailLeftOut)
                 step->layoutNext();
             step->chainHead()->updateConnector();

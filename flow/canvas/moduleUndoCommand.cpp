@@ -29,6 +29,9 @@ supermodule *detach(supermodule *step)
 
 void unlink(supermodule *step)
 {
+    // The steps after the gap keep their places, and what it leaves may become chains of its
+    // own: not laid out.
+    supermodule::forgetLaidOutChains();
     if (supermodule *parent = detach(step))
         parent->chainHead()->updateConnector();
 }
@@ -55,6 +58,8 @@ addCommand::addCommand(TQProgramView *view, double dropX, double dropY, int type
 
 void addCommand::redo()
 {
+    // The step made joins a chain that is then laid out again from its column, or stands alone.
+    const supermodule::LaidOutAgainAfter laidOutAgain;
     supermodule *step = createModuleById(m_typeId);
     if (!step) {
         emit m_view->moduleUpdateSignal();
@@ -190,23 +195,11 @@ supermodule **linkOf(supermodule *parent, Attachment::Link link)
     return nullptr;
 }
 
-} // namespace
-
-moveCommand::moveCommand(TQProgramView *view, int key, const QPointF &oldPos,
-                         const Attachment &oldAt, const QPointF &newPos, const Attachment &newAt)
-    : m_view(view), m_key(key), m_old(oldPos), m_oldAt(oldAt), m_new(newPos), m_newAt(newAt)
+// Puts the step at `pos`, hung where `at` says, and lays out both the place it leaves and the
+// place it takes, from their columns.
+void putAt(supermodule *step, const QPointF &pos, const Attachment &at)
 {
-}
-
-void moveCommand::place(const QPointF &pos, const Attachment &at)
-{
-    supermodule *step = programModel().stepForKey(m_key);
-    if (!step) {
-        emit m_view->moduleUpdateSignal();
-        return;
-    }
-    // Painted again whole, asked first so that the scene keeps no account of each step moved.
-    m_view->programScene()->update();
+    const supermodule::LaidOutAgainAfter laidOutAgain;
     supermodule *parent = at.link == Attachment::Loose ? nullptr : parentOf(at);
     supermodule **link = parent ? linkOf(parent, at.link) : nullptr;
     // The place the step leaves and the place it takes are laid out together once it is there.
@@ -226,6 +219,26 @@ void moveCommand::place(const QPointF &pos, const Attachment &at)
         step->snapToNeighbour(&target, &kind);
     }
     supermodule::relayoutChanged(oldParent, step);
+}
+
+} // namespace
+
+moveCommand::moveCommand(TQProgramView *view, int key, const QPointF &oldPos,
+                         const Attachment &oldAt, const QPointF &newPos, const Attachment &newAt)
+    : m_view(view), m_key(key), m_old(oldPos), m_oldAt(oldAt), m_new(newPos), m_newAt(newAt)
+{
+}
+
+void moveCommand::place(const QPointF &pos, const Attachment &at)
+{
+    supermodule *step = programModel().stepForKey(m_key);
+    if (!step) {
+        emit m_view->moduleUpdateSignal();
+        return;
+    }
+    // Painted again whole, asked first so that the scene keeps no account of each step moved.
+    m_view->programScene()->update();
+    putAt(step, pos, at);
     // A step taken from a task's chain or put into one changes its width: the tasks right of
     // it move, as after the drag itself.
     m_view->layoutTasks();
@@ -355,6 +368,9 @@ void parameterCommand::apply(const StepAttributes &from, const StepAttributes &t
         // A head's name is the sub-program's: its table entry and its call steps follow it.
         m_view->setSubProgramName(head->typeId, to.value(QStringLiteral("proname")));
     } else if (step) {
+        // The values read may change what the step holds and how far it reaches, with no
+        // layout after.
+        supermodule::forgetLaidOutChains();
         QDomDocument doc;
         QDomElement element = ownElement(step, doc);
         // Without its child chains the step reads its own values and keeps the chains it has.

@@ -96,6 +96,16 @@ void unlinkFromParent(supermodule *step)
     parent->chainHead()->updateConnector();
 }
 
+// What tells whether a chain stands as its layout puts it (supermodule::forgetLaidOutChains).
+struct LaidOutChains
+{
+    // Counts forgetLaidOutChains: a chain marked laid out at this count stands so still.
+    quint64 count = 1;
+    // Inside a layout, or an edit that lays out again what it moves: moves forget nothing.
+    int laidOutAfter = 0;
+};
+LaidOutChains laidOutChains;
+
 } // namespace
 
 supermodule::supermodule(const ModuleTypeEntry &entry)
@@ -135,6 +145,11 @@ QPixmap sharedPicture(const QString &path)
 
 void supermodule::commonSetUp()
 {
+    // A step made may join any chain, in any place: until the edit that makes it lays out
+    // again, no chain is known to stand laid out. Its moves are watched for the same reason.
+    if (!laidOutChains.laidOutAfter)
+        forgetLaidOutChains();
+    setFlag(ItemSendsGeometryChanges);
     m_picture = sharedPicture(picturePath);
     connector.setParentItem(this);
     connector.setZValue(-10);
@@ -191,6 +206,41 @@ void supermodule::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void supermodule::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsItem::mouseDoubleClickEvent(event);
+}
+
+QVariant supermodule::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // Whoever sets the flags keeps the one the watch of moves needs.
+    if (change == ItemFlagsChange)
+        return QGraphicsItem::itemChange(change, value.toUInt() | ItemSendsGeometryChanges);
+    if (change == ItemPositionHasChanged && !laidOutChains.laidOutAfter)
+        forgetLaidOutChains();
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void supermodule::forgetLaidOutChains()
+{
+    ++laidOutChains.count;
+}
+
+supermodule::LaidOutAgainAfter::LaidOutAgainAfter()
+{
+    ++laidOutChains.laidOutAfter;
+}
+
+supermodule::LaidOutAgainAfter::~LaidOutAgainAfter()
+{
+    --laidOutChains.laidOutAfter;
+}
+
+bool supermodule::chainLaidOut() const
+{
+    return m_laidOutAt == laidOutChains.count;
+}
+
+void supermodule::markChainLaidOut()
+{
+    m_laidOutAt = laidOutChains.count;
 }
 
 void supermodule::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
@@ -726,11 +776,18 @@ bool newLineInside(const supermodule *step)
 // block's layout: then the second pass runs from the head. `from` is a step of the head's chain
 // before which neither the change nor the first pass moved anything: a New Line before it is
 // placed from columns that stayed as they were, so it is where a second pass would put it.
-supermodule *secondPassStart(supermodule *head, supermodule *from)
+bool newLineInChildChain(const supermodule *head)
 {
-    for (supermodule *s = head; s; s = s->m_pNext)
+    for (const supermodule *s = head; s; s = s->m_pNext)
         if (newLineInside(s->m_pLeft) || newLineInside(s->m_pRight))
-            return head;
+            return true;
+    return false;
+}
+
+supermodule *secondPassStart(supermodule *head, supermodule *from, bool newLineInChild)
+{
+    if (newLineInChild)
+        return head;
     for (supermodule *s = from; s && s->m_pNext; s = s->m_pNext)
         if (s->newLineWouldMove())
             return s;
@@ -740,6 +797,7 @@ supermodule *secondPassStart(supermodule *head, supermodule *from)
 // Lays the plan's chain out; the step from which its connectors are to be drawn again.
 supermodule *runLayout(const LayoutPlan &plan)
 {
+    const supermodule::LaidOutAgainAfter layingOut;
     supermodule *head = plan.head;
     supermodule *from = plan.columnStart;
     // A pass moves nothing before the first step it moves, so no connector before that step's
@@ -752,7 +810,13 @@ supermodule *runLayout(const LayoutPlan &plan)
         if (moved)
             from = earlierOnChain(head, from, layoutPlan(moved).columnStart);
     };
-    pass(head);
+    // A chain that stands laid out keeps the places of everything before the change's column,
+    // where a pass from its head would put them again: its layout starts there. A New Line
+    // in a child chain is placed in the middle of its block's layout, from a column not yet
+    // placed: such a chain is always laid out from its head.
+    const bool newLineInChild = newLineInChildChain(head);
+    const bool wasLaidOut = head->chainLaidOut() && !newLineInChild;
+    pass(wasLaidOut ? plan.columnStart : head);
     if (programModel().programRoots.contains(head)) {
         // A program's first column keeps its left edge between 30 and 380 past the head.
         const int n = int(head->columnRect().left() - head->boundingRect().width());
@@ -763,8 +827,13 @@ supermodule *runLayout(const LayoutPlan &plan)
         }
     }
     if (plan.passedNewLine)
-        if (supermodule *start = secondPassStart(head, from))
+        if (supermodule *start = secondPassStart(head, from, newLineInChild))
             pass(start);
+    // Laid out now as a second pass from the head would leave it: every New Line placed from
+    // its column as that column stands. A chart read from a file and changed in its first
+    // column has had one pass only, over columns as the file put them.
+    if (!newLineInChild && (wasLaidOut || plan.passedNewLine || !secondPassStart(head, head, false)))
+        head->markChainLaidOut();
     return from;
 }
 
