@@ -429,12 +429,13 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
     // What follows the step beyond the canvas's right edge is laid out when the drag ends. The
     // margin holds what a column draws left of its steps: branch points, words and lines.
     const qreal shownRight = mapToScene(viewport()->rect()).boundingRect().right() + 300;
-    if (step->layoutNextWithin(shownRight))
+    supermodule *leftOut = step->layoutNextWithin(shownRight);
+    if (leftOut)
         m_tailLeftOut = true;
     supermodule *target = nullptr;
     int kind = 0;
     step->snapToNeighbour(&target, &kind);
-    step->refreshChainConnectors();
+    step->refreshChainConnectors(leftOut);
     model.markModified();
     step->moving = true;
     if (m_dragging) {

@@ -27,13 +27,12 @@ supermodule *detach(supermodule *step)
     return parent;
 }
 
+// Takes the step from its parent's link and lays out again the place it leaves, as it stood
+// before the step came.
 void unlink(supermodule *step)
 {
-    // The steps after the gap keep their places, and what it leaves may become chains of its
-    // own: not laid out.
-    supermodule::forgetLaidOutChains();
     if (supermodule *parent = detach(step))
-        parent->chainHead()->updateConnector();
+        parent->relayoutAndRefresh();
 }
 
 void attachOrRedraw(supermodule *step)
@@ -105,6 +104,7 @@ void addCommand::undo()
         if (supermodule *orphan = *child) {
             orphan->m_pParent = nullptr;
             *child = nullptr;
+            orphan->forgetChainLaidOut();
             orphan->updateTreeOpacity();
         }
     }
@@ -204,6 +204,8 @@ void putAt(supermodule *step, const QPointF &pos, const Attachment &at)
     supermodule **link = parent ? linkOf(parent, at.link) : nullptr;
     // The place the step leaves and the place it takes are laid out together once it is there.
     supermodule *oldParent = detach(step);
+    // Laid out, if at all, as a chain of its own: now as part of another.
+    step->forgetChainLaidOut();
     step->setPos(pos);
     if (link && !*link) {
         *link = step;

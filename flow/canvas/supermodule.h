@@ -79,8 +79,9 @@ public:
     bool newLineWouldMove();
     // layoutNext for a step being dragged: a column of this chain that starts right of scene x
     // `right`, where it stands and where it would go, is left where it stands with all that
-    // follows it. True when something was left out: the chain is then to be laid out whole.
-    bool layoutNextWithin(qreal right);
+    // follows it. The New Line whose column was left out, null when nothing was: the chain is
+    // then to be laid out whole.
+    supermodule *layoutNextWithin(qreal right);
     // Lays the chain out again after a change at this step and draws its connectors and
     // dimming again.
     void relayoutAndRefresh();
@@ -107,8 +108,11 @@ public:
     // Whether the chain this step heads stands as its layout puts it (forgetLaidOutChains).
     bool chainLaidOut() const;
     void markChainLaidOut();
-    // Draws again the connectors a move of this step (and what follows it) can have changed.
-    void refreshChainConnectors();
+    // The chain this step belongs to is no longer known to stand laid out.
+    void forgetChainLaidOut();
+    // Draws again the connectors a move of this step (and what follows it) can have changed;
+    // those from `standing` on, which stands where it stood with all that follows it, stay.
+    void refreshChainConnectors(supermodule *standing = nullptr);
     void updateBranchConnectors();
     void updateBodyConnector();
 
