@@ -126,6 +126,18 @@ QPair<supermodule *, supermodule *> change(Columns &chart, Change what)
     return {nullptr, nullptr};
 }
 
+// The change `what`, or for -1 a plain step put into the first column, after its second step.
+QPair<supermodule *, supermodule *> changeOrInsert(Columns &chart, int what)
+{
+    if (what >= 0)
+        return change(chart, Change(what));
+    supermodule *before = chart.firstColumnStep;
+    supermodule *step = chart.add(kPlain);
+    link(step, &step->m_pNext, before->m_pNext);
+    link(before, &before->m_pNext, step);
+    return {step, nullptr};
+}
+
 } // namespace
 
 class FlowRelayoutTest : public QObject
@@ -154,6 +166,56 @@ private slots:
         const QPair<supermodule *, supermodule *> changed = change(*laidOut, Change(what));
         change(*whole, Change(what));
         supermodule::relayoutChanged(changed.first, changed.second);
+        whole->head()->layoutNext();
+        whole->head()->layoutNext();
+        whole->head()->updateConnector();
+
+        QCOMPARE(laidOut->steps.size(), whole->steps.size());
+        for (int i = 0; i < whole->steps.size(); ++i) {
+            const supermodule *a = laidOut->steps.at(i), *b = whole->steps.at(i);
+            QCOMPARE(a->pos(), b->pos());
+            QVERIFY(a->connector.path() == b->connector.path());
+            QCOMPARE(a->connector.pen().color(), b->connector.pen().color());
+            QCOMPARE(a->nextPoint->pos(), b->nextPoint->pos());
+        }
+    }
+
+    // A chain laid out whole stands so until a step is placed by other means: a change is then
+    // laid out from its column on, up to a New Line past it that lands where it stands. That
+    // must end as the whole layout does; once a hand has placed its steps (as a file does), the
+    // chain is laid out from its head again.
+    void layoutOfAChainLaidOutBeforeIsTheWholeChainsLayout_data()
+    {
+        QTest::addColumn<int>("what");
+        QTest::addColumn<bool>("placedByHand");
+        // -1: a plain step put into the first column, which leaves the columns after it as
+        // they stand.
+        QTest::newRow("step in the first column") << -1 << false;
+        QTest::newRow("then-step in the third column") << int(ThenStepInThirdColumn) << false;
+        QTest::newRow("step moved to the last column") << int(MoveToTheLastColumn) << false;
+        QTest::newRow("steps placed by hand, then-step in the third column") << int(ThenStepInThirdColumn) << true;
+        QTest::newRow("steps placed by hand, step at the end") << int(StepAtTheEnd) << true;
+    }
+
+    void layoutOfAChainLaidOutBeforeIsTheWholeChainsLayout()
+    {
+        QFETCH(int, what);
+        QFETCH(bool, placedByHand);
+        auto laidOut = std::make_unique<Columns>();
+        auto whole = std::make_unique<Columns>();
+        laidOut->head()->relayoutAndRefresh();
+        if (placedByHand)
+            for (Columns *chart : {laidOut.get(), whole.get()})
+                for (int i = 0; i < chart->steps.size(); ++i)
+                    chart->steps.at(i)->setPos(300 + 37 * i, 100 + 11 * (i % 5));
+        QPair<supermodule *, supermodule *> changed;
+        {
+            // As an edit makes it: the step made and linked, then laid out.
+            const supermodule::LaidOutAgainAfter edit;
+            changed = changeOrInsert(*laidOut, what);
+        }
+        supermodule::relayoutChanged(changed.first, changed.second);
+        changeOrInsert(*whole, what);
         whole->head()->layoutNext();
         whole->head()->layoutNext();
         whole->head()->updateConnector();
