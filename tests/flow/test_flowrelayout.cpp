@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace flow;
@@ -138,6 +139,19 @@ QPair<supermodule *, supermodule *> changeOrInsert(Columns &chart, int what)
     return {step, nullptr};
 }
 
+// Whether the two charts, made alike, stand alike: every step, its connector and its Next point.
+bool sameLayout(const Columns &a, const Columns &b)
+{
+    if (a.steps.size() != b.steps.size())
+        return false;
+    return std::equal(a.steps.cbegin(), a.steps.cend(), b.steps.cbegin(),
+                      [](const supermodule *x, const supermodule *y) {
+                          return x->pos() == y->pos() && x->connector.path() == y->connector.path()
+                                 && x->connector.pen().color() == y->connector.pen().color()
+                                 && x->nextPoint->pos() == y->nextPoint->pos();
+                      });
+}
+
 } // namespace
 
 class FlowRelayoutTest : public QObject
@@ -220,14 +234,7 @@ private slots:
         whole->head()->layoutNext();
         whole->head()->updateConnector();
 
-        QCOMPARE(laidOut->steps.size(), whole->steps.size());
-        for (int i = 0; i < whole->steps.size(); ++i) {
-            const supermodule *a = laidOut->steps.at(i), *b = whole->steps.at(i);
-            QCOMPARE(a->pos(), b->pos());
-            QVERIFY(a->connector.path() == b->connector.path());
-            QCOMPARE(a->connector.pen().color(), b->connector.pen().color());
-            QCOMPARE(a->nextPoint->pos(), b->nextPoint->pos());
-        }
+        QVERIFY(sameLayout(*laidOut, *whole));
     }
 
     // A chain laid out far past the canvas's scroll range widens the scene's index to hold it;
