@@ -73,19 +73,22 @@ void addCommand::redo()
                          last->scenePos().y());
         model.taskHeads.append(step);
         step->updateConnector();
+        step->updateTreeOpacity();
     } else {
         step->setPos(m_drop.x() - step->boundingRect().width() / 2, m_drop.y());
         step->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
         supermodule *target = nullptr;
         int kind = 0;
-        if (step->snapToNeighbour(&target, &kind))
+        // The relayout draws the dimming of the chain the step joins again.
+        if (step->snapToNeighbour(&target, &kind)) {
             step->relayoutAndRefresh();
-        else
+        } else {
             step->updateConnector();
+            step->updateTreeOpacity();
+        }
         if (supermodule *root = m_view->currentRoot())
             step->ownid = root->typeId;
     }
-    step->updateTreeOpacity();
     step->moduleKey = m_key;
     model.enter(m_key, step);
     emit m_view->moduleUpdateSignal();

@@ -303,7 +303,11 @@ void supermodule::setChainSelectionShown(bool shown)
 
 void supermodule::setTreeDimmed(bool dimmed)
 {
-    setOpacity(dimmed ? 0.5 : 1.0);
+    // Asked of every step of a chain after each edit: a step that shows as it should is not
+    // told again, which would cost a round through its change handler.
+    const qreal wanted = dimmed ? 0.5 : 1.0;
+    if (opacity() != wanted)
+        setOpacity(wanted);
     for (supermodule *child : {m_pNext, m_pLeft, m_pRight})
         if (child)
             child->setTreeDimmed(dimmed);
