@@ -126,6 +126,8 @@ void TQProgramView::editWithUndo(supermodule *step)
     QUndoStack *stack = currentUndoStack();
     const StepAttributes before = editedAttributes(step);
     step->openDialog();
+    // What the dialog changed may reach further or less far, and nothing laid it out again.
+    supermodule::forgetLaidOutChains();
     const StepAttributes after = editedAttributes(step);
     if (after == before)
         return;
@@ -418,18 +420,22 @@ void TQProgramView::mouseMoveEvent(QMouseEvent *event)
     // of the part each step it moves leaves and takes, thousands when the step drags a long
     // chain along.
     m_scene->update();
+    // The release lays out again what the drag moved, from the dragged step's column, in the
+    // chain it leaves and in the one it joins; a release that moved nothing forgets instead.
+    const supermodule::LaidOutAgainAfter laidOutAgain;
     const QPointF here = mapToScene(event->pos());
     step->moveBy(here.x() - m_lastScenePos.x(), here.y() - m_lastScenePos.y());
     m_lastScenePos = here;
     // What follows the step beyond the canvas's right edge is laid out when the drag ends. The
     // margin holds what a column draws left of its steps: branch points, words and lines.
     const qreal shownRight = mapToScene(viewport()->rect()).boundingRect().right() + 300;
-    if (step->layoutNextWithin(shownRight))
+    supermodule *leftOut = step->layoutNextWithin(shownRight);
+    if (leftOut)
         m_tailLeftOut = true;
     supermodule *target = nullptr;
     int kind = 0;
     step->snapToNeighbour(&target, &kind);
-    step->refreshChainConnectors();
+    step->refreshChainConnectors(leftOut);
     model.markModified();
     step->moving = true;
     if (m_dragging) {
@@ -459,6 +465,7 @@ void TQProgramView::mouseReleaseEvent(QMouseEvent *event)
             move = stack->command(stack->index() - 1);
         } else {
             // Back where it was pressed, with no move to lay the chain out.
+            supermodule::forgetLaidOutChains();
             if (m_tailLeftOut)
                 step->layoutNext();
             step->chainHead()->updateConnector();

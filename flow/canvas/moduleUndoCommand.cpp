@@ -27,10 +27,12 @@ supermodule *detach(supermodule *step)
     return parent;
 }
 
+// Takes the step from its parent's link and lays out again the place it leaves, as it stood
+// before the step came.
 void unlink(supermodule *step)
 {
     if (supermodule *parent = detach(step))
-        parent->chainHead()->updateConnector();
+        parent->relayoutAndRefresh();
 }
 
 void attachOrRedraw(supermodule *step)
@@ -55,6 +57,8 @@ addCommand::addCommand(TQProgramView *view, double dropX, double dropY, int type
 
 void addCommand::redo()
 {
+    // The step made joins a chain that is then laid out again from its column, or stands alone.
+    const supermodule::LaidOutAgainAfter laidOutAgain;
     supermodule *step = createModuleById(m_typeId);
     if (!step) {
         emit m_view->moduleUpdateSignal();
@@ -69,19 +73,22 @@ void addCommand::redo()
                          last->scenePos().y());
         model.taskHeads.append(step);
         step->updateConnector();
+        step->updateTreeOpacity();
     } else {
         step->setPos(m_drop.x() - step->boundingRect().width() / 2, m_drop.y());
         step->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
         supermodule *target = nullptr;
         int kind = 0;
-        if (step->snapToNeighbour(&target, &kind))
+        // The relayout draws the dimming of the chain the step joins again.
+        if (step->snapToNeighbour(&target, &kind)) {
             step->relayoutAndRefresh();
-        else
+        } else {
             step->updateConnector();
+            step->updateTreeOpacity();
+        }
         if (supermodule *root = m_view->currentRoot())
             step->ownid = root->typeId;
     }
-    step->updateTreeOpacity();
     step->moduleKey = m_key;
     model.enter(m_key, step);
     emit m_view->moduleUpdateSignal();
@@ -100,6 +107,7 @@ void addCommand::undo()
         if (supermodule *orphan = *child) {
             orphan->m_pParent = nullptr;
             *child = nullptr;
+            orphan->forgetChainLaidOut();
             orphan->updateTreeOpacity();
         }
     }
@@ -190,6 +198,34 @@ supermodule **linkOf(supermodule *parent, Attachment::Link link)
     return nullptr;
 }
 
+// Puts the step at `pos`, hung where `at` says, and lays out both the place it leaves and the
+// place it takes, from their columns.
+void putAt(supermodule *step, const QPointF &pos, const Attachment &at)
+{
+    const supermodule::LaidOutAgainAfter laidOutAgain;
+    supermodule *parent = at.link == Attachment::Loose ? nullptr : parentOf(at);
+    supermodule **link = parent ? linkOf(parent, at.link) : nullptr;
+    // The place the step leaves and the place it takes are laid out together once it is there.
+    supermodule *oldParent = detach(step);
+    // Laid out, if at all, as a chain of its own: now as part of another.
+    step->forgetChainLaidOut();
+    step->setPos(pos);
+    if (link && !*link) {
+        *link = step;
+        step->m_pParent = parent;
+    } else if (at.link != Attachment::Loose) {
+        // The recorded parent or its link is not there as it was: the nearest point will do,
+        // once the place the step left has closed.
+        if (oldParent)
+            oldParent->relayoutAndRefresh();
+        oldParent = nullptr;
+        supermodule *target = nullptr;
+        int kind = 0;
+        step->snapToNeighbour(&target, &kind);
+    }
+    supermodule::relayoutChanged(oldParent, step);
+}
+
 } // namespace
 
 moveCommand::moveCommand(TQProgramView *view, int key, const QPointF &oldPos,
@@ -207,25 +243,7 @@ void moveCommand::place(const QPointF &pos, const Attachment &at)
     }
     // Painted again whole, asked first so that the scene keeps no account of each step moved.
     m_view->programScene()->update();
-    supermodule *parent = at.link == Attachment::Loose ? nullptr : parentOf(at);
-    supermodule **link = parent ? linkOf(parent, at.link) : nullptr;
-    // The place the step leaves and the place it takes are laid out together once it is there.
-    supermodule *oldParent = detach(step);
-    step->setPos(pos);
-    if (link && !*link) {
-        *link = step;
-        step->m_pParent = parent;
-    } else if (at.link != Attachment::Loose) {
-        // The recorded parent or its link is not there as it was: the nearest point will do,
-        // once the place the step left has closed.
-        if (oldParent)
-            oldParent->relayoutAndRefresh();
-        oldParent = nullptr;
-        supermodule *target = nullptr;
-        int kind = 0;
-        step->snapToNeighbour(&target, &kind);
-    }
-    supermodule::relayoutChanged(oldParent, step);
+    putAt(step, pos, at);
     // A step taken from a task's chain or put into one changes its width: the tasks right of
     // it move, as after the drag itself.
     m_view->layoutTasks();
@@ -355,6 +373,9 @@ void parameterCommand::apply(const StepAttributes &from, const StepAttributes &t
         // A head's name is the sub-program's: its table entry and its call steps follow it.
         m_view->setSubProgramName(head->typeId, to.value(QStringLiteral("proname")));
     } else if (step) {
+        // The values read may change what the step holds and how far it reaches, with no
+        // layout after.
+        supermodule::forgetLaidOutChains();
         QDomDocument doc;
         QDomElement element = ownElement(step, doc);
         // Without its child chains the step reads its own values and keeps the chains it has.

@@ -96,6 +96,16 @@ void unlinkFromParent(supermodule *step)
     parent->chainHead()->updateConnector();
 }
 
+// What tells whether a chain stands as its layout puts it (supermodule::forgetLaidOutChains).
+struct LaidOutChains
+{
+    // Counts forgetLaidOutChains: a chain marked laid out at this count stands so still.
+    quint64 count = 1;
+    // Inside a layout, or an edit that lays out again what it moves: moves forget nothing.
+    int laidOutAfter = 0;
+};
+LaidOutChains laidOutChains;
+
 } // namespace
 
 supermodule::supermodule(const ModuleTypeEntry &entry)
@@ -135,6 +145,11 @@ QPixmap sharedPicture(const QString &path)
 
 void supermodule::commonSetUp()
 {
+    // A step made may join any chain, in any place: until the edit that makes it lays out
+    // again, no chain is known to stand laid out. Its moves are watched for the same reason.
+    if (!laidOutChains.laidOutAfter)
+        forgetLaidOutChains();
+    setFlag(ItemSendsGeometryChanges);
     m_picture = sharedPicture(picturePath);
     connector.setParentItem(this);
     connector.setZValue(-10);
@@ -193,6 +208,46 @@ void supermodule::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsItem::mouseDoubleClickEvent(event);
 }
 
+QVariant supermodule::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    // Whoever sets the flags keeps the one the watch of moves needs.
+    if (change == ItemFlagsChange)
+        return QGraphicsItem::itemChange(change, value.toUInt() | ItemSendsGeometryChanges);
+    if (change == ItemPositionHasChanged && !laidOutChains.laidOutAfter)
+        forgetLaidOutChains();
+    return QGraphicsItem::itemChange(change, value);
+}
+
+void supermodule::forgetLaidOutChains()
+{
+    ++laidOutChains.count;
+}
+
+supermodule::LaidOutAgainAfter::LaidOutAgainAfter()
+{
+    ++laidOutChains.laidOutAfter;
+}
+
+supermodule::LaidOutAgainAfter::~LaidOutAgainAfter()
+{
+    --laidOutChains.laidOutAfter;
+}
+
+bool supermodule::chainLaidOut() const
+{
+    return m_laidOutAt == laidOutChains.count;
+}
+
+void supermodule::markChainLaidOut()
+{
+    m_laidOutAt = laidOutChains.count;
+}
+
+void supermodule::forgetChainLaidOut()
+{
+    chainHead()->m_laidOutAt = 0;
+}
+
 void supermodule::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsItem::mouseReleaseEvent(event);
@@ -248,7 +303,11 @@ void supermodule::setChainSelectionShown(bool shown)
 
 void supermodule::setTreeDimmed(bool dimmed)
 {
-    setOpacity(dimmed ? 0.5 : 1.0);
+    // Asked of every step of a chain after each edit: a step that shows as it should is not
+    // told again, which would cost a round through its change handler.
+    const qreal wanted = dimmed ? 0.5 : 1.0;
+    if (opacity() != wanted)
+        setOpacity(wanted);
     for (supermodule *child : {m_pNext, m_pLeft, m_pRight})
         if (child)
             child->setTreeDimmed(dimmed);
@@ -402,6 +461,8 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
                                                                  : &owner->m_pNext;
     if (!*link) {
         unlinkFromParent(this);
+        // A chain of its own no longer: what it knew of its layout is that of another chain.
+        forgetChainLaidOut();
         *link = this;
         m_pParent = owner;
         *target = owner;
@@ -527,7 +588,8 @@ struct DragHorizon
     qreal right = 0;
     // Inside a block's child chains: a block is laid out whole.
     int childDepth = 0;
-    bool leftOut = false;
+    // The New Line whose column was left out where it stands, with all that follows it.
+    supermodule *leftOut = nullptr;
 };
 DragHorizon dragHorizon;
 
@@ -538,9 +600,38 @@ struct ChildChainLayout
     ~ChildChainLayout() { --dragHorizon.childDepth; }
 };
 
+// While a chain that stood laid out is laid out again after a change: a pass that has gone past
+// every changed step and comes to a New Line that lands where it stands ends there. Everything
+// after that New Line was placed from it, as it stands, by an earlier pass, and nothing after
+// it has changed since: a pass on would put it all where it is.
+struct SettledTail
+{
+    bool watching = false;
+    // The last step of the head's own chain that holds a change.
+    const supermodule *lastChanged = nullptr;
+    bool pastChange = false;
+    // The New Line the pass ended at; null when it ran to the chain's end.
+    supermodule *endedAt = nullptr;
+};
+SettledTail settledTail;
+
+// The connectors a relayout draws again end before this step, which stands as it stood with all
+// that follows it; null: at the chain's end.
+supermodule *connectorsEnd = nullptr;
+
+bool tailSettled(supermodule *newLine, const QPointF &at)
+{
+    if (!settledTail.watching || !settledTail.pastChange || newLine->pos() != at)
+        return false;
+    settledTail.endedAt = newLine;
+    return true;
+}
+
 // Where the layout puts a step; the canvas's index is kept wide enough to hold it.
 void placeStep(supermodule *step, qreal x, qreal y)
 {
+    if (settledTail.watching && step == settledTail.lastChanged)
+        settledTail.pastChange = true;
     const QPointF was = step->pos();
     step->setPos(x, y);
     if (moveWatch.watching && !moveWatch.first && step->pos() != was)
@@ -558,7 +649,7 @@ void supermodule::layoutNext()
         return;
     if (isNewLine(next) && !isNewLine(this)) {
         const QPointF at = newLinePlace();
-        if (columnLeftOut(at))
+        if (columnLeftOut(at) || tailSettled(next, at))
             return;
         placeStep(next, at.x(), at.y());
     } else {
@@ -590,15 +681,15 @@ bool supermodule::columnLeftOut(const QPointF &at)
         reach = after->pos().x() - after->columnRect().left();
     if (qMin(at.x(), newLine->pos().x()) - reach <= dragHorizon.right)
         return false;
-    dragHorizon.leftOut = true;
+    dragHorizon.leftOut = newLine;
     return true;
 }
 
-bool supermodule::layoutNextWithin(qreal right)
+supermodule *supermodule::layoutNextWithin(qreal right)
 {
-    dragHorizon = {true, right, 0, false};
+    dragHorizon = {true, right, 0, nullptr};
     layoutNext();
-    const bool leftOut = dragHorizon.leftOut;
+    supermodule *leftOut = dragHorizon.leftOut;
     dragHorizon = {};
     return leftOut;
 }
@@ -615,7 +706,7 @@ void supermodule::placeAfterBlock(int blockBottom)
         return;
     if (isNewLine(next)) {
         const QPointF at = newLinePlace();
-        if (columnLeftOut(at))
+        if (columnLeftOut(at) || tailSettled(next, at))
             return;
         placeStep(next, at.x(), at.y());
     } else {
@@ -677,6 +768,9 @@ struct LayoutPlan
     // column: a step's place depends only on the steps before it and a New Line's also on its
     // column, so nothing before this one moves, and no connector before it changes.
     supermodule *columnStart = nullptr;
+    // The step of the head's own chain that holds the change: the change itself, or the block
+    // in whose child chains it lies.
+    supermodule *onChain = nullptr;
 };
 
 LayoutPlan layoutPlan(supermodule *changed)
@@ -684,7 +778,10 @@ LayoutPlan layoutPlan(supermodule *changed)
     LayoutPlan plan;
     supermodule *columnHead = isNewLine(changed) ? changed : nullptr;
     plan.head = changed;
+    plan.onChain = changed;
     while (plan.head->m_pParent) {
+        if (plan.head->m_pParent->m_pNext != plan.head)
+            plan.onChain = plan.head->m_pParent;
         plan.head = plan.head->m_pParent;
         if (isNewLine(plan.head)) {
             plan.passedNewLine = true;
@@ -712,6 +809,20 @@ supermodule *earlierOnChain(supermodule *head, supermodule *a, supermodule *b)
     return head;
 }
 
+supermodule *laterOnChain(supermodule *head, supermodule *a, supermodule *b)
+{
+    return earlierOnChain(head, a, b) == a ? b : a;
+}
+
+// Whether `mark` is the step or comes before it in its tree.
+bool atOrAfter(const supermodule *step, const supermodule *mark)
+{
+    for (; step; step = step->m_pParent)
+        if (step == mark)
+            return true;
+    return false;
+}
+
 bool newLineInside(const supermodule *step)
 {
     for (; step; step = step->m_pNext)
@@ -726,33 +837,68 @@ bool newLineInside(const supermodule *step)
 // block's layout: then the second pass runs from the head. `from` is a step of the head's chain
 // before which neither the change nor the first pass moved anything: a New Line before it is
 // placed from columns that stayed as they were, so it is where a second pass would put it.
-supermodule *secondPassStart(supermodule *head, supermodule *from)
+bool newLineInChildChain(const supermodule *head)
 {
-    for (supermodule *s = head; s; s = s->m_pNext)
+    for (const supermodule *s = head; s; s = s->m_pNext)
         if (newLineInside(s->m_pLeft) || newLineInside(s->m_pRight))
-            return head;
-    for (supermodule *s = from; s && s->m_pNext; s = s->m_pNext)
+            return true;
+    return false;
+}
+
+supermodule *secondPassStart(supermodule *head, supermodule *from, bool newLineInChild,
+                             const supermodule *settledAt)
+{
+    if (newLineInChild)
+        return head;
+    // A New Line the last pass ended at, and all after it, stand where a pass would put them.
+    for (supermodule *s = from; s && s->m_pNext && s->m_pNext != settledAt; s = s->m_pNext)
         if (s->newLineWouldMove())
             return s;
     return nullptr;
 }
 
-// Lays the plan's chain out; the step from which its connectors are to be drawn again.
-supermodule *runLayout(const LayoutPlan &plan)
+// The connectors a layout changed: from the first step's on, up to the last one's.
+struct LaidOutSpan
 {
+    supermodule *from = nullptr;
+    // Nothing from this step on moved; null: anything up to the chain's end may have.
+    supermodule *end = nullptr;
+};
+
+// Lays the plan's chain out.
+LaidOutSpan runLayout(const LayoutPlan &plan)
+{
+    const supermodule::LaidOutAgainAfter layingOut;
     supermodule *head = plan.head;
     supermodule *from = plan.columnStart;
+    // A chain that stands laid out keeps the places of everything before the change's column,
+    // where a pass from its head would put them again: its layout starts there, and ends
+    // where the rest of it is found standing as laid out. A New Line in a child chain is placed
+    // in the middle of its block's layout, from a column not yet placed: such a chain is always
+    // laid out from its head.
+    const bool newLineInChild = newLineInChildChain(head);
+    const bool wasLaidOut = head->chainLaidOut() && !newLineInChild;
+    supermodule *settledAt = nullptr;
+    supermodule *end = nullptr;
+    bool toTheEnd = false;
     // A pass moves nothing before the first step it moves, so no connector before that step's
     // column changes.
     auto pass = [&](supermodule *start) {
         moveWatch = {true, nullptr};
+        settledTail = {wasLaidOut, plan.onChain, wasLaidOut && atOrAfter(start, plan.onChain), nullptr};
         start->layoutNext();
+        settledAt = settledTail.endedAt;
+        settledTail = {};
         supermodule *moved = moveWatch.first;
         moveWatch = {};
         if (moved)
             from = earlierOnChain(head, from, layoutPlan(moved).columnStart);
+        if (!settledAt)
+            toTheEnd = true;
+        else if (!toTheEnd)
+            end = end ? laterOnChain(head, end, settledAt) : settledAt;
     };
-    pass(head);
+    pass(wasLaidOut ? plan.columnStart : head);
     if (programModel().programRoots.contains(head)) {
         // A program's first column keeps its left edge between 30 and 380 past the head.
         const int n = int(head->columnRect().left() - head->boundingRect().width());
@@ -763,9 +909,22 @@ supermodule *runLayout(const LayoutPlan &plan)
         }
     }
     if (plan.passedNewLine)
-        if (supermodule *start = secondPassStart(head, from))
+        if (supermodule *start = secondPassStart(head, from, newLineInChild, settledAt))
             pass(start);
-    return from;
+    // Laid out now as a second pass from the head would leave it: every New Line placed from
+    // its column as that column stands. A chart read from a file and changed in its first
+    // column has had one pass only, over columns as the file put them.
+    if (!newLineInChild && (wasLaidOut || plan.passedNewLine || !secondPassStart(head, head, false, nullptr)))
+        head->markChainLaidOut();
+    return {from, toTheEnd ? nullptr : end};
+}
+
+// Draws the connectors the layout changed.
+void refreshSpan(const LaidOutSpan &span)
+{
+    connectorsEnd = span.end;
+    span.from->updateConnector();
+    connectorsEnd = nullptr;
 }
 
 } // namespace
@@ -792,19 +951,20 @@ void supermodule::relayoutChanged(supermodule *first, supermodule *second)
             // One tree: one layout covers both changes.
             plans[0].passedNewLine = plans[0].passedNewLine || plan.passedNewLine;
             plans[0].columnStart = earlierOnChain(plan.head, plans[0].columnStart, plan.columnStart);
+            plans[0].onChain = laterOnChain(plan.head, plans[0].onChain, plan.onChain);
             continue;
         }
         plans[count++] = plan;
     }
     for (int i = 0; i < count; ++i) {
-        runLayout(plans[i])->updateConnector();
+        refreshSpan(runLayout(plans[i]));
         plans[i].head->updateTreeOpacity();
     }
 }
 
-void supermodule::refreshChainConnectors()
+void supermodule::refreshChainConnectors(supermodule *standing)
 {
-    layoutPlan(this).columnStart->updateConnector();
+    refreshSpan({layoutPlan(this).columnStart, standing});
 }
 
 // --- connectors -----------------------------------------------------------------------------
@@ -843,7 +1003,7 @@ void supermodule::updateConnector()
         nextPoint->setArrowShown(arrowWanted(m_pNext));
     connector.setPen(connectorPen(columnChange));
     connector.setPath(path);
-    if (m_pNext)
+    if (m_pNext && m_pNext != connectorsEnd)
         m_pNext->updateConnector();
 }
 
@@ -916,7 +1076,7 @@ void supermodule::updateBodyConnector()
     connector.setPath(path);
     if (m_pLeft)
         m_pLeft->updateConnector();
-    if (m_pNext)
+    if (m_pNext && m_pNext != connectorsEnd)
         m_pNext->updateConnector();
 }
 
@@ -948,7 +1108,7 @@ void supermodule::updateBranchConnectors()
     connector.setPen(connectorPen(false));
     connector.setPath(path);
     for (supermodule *child : {m_pLeft, m_pRight, m_pNext})
-        if (child)
+        if (child && child != connectorsEnd)
             child->updateConnector();
 }
 

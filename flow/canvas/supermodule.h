@@ -79,16 +79,40 @@ public:
     bool newLineWouldMove();
     // layoutNext for a step being dragged: a column of this chain that starts right of scene x
     // `right`, where it stands and where it would go, is left where it stands with all that
-    // follows it. True when something was left out: the chain is then to be laid out whole.
-    bool layoutNextWithin(qreal right);
+    // follows it. The New Line whose column was left out, null when nothing was: the chain is
+    // then to be laid out whole.
+    supermodule *layoutNextWithin(qreal right);
     // Lays the chain out again after a change at this step and draws its connectors and
     // dimming again.
     void relayoutAndRefresh();
     // The same after changes at two steps (a step taken from one place and put at another;
     // either may be null), with one layout where both are in one tree.
     static void relayoutChanged(supermodule *first, supermodule *second);
-    // Draws again the connectors a move of this step (and what follows it) can have changed.
-    void refreshChainConnectors();
+    // A chain whose head was laid out whole, and none of whose steps was placed since but by
+    // the layout or by an edit that lays out again what it moved, stands as its layout puts it:
+    // after a change it is laid out again from the change's column on, not from its head.
+    // Anything else that may have put a step off its layout (a step made, a step placed or
+    // taken away by other means) ends that for every chain.
+    static void forgetLaidOutChains();
+    // An edit that lays its chains out again, after what it does, from the column of each step
+    // it moved or linked (a command that places a step, one mouse move of a drag that the
+    // release lays out): the moves made while it lasts leave the chains known as laid out.
+    class LaidOutAgainAfter
+    {
+    public:
+        LaidOutAgainAfter();
+        ~LaidOutAgainAfter();
+        LaidOutAgainAfter(const LaidOutAgainAfter &) = delete;
+        LaidOutAgainAfter &operator=(const LaidOutAgainAfter &) = delete;
+    };
+    // Whether the chain this step heads stands as its layout puts it (forgetLaidOutChains).
+    bool chainLaidOut() const;
+    void markChainLaidOut();
+    // The chain this step belongs to is no longer known to stand laid out.
+    void forgetChainLaidOut();
+    // Draws again the connectors a move of this step (and what follows it) can have changed;
+    // those from `standing` on, which stands where it stood with all that follows it, stay.
+    void refreshChainConnectors(supermodule *standing = nullptr);
     void updateBranchConnectors();
     void updateBodyConnector();
 
@@ -128,6 +152,7 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
     int width() const { return m_picture.width(); }
     int height() const { return m_picture.height(); }
@@ -148,6 +173,8 @@ private:
     // The name as last shaped for painting, and its width.
     QStaticText m_nameText;
     int m_nameWidth = -1;
+    // The count of forgetLaidOutChains when this step's chain was last laid out whole.
+    quint64 m_laidOutAt = 0;
 };
 
 // The scene's extent, into which loaded positions are kept.

@@ -1,4 +1,5 @@
 // The canvas with its scene, drops from the palette, mouse and keys, and the undo commands.
+#include "flow/actions/ActionImage.h"
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"
@@ -6,6 +7,7 @@
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/collisionItem.h"
 #include "flow/canvas/tqprogramscene.h"
+#include "flow/project/ProjectFile.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -90,6 +92,39 @@ struct Canvas
     }
     QUndoStack *stack() { return view->currentUndoStack(); }
 };
+
+// The steps of the main chain, in order.
+QList<supermodule *> mainChain(TQProgramView &view)
+{
+    QList<supermodule *> steps;
+    for (supermodule *s = view.mainStep()->m_pNext; s; s = s->m_pNext)
+        steps << s;
+    return steps;
+}
+
+// Whether the main chain stands as laying it out whole twice from its head leaves it, with every
+// connector drawn so.
+bool standsAsItsWholeLayout(TQProgramView &view)
+{
+    const QList<supermodule *> steps = mainChain(view);
+    QList<QPointF> places;
+    QList<QPainterPath> lines;
+    for (supermodule *step : steps) {
+        places << step->pos();
+        lines << step->connector.path();
+    }
+    supermodule *head = view.mainStep();
+    head->layoutNext();
+    head->layoutNext();
+    head->updateConnector();
+    for (int i = 0; i < steps.size(); ++i)
+        if (steps.at(i)->pos() != places.at(i) || !(steps.at(i)->connector.path() == lines.at(i))) {
+            qWarning("step %d of the chain: at (%g, %g), laid out at (%g, %g)", i, places.at(i).x(),
+                     places.at(i).y(), steps.at(i)->pos().x(), steps.at(i)->pos().y());
+            return false;
+        }
+    return true;
+}
 
 } // namespace
 
@@ -501,6 +536,42 @@ private slots:
             QCOMPARE(steps.at(i)->pos(), laidOut.at(i));
             QVERIFY(steps.at(i)->connector.path() == lines.at(i));
         }
+    }
+
+    // A chart read from a file stands where the file put its steps, not laid out: the first
+    // move lays its chain out from the head. That move, its undo and redo, and a move after it
+    // each end as the chain's whole layout.
+    void movesOnAChartReadFromAFileEndAsItsWholeLayout()
+    {
+        Canvas canvas;
+        QByteArray xml = "<!DOCTYPE volturn>\n<volturn version=\"1.5.19\" downname=\"t\">\n<basenode>"
+                         "<module id=\"0\" x=\"300\" y=\"50\"/>";
+        // Twelve columns of ten steps, each step where no layout puts it.
+        for (int i = 1; i < 120; ++i)
+            xml += "<module id=\"" + QByteArray::number(i % 10 == 0 ? kNewLineTypeId : 101) + "\" x=\""
+                   + QByteArray::number(300 + 7 * i) + "\" y=\"" + QByteArray::number(100 + 13 * (i % 7)) + "\"/>";
+        xml += "</basenode>\n</volturn>\n";
+        ProjectFile::apply(*canvas.view, ProjectFile::parse(xml + ActionImage::resetFilling()).doc);
+        const QList<supermodule *> steps = mainChain(*canvas.view);
+        QCOMPARE(steps.size(), 119);
+
+        auto nudge = [&](supermodule *step) {
+            canvas.view->centerOn(step);
+            const int commands = canvas.stack()->index();
+            canvas.drag(step, canvas.viewPoint(step) + QPoint(25, 12));
+            QCOMPARE(canvas.stack()->index(), commands + 1);
+        };
+        // A step of the third column: the columns before it were never laid out.
+        nudge(steps.at(25));
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
+        canvas.stack()->undo();
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
+        canvas.stack()->redo();
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
+        nudge(steps.at(4));
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
+        canvas.stack()->undo();
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
     }
 };
 

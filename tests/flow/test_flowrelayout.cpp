@@ -12,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace flow;
@@ -126,6 +127,31 @@ QPair<supermodule *, supermodule *> change(Columns &chart, Change what)
     return {nullptr, nullptr};
 }
 
+// The change `what`, or for -1 a plain step put into the first column, after its second step.
+QPair<supermodule *, supermodule *> changeOrInsert(Columns &chart, int what)
+{
+    if (what >= 0)
+        return change(chart, Change(what));
+    supermodule *before = chart.firstColumnStep;
+    supermodule *step = chart.add(kPlain);
+    link(step, &step->m_pNext, before->m_pNext);
+    link(before, &before->m_pNext, step);
+    return {step, nullptr};
+}
+
+// Whether the two charts, made alike, stand alike: every step, its connector and its Next point.
+bool sameLayout(const Columns &a, const Columns &b)
+{
+    if (a.steps.size() != b.steps.size())
+        return false;
+    return std::equal(a.steps.cbegin(), a.steps.cend(), b.steps.cbegin(),
+                      [](const supermodule *x, const supermodule *y) {
+                          return x->pos() == y->pos() && x->connector.path() == y->connector.path()
+                                 && x->connector.pen().color() == y->connector.pen().color()
+                                 && x->nextPoint->pos() == y->nextPoint->pos();
+                      });
+}
+
 } // namespace
 
 class FlowRelayoutTest : public QObject
@@ -166,6 +192,49 @@ private slots:
             QCOMPARE(a->connector.pen().color(), b->connector.pen().color());
             QCOMPARE(a->nextPoint->pos(), b->nextPoint->pos());
         }
+    }
+
+    // A chain laid out whole stands so until a step is placed by other means: a change is then
+    // laid out from its column on, up to a New Line past it that lands where it stands. That
+    // must end as the whole layout does; once a hand has placed its steps (as a file does), the
+    // chain is laid out from its head again.
+    void layoutOfAChainLaidOutBeforeIsTheWholeChainsLayout_data()
+    {
+        QTest::addColumn<int>("what");
+        QTest::addColumn<bool>("placedByHand");
+        // -1: a plain step put into the first column, which leaves the columns after it as
+        // they stand.
+        QTest::newRow("step in the first column") << -1 << false;
+        QTest::newRow("then-step in the third column") << int(ThenStepInThirdColumn) << false;
+        QTest::newRow("step moved to the last column") << int(MoveToTheLastColumn) << false;
+        QTest::newRow("steps placed by hand, then-step in the third column") << int(ThenStepInThirdColumn) << true;
+        QTest::newRow("steps placed by hand, step at the end") << int(StepAtTheEnd) << true;
+    }
+
+    void layoutOfAChainLaidOutBeforeIsTheWholeChainsLayout()
+    {
+        QFETCH(int, what);
+        QFETCH(bool, placedByHand);
+        auto laidOut = std::make_unique<Columns>();
+        auto whole = std::make_unique<Columns>();
+        laidOut->head()->relayoutAndRefresh();
+        if (placedByHand)
+            for (Columns *chart : {laidOut.get(), whole.get()})
+                for (int i = 0; i < chart->steps.size(); ++i)
+                    chart->steps.at(i)->setPos(300 + 37 * i, 100 + 11 * (i % 5));
+        QPair<supermodule *, supermodule *> changed;
+        {
+            // As an edit makes it: the step made and linked, then laid out.
+            const supermodule::LaidOutAgainAfter edit;
+            changed = changeOrInsert(*laidOut, what);
+        }
+        supermodule::relayoutChanged(changed.first, changed.second);
+        changeOrInsert(*whole, what);
+        whole->head()->layoutNext();
+        whole->head()->layoutNext();
+        whole->head()->updateConnector();
+
+        QVERIFY(sameLayout(*laidOut, *whole));
     }
 
     // A chain laid out far past the canvas's scroll range widens the scene's index to hold it;
