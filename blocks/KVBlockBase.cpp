@@ -16,9 +16,45 @@
 
 #include <QPainter>
 #include <QSet>
+#include <QVarLengthArray>
+#include <QtWidgets/private/qgraphicsitem_p.h>
 #include <functional>
 
 namespace {
+// A block's item data. Next blocks are children of the blocks above them, so a stack is a
+// chain of items as deep as it is long; and the scene, taking in an item, passes its font and
+// palette on through everything below the item, although it takes in each item below on its
+// own: a stack taken in at once would cost its length squared. So a block passes them on to its
+// words, slots and reporters, not down its stack: the blocks there are passed them when the
+// scene takes each in. Only widgets hold a font or palette, and none lies below a block.
+class BlockItemData : public QGraphicsItemPrivate
+{
+public:
+    void resolveFont(uint inheritedMask) override
+    {
+        for (QGraphicsItemPrivate *d : outsideStack())
+            d->resolveFont(inheritedMask);
+    }
+    void resolvePalette(uint inheritedMask) override
+    {
+        for (QGraphicsItemPrivate *d : outsideStack())
+            d->resolvePalette(inheritedMask);
+    }
+
+private:
+    QVarLengthArray<QGraphicsItemPrivate *, 16> outsideStack() const
+    {
+        QVarLengthArray<QGraphicsItemPrivate *, 16> found;
+        if (children.isEmpty()) // also while the block is still being made
+            return found;
+        const auto *b = static_cast<const KVBlockBase *>(q_ptr);
+        for (QGraphicsItem *child : children)
+            if (child != b->next && child != b->subStack1 && child != b->subStack2)
+                found.append(QGraphicsItemPrivate::get(child));
+        return found;
+    }
+};
+
 KVBlockBase::Factory &factorySlot()
 {
     static KVBlockBase::Factory f = nullptr;
@@ -36,7 +72,7 @@ bool KVBlockBase::deferFirstLayout = false;
 
 KVBlockBase::KVBlockBase(const QString &, const QString &, const QColor &, const QString &,
                          const QStringList &, QGraphicsItem *parent)
-    : QGraphicsObject(parent)
+    : QGraphicsObject(*new BlockItemData, parent)
 {
     id = BlockIdMap::takeId();
     BlockIdMap::insert(id, this);

@@ -1,10 +1,10 @@
 #include "blocks/QGraphicsLabel.h"
 
+#include "blocks/FontTextCache.h"
 #include "blocks/ItemNotices.h"
 
 #include <QApplication>
 #include <QBrush>
-#include <QCache>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,13 +25,7 @@ class SharedLayouts
 public:
     SharedLayout *find(const QString &text, const QFont &font)
     {
-        // A font's key is long to make; labels come in runs of the same font.
-        if (!(font == m_lastFont) || m_lastKey.isEmpty()) {
-            m_lastFont = font;
-            m_lastKey = font.key() + QChar(0);
-        }
-        const QString key = m_lastKey + text;
-        if (SharedLayout *shared = m_layouts.object(key))
+        if (SharedLayout *shared = m_layouts.find(text, font))
             return shared;
         QString lines = text;
         lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -53,14 +47,12 @@ public:
             y += line.height();
         }
         shared->rect = text.isEmpty() ? QRectF() : QRectF(0, 0, width, y);
-        m_layouts.insert(key, shared);
+        m_layouts.insert(text, font, shared);
         return shared;
     }
 
 private:
-    QCache<QString, SharedLayout> m_layouts{1024};
-    QFont m_lastFont;
-    QString m_lastKey;
+    FontTextCache<SharedLayout> m_layouts{1024};
 };
 
 SharedLayouts &sharedLayouts()

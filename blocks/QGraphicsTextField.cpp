@@ -1,7 +1,8 @@
 #include "blocks/QGraphicsTextField.h"
 
+#include "blocks/FontTextCache.h"
+
 #include <QApplication>
-#include <QCache>
 #include <QDebug>
 #include <QGraphicsSceneEvent>
 #include <QKeyEvent>
@@ -36,26 +37,18 @@ public:
 private:
     QGraphicsTextItem *find(const QString &text, const QFont &font)
     {
-        // A font's key is long to make; fields come in runs of the same font.
-        if (!(font == m_lastFont) || m_lastKey.isEmpty()) {
-            m_lastFont = font;
-            m_lastKey = font.key() + QChar(0);
-        }
-        const QString key = m_lastKey + text;
-        if (QGraphicsTextItem *item = m_items.object(key))
+        if (QGraphicsTextItem *item = m_items.find(text, font))
             return item;
         auto *item = new QGraphicsTextItem;
         item->document()->setUndoRedoEnabled(false);
         if (item->font() != font)
             item->setFont(font);
         item->setPlainText(text);
-        m_items.insert(key, item);
+        m_items.insert(text, font, item);
         return item;
     }
 
-    QCache<QString, QGraphicsTextItem> m_items{256};
-    QFont m_lastFont;
-    QString m_lastKey;
+    FontTextCache<QGraphicsTextItem> m_items{256};
 };
 
 // Whether a document gives text back as it was set. Separators, no-break spaces, carriage

@@ -173,9 +173,14 @@ int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString
         const QJsonObject s = doc.value("sceneSize").toObject();
         content->sceneSize = QSize(s.value("w").toInt(), s.value("h").toInt());
     }
+    // One reader for every script: it keeps the catalogue rows it has looked up, and the
+    // scripts of a project share most of their opcodes.
+    BlockJson reader(version);
+    reader.keepIds = keepIds;
+    reader.flag = version != 0;
     for (const QJsonValue &v : doc.value("Scripts").toArray()) {
         const QJsonArray entry = v.toArray();
-        KVBlockBase *top = BlockJson::readStack(entry.at(2).toArray(), version, keepIds, version != 0);
+        KVBlockBase *top = reader.readStack(entry.at(2).toArray());
         if (!top)
             continue;
         top->setPos(entry.at(0).toInt(), entry.at(1).toInt());

@@ -19,7 +19,6 @@
 #include <QVarLengthArray>
 #include <QVector>
 #include <QtWidgets/private/qgraphicsitem_p.h>
-#include <QtWidgets/private/qgraphicsscene_p.h>
 
 #include <algorithm>
 
@@ -105,12 +104,11 @@ bool onTopOfTheirLayer(const QList<QGraphicsItem *> &children, const QVarLengthA
     return true;
 }
 
-// A block linked under its parent in an active scene is activated, and activation looks for the
-// block's panel up the whole parent chain, twice: down a long stack that costs its length
-// squared. Where neither the scene nor the stack has a panel, activation finds none and leaves
-// only the block's wish to be active and the scene's focus and last panel as they are after
-// the top's own linking; so while the blocks below the top are linked the scene counts as
-// inactive, each block is given that wish, and the scene's activation is done once at the end.
+// A block linked under its parent in an active scene is activated. Where neither the scene
+// nor the stack has a panel, activation finds none and leaves only the block's wish to be
+// active, and the scene's focus and last panel as the scene's activation leaves them: a stack
+// taken in at once is activated at its top only, so each block below is given that wish, and
+// the scene's activation is done once at the end.
 class QuietActivation
 {
 public:
@@ -123,18 +121,13 @@ public:
             if (link.first->isPanel())
                 return;
         m_scene = scene;
-        m_parked = sceneData(scene)->activationRefCount;
-        sceneData(scene)->activationRefCount = 0;
     }
     ~QuietActivation()
     {
-        if (!m_scene)
-            return;
-        sceneData(m_scene)->activationRefCount = m_parked;
-        if (m_activated)
+        if (m_scene && m_activated)
             m_scene->setActivePanel(nullptr);
     }
-    // What activation leaves on a block just linked under an active parent.
+    // What activation leaves on a block linked under an active parent.
     void linked(KVBlockBase *block)
     {
         if (!m_scene || !block->isVisible())
@@ -146,22 +139,16 @@ public:
     }
 
 private:
-    static QGraphicsScenePrivate *sceneData(QGraphicsScene *scene)
-    {
-        return static_cast<QGraphicsScenePrivate *>(QObjectPrivate::get(scene));
-    }
-
     QGraphicsScene *m_scene = nullptr;
-    int m_parked = 0;
     bool m_activated = false;
 };
 
-// Puts a stack that is in no scene yet under parent. A stack is a chain of items as deep as
-// it is long, and the scene, taking in an item, goes over every item below it once for each
-// item it takes in (to pass font and palette on): a whole stack at once costs its length
-// squared. So the blocks are taken in one at a time from the top, each with only its own
-// items below it, and linked again in the order they had.
-void addStackInParts(KVBlockBase *top, QGraphicsItem *parent)
+// Puts a stack that is in no scene yet under parent, taken in at once: a block passes the
+// scene's font and palette on to its own items only, not down its stack, so taking in a whole
+// stack costs its length. The blocks below the top are given what linking each of them under
+// its block in the active scene would leave on them (the stack used to be taken in block by
+// block, those whose place among their siblings stays the same linked again in order).
+void addWholeStack(KVBlockBase *top, QGraphicsItem *parent)
 {
     QVector<QPair<KVBlockBase *, KVBlockBase *>> links; // (block, its parent), parents first
     QVector<KVBlockBase *> pending{top};
@@ -183,14 +170,10 @@ void addStackInParts(KVBlockBase *top, QGraphicsItem *parent)
                 pending.append(s);
             }
     }
-    for (const auto &link : qAsConst(links))
-        link.first->setParentItem(nullptr);
     top->setParentItem(parent);
     QuietActivation quiet(top, links);
-    for (const auto &link : qAsConst(links)) {
-        link.first->setParentItem(link.second);
+    for (const auto &link : qAsConst(links))
         quiet.linked(link.first);
-    }
 }
 
 // The comments of the scene, bottom first.
@@ -318,7 +301,7 @@ void ScriptModel::add(QGraphicsItem *item)
         return;
     KVBlockBase *top = KVBlockBase::asBlock(item);
     if (top && !item->scene() && !item->parentItem())
-        addStackInParts(top, m_root);
+        addWholeStack(top, m_root);
     else
         item->setParentItem(m_root);
 }
