@@ -252,8 +252,8 @@ private slots:
         QCOMPARE(layoutOf({b}) + contentOf({b}), shownTyped);
     }
 
-    // A stack is taken into the scene block by block when it is opened; it is drawn and hit
-    // in the same order as the same stack taken in whole.
+    // Opening a project takes each stack into the scene through the canvas's own road; it is
+    // drawn and hit in the same order as the same stacks parented straight onto the canvas.
     void loadKeepsTheStackingOrder()
     {
         Canvas c;
