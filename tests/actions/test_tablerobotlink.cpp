@@ -284,7 +284,7 @@ void TestTableRobotLink::playingDisablesTablesAndSendsNoPose()
     emit player->stepChanged(0, 2);   // the player reached a step: shown, not sent
     QCOMPARE(e->stepTable()->currentRow(), 2);
     QTest::qWait(300);
-    // The player sends its own step frames meanwhile (another command, 56 bytes); what must not
+    // The player sends its own step frames meanwhile (another command, 54 bytes); what must not
     // go is a pose frame of the table's.
     QCOMPARE(sentOfSize(58).size(), 0);
     e->toolbar()->OnOline();   // stop
