@@ -423,6 +423,7 @@ KVBlockBase *BlockJson::readStack(const QJsonArray &stack)
 {
     QVector<KVBlockBase *> blocks;
     blocks.reserve(stack.size());
+    ++m_openStacks;
     for (const QJsonValue &e : stack)
         blocks.append(e.isArray() ? readBlock(e.toArray(), QString()) : readMalformed(e, QString()));
     // Joined from the bottom up and without layout: each join then finds its upper block still
@@ -431,8 +432,9 @@ KVBlockBase *BlockJson::readStack(const QJsonArray &stack)
     for (int i = blocks.size() - 1; i > 0; --i)
         if (blocks.at(i - 1))
             blocks.at(i - 1)->linkNextBlock(blocks.at(i));
+    --m_openStacks;
     KVBlockBase *top = blocks.value(0, nullptr);
-    if (top)
+    if (top && m_openStacks == 0)
         top->fixStackLayout();
     return top;
 }
@@ -613,7 +615,8 @@ KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeH
 
     // Only the mouths the outline has are read: a stack read for no mouth would be left
     // without owner. A mouth is joined to the laid-out block and the block laid out again
-    // around what it holds.
+    // around what it holds; inside a stack being read, that is left to the stack's layout,
+    // which sizes every mouth from the inside out.
     const int n = b->argItems().size();
     const int mouths = !b->outline ? 0 : b->outline->hasSecondMouth() ? 2 : b->outline->hasFirstMouth() ? 1 : 0;
     bool filled = false;
@@ -622,13 +625,15 @@ KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeH
         KVBlockBase *sub = e.isArray() ? readStack(e.toArray()) : nullptr;
         if (!sub)
             continue;
-        if (m == 0)
+        if (m_openStacks > 0)
+            b->linkSubStack(m, sub);
+        else if (m == 0)
             b->setSubStack1(sub);
         else
             b->setSubStack2(sub);
         filled = true;
     }
-    if (filled)
+    if (filled && m_openStacks == 0)
         b->fixArgLayout(true);
     return b;
 }

@@ -75,4 +75,8 @@ private:
     };
     const CatalogueRow &catalogueRow(const QString &op);
     QHash<QString, CatalogueRow> m_rows;
+    // How many stacks are being read, one inside the other's block. Only the outermost lays
+    // out: its fixStackLayout walks every mouth below it anyway, so a nested stack laid out
+    // on its own would be laid out again at every level above it.
+    int m_openStacks = 0;
 };

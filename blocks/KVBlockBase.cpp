@@ -251,6 +251,13 @@ void KVBlockBase::setSubStack2(KVBlockBase *stack)
     topBlock()->fixStackLayout();
 }
 
+void KVBlockBase::linkSubStack(int mouth, KVBlockBase *stack)
+{
+    if (!stack || stack == this)
+        return;
+    linkInto(this, mouth == 0 ? subStack1 : subStack2, stack);
+}
+
 void KVBlockBase::appendBlock(KVBlockBase *stack)
 {
     if (!stack)

@@ -68,6 +68,8 @@ public:
     void linkNextBlock(KVBlockBase *stack);
     void setSubStack1(KVBlockBase *stack);
     void setSubStack2(KVBlockBase *stack);
+    // setSubStack1 (mouth 0) or setSubStack2 (mouth 1) without the stack layout, likewise.
+    void linkSubStack(int mouth, KVBlockBase *stack);
     void appendBlock(KVBlockBase *stack);
     void removeChild(KVBlockBase *child);
     KVBlockBase *topBlock();
