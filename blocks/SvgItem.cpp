@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
-#include <QGraphicsSvgItem>
 #include <QHash>
 #include <QPen>
 #include <QSvgRenderer>
@@ -13,7 +12,7 @@
 namespace {
 // One parsed picture per file, shared by every item showing it: blocks of the same kind
 // show the same icons, thousands of times on a large canvas.
-QGraphicsSvgItem *makeSvgItem(const QString &path, QGraphicsItem *parent)
+SharedSvgItem *makeSvgItem(const QString &path, QGraphicsItem *parent)
 {
     static QHash<QString, QSvgRenderer *> *renderers = nullptr;
     if (!renderers) {
@@ -27,9 +26,7 @@ QGraphicsSvgItem *makeSvgItem(const QString &path, QGraphicsItem *parent)
     QSvgRenderer *&renderer = (*renderers)[path];
     if (!renderer)
         renderer = new QSvgRenderer(path);
-    auto *item = new QGraphicsSvgItem(parent);
-    item->setSharedRenderer(renderer);
-    return item;
+    return new SharedSvgItem(renderer, parent);
 }
 } // namespace
 

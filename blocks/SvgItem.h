@@ -1,11 +1,12 @@
 #pragma once
 // An SVG picture fitted into a box and centred in it.
 
+#include "blocks/SharedSvgItem.h"
+
 #include <QGraphicsObject>
 #include <QSize>
 
 class QGraphicsRectItem;
-class QGraphicsSvgItem;
 
 class SvgItem : public QGraphicsObject
 {
@@ -19,7 +20,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     QGraphicsRectItem *frame;
-    QGraphicsSvgItem *svg = nullptr;
+    SharedSvgItem *svg = nullptr;
     QSize box = QSize(0, 0);
 
 protected:
