@@ -146,8 +146,7 @@ private:
 // Puts a stack that is in no scene yet under parent, taken in at once: a block passes the
 // scene's font and palette on to its own items only, not down its stack, so taking in a whole
 // stack costs its length. The blocks below the top are given what linking each of them under
-// its block in the active scene would leave on them (the stack used to be taken in block by
-// block, those whose place among their siblings stays the same linked again in order).
+// its block in the active scene would leave on them.
 void addWholeStack(KVBlockBase *top, QGraphicsItem *parent)
 {
     QVector<QPair<KVBlockBase *, KVBlockBase *>> links; // (block, its parent), parents first
