@@ -573,6 +573,52 @@ private slots:
         canvas.stack()->undo();
         QVERIFY(standsAsItsWholeLayout(*canvas.view));
     }
+
+    // A drop onto the end of a chain of several columns that stands laid out, its undo and its
+    // redo: each ends as the chain's whole layout, and the undo gives every step back the place
+    // it had.
+    void dropOnALaidOutChainUndoesToItsPlaces_data()
+    {
+        QTest::addColumn<int>("typeId");
+        QTest::newRow("a plain step") << 102;
+        QTest::newRow("a New Line") << int(kNewLineTypeId);
+    }
+    void dropOnALaidOutChainUndoesToItsPlaces()
+    {
+        QFETCH(int, typeId);
+        Canvas canvas;
+        supermodule *last = canvas.view->mainStep();
+        for (int i = 1; i < 60; ++i) {
+            canvas.view->centerOn(last);
+            supermodule *step = canvas.drop(i % 10 == 0 ? kNewLineTypeId : 101, last->scenePos() + QPointF(70, 60));
+            QVERIFY(step);
+            QCOMPARE(last->m_pNext, step);
+            last = step;
+        }
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
+        const QList<supermodule *> before = mainChain(*canvas.view);
+        QList<QPointF> places;
+        for (supermodule *step : before)
+            places << step->pos();
+
+        canvas.view->centerOn(last);
+        supermodule *dropped = canvas.drop(typeId, last->scenePos() + QPointF(70, 60));
+        QVERIFY(dropped);
+        QCOMPARE(last->m_pNext, dropped);
+        const int key = dropped->moduleKey;
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
+
+        canvas.stack()->undo();
+        QCOMPARE(mainChain(*canvas.view), before);
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(before.at(i)->pos(), places.at(i));
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
+
+        canvas.stack()->redo();
+        QVERIFY(last->m_pNext);
+        QCOMPARE(last->m_pNext->moduleKey, key);
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
+    }
 };
 
 QObject *makeFlowCanvasTest()
