@@ -160,8 +160,11 @@ void addWholeStack(KVBlockBase *top, QGraphicsItem *parent)
         if (moving.isEmpty())
             continue;
         const QList<QGraphicsItem *> children = b->childItems(); // in stacking order
+        // Blocks that linking one by one would lift above their block's other children count
+        // as children taken in with their block: Qt leaves those as they are, so they are not
+        // given the wish of a block linked under an active parent.
         if (!onTopOfTheirLayer(children, moving))
-            continue; // taken in with its block, as a whole
+            continue;
         for (QGraphicsItem *child : children)
             if (std::find(moving.begin(), moving.end(), child) != moving.end()) {
                 KVBlockBase *s = static_cast<KVBlockBase *>(child->toGraphicsObject());
