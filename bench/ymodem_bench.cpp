@@ -10,21 +10,17 @@
 //
 //   build/bench/ymodem_bench [--repeats N]
 
-#include "PtyPair.h"
+#include "LineRelay.h"
 #include "YmodemReceiver.h"
+#include "app/host/BlockIdeDeviceHost.h"
 #include "device/SerialPort.h"
 #include "device/YmodemFileTransmit.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,19 +31,14 @@ constexpr double kLineBytesPerSecond = 11520.0;
 
 double sendOnce(const QString &image, const QByteArray &content)
 {
-    PtyPair sender, farSide;
-    if (!sender.isReady() || !farSide.isReady())
+    LineRelay line(115200);
+    if (!line.isReady()) {
+        std::fprintf(stderr, "the line did not come up: %s\n", qPrintable(line.error()));
         return -1;
-    QProcess relay;
-    relay.setProcessChannelMode(QProcess::ForwardedChannels);
-    relay.start(QStringLiteral("python3"), {QStringLiteral(KT_PEER_SCRIPTS "/line_relay.py"), sender.endB(),
-                                            farSide.endA(), QString::number(kLineBytesPerSecond)});
-    relay.waitForStarted();
-    QThread::msleep(300);
-
-    YmodemReceiver receiver(farSide.endB());
+    }
+    YmodemReceiver receiver(line.far());
     SerialPort *worker = SerialPort::instance();
-    if (!worker->openPort(sender.endA(), 115200, 1000))
+    if (!worker->openPort(line.near(), 115200, 1000))
         return -1;
     YmodemFileTransmit tx;
     tx.setFileName(image);
@@ -73,8 +64,6 @@ double sendOnce(const QString &image, const QByteArray &content)
         }
         QThread::usleep(200);
     }
-    relay.kill();
-    relay.waitForFinished(1000);
     // The report comes 100 ms after the end and gives the port back.
     QElapsedTimer report;
     report.start();
@@ -94,6 +83,8 @@ double sendOnce(const QString &image, const QByteArray &content)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The serial port worker asks the program's device host for its thread, as in the program.
+    BlockIdeDeviceHost::install();
     int repeats = 3;
     const QStringList args = app.arguments();
     const int at = args.indexOf(QStringLiteral("--repeats"));

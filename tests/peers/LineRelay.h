@@ -5,7 +5,7 @@
 
 #include "PtyPair.h"
 
-#include <QProcess>
+#include "PeerProcess.h"
 #include <QString>
 
 class LineRelay
@@ -25,7 +25,7 @@ public:
 private:
     PtyPair m_near;
     PtyPair m_far;
-    QProcess m_relay;
+    PeerProcess m_relay;
     bool m_ready = false;
     QString m_error;
 };

@@ -4,7 +4,7 @@
 
 #include "device/SerialPortDetails.h"
 
-#include <QProcess>
+#include "PeerProcess.h"
 #include <QString>
 #include <QTemporaryDir>
 
@@ -28,7 +28,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_socat;
+    PeerProcess m_socat;
     bool m_ready = false;
     QString m_error;
 };
