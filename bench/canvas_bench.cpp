@@ -348,6 +348,8 @@ struct SizeResult {
     int visible = 0;
     int unpainted = 0;
     double bytesPerBlock = 0;
+    // What went wrong in the rounds: a size with any is reported as a failure, not as figures.
+    QStringList failures;
 };
 
 // The part of opening that Qt's item tree costs by itself: the loaded canvas's blocks and slots
@@ -427,16 +429,14 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     QApplication::processEvents();
     pane->saveProject(saved);
     for (int rep = 0; rep < repeats; ++rep) {
-        // The baselines are the best of three, so that a stray pause does not flatter a ratio.
+        // Three timings of each baseline a round: the baseline is their median over all rounds,
+        // as each figure divided by it is a median over the rounds.
         QJsonDocument doc;
         QByteArray text;
-        double bestParse = 1e300, bestToJson = 1e300;
         for (int i = 0; i < 3; ++i) {
-            bestParse = qMin(bestParse, msOf([&] { doc = QJsonDocument::fromJson(json); }));
-            bestToJson = qMin(bestToJson, msOf([&] { text = doc.toJson(QJsonDocument::Indented); }));
+            parse.push_back(msOf([&] { doc = QJsonDocument::fromJson(json); }));
+            toJson.push_back(msOf([&] { text = doc.toJson(QJsonDocument::Indented); }));
         }
-        parse.push_back(bestParse);
-        toJson.push_back(bestToJson);
         doc = QJsonDocument();
         text.clear();
 
@@ -450,7 +450,7 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
         open.push_back(msOf([&] {
             const ProjectError error = pane->model()->loadProject(json);
             if (error)
-                std::fprintf(stderr, "error: %s\n", qPrintable(error.message()));
+                r.failures << QStringLiteral("the made project did not open: ") + error.message();
             QApplication::processEvents();
         }));
         openMadeRatio.push_back(open.back() / madeParse);
@@ -462,7 +462,9 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
         const double savedParse = msOf([&] { doc = QJsonDocument::fromJson(saved); });
         doc = QJsonDocument();
         const double savedOpen = msOf([&] {
-            pane->model()->loadProject(saved);
+            const ProjectError error = pane->model()->loadProject(saved);
+            if (error)
+                r.failures << QStringLiteral("the saved project did not open: ") + error.message();
             QApplication::processEvents();
         });
         openRatio.push_back(savedOpen / savedParse);
@@ -492,8 +494,10 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
             return !b->isReporter && !b->isHat && b->parentBlock() && b->next;
         });
         auto dragOf = [&](KVBlockBase *b, std::vector<double> &into) {
-            if (!b)
+            if (!b) {
+                r.failures << QStringLiteral("no block to drag on the first screen");
                 return;
+            }
             const DragResult d = dragStep(pane, b);
             into.push_back(d.medianMs);
             r.unpainted += d.unpainted;
@@ -593,8 +597,10 @@ int main(int argc, char **argv)
     window.resize(kViewWidth, kViewHeight);
     pane->setGeometry(window.rect());
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        std::fprintf(stderr, "the canvas window was not exposed\n");
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the canvas window was not exposed: nothing painted could be timed\n");
+        return 1;
+    }
     for (int i = 0; i < 3; ++i) {
         const QSize vp = pane->viewport()->size();
         window.resize(window.width() + kViewWidth - vp.width(), window.height() + kViewHeight - vp.height());
@@ -607,8 +613,16 @@ int main(int argc, char **argv)
     for (int size : sizes) {
         ProjectMaker maker(rows, size);
         const QByteArray json = maker.make();
-        const SizeResult r = measure(pane, json, maker.made(), repeats);
+        SizeResult r = measure(pane, json, maker.made(), repeats);
         results << r;
+        if (r.unpainted)
+            r.failures << QStringLiteral("%1 drag steps were not painted").arg(r.unpainted);
+        if (!r.failures.isEmpty()) {
+            r.failures.removeDuplicates();
+            for (const QString &f : r.failures)
+                std::fprintf(stderr, "canvas_bench, %d blocks: %s\n", r.blocks, qPrintable(f));
+            return 1;
+        }
         std::printf("\n%d blocks, %lld bytes of JSON, viewport %dx%d with %d blocks visible\n", r.blocks,
                     r.bytes, pane->viewport()->width(), pane->viewport()->height(), r.visible);
         printMs("JSON parse", r.parse);
@@ -624,8 +638,6 @@ int main(int argc, char **argv)
         printMs("drag step, loose stack", r.drag);
         printMs("drag step, script", r.dragScript);
         printMs("drag step, main script", r.dragMain);
-        if (r.unpainted)
-            std::printf("  %d drag steps were not painted\n", r.unpainted);
         printMs("viewport paint", r.paint);
         std::printf("  %-22s %9.0f bytes (%.1f KiB)\n", "heap per block", r.bytesPerBlock, r.bytesPerBlock / 1024);
     }
