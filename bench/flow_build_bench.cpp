@@ -172,7 +172,7 @@ int main(int argc, char **argv)
     std::printf("%d-step chart (%d bytes of C, %d tasks), %d interleaved runs, medians\n", steps, int(source.size()),
                 tasks, repeats);
     for (int k = 0; k < examples.size(); ++k)
-        std::printf("%-60s bare %7.1f ms   first build %7.1f ms   ratio %5.2f\n",
+        std::printf("%-60s bare %7.1f ms   first build %7.1f ms   median of the runs' ratios %5.2f\n",
                     qPrintable(QDir::cleanPath(examples.at(k))), median(bareMs[k]), median(firstMs[k]),
                     median(ratios[k]));
     return 0;

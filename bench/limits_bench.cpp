@@ -83,8 +83,12 @@ int main(int argc, char **argv)
             timer.start();
             const ProjectError error = canvas.model()->loadProject(bytes);
             ms.push_back(timer.nsecsElapsed() / 1e6);
-            if (error)
-                std::printf("%s refused: %s\n", qPrintable(kind), qPrintable(error.details()));
+            // Each document lies within the limits: a refusal is a fault, not a figure.
+            if (error) {
+                std::fprintf(stderr, "limits_bench: %s was refused: %s\n", qPrintable(kind),
+                             qPrintable(error.details()));
+                return 1;
+            }
         }
         std::sort(ms.begin(), ms.end());
         std::printf("%-20s %10.1f %10.1f\n", qPrintable(kind), ms[ms.size() / 2], ms.front());
