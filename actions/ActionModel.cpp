@@ -21,6 +21,17 @@ int intOf(const QJsonValue &v)
     return double(i) == d ? i : 0;
 }
 
+// Angles as a file gives them, held within a bound far beyond any the program makes (a servo
+// read back gives at most about 11,000 degrees), so that every count in hundredths and every
+// position the editors and the image work out stays an int. Within the bound an angle stays as
+// written: the image holds it to the servo's travel and says so.
+constexpr double kFileDegreesBound = 1.0e6;
+
+double degreesOf(const QJsonValue &v)
+{
+    return qBound(-kFileDegreesBound, v.toDouble(0.0), kFileDegreesBound);
+}
+
 } // namespace
 
 ActionModel::ActionModel(QObject *parent) : QAbstractItemModel(parent) {}
@@ -63,7 +74,7 @@ bool ActionModel::load(const QByteArray &json)
                 const QJsonObject ro = rv.toObject();
                 Serve_t s;
                 s.Id = intOf(ro.value(QStringLiteral("Id")));
-                s.Value = ro.value(QStringLiteral("Value")).toDouble(0.0);
+                s.Value = degreesOf(ro.value(QStringLiteral("Value")));
                 s.enabled = ro.value(QStringLiteral("enabled")).toBool(false);
                 step.serves.append(s);
             }

@@ -13,17 +13,19 @@ QString describe(const actionimage::Cut &cut, const QList<ActionPage_t> &pages)
 {
     using actionimage::CutKind;
     const QString label = pageLabel(cut.page, pages.at(cut.page).name);
-    const qint64 value = qint64(cut.value);
-    const qint64 written = qint64(cut.written);
+    // Every cut but the angle's carries whole numbers that came from an int; an angle is told
+    // as the number it is, whatever its size.
+    const auto value = [&cut] { return qint64(cut.value); };
+    const auto written = [&cut] { return qint64(cut.written); };
     switch (cut.kind) {
     case CutKind::NextPageOutside:
-        return ActionWriter::tr("%1：下一个动作 %2 不在 1 … %3 之内，已改为停止").arg(label).arg(value).arg(cut.bound);
+        return ActionWriter::tr("%1：下一个动作 %2 不在 1 … %3 之内，已改为停止").arg(label).arg(value()).arg(cut.bound);
     case CutKind::ExitPageOutside:
-        return ActionWriter::tr("%1：退出动作 %2 不在 1 … %3 之内，已改为 0").arg(label).arg(value).arg(cut.bound);
+        return ActionWriter::tr("%1：退出动作 %2 不在 1 … %3 之内，已改为 0").arg(label).arg(value()).arg(cut.bound);
     case CutKind::RepeatClamped:
-        return ActionWriter::tr("%1：重复次数 %2 超出 0 … 255，已按 %3 写入").arg(label).arg(value).arg(written);
+        return ActionWriter::tr("%1：重复次数 %2 超出 0 … 255，已按 %3 写入").arg(label).arg(value()).arg(written());
     case CutKind::RateClamped:
-        return ActionWriter::tr("%1：速度 %2 超出 0 … 65535，已按 %3 写入").arg(label).arg(value).arg(written);
+        return ActionWriter::tr("%1：速度 %2 超出 0 … 65535，已按 %3 写入").arg(label).arg(value()).arg(written());
     case CutKind::ServeIdOutside:
         return ActionWriter::tr("%1 第 %2 步：舵机编号 %3 不在 1 … 20 之内，已略去")
             .arg(label).arg(cut.step).arg(cut.serve);
@@ -32,7 +34,7 @@ QString describe(const actionimage::Cut &cut, const QList<ActionPage_t> &pages)
             .arg(label).arg(cut.step).arg(cut.serve).arg(cut.value).arg(cut.written);
     case CutKind::TimeClamped:
         return ActionWriter::tr("%1 第 %2 步：时间 %3 ms 超出 0 … 655350 ms，已按 %4 ms 写入")
-            .arg(label).arg(cut.step).arg(value).arg(written);
+            .arg(label).arg(cut.step).arg(value()).arg(written());
     case CutKind::PageBeyondImage:
         return ActionWriter::tr("%1 超出 128 页，未写入").arg(label);
     case CutKind::StepsWithoutSlot:

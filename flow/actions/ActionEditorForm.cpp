@@ -87,9 +87,20 @@ QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, co
 // A torque switch: a pill the style draws, so that its word is in the interface language.
 constexpr int kTorqueWidth = 56;
 
+// The pill has no indicator of its own, and a check box takes clicks on its indicator and its
+// word only: the whole pill is the switch.
+class TorqueSwitch : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
 QCheckBox *torqueBox(QWidget *parent, const char *name, int y, const char *onColour)
 {
-    auto *box = new QCheckBox(parent);
+    auto *box = new TorqueSwitch(parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(242, y, kTorqueWidth, 24);
     box->setProperty("onColour", QLatin1String(onColour));

@@ -212,11 +212,10 @@ void editActionWindow::OnPageWidgetSelChged(int row, int, int previousRow, int)
 {
     if (row == previousRow)
         return;
+    // The page left behind already holds what the user set in its boxes: their change
+    // handlers wrote it. Storing the boxes again would write their limits over values the
+    // user never touched.
     m_handlersActive = false;
-    if (previousRow >= 0 && previousRow < Ui_editActionWindow::kPageRows) {
-        m_image->setRepeatTimes(previousRow + 1, m_ui.spinBox_repeat->value());
-        m_image->setRate(previousRow + 1, rateUnits(m_ui.doubleSpinBox_rate->value()));
-    }
     QTableWidget *steps = m_ui.tableWidget_action;
     while (steps->rowCount() > 0)
         steps->removeRow(steps->rowCount() - 1);
@@ -236,12 +235,14 @@ void editActionWindow::OnPageWidgetSelChged(int row, int, int previousRow, int)
         }
         steps->setCurrentCell(-1, -1);
     }
-    m_ui.spinBox_repeat->setValue(m_image->repeatTimes(page));
-    m_ui.doubleSpinBox_rate->setValue(m_image->rate(page) / 100.0);
-    // The spin boxes' limits apply to what the page keeps, also when the shown value did not
-    // change and no change signal came.
-    OnSpinRepeatChanged(m_ui.spinBox_repeat->value());
-    OnSpinRateChanged(m_ui.doubleSpinBox_rate->value());
+    {
+        // The boxes show the page's values within their limits; the page keeps what it holds
+        // until the user changes a box.
+        const QSignalBlocker repeat(m_ui.spinBox_repeat);
+        const QSignalBlocker rate(m_ui.doubleSpinBox_rate);
+        m_ui.spinBox_repeat->setValue(m_image->repeatTimes(page));
+        m_ui.doubleSpinBox_rate->setValue(m_image->rate(page) / 100.0);
+    }
     if (stepCount() > 0)
         steps->setCurrentCell(0, 0);
     else

@@ -112,7 +112,10 @@ void editActionWindow::showStep(int stepRow, bool sendIt)
     {
         const QSignalBlocker cells(m_ui.tableWidget_motor);
         for (int servo = 0; servo < Ui_editActionWindow::kServos; ++servo) {
-            const int a = ActionImage::angleOfPosition(m_image->position(page, stepRow, servo + 1));
+            // A position beyond the dial's travel shows at its end and stays as stored until
+            // the user sets this servo.
+            const int a = qBound(kMinAngle, ActionImage::angleOfPosition(m_image->position(page, stepRow, servo + 1)),
+                                 kMaxAngle);
             angleCell(servo)->setText(angleText(a));
             angleCell(servo)->setData(Qt::UserRole, a);
         }
@@ -206,10 +209,14 @@ void editActionWindow::OnMotorWidgetSelChged(int row, int, int, int)
     if (m_torqueOn)
         m_currentMotor = row;
     markSelectedDial(m_currentMotor);
+    // Choosing a servo is no edit: the big dial and the field show its angle, the step keeps
+    // its position and the robot, posed to the step already, is sent nothing.
     const int stored = angleCell(m_currentMotor)->data(Qt::UserRole).toInt();
-    // Through setMotorAngle while the handlers are active: the servo goes to its shown angle.
-    if (m_ui.angleDial->value() != stored)
+    if (m_ui.angleDial->value() != stored) {
+        const QSignalBlocker dial(m_ui.angleDial);
         m_ui.angleDial->setValue(stored);
+    }
+    m_ui.lineEdit_Angle->setText(angleCell(m_currentMotor)->text());
 }
 
 void editActionWindow::OnDialValueChanged(int value)

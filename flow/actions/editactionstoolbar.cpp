@@ -4,6 +4,7 @@
 #include "flow/hid/hidCommuncation.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -189,8 +190,13 @@ void editactionstoolbar::OnOline()
 
 void editactionstoolbar::OnConncet()
 {
-    if (m_link->openDevice())
+    if (m_link->openDevice()) {
         setDeviceButtonsEnabled(true);
+        return;
+    }
+    // A connect that fails in silence looks like a button that does nothing.
+    QMessageBox::warning(window(), tr("连接"),
+                         tr("没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，然后再点“连接”。"));
 }
 
 void editactionstoolbar::OnDisConnect()

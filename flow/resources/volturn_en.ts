@@ -2307,6 +2307,10 @@ angle</translation>
         <translation>Disconnect</translation>
     </message>
     <message>
+        <source>没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，然后再点“连接”。</source>
+        <translation>No robot answered. Check that the controller is connected to the computer with its USB cable and switched on, then press Connect again.</translation>
+    </message>
+    <message>
         <source>切换到流程图</source>
         <translation>Back to the flowchart</translation>
     </message>

@@ -2019,6 +2019,10 @@
         <translation>Déconnecter</translation>
     </message>
     <message>
+        <source>没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，然后再点“连接”。</source>
+        <translation>Aucun robot n&apos;a répondu. Vérifiez que le contrôleur est relié à l&apos;ordinateur par son câble USB et qu&apos;il est allumé, puis cliquez de nouveau sur Connecter.</translation>
+    </message>
+    <message>
         <source>切换到流程图</source>
         <translation>Retour aux blocs</translation>
     </message>

@@ -2019,6 +2019,10 @@
         <translation>연결 해제</translation>
     </message>
     <message>
+        <source>没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，然后再点“连接”。</source>
+        <translation>응답한 로봇이 없습니다. 컨트롤러가 USB 케이블로 컴퓨터에 연결되어 있고 전원이 켜져 있는지 확인한 다음 연결을 다시 누르세요.</translation>
+    </message>
+    <message>
         <source>切换到流程图</source>
         <translation>블록으로 돌아가기</translation>
     </message>

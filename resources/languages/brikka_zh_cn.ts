@@ -2019,6 +2019,10 @@
         <translation>断开</translation>
     </message>
     <message>
+        <source>没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，然后再点“连接”。</source>
+        <translation>没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，然后再点“连接”。</translation>
+    </message>
+    <message>
         <source>切换到流程图</source>
         <translation>返回积木编程</translation>
     </message>

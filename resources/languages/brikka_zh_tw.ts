@@ -2019,6 +2019,10 @@
         <translation>中斷連線</translation>
     </message>
     <message>
+        <source>没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，然后再点“连接”。</source>
+        <translation>沒有機器人回應。請檢查控制器是否已用 USB 線連接到電腦並已開機，然後再按「連線」。</translation>
+    </message>
+    <message>
         <source>切换到流程图</source>
         <translation>返回積木編程</translation>
     </message>

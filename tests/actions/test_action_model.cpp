@@ -1,5 +1,6 @@
 // The action file as the model reads and writes it, and the page list it serves.
 #include "actions/ActionModel.h"
+#include "actions/ActionWriter.h"
 #include "app/core/TRText.h"
 
 #include <QJsonArray>
@@ -17,6 +18,8 @@ private slots:
     void load_data();
     void load();
     void fractionalValueSurvives();
+    void outsideAnglesAreHeld_data();
+    void outsideAnglesAreHeld();
     void savedFileShape();
     void insertRowsNamesFromCount();
     void itemModelRoles();
@@ -85,6 +88,48 @@ void TestActionModel::fractionalValueSurvives()
     QCOMPARE(again.pages, model.pages);
     QCOMPARE(again.pages[0].steps[0].serves[0].Value, 12.5);
     QCOMPARE(again.pages[0].steps[0].waittime, 300);
+}
+
+// Angles of a file beyond anything the program writes are held as they are read, so that the
+// editors' counts and the download's image and report work with numbers that fit; angles the
+// program can make stay as written, and the image holds them to the servo's travel. Under the
+// sanitizers a number that does not fit its int is a finding.
+void TestActionModel::outsideAnglesAreHeld_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<double>("read");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("reported");
+
+    QTest::newRow("in travel") << QByteArray("12.5") << 12.5 << 475 << 0;
+    QTest::newRow("a read-back beyond travel") << QByteArray("173.5") << 173.5 << 68 << 1;
+    QTest::newRow("the largest read-back") << QByteArray("-11243.24") << -11243.24 << 956 << 1;
+    QTest::newRow("1e308") << QByteArray("1e308") << 1.0e6 << 68 << 1;
+    QTest::newRow("-1e308") << QByteArray("-1e308") << -1.0e6 << 956 << 1;
+    QTest::newRow("-1.7976931348623157e308") << QByteArray("-1.7976931348623157e308") << -1.0e6 << 956 << 1;
+}
+
+void TestActionModel::outsideAnglesAreHeld()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(double, read);
+    QFETCH(int, position);
+    QFETCH(int, reported);
+
+    ActionModel model;
+    QVERIFY(model.load(R"({"version":1,"actions":[{"name":"a","repeattimes":1,"rate":100,"steps":[
+        {"duration":1000,"waittime":0,"serves":[{"Id":1,"Value":)" + value + R"(,"enabled":true}]}]}]})"));
+    QCOMPARE(model.pages[0].steps[0].serves[0].Value, read);
+
+    actions::ActionWriter writer(&model);
+    const QByteArray image = writer.build();
+    QCOMPARE(image.size(), actions::ActionWriter::kImageSize + actions::ActionWriter::kTrailerSize);
+    const int at = actionimage::recordOffset(1, 0) + 4;
+    QCOMPARE(quint8(image.at(at)) | quint8(image.at(at + 1)) << 8, position);
+    QCOMPARE(writer.report().size(), reported);
+    // The record for the live step holds the same.
+    const QByteArray record = actions::ActionWriter::stepRecord(model.pages[0].steps[0]);
+    QCOMPARE(quint8(record.at(4)) | quint8(record.at(5)) << 8, position);
 }
 
 void TestActionModel::savedFileShape()

@@ -28,6 +28,21 @@
 
 using device::hidCommuncation;
 
+namespace {
+// Takes the message box's title and text as "title: text" and closes it with its only button.
+ModalDriver::Step readBox(QString *said)
+{
+    return [said](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box || box->buttons().size() != 1)
+            return false;
+        *said = box->windowTitle() + QStringLiteral(": ") + box->text();
+        box->buttons().constFirst()->click();
+        return true;
+    };
+}
+} // namespace
+
 class TestEditActionsToolbar : public QObject
 {
     Q_OBJECT
@@ -152,16 +167,25 @@ private slots:
         QTRY_COMPARE(flow.count(), 1);
     }
 
-    // The robot buttons wait for a device that opens; a failed open changes nothing.
+    // The robot buttons wait for a device that opens; a failed open says that no robot
+    // answered and what to check, and changes nothing else.
     void connecting()
     {
         QVERIFY(robotButtonsDisabled());
         QVERIFY(connectButton()->isEnabled());
         QSignalSpy connected(bar.get(), &editactionstoolbar::connectSignal);
         QSignalSpy disconnected(bar.get(), &editactionstoolbar::disconnectSignal);
+        ModalDriver driver;
+        QString said;
+        const QString noRobot = QStringLiteral(
+            "Connect: No robot answered. Check that the controller is connected to the computer with its USB cable and "
+            "switched on, then press Connect again.");
 
         hid->present = false;
+        driver.add(readBox(&said));
         QTest::mouseClick(connectButton(), Qt::LeftButton);
+        QVERIFY(driver.done());
+        QCOMPARE(said, noRobot);
         QVERIFY(robotButtonsDisabled());
         QCOMPARE(connected.count(), 0);
 
@@ -182,9 +206,15 @@ private slots:
         QVERIFY(connectButton()->isEnabled());
 
         hid->openable = false;
+        said.clear();
+        driver.add(readBox(&said));
         QTest::mouseClick(connectButton(), Qt::LeftButton);
+        QVERIFY(driver.done());
+        QCOMPARE(said, noRobot);
         QVERIFY(robotButtonsDisabled());
         QCOMPARE(connected.count(), 1);
+        // The connects that worked showed nothing.
+        QCOMPARE(driver.unexpected(), 0);
     }
 
     // Play shows Stop until stopped, disconnected or told that playing ended.

@@ -45,6 +45,14 @@ void saveTypedNameAndReopen(flow::MainWindow &window);
 // A wait step added to the project the command line opened and the recovery copy written as
 // the timer writes it; the program then stays up with its changes unsaved, to be killed.
 void leaveUnsavedChanges(flow::MainWindow &window);
+// The action editor opened by the toolbar: Connect without a controller, then with the fake
+// one plugged in; the torque switches clicked at the left end, the middle and the right end of
+// each pill, with servos 1 and 2 locked.
+void connectAndSwitchTorque(flow::MainWindow &window);
+// The action editor opened on the project the command line opened: every page shown by a
+// click on its name, every step of a page by a click on it and a servo row chosen; page 2's
+// repeat count typed as 7; the project saved by the editor's Save.
+void clickThroughPagesAndSave(flow::MainWindow &window);
 // What the window shows after the start (the recovery prompt answered): file, modified mark,
 // title and program text; a modified chart with a file is then saved by the menu's Save.
 void showRecovered(flow::MainWindow &window);

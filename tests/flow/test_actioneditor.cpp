@@ -402,12 +402,14 @@ private slots:
         Editor e;
         e.image().setRepeatTimes(3, 0);
         e.image().setRepeatTimes(4, 7);
+        // A count outside the box's range shows within it; the page keeps its own until the
+        // box is changed.
         e.pages()->setCurrentCell(2, 1);
         QCOMPARE(e.ui().spinBox_repeat->value(), 1);
-        QCOMPARE(e.image().repeatTimes(3), 1);
+        QCOMPARE(e.image().repeatTimes(3), 0);
         e.pages()->setCurrentCell(3, 1);
         QCOMPARE(e.ui().spinBox_repeat->value(), 7);
-        QCOMPARE(e.image().repeatTimes(3), 1);
+        QCOMPARE(e.image().repeatTimes(3), 0);
         e.ui().spinBox_repeat->setValue(9);
         e.pages()->setCurrentCell(0, 1);
         QCOMPARE(e.image().repeatTimes(4), 9);
@@ -819,8 +821,12 @@ private slots:
         QCOMPARE(bar->buttons().at(1)->toolTip(), QString::fromUtf8("导入"));
         for (int i : {3, 4, 6})
             QVERIFY(!bar->buttons().at(i)->isEnabled());
-        // No controller: connect changes nothing and shows nothing.
+        // No controller: connect says so and changes nothing.
+        QString said;
+        e.driver.add(ModalDriver::clickBoxButton(QStringLiteral("OK"), &said));
         bar->buttons().at(5)->click();
+        QVERIFY(e.driver.done());
+        QCOMPARE(said, QString::fromUtf8("没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，然后再点“连接”。"));
         for (int i : {3, 4, 6})
             QVERIFY(!bar->buttons().at(i)->isEnabled());
         QCOMPARE(e.driver.unexpected(), 0);

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -661,6 +662,118 @@ private slots:
         const Run shown = drive("text", {copy});
         QVERIFY2(shown.exitCode == 0, qPrintable(shown.report()));
         QCOMPARE(shown.text(), saved.text());
+    }
+
+    void actionEditorConnectAndTorque_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Chinese") << "zh_CN.UTF-8"
+                                 << QString::fromUtf8("box 连接: 没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，"
+                                                      "然后再点“连接”。");
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << QStringLiteral("box Connect: No robot answered. Check that the controller is "
+                                                   "connected to the computer with its USB cable and switched on, "
+                                                   "then press Connect again.");
+    }
+    // The action editor through the program's own start-up, in each interface language (the
+    // controller is a fake HID device behind the program's link: no real one exists here).
+    // Connect without a controller says that no robot answered and what to check, and the
+    // device buttons stay grey; with one they come on. A click anywhere on a torque pill, at
+    // either end as in its middle, switches torque: off sends the locked servos' torque-off
+    // frames and reads their angles back, on sends torque on and ends the reading.
+    void actionEditorConnectAndTorque()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, box);
+        freshHome();
+        const Run run = driveWith(roadEnvironment("actionlink", locale), {});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains(box + "\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("device buttons after a connect without a controller: off"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("device buttons after a connect: on"), qPrintable(run.out));
+        QStringList off;
+        QStringList on;
+        for (const QString &line : run.out.split(QLatin1Char('\n'))) {
+            if (line.startsWith("torque off at "))
+                off << line;
+            else if (line.startsWith("torque on at "))
+                on << line;
+        }
+        QCOMPARE(off.size(), 3);
+        QCOMPARE(on.size(), 3);
+        for (const QString &line : off)
+            QVERIFY2(line.endsWith(": 0200010102000000 0200010202000000, limp yes, read back 12.50 -30.00"),
+                     qPrintable(line));
+        for (const QString &line : on)
+            QVERIFY2(line.endsWith(": 0200010102010000 0200010202010000, held yes, read-back column empty"),
+                     qPrintable(line));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+    }
+
+    // Actions with values outside what the editor's boxes and dials take, opened through the
+    // program's own start-up: every page shown by a click, every step of a page shown and a
+    // servo chosen, one repeat count typed, saved. The block saved is the block opened but for
+    // the byte typed; the out-of-range values show held to the boxes' and the dial's range.
+    void actionPagesShownAsTheyAre()
+    {
+        freshHome();
+        const QString opened = home.path() + "/dance.kqf";
+        QCOMPARE(QProcess::execute("python3", {NV_KQF_PEER, "write", opened, "Dance"}), 0);
+        QByteArray block = flow::ActionImage().bytes();
+        const auto put16 = [&block](int at, int value) {
+            block[at] = char(value & 0xFF);
+            block[at + 1] = char((value >> 8) & 0xFF);
+        };
+        for (int page = 1; page <= 128; ++page) {
+            const int at = actionimage::pageOffset(page);
+            block[at] = char(200);                                          // next page beyond 128
+            block[at + 1] = char(255);                                      // exit page
+            block[at + 2] = char(page % 3 == 1 ? 200 : page % 3 == 2 ? 5 : 0);  // repeat 1 ... 99
+            block[at + 3] = char(0x7F);                                     // its high byte
+            put16(at + 4, page % 2 ? 0 : 30000);                            // rate
+            std::memcpy(block.data() + at + 422, "ab\0zz", 5);             // bytes after the name
+        }
+        const int step1 = actionimage::recordOffset(1, 0);
+        const int step2 = actionimage::recordOffset(1, 1);
+        block[step1 + 48] = 1;
+        put16(step1, 0);
+        put16(step1 + 2, 0xFFFB);     // -5: -0.05 s
+        put16(step1 + 4, 0);          // servo 1 beyond +150
+        put16(step1 + 6, 1000);       // servo 2 beyond -150
+        put16(step1 + 8, 510);
+        block[step2 + 48] = 1;
+        put16(step2, 5000);           // 50 s, beyond the time editor's 20
+        put16(step2 + 4, 68);
+        QFile file(opened);
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write(block), qint64(kActionBlock));
+        file.close();
+
+        const Run run = drive("actionpages", {opened});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains("opened " + opened), qPrintable(run.out));
+        QVERIFY2(run.out.contains("pages shown 128, steps shown 2"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("page 1 step 1: times 0 -0.05, servos 1-3 150.00 -150.00 0.70, dial 15000 then -15000"),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains("page 1 step 2: times 50 0, servos 1-3 150.00 0.00 0.00, dial 15000 then 0"),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains("page 1 repeat shown 99"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("page 2 repeat shown 5"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("page 3 repeat shown 1"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("page 2 repeat typed 7"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("saved " + opened), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+
+        QByteArray expected = block;
+        expected[actionimage::pageOffset(2) + 2] = char(7);
+        const QByteArray saved = readBytes(opened).right(kActionBlock);
+        QCOMPARE(saved.size(), kActionBlock);
+        QStringList differing;
+        for (int i = 0; i < kActionBlock; ++i)
+            if (saved.at(i) != expected.at(i))
+                differing << QString::number(i);
+        QVERIFY2(differing.isEmpty(), qPrintable("bytes changed at " + differing.mid(0, 40).join(' ')));
     }
 
     // A sub-program through the program's own start-up: made from the palette's program page

@@ -1,6 +1,9 @@
 // The block IDE as a user drives it: the program's own services and window, real dialogs,
 // synthetic mouse and key events.
+#include "FakeHid.h"
 #include "RobotPeer.h"
+#include "actions/HumanEditor.h"
+#include "actions/editactionstoolbar.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
@@ -22,6 +25,7 @@
 #include "catalogue/BlockCatalogue.h"
 #include "device/CommChannelInstance.h"
 #include "device/CommChannelTCP.h"
+#include "device/hidCommuncation.h"
 #include "panels/ChartBar.h"
 #include "panels/ChartView.h"
 #include "panels/DebugView.h"
@@ -1204,6 +1208,82 @@ private slots:
         QVERIFY(title.contains(kind == 7 ? MakeVariable::tr("新建变量") : ProcedureSpecEditor::tr("新建函数")));
         QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
         QCOMPARE(palette->pageKind(), kind);
+    }
+
+    void tableEditorConnectSaysWhyItFailed_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Chinese") << int(Language::ChineseSimplified)
+                                 << QString::fromUtf8("连接: 没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，"
+                                                      "然后再点“连接”。");
+        QTest::newRow("English") << int(Language::English)
+                                 << QStringLiteral("Connect: No robot answered. Check that the controller is connected "
+                                                   "to the computer with its USB cable and switched on, then press "
+                                                   "Connect again.");
+    }
+    // RV 157's actions in the table editor, opened by the toolbar's action button: Connect with
+    // no robot, through the program's own HID library, says in the interface language that no
+    // robot answered and what to check, and Download and Play stay grey. A controller plugged
+    // in then (a fake HID device behind the link: no real one exists on a test machine) is
+    // linked by the next Connect, with nothing said.
+    void tableEditorConnectSaysWhyItFailed()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, said);
+        const int typeBefore = CommonHelper::instance()->type;
+        const int languageBefore = Language::instance()->current();
+        const auto restore = qScopeGuard([&] {
+            window.reset();
+            device::hidCommuncation::release();
+            device::hidCommuncation::create();
+            CommonHelper::instance()->type = typeBefore;
+            Language::instance()->loadTranslator(languageBefore);
+            TRText::instance()->init();
+        });
+        Language::instance()->loadTranslator(language);
+        TRText::instance()->init();
+        CommonHelper::instance()->type = 4;
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::mouseClick(window->toolBar()->actionButton, Qt::LeftButton);
+        auto *editor = qobject_cast<actions::HumanEditor *>(window->actionEditorPage());
+        QVERIFY(editor && editor->isVisible());
+        editactionstoolbar *bar = editor->toolbar();
+        QPushButton *download = bar->buttons().at(5);
+        QPushButton *play = bar->buttons().at(6);
+        QPushButton *connectButton = bar->buttons().at(7);
+
+        ModalDriver driver;
+        QString shown;
+        driver.add([&shown](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || box->buttons().size() != 1)
+                return false;
+            shown = box->windowTitle() + QStringLiteral(": ") + box->text();
+            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+            return true;
+        });
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(shown, said);
+        QVERIFY(!download->isEnabled());
+        QVERIFY(!play->isEnabled());
+        QVERIFY(!device::hidCommuncation::instance()->isConnected());
+
+        auto controller = std::make_shared<FakeHidState>();
+        controller->replies[FakeHidState::kAny] = QByteArray(65, '\0');
+        device::hidCommuncation::release();
+        device::hidCommuncation::create(makeFakeHidBackend(controller));
+        QTest::mouseClick(connectButton, Qt::LeftButton);
+        QVERIFY(download->isEnabled());
+        QVERIFY(play->isEnabled());
+        QVERIFY(device::hidCommuncation::instance()->isConnected());
+        QTest::qWait(100);
+        QCOMPARE(driver.unexpected(), 0);
+        bar->OnDisConnect();
     }
 };
 
