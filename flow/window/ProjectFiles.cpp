@@ -140,11 +140,13 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
             recentFiles().remove(path);
             emit recentListChanged();
             parsed.result = ProjectFile::RemovedFromList;
+        } else {
+            parsed.reason = tr("文件不存在。");
         }
     } else {
         parsed = ProjectFile::parseFile(path);
     }
-    showOpenFailure(parsed.result);
+    showOpenFailure(parsed);
     if (parsed.result != ProjectFile::Loaded) {
         m_window->setWindowModified(model.projectModified);
         return false;
@@ -181,13 +183,17 @@ void ProjectFiles::settleUnreadActions(ActionImage::Loaded actions, const Projec
     }
 }
 
-void ProjectFiles::showOpenFailure(int result)
+void ProjectFiles::showOpenFailure(const ProjectFile::Parsed &parsed)
 {
-    if (result == ProjectFile::Unreadable || result == ProjectFile::ChecksumMismatch) {
-        QMessageBox::information(m_window, tr("打开文件"),
-                                 result == ProjectFile::Unreadable ? tr("文件打开失败") : tr("文件校验错误"),
-                                 QMessageBox::Ok);
-    }
+    if (parsed.result == ProjectFile::ChecksumMismatch)
+        QMessageBox::information(m_window, tr("打开文件"), tr("文件校验错误"), QMessageBox::Ok);
+    if (parsed.result != ProjectFile::Unreadable)
+        return;
+    // The reader knows what is wrong with the file: the user is told too, not only the log.
+    QString text = tr("文件打开失败");
+    if (!parsed.reason.isEmpty())
+        text += QLatin1Char('\n') + parsed.reason;
+    QMessageBox::information(m_window, tr("打开文件"), text, QMessageBox::Ok);
 }
 
 ActionImage::Loaded ProjectFiles::takeChart(const ProjectFile::Parsed &parsed, const QString &file)
@@ -229,7 +235,7 @@ bool ProjectFiles::offerRecovery()
     const QString copy = m_recovery.copyPath();
     const ProjectFile::Parsed parsed = ProjectFile::parseFile(copy);
     m_recovery.settle();
-    showOpenFailure(parsed.result);
+    showOpenFailure(parsed);
     if (parsed.result != ProjectFile::Loaded) {
         qWarning() << "recovery copy not read:" << copy << parsed.error;
         return false;

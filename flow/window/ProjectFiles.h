@@ -70,7 +70,8 @@ private:
     bool writeProject(const QString &path);
     // The save dialog's answer, always with the project ending; empty when cancelled.
     QString askSavePath(const QString &title);
-    void showOpenFailure(int result);
+    // The open-file box for a file that did not open, with why it did not.
+    void showOpenFailure(const ProjectFile::Parsed &parsed);
     // Puts the parsed chart on the canvas, with its download name and the action block of the
     // file it came from.
     ActionImage::Loaded takeChart(const ProjectFile::Parsed &parsed, const QString &file);

@@ -849,7 +849,7 @@ private slots:
     }
 
     // A file the program cannot open, named on the command line after an option, is refused
-    // in a message of the interface language, and the window stays empty.
+    // in a message of the interface language that says why, and the window stays empty.
     void refusedFilesSaySo_data()
     {
         QTest::addColumn<QString>("locale");
@@ -859,17 +859,26 @@ private slots:
         QTest::addColumn<QStringList>("said");
         const QString noOrMore = "文件不存在，是否在列表中删除？";
         QTest::newRow("missing") << "zh_CN.UTF-8" << "gone.kqf" << QByteArray() << "否|确定"
-                                 << QStringList{noOrMore + " [是, 否]", "文件打开失败 [确定]"};
+                                 << QStringList{noOrMore + " [是, 否]", "文件打开失败\n文件不存在。 [确定]"};
         QTest::newRow("missing, English") << "en_US.UTF-8" << "gone.kqf" << QByteArray() << "No|OK"
-                                          << QStringList{"The file does not exist.", "Open Failed [OK]"};
+                                          << QStringList{"The file does not exist. Is it deleted from the list?",
+                                                         "Open Failed\nThe file does not exist. [OK]"};
         QTest::newRow("wrong ending") << "zh_CN.UTF-8" << "notes.txt" << QByteArray("<volturn/>") << "确定"
                                       << QStringList{"无法打开 " + home.path() + "/notes.txt：\n只能打开项目文件（.kqf）"};
         QTest::newRow("wrong ending, English") << "en_US.UTF-8" << "lesson1" << QByteArray("<volturn/>") << "OK"
                                                << QStringList{home.path() + "/lesson1 cannot be opened:\nonly projects (.kqf)"};
         QTest::newRow("a folder") << "zh_CN.UTF-8" << "folder.kqf" << QByteArray("/") << "确定"
-                                  << QStringList{"box 打开文件: 文件打开失败 [确定]"};
+                                  << QStringList{"box 打开文件: 文件打开失败\n这是一个文件夹，不是文件。 [确定]"};
         QTest::newRow("not a project") << "en_US.UTF-8" << "junk.kqf" << QByteArray("no XML here") << "OK"
-                                       << QStringList{"box open file: Open Failed [OK]"};
+                                       << QStringList{"box open file: Open Failed\nThe file is not a chart, or it is damaged: "
+                                                      "its XML is broken at line 1, column 1. [OK]"};
+        const QByteArray unknown = "<!DOCTYPE volturn>\n<volturn>\n    <basenode>\n        <module id=\"0\"/>\n"
+                                   "        <module id=\"999\"/>\n    </basenode>\n</volturn>\n";
+        QTest::newRow("an unknown step") << "zh_CN.UTF-8" << "unknown.kqf" << unknown << "确定"
+                                         << QStringList{"box 打开文件: 文件打开失败\n第 5 行的步骤类型 999 是本程序不认识的。 [确定]"};
+        QTest::newRow("an unknown step, English")
+            << "en_US.UTF-8" << "unknown.kqf" << unknown << "OK"
+            << QStringList{"box open file: Open Failed\nThe step at line 5 is of type 999, which this program does not know. [OK]"};
     }
     void refusedFilesSaySo()
     {
