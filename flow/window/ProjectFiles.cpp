@@ -32,8 +32,9 @@ ProjectFiles::ProjectFiles(QMainWindow *window, TQProgramView *view, TQToolBar *
 
 ProjectFiles::~ProjectFiles()
 {
+    // The recent list was written at each change: written again at the end, it would take
+    // away what other windows of the user's wrote since.
     m_recoveryTimer.stop();
-    recentFiles().save(m_recentFile);
 }
 
 namespace {

@@ -145,6 +145,7 @@ const Road kRoads[] = {
     {"savetyped", saveTypedNameAndReopen, false},
     {"unsaved", leaveUnsavedChanges, false},
     {"recover", showRecovered, false},
+    {"lessons", saveLessonsAndQuit, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.

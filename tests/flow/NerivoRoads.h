@@ -45,6 +45,11 @@ void saveTypedNameAndReopen(flow::MainWindow &window);
 // A wait step added to the project the command line opened and the recovery copy written as
 // the timer writes it; the program then stays up with its changes unsaved, to be killed.
 void leaveUnsavedChanges(flow::MainWindow &window);
+// A wait step and Save As for each path of NV_DRIVE_FILES ("|" between them); then, when
+// NV_DRIVE_GO names a file, waiting until it is there; the recent-file menu as the file
+// button's menu shows it; then Close in the file menu, or, with NV_DRIVE_STAY set, the program
+// stays up to be killed.
+void saveLessonsAndQuit(flow::MainWindow &window);
 // What the window shows after the start (the recovery prompt answered): file, modified mark,
 // title and program text; a modified chart with a file is then saved by the menu's Save.
 void showRecovered(flow::MainWindow &window);

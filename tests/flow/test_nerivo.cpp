@@ -24,6 +24,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 QString binDir() { return qEnvironmentVariable("KT_TEST_BIN_DIR"); }
 QString program() { return binDir() + "/nerivo"; }
@@ -930,6 +932,79 @@ private slots:
         QVERIFY(!QFile::exists(named.path() + "/records.txt"));
         const Run again = driveWith(userEnvironment(first.path(), "en_US.UTF-8"), {}, namedCopy());
         QVERIFY2(again.out.contains("recent " + a + "\n"), qPrintable(again.out));
+    }
+
+    // Two windows of one user and a crash: the recent list is written at every change, made to
+    // the list as the file holds it then. A window started first and left open while another
+    // saves three lessons and quits shows those lessons in its menu, and its own end takes
+    // none of them away; a window killed right after its save keeps its lesson in the list.
+    void recentListOfTwoWindowsAndAKill()
+    {
+        freshHome();
+        const QString list = dataFolder() + "/records.txt";
+        QStringList lessons;
+        for (int i = 1; i <= 4; ++i)
+            lessons << home.path() + QStringLiteral("/lesson%1.kqf").arg(i);
+        const auto linesOf = [](QStringList paths) {
+            std::reverse(paths.begin(), paths.end());
+            return paths.join('\n') + '\n';
+        };
+        const auto waitToSay = [](QProcess &process, const QString &word, QString *said) {
+            if (!process.waitForStarted(10000))
+                return false;
+            QElapsedTimer timer;
+            timer.start();
+            while (timer.elapsed() < 60000 && !said->contains(word) && process.state() == QProcess::Running) {
+                process.waitForReadyRead(200);
+                *said += QString::fromUtf8(process.readAllStandardOutput());
+            }
+            return said->contains(word);
+        };
+
+        const QString go = home.path() + "/go";
+        QProcess second;
+        QProcessEnvironment secondEnv = roadEnvironment("lessons", "en_US.UTF-8");
+        secondEnv.insert("NV_DRIVE_GO", go);
+        second.setProcessEnvironment(secondEnv);
+        second.start(namedCopy(), QStringList());
+        QString secondSaid;
+        QVERIFY2(waitToSay(second, "waiting\n", &secondSaid), qPrintable(secondSaid));
+
+        QProcessEnvironment firstEnv = roadEnvironment("lessons", "zh_CN.UTF-8");
+        firstEnv.insert("NV_DRIVE_FILES", lessons.mid(0, 3).join('|'));
+        const Run first = driveWith(firstEnv, {}, namedCopy());
+        QVERIFY2(first.exitCode == 0, qPrintable(first.report()));
+        QVERIFY2(first.out.contains("menu " + QStringList{lessons.at(2), lessons.at(1), lessons.at(0)}.join('|') + "\n"),
+                 qPrintable(first.out));
+        QCOMPARE(readFile(list), linesOf(lessons.mid(0, 3)));
+
+        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY(second.waitForFinished(60000));
+        secondSaid += QString::fromUtf8(second.readAllStandardOutput());
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(second.exitCode() == 0, qPrintable(secondSaid + second.readAllStandardError().right(2000)));
+        // The second window's menu shows what the first wrote while it was open.
+        QVERIFY2(secondSaid.contains("menu " + QStringList{lessons.at(2), lessons.at(1), lessons.at(0)}.join('|') + "\n"),
+                 qPrintable(secondSaid));
+        QVERIFY2(secondSaid.contains("0 modal dialogs unexpected"), qPrintable(secondSaid));
+        QCOMPARE(readFile(list), linesOf(lessons.mid(0, 3)));
+
+        QProcess killed;
+        QProcessEnvironment killedEnv = roadEnvironment("lessons", "en_US.UTF-8");
+        killedEnv.insert("NV_DRIVE_FILES", lessons.at(3));
+        killedEnv.insert("NV_DRIVE_STAY", "1");
+        killed.setProcessEnvironment(killedEnv);
+        killed.start(namedCopy(), QStringList());
+        QString killedSaid;
+        QVERIFY2(waitToSay(killed, "staying\n", &killedSaid), qPrintable(killedSaid));
+        killed.kill();
+        QVERIFY(killed.waitForFinished(10000));
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(readFile(list), linesOf(lessons));
+
+        const Run next = driveWith(roadEnvironment("text", "en_US.UTF-8"), {}, namedCopy());
+        QVERIFY2(next.out.contains("recent " + QStringList{lessons.at(3), lessons.at(2), lessons.at(1), lessons.at(0)}.join('|') + "\n"),
+                 qPrintable(next.out));
     }
 
     // A program killed with unsaved changes: its recovery copy is offered at the next start
