@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace flow {
 
@@ -157,6 +158,7 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
         recentFiles().noteUsed(path);
         emit recentListChanged();
         m_fileName = path;
+        m_userFolder = QFileInfo(path).absolutePath();
     } else {
         m_fileName.clear();
     }
@@ -260,6 +262,7 @@ bool ProjectFiles::writeProject(const QString &path)
     const QByteArray xml = ProjectFile::xmlPart(*m_view, &name);
     if (ProjectFile::write(path, xml, m_image.fileBytes(), &error)) {
         m_image.setModified(false);
+        m_userFolder = QFileInfo(path).absolutePath();
         return true;
     }
     // The system's words for a write onto a full disk say little ("Unknown error").
@@ -273,9 +276,27 @@ bool ProjectFiles::writeProject(const QString &path)
     return false;
 }
 
+QString ProjectFiles::projectsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/projects");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString ProjectFiles::saveFolder() const
+{
+    // Beside the project, else where the user last kept one, else the projects folder: never
+    // the folder of an example opened since, which an installed copy cannot write to.
+    if (!m_fileName.isEmpty())
+        return QFileInfo(m_fileName).absolutePath();
+    if (!m_userFolder.isEmpty() && QFileInfo(m_userFolder).isDir())
+        return m_userFolder;
+    return projectsFolder();
+}
+
 QString ProjectFiles::askSavePath(const QString &title)
 {
-    QFileDialog dialog(m_window, title, QString(), QStringLiteral(" (*.kqf)"));
+    QFileDialog dialog(m_window, title, saveFolder(), QStringLiteral(" (*.kqf)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without any ending gets it in the dialog, which then asks about replacing

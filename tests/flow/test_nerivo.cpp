@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -218,6 +219,23 @@ private:
             said += QString::fromUtf8(process.readAllStandardOutput());
         }
         return said.contains("recovery copy written") ? said : said + QString::fromUtf8(process.readAllStandardError()).right(2000);
+    }
+
+    // A copy of this program in a folder of its own, with the SDK folder beside it when the
+    // machine has the SDK (else whyMissing says why not); the copy's path.
+    QString installedCopy(const QTemporaryDir &installed, QString *whyMissing)
+    {
+        const QString copy = installed.filePath("test_nerivo");
+        if (!QFile::copy(QCoreApplication::applicationFilePath(), copy)
+            || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return QString();
+        const QString sdk = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), whyMissing);
+        if (!sdk.isEmpty() && (!QDir().mkpath(installed.filePath("Nerivo_GCC"))
+                               || QProcess::execute("cp", {"-a", QFileInfo(sdk).path(), installed.filePath("Nerivo_GCC")}) != 0))
+            return QString();
+        if (sdk.isEmpty() && whyMissing->isEmpty())
+            *whyMissing = QStringLiteral("no SDK");
+        return copy;
     }
 
     void freshHome()
@@ -734,23 +752,31 @@ private slots:
     }
 
     // The examples the build lays beside the program, each opened through the file menu's
-    // examples entry of a copy with the folder beside it: shown as C, saved through Save, which
-    // asks for a name. The saved file holds the example's chart (the example is what the program
-    // writes for it), the example is untouched, and its C builds with the SDK's make.
+    // examples entry of a copy with the folder and the SDK beside it: shown as C, its servo
+    // actions in the action editor (a new project's, every servo at 0.00), saved through Save,
+    // whose dialog starts in the user's projects folder (not in the examples folder, which an
+    // installed copy cannot write to) and asks for a name. The saved file holds the example's
+    // chart (the example is what the program writes for it), the example is untouched; the
+    // toolbar's Download builds it with the SDK's make and delivers it onto the controller's
+    // disk with the example's action block.
     void examplesOpenAsUntitledCopies_data()
     {
         QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("square") << "drive-a-square.kqf"
-                                << QStringList{"for(int i_1 = 0; i_1 < 4; ++i_1)", "set_motor(2, -50);", "wait(0.5);"};
-        QTest::newRow("obstacle") << "stop-before-an-obstacle.kqf"
+        // The motors stop after the loop, not inside it.
+        QTest::newRow("square") << "drive-a-square.kqf" << "Square"
+                                << QStringList{"for(int i_1 = 0; i_1 < 4; ++i_1)", "set_motor(2, -50);", "wait(0.5);",
+                                               "      }\n      set_motor(1,0);\n      set_motor(2,0);\n}"};
+        QTest::newRow("obstacle") << "stop-before-an-obstacle.kqf" << "Avoid"
                                   << QStringList{"while(1)", "if(get_ultra_distance(2)<20)", "set_motor(1,0);", "else"};
-        QTest::newRow("line") << "follow-a-line.kqf"
+        QTest::newRow("line") << "follow-a-line.kqf" << "Line"
                               << QStringList{"patr_init(100, -100, 1, 2, 1, 2, 3, 4, 5, 0);", "while(1)", "Zx(50, 1);"};
     }
     void examplesOpenAsUntitledCopies()
     {
         QFETCH(QString, example);
+        QFETCH(QString, name);
         QFETCH(QStringList, lines);
         freshHome();
         const QString built = binDir() + "/examples/" + example;
@@ -758,24 +784,29 @@ private slots:
         const QByteArray bytes = readBytes(built);
         QTemporaryDir installed;
         QVERIFY(installed.isValid());
-        const QString copy = installed.filePath("test_nerivo");
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
-        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QString whyMissing;
+        const QString copy = installedCopy(installed, &whyMissing);
+        QVERIFY(!copy.isEmpty());
         QCOMPARE(QProcess::execute("cp", {"-a", binDir() + "/examples", installed.path()}), 0);
 
         const QString saved = home.path() + "/mine.kqf";
+        const QString delivered = home.path() + "/delivered.bin";
         qputenv("NV_DRIVE_EXAMPLE", example.toUtf8());
-        const Run run = drive("example", {}, saved, QString(), copy);
+        const Run run = drive("example", {}, saved, delivered, copy);
         qunsetenv("NV_DRIVE_EXAMPLE");
-        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
         QVERIFY2(run.out.contains("examples entry: Ctrl+E"), qPrintable(run.out));
         // The road runs in Chinese: the copy is untitled, "未命名".
         QVERIFY2(run.out.contains("opened \"\" as \"") && run.out.contains(QString::fromUtf8("未命名")),
                  qPrintable(run.out));
         for (const QString &line : lines)
             QVERIFY2(run.text().contains(line), qPrintable(line + "\n" + run.text()));
+        // Each step stands where the program's layout puts it, each arrow reaches its step.
+        QVERIFY2(run.out.contains(QRegularExpression("laid out again: \\d+ steps, 0 moved, 0 connectors redrawn\n")),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains("action editor servos 20 of 20, angles 0.00\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("back on the chart: yes"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("save dialog started in " + home.path() + "/Documents/projects\n"), qPrintable(run.out));
         QVERIFY2(run.out.contains("saved as " + saved), qPrintable(run.out));
-        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
         QVERIFY(readBytes(installed.filePath("examples/" + example)) == bytes);
         // The writer orders attributes as Qt's hash does, which changes from run to run: the
         // outside reader's summary is what must match.
@@ -783,16 +814,26 @@ private slots:
         QCOMPARE(written.value("checksumOk").toBool(), true);
         QVERIFY2(written == readOutside(installed.filePath("examples/" + example)),
                  "the program writes the example otherwise than it is installed");
+        // The example's actions are a new project's: every servo at its middle.
+        QVERIFY(bytes.right(kActionBlock) == flow::ActionImage::freshFilling());
 
-        QString whyMissing;
-        const QString sdk = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), &whyMissing);
-        if (sdk.isEmpty())
+        if (!whyMissing.isEmpty())
             QSKIP(qPrintable(whyMissing));
-        QTemporaryDir work;
-        const sdk_build::ToolRun made = sdk_build::makeProgram(sdk, work.filePath("example"), run.text(), 1);
-        QVERIFY2(made.exitCode == 0, qPrintable(made.errors.left(4000) + "\n" + run.text()));
-        QVERIFY2(!made.errors.contains("implicit declaration"), qPrintable(made.errors.left(4000)));
-        QVERIFY(QFile::exists(work.filePath("example/build/gcc/objects/T.bin")));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains(QString::fromUtf8("download ended: 下载成功！")), qPrintable(run.report()));
+        QVERIFY2(run.out.contains("delivered " + name + ": yes"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+        const QString made = installed.filePath("Nerivo_GCC/Nerivo1/example");
+        // The download asks the counted loops for their text again, which numbers them on.
+        const QString userMain = QString::fromUtf8(readBytes(made + "/user_main.c"));
+        for (const QString &line : lines)
+            QVERIFY2(line.contains("i_1") || userMain.contains(line), qPrintable(line + "\n" + userMain));
+        QProcess reader;
+        reader.start("python3", {NV_IMAGE_READER, delivered, made + "/build/gcc/objects/" + name + ".bin"});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError()).trimmed(), QStringLiteral("ok"));
+        const QByteArray image = readBytes(delivered);
+        QVERIFY(image.mid(image.size() - 64 - kActionBlock, kActionBlock) == bytes.right(kActionBlock));
     }
 
     // The file may stand anywhere among the options: the real program opens it.
