@@ -146,6 +146,7 @@ const Road kRoads[] = {
     {"unsaved", leaveUnsavedChanges, false},
     {"recover", showRecovered, false},
     {"lessons", saveLessonsAndQuit, false},
+    {"editors", downloadFromTheEditors, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.

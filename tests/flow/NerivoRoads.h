@@ -45,6 +45,10 @@ void saveTypedNameAndReopen(flow::MainWindow &window);
 // A wait step added to the project the command line opened and the recovery copy written as
 // the timer writes it; the program then stays up with its changes unsaved, to be killed.
 void leaveUnsavedChanges(flow::MainWindow &window);
+// The project the command line opened handed to the C editor through the code menu, and
+// downloaded from there onto a removable disk; then the Python file NV_DRIVE_FILE opened
+// through Open, in the Python editor. Each editor's program name is said.
+void downloadFromTheEditors(flow::MainWindow &window);
 // A wait step and Save As for each path of NV_DRIVE_FILES ("|" between them); then, when
 // NV_DRIVE_GO names a file, waiting until it is there; the recent-file menu as the file
 // button's menu shows it; then Close in the file menu, or, with NV_DRIVE_STAY set, the program

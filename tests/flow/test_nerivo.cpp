@@ -836,6 +836,37 @@ private slots:
         QVERIFY(image.mid(image.size() - 64 - kActionBlock, kActionBlock) == bytes.right(kActionBlock));
     }
 
+    // The C and the Python editor opened from a chart start with the chart's download name, not
+    // another: the C editor's Download delivers the chart's program under it.
+    void editorsTakeTheChartsName()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/lesson.kqf";
+        QVERIFY(writeReferenceChart(kqf));
+        const QString python = home.path() + "/steps.kqpy";
+        QFile source(python);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("Volturn.set_motor(1,80)\n");
+        source.close();
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        QString whyMissing;
+        const QString copy = installedCopy(installed, &whyMissing);
+        QVERIFY(!copy.isEmpty());
+
+        const Run run = drive("editors", {kqf}, python, QString(), copy);
+        QVERIFY2(run.out.contains("chart name abc\n"), qPrintable(run.report()));
+        QVERIFY2(run.out.contains("C editor name abc\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("back on the chart: yes"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("Python editor name abc\n"), qPrintable(run.out));
+        if (!whyMissing.isEmpty())
+            QSKIP(qPrintable(whyMissing));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains(QString::fromUtf8("download ended: 下载成功！")), qPrintable(run.out));
+        QVERIFY2(run.out.contains("on the disk: abc.bin\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+    }
+
     // The file may stand anywhere among the options: the real program opens it.
     void fileAmongTheOptionsIsOpened_data()
     {
