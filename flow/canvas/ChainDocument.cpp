@@ -21,10 +21,15 @@ namespace {
 // A step nests as module > left or right > module; the root and "basenode" sit above.
 constexpr int kMaxElementDepth = 2 * (ChainLimits::kMaxNesting + 1) + 2;
 
-bool refuse(QString *error, const QString &why)
+bool refuse(ChainFault *fault, ChainFault::Kind kind, const QString &why, qint64 number = 0, int line = 0, int column = 0)
 {
-    if (error)
-        *error = why;
+    if (fault) {
+        fault->kind = kind;
+        fault->number = number;
+        fault->line = line;
+        fault->column = column;
+        fault->text = why;
+    }
     return false;
 }
 
@@ -48,7 +53,7 @@ bool isStepType(int id)
 
 } // namespace
 
-bool checkChartSteps(const QDomDocument &doc, QString *error)
+bool checkChartSteps(const QDomDocument &doc, ChainFault *fault)
 {
     const QDomElement root = doc.documentElement();
     bool mainSeen = false;
@@ -60,35 +65,39 @@ bool checkChartSteps(const QDomDocument &doc, QString *error)
         bool ok = false;
         const int typeId = e.attribute(QStringLiteral("id")).toInt(&ok);
         if (!ok)
-            return refuse(error, QStringLiteral("a step without a step type") + at);
+            return refuse(fault, ChainFault::StepWithoutType, QStringLiteral("a step without a step type") + at, 0, e.lineNumber());
         const QDomNode chain = e.parentNode();
         const bool topLevel = chain.parentNode() == root;
         if (typeId == 0 && topLevel) {
             // The main step heads the one chain that continues from it; anywhere else its
             // element would take the main step away from the steps already read after it.
             if (mainSeen)
-                return refuse(error, QStringLiteral("a second main step") + at);
+                return refuse(fault, ChainFault::SecondMainStep, QStringLiteral("a second main step") + at, 0, e.lineNumber());
             if (chain.firstChildElement(QStringLiteral("module")) != e)
-                return refuse(error, QStringLiteral("the main step inside a chain") + at);
+                return refuse(fault, ChainFault::MainStepInsideChain, QStringLiteral("the main step inside a chain") + at, 0,
+                              e.lineNumber());
             mainSeen = true;
             continue;
         }
         if (!isStepType(typeId))
-            return refuse(error, QStringLiteral("unknown step type %1").arg(typeId) + at);
+            return refuse(fault, ChainFault::UnknownStepType, QStringLiteral("unknown step type %1").arg(typeId) + at, typeId,
+                          e.lineNumber());
         if (topLevel && isSubProgramId(typeId) && e.attribute(QStringLiteral("proroot")) == QLatin1String("1")) {
             // One head per sub-program: a second would make a second function of its name.
             if (heads.contains(typeId))
-                return refuse(error, QStringLiteral("a second head of sub-program %1").arg(typeId) + at);
+                return refuse(fault, ChainFault::SecondSubProgramHead,
+                              QStringLiteral("a second head of sub-program %1").arg(typeId) + at, typeId, e.lineNumber());
             heads.insert(typeId);
         }
     }
     return true;
 }
 
-bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, QString *error)
+bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, ChainFault *fault)
 {
     if (xml.size() > ChainLimits::kMaxXmlBytes)
-        return refuse(error, QStringLiteral("XML part larger than %1 bytes").arg(ChainLimits::kMaxXmlBytes));
+        return refuse(fault, ChainFault::TooLarge, QStringLiteral("XML part larger than %1 bytes").arg(ChainLimits::kMaxXmlBytes),
+                      ChainLimits::kMaxXmlBytes);
     QXmlStreamReader reader(xml);
     int depth = 0;
     int steps = 0;
@@ -97,13 +106,17 @@ bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, QString *error
         case QXmlStreamReader::DTD:
             // Entities could make a small text expand without bound.
             if (!reader.entityDeclarations().isEmpty() || !reader.notationDeclarations().isEmpty())
-                return refuse(error, QStringLiteral("the document type declares entities"));
+                return refuse(fault, ChainFault::DeclaresEntities, QStringLiteral("the document type declares entities"), 0,
+                              int(reader.lineNumber()), int(reader.columnNumber()));
             break;
         case QXmlStreamReader::StartElement:
             if (++depth > kMaxElementDepth)
-                return refuse(error, QStringLiteral("child chains nested deeper than %1").arg(ChainLimits::kMaxNesting));
+                return refuse(fault, ChainFault::NestedTooDeep,
+                              QStringLiteral("child chains nested deeper than %1").arg(ChainLimits::kMaxNesting),
+                              ChainLimits::kMaxNesting, int(reader.lineNumber()), int(reader.columnNumber()));
             if (reader.name() == QLatin1String("module") && ++steps > ChainLimits::kMaxSteps)
-                return refuse(error, QStringLiteral("more than %1 steps").arg(ChainLimits::kMaxSteps));
+                return refuse(fault, ChainFault::TooManySteps, QStringLiteral("more than %1 steps").arg(ChainLimits::kMaxSteps),
+                              ChainLimits::kMaxSteps, int(reader.lineNumber()), int(reader.columnNumber()));
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -113,12 +126,15 @@ bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, QString *error
         }
     }
     if (reader.hasError())
-        return refuse(error, reader.errorString());
+        return refuse(fault, ChainFault::NotWellFormed,
+                      QStringLiteral("%1 at %2:%3").arg(reader.errorString()).arg(reader.lineNumber()).arg(reader.columnNumber()),
+                      0, int(reader.lineNumber()), int(reader.columnNumber()));
     QString message;
     int line = 0;
     int column = 0;
     if (!doc->setContent(xml, &message, &line, &column))
-        return refuse(error, QStringLiteral("%1 at %2:%3").arg(message).arg(line).arg(column));
+        return refuse(fault, ChainFault::NotWellFormed, QStringLiteral("%1 at %2:%3").arg(message).arg(line).arg(column), 0,
+                      line, column);
     return true;
 }
 

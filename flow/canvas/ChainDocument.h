@@ -24,15 +24,40 @@ struct ChainLimits
     static constexpr int kMaxSteps = 10000;
 };
 
+// Why a chain text was refused: the kind of fault, for the user's message; where it stands
+// (a line and column of the text, 0 when it has none) and the number it is about (the limit
+// passed or the step type), and the same in words for the log.
+struct ChainFault
+{
+    enum Kind {
+        None,
+        TooLarge,
+        DeclaresEntities,
+        NestedTooDeep,
+        TooManySteps,
+        NotWellFormed,
+        StepWithoutType,
+        SecondMainStep,
+        MainStepInsideChain,
+        UnknownStepType,
+        SecondSubProgramHead,
+    };
+    Kind kind = None;
+    int line = 0;
+    int column = 0;
+    qint64 number = 0;
+    QString text;
+};
+
 // Parses the text into a document when it is well-formed XML within the limits and declares
 // no entities. A stream pass checks it first, so that a text past a limit is never built.
-bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, QString *error);
+bool parseChainDocument(const QByteArray &xml, QDomDocument *doc, ChainFault *fault);
 
 // Whether the chart's steps can all be built as they stand: every step element names a step
 // type, the main step heads a chain and stands once, each sub-program has one head. A chart
 // that breaks one of these would lose steps when built, and so when saved again; false with
 // the reason.
-bool checkChartSteps(const QDomDocument &doc, QString *error);
+bool checkChartSteps(const QDomDocument &doc, ChainFault *fault);
 
 // How a rebuilt chain is fitted into the chart.
 struct ChainRules

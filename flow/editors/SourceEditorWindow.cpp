@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -89,6 +90,11 @@ void SourceEditorWindow::setCode(const QString &text)
 {
     editor->setText(text);
     editor->setModified(false);
+}
+
+void SourceEditorWindow::setProgramName(const QString &name)
+{
+    toolBar->programNameEdit->setText(name);
 }
 
 void SourceEditorWindow::OnNew()

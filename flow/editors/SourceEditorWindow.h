@@ -26,6 +26,8 @@ public:
     void openFile(const QString &path);
     // Shows a generated text as not modified; the current file and the title stay.
     void setCode(const QString &text);
+    // The download name in the toolbar's field: the chart's, when the flowchart hands over.
+    void setProgramName(const QString &name);
 
     QsciScintilla *editor = nullptr;
     QString curFile;

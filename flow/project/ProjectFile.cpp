@@ -8,8 +8,11 @@
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/core/Constants.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -22,6 +25,8 @@ namespace {
 
 const QString kRoot = QStringLiteral("volturn");
 const QString kCheck = QStringLiteral("tagCheck");
+// Sub-program n has the step type 403 + n.
+constexpr int kSubProgramIdOffset = 403;
 
 bool leftOf(const supermodule *a, const supermodule *b)
 {
@@ -91,13 +96,30 @@ QByteArray inAttributeOrder(const QString &text)
     return out.toUtf8();
 }
 
-// A file the reader refuses: the reason in the log, nothing to build.
-ProjectFile::Parsed unreadable(const QString &error)
+QString tr(const char *text)
 {
-    qDebug() << "project file not read:" << error;
+    return QCoreApplication::translate("flow::ProjectFile", text);
+}
+
+// A file the reader refuses: the reason in the log and for the user, nothing to build.
+ProjectFile::Parsed unreadable(const ChainFault &fault)
+{
+    qDebug() << "project file not read:" << fault.text;
     ProjectFile::Parsed parsed;
-    parsed.error = error;
+    parsed.error = fault.text;
+    parsed.reason = ProjectFile::faultText(fault);
     return parsed;
+}
+
+// A file that does not open: what keeps it shut, as far as the system tells.
+QString openFaultText(const QString &path, const QFile &file)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return tr("这是一个文件夹，不是文件。");
+    if (info.exists() && !info.isReadable())
+        return tr("没有读取这个文件的权限。");
+    return tr("无法读取文件：%1").arg(file.errorString());
 }
 
 } // namespace
@@ -157,20 +179,50 @@ bool ProjectFile::write(const QString &path, const QByteArray &xml, const QByteA
     return true;
 }
 
+QString ProjectFile::faultText(const ChainFault &fault)
+{
+    switch (fault.kind) {
+    case ChainFault::TooLarge:
+        return tr("文件太大（超过 %1），不是本程序保存的流程图。")
+            .arg(QLocale().formattedDataSize(fault.number, 0, QLocale::DataSizeTraditionalFormat));
+    case ChainFault::DeclaresEntities:
+        return tr("文件中的 XML 声明了实体（第 %1 行），本程序保存的流程图中没有这种内容。").arg(fault.line);
+    case ChainFault::NestedTooDeep:
+        return tr("流程图中的步骤嵌套超过 %1 层（第 %2 行）。").arg(fault.number).arg(fault.line);
+    case ChainFault::TooManySteps:
+        return tr("流程图中的步骤超过 %1 个（第 %2 行）。").arg(fault.number).arg(fault.line);
+    case ChainFault::NotWellFormed:
+        return tr("文件不是流程图，或者已经损坏：第 %1 行第 %2 列的 XML 有误。").arg(fault.line).arg(fault.column);
+    case ChainFault::StepWithoutType:
+        return tr("第 %1 行的步骤没有步骤类型。").arg(fault.line);
+    case ChainFault::SecondMainStep:
+        return tr("第 %1 行是第二个主程序。").arg(fault.line);
+    case ChainFault::MainStepInsideChain:
+        return tr("第 %1 行的主程序不在它的链的开头。").arg(fault.line);
+    case ChainFault::UnknownStepType:
+        return tr("第 %1 行的步骤类型 %2 是本程序不认识的。").arg(fault.line).arg(fault.number);
+    case ChainFault::SecondSubProgramHead:
+        return tr("第 %1 行是子程序 %2 的第二个开头。").arg(fault.line).arg(fault.number - kSubProgramIdOffset);
+    case ChainFault::None:
+        break;
+    }
+    return QString();
+}
+
 ProjectFile::Parsed ProjectFile::parse(const QByteArray &fileBytes)
 {
     Parsed parsed;
-    QString error;
+    ChainFault fault;
     bool ok = false;
     if (fileBytes.size() > kActionBlockSize)
-        ok = parseChainDocument(fileBytes.left(fileBytes.size() - kActionBlockSize), &parsed.doc, &error);
+        ok = parseChainDocument(fileBytes.left(fileBytes.size() - kActionBlockSize), &parsed.doc, &fault);
     parsed.hasActionBlock = ok;
     if (!ok) {
         parsed.doc = QDomDocument();
-        ok = parseChainDocument(fileBytes, &parsed.doc, &error);
+        ok = parseChainDocument(fileBytes, &parsed.doc, &fault);
     }
     if (!ok)
-        return unreadable(error);
+        return unreadable(fault);
     const QDomNodeList checks = parsed.doc.elementsByTagName(kCheck);
     if (!checks.isEmpty()) {
         QDomElement check = checks.at(0).toElement();
@@ -187,8 +239,8 @@ ProjectFile::Parsed ProjectFile::parse(const QByteArray &fileBytes)
             return parsed;
         }
     }
-    if (!checkChartSteps(parsed.doc, &error))
-        return unreadable(error);
+    if (!checkChartSteps(parsed.doc, &fault))
+        return unreadable(fault);
     parsed.downloadName = parsed.doc.documentElement().attribute(QStringLiteral("downname"));
     parsed.result = Loaded;
     return parsed;
@@ -200,13 +252,17 @@ ProjectFile::Parsed ProjectFile::parseFile(const QString &path)
     Parsed parsed;
     if (!file.open(QIODevice::ReadOnly)) {
         parsed.error = file.errorString();
+        parsed.reason = openFaultText(path, file);
+        qDebug() << "project file not read:" << path << parsed.error;
         return parsed;
     }
     // Past this size the XML part breaks its limit whichever way it is read.
     if (file.size() > ChainLimits::kMaxXmlBytes + kActionBlockSize) {
-        parsed.error = QStringLiteral("file larger than a project may be");
-        qDebug() << "project file not read:" << path << parsed.error;
-        return parsed;
+        ChainFault fault;
+        fault.kind = ChainFault::TooLarge;
+        fault.number = ChainLimits::kMaxXmlBytes + kActionBlockSize;
+        fault.text = QStringLiteral("file larger than a project may be: ") + path;
+        return unreadable(fault);
     }
     return parse(file.readAll());
 }

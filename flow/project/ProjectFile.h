@@ -3,6 +3,8 @@
 // 57,472-byte action block. Reading refuses, before anything is built, a file that breaks the
 // chain limits, so the chart stays as it was.
 
+#include "flow/canvas/ChainDocument.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QString>
@@ -35,7 +37,10 @@ public:
         LoadResult result = Unreadable;
         QDomDocument doc;
         QString downloadName;
+        // Why the file was refused: in words for the log, and for the user in the interface
+        // language (which kind of damage, and where).
         QString error;
+        QString reason;
         // The XML part ended where the action block begins (else the file was all XML).
         bool hasActionBlock = false;
     };
@@ -44,6 +49,8 @@ public:
     static Parsed parse(const QByteArray &fileBytes);
     // Reads the file at most as large as a project may be; Unreadable when it cannot.
     static Parsed parseFile(const QString &path);
+    // The user's words for a refused chain text, in the interface language.
+    static QString faultText(const ChainFault &fault);
 
     // Replaces the chart on the view by the document's chains: keys from 1, undo stacks empty,
     // the main program shown.

@@ -1405,6 +1405,65 @@ Restore them, or discard them?</translation>
         <source>放弃</source>
         <translation>Discard</translation>
     </message>
+    <message>
+        <source>文件不存在。</source>
+        <translation>The file does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>flow::ProjectFile</name>
+    <message>
+        <source>这是一个文件夹，不是文件。</source>
+        <translation>It is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>没有读取这个文件的权限。</source>
+        <translation>You have no permission to read this file.</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>The file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>文件太大（超过 %1），不是本程序保存的流程图。</source>
+        <translation>The file is too large (more than %1) to be a chart this program saved.</translation>
+    </message>
+    <message>
+        <source>文件中的 XML 声明了实体（第 %1 行），本程序保存的流程图中没有这种内容。</source>
+        <translation>The file&apos;s XML declares entities (line %1), which no chart this program saves holds.</translation>
+    </message>
+    <message>
+        <source>流程图中的步骤嵌套超过 %1 层（第 %2 行）。</source>
+        <translation>The chart nests steps more than %1 levels deep (line %2).</translation>
+    </message>
+    <message>
+        <source>流程图中的步骤超过 %1 个（第 %2 行）。</source>
+        <translation>The chart holds more than %1 steps (line %2).</translation>
+    </message>
+    <message>
+        <source>文件不是流程图，或者已经损坏：第 %1 行第 %2 列的 XML 有误。</source>
+        <translation>The file is not a chart, or it is damaged: its XML is broken at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>第 %1 行的步骤没有步骤类型。</source>
+        <translation>The step at line %1 names no step type.</translation>
+    </message>
+    <message>
+        <source>第 %1 行是第二个主程序。</source>
+        <translation>Line %1 holds a second main program.</translation>
+    </message>
+    <message>
+        <source>第 %1 行的主程序不在它的链的开头。</source>
+        <translation>The main program at line %1 does not head its chain.</translation>
+    </message>
+    <message>
+        <source>第 %1 行的步骤类型 %2 是本程序不认识的。</source>
+        <translation>The step at line %1 is of type %2, which this program does not know.</translation>
+    </message>
+    <message>
+        <source>第 %1 行是子程序 %2 的第二个开头。</source>
+        <translation>Line %1 holds a second head of sub-program %2.</translation>
+    </message>
 </context>
 <context>
     <name>flow::superdialog</name>

@@ -3,6 +3,7 @@
 #include "flow/core/Constants.h"
 #include "flow/core/WindowShape.h"
 #include "device/update/Hotfix.h"
+#include "common/Config.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -10,12 +11,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QUrl>
 
 namespace flow {
 
 namespace {
-// The maker's site shown under the version; a deployment setting like the update hosts.
-const char kMakerSite[] = "https://www.example.com";
+// The maker's site shown under the version: a deployment setting, as the update hosts are.
+const char kMakerSiteKey[] = "about.maker_site";
 const char kLabelFont[] = "font: 9pt \"微软雅黑\";";
 
 QLabel *placedLabel(QWidget *parent, const char *name, const QRect &geometry)
@@ -49,9 +51,30 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent)
             version = tr("资源损坏");
         m_resources->setText(tr("资源") + QStringLiteral(": ") + version);
     }
+    const QString site = makerSite();
+    if (site.isEmpty()) {
+        // No address to send the user to: no caption that asks to visit one.
+        m_link->hide();
+        m_linkCaption->hide();
+        return;
+    }
     m_link->setOpenExternalLinks(true);
-    m_link->setText(QStringLiteral("<a href=\"%1\" style=\"color:rgb(0,175,204);\">%1</a>")
-                        .arg(QString::fromLatin1(kMakerSite)));
+    m_link->setText(QStringLiteral("<a href=\"%1\" style=\"color:rgb(0,175,204);\">%2</a>")
+                        .arg(site, site.toHtmlEscaped()));
+}
+
+QString aboutDialog::makerSite()
+{
+    // Only a web address with a host is offered as a link to open.
+    const QString text = Config::getString(QString::fromLatin1(kMakerSiteKey)).trimmed();
+    const QUrl url(text, QUrl::StrictMode);
+    if (text.isEmpty() || !url.isValid() || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        if (!text.isEmpty())
+            qWarning() << "maker's site refused:" << text;
+        return QString();
+    }
+    return url.toString(QUrl::FullyEncoded);
 }
 
 void aboutDialog::setupForm()

@@ -1,6 +1,7 @@
 #pragma once
 // The flowchart IDE's about box: product and controller model, the application version and,
-// when the resource updater is installed, the version of the installed resources.
+// when the resource updater is installed, the version of the installed resources; the maker's
+// site when one is configured.
 
 #include <QDialog>
 
@@ -20,6 +21,9 @@ public:
     // empty when the file is missing or its checksum does not match.
     static QString resourceVersion();
     static QString resourceVersionOf(const QString &updateInfoPath);
+    // The maker's site from the configuration ("about.maker_site", an http or https address);
+    // empty while none is configured, and the box then shows no link.
+    static QString makerSite();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

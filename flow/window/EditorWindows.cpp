@@ -30,10 +30,12 @@ codeEditView *EditorWindows::codeEditor()
     return m_codeEditor.get();
 }
 
-void EditorWindows::showCodeEditor(const QString &text)
+void EditorWindows::showCodeEditor(const QString &text, const QString &programName)
 {
     codeEditView *editor = codeEditor();
     editor->setCode(text);
+    // The editor's download builds the chart's program: under the chart's name, not another.
+    editor->setProgramName(programName);
     editor->showMaximized();
     m_window->hide();
 }
@@ -45,10 +47,11 @@ pythonEditView *EditorWindows::pythonEditor()
     return m_pythonEditor.get();
 }
 
-void EditorWindows::showPythonEditor(const QString &text)
+void EditorWindows::showPythonEditor(const QString &text, const QString &programName)
 {
     pythonEditView *editor = pythonEditor();
     editor->setCode(text);
+    editor->setProgramName(programName);
     editor->showMaximized();
     m_window->hide();
 }

@@ -22,12 +22,13 @@ public:
     // Made on the first call.
     codeEditView *codeEditor();
     codeEditView *existingCodeEditor() const { return m_codeEditor.get(); }
-    // The C editor with this text, maximised, in place of the main window.
-    void showCodeEditor(const QString &text);
+    // The C editor with this text and the chart's download name, maximised, in place of the
+    // main window.
+    void showCodeEditor(const QString &text, const QString &programName);
 
     pythonEditView *pythonEditor();
     pythonEditView *existingPythonEditor() const { return m_pythonEditor.get(); }
-    void showPythonEditor(const QString &text);
+    void showPythonEditor(const QString &text, const QString &programName);
 
     // The task functions user_task1 ... a C text defines, for the build.
     static int taskCountOf(const QString &code);

@@ -251,12 +251,12 @@ void MainWindow::OnEditActions()
 
 void MainWindow::OnEditCode()
 {
-    m_editorWindows->showCodeEditor(buildProgramText());
+    m_editorWindows->showCodeEditor(buildProgramText(), m_toolBar->programName());
 }
 
 void MainWindow::OnEditPython()
 {
-    m_editorWindows->showPythonEditor(buildCurrentProgramText(TextKind::Python));
+    m_editorWindows->showPythonEditor(buildCurrentProgramText(TextKind::Python), m_toolBar->programName());
 }
 
 QByteArray MainWindow::actionBlock() const

@@ -18,6 +18,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace flow {
 
@@ -32,8 +33,9 @@ ProjectFiles::ProjectFiles(QMainWindow *window, TQProgramView *view, TQToolBar *
 
 ProjectFiles::~ProjectFiles()
 {
+    // The recent list was written at each change: written again at the end, it would take
+    // away what other windows of the user's wrote since.
     m_recoveryTimer.stop();
-    recentFiles().save(m_recentFile);
 }
 
 namespace {
@@ -140,11 +142,13 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
             recentFiles().remove(path);
             emit recentListChanged();
             parsed.result = ProjectFile::RemovedFromList;
+        } else {
+            parsed.reason = tr("文件不存在。");
         }
     } else {
         parsed = ProjectFile::parseFile(path);
     }
-    showOpenFailure(parsed.result);
+    showOpenFailure(parsed);
     if (parsed.result != ProjectFile::Loaded) {
         m_window->setWindowModified(model.projectModified);
         return false;
@@ -154,6 +158,7 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
         recentFiles().noteUsed(path);
         emit recentListChanged();
         m_fileName = path;
+        m_userFolder = QFileInfo(path).absolutePath();
     } else {
         m_fileName.clear();
     }
@@ -181,13 +186,17 @@ void ProjectFiles::settleUnreadActions(ActionImage::Loaded actions, const Projec
     }
 }
 
-void ProjectFiles::showOpenFailure(int result)
+void ProjectFiles::showOpenFailure(const ProjectFile::Parsed &parsed)
 {
-    if (result == ProjectFile::Unreadable || result == ProjectFile::ChecksumMismatch) {
-        QMessageBox::information(m_window, tr("打开文件"),
-                                 result == ProjectFile::Unreadable ? tr("文件打开失败") : tr("文件校验错误"),
-                                 QMessageBox::Ok);
-    }
+    if (parsed.result == ProjectFile::ChecksumMismatch)
+        QMessageBox::information(m_window, tr("打开文件"), tr("文件校验错误"), QMessageBox::Ok);
+    if (parsed.result != ProjectFile::Unreadable)
+        return;
+    // The reader knows what is wrong with the file: the user is told too, not only the log.
+    QString text = tr("文件打开失败");
+    if (!parsed.reason.isEmpty())
+        text += QLatin1Char('\n') + parsed.reason;
+    QMessageBox::information(m_window, tr("打开文件"), text, QMessageBox::Ok);
 }
 
 ActionImage::Loaded ProjectFiles::takeChart(const ProjectFile::Parsed &parsed, const QString &file)
@@ -229,7 +238,7 @@ bool ProjectFiles::offerRecovery()
     const QString copy = m_recovery.copyPath();
     const ProjectFile::Parsed parsed = ProjectFile::parseFile(copy);
     m_recovery.settle();
-    showOpenFailure(parsed.result);
+    showOpenFailure(parsed);
     if (parsed.result != ProjectFile::Loaded) {
         qWarning() << "recovery copy not read:" << copy << parsed.error;
         return false;
@@ -253,6 +262,7 @@ bool ProjectFiles::writeProject(const QString &path)
     const QByteArray xml = ProjectFile::xmlPart(*m_view, &name);
     if (ProjectFile::write(path, xml, m_image.fileBytes(), &error)) {
         m_image.setModified(false);
+        m_userFolder = QFileInfo(path).absolutePath();
         return true;
     }
     // The system's words for a write onto a full disk say little ("Unknown error").
@@ -266,9 +276,27 @@ bool ProjectFiles::writeProject(const QString &path)
     return false;
 }
 
+QString ProjectFiles::projectsFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/projects");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString ProjectFiles::saveFolder() const
+{
+    // Beside the project, else where the user last kept one, else the projects folder: never
+    // the folder of an example opened since, which an installed copy cannot write to.
+    if (!m_fileName.isEmpty())
+        return QFileInfo(m_fileName).absolutePath();
+    if (!m_userFolder.isEmpty() && QFileInfo(m_userFolder).isDir())
+        return m_userFolder;
+    return projectsFolder();
+}
+
 QString ProjectFiles::askSavePath(const QString &title)
 {
-    QFileDialog dialog(m_window, title, QString(), QStringLiteral(" (*.kqf)"));
+    QFileDialog dialog(m_window, title, saveFolder(), QStringLiteral(" (*.kqf)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without any ending gets it in the dialog, which then asks about replacing

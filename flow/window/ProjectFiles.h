@@ -34,6 +34,11 @@ public:
     const QTimer &recoveryTimer() const { return m_recoveryTimer; }
     RecoveryCopy &recovery() { return m_recovery; }
     QString recentListFile() const { return m_recentFile; }
+    // "projects" in the user's documents folder, made when missing: where the save dialog of a
+    // chart starts that has no folder of the user's yet.
+    static QString projectsFolder();
+    // The folder the save dialog starts in.
+    QString saveFolder() const;
 
     // Asks to save a modified project; Cancel is also the escape answer when asked.
     int askToSave(bool cancelOnEscape = false);
@@ -70,7 +75,8 @@ private:
     bool writeProject(const QString &path);
     // The save dialog's answer, always with the project ending; empty when cancelled.
     QString askSavePath(const QString &title);
-    void showOpenFailure(int result);
+    // The open-file box for a file that did not open, with why it did not.
+    void showOpenFailure(const ProjectFile::Parsed &parsed);
     // Puts the parsed chart on the canvas, with its download name and the action block of the
     // file it came from.
     ActionImage::Loaded takeChart(const ProjectFile::Parsed &parsed, const QString &file);
@@ -83,6 +89,8 @@ private:
     TQProgramView *m_view;
     TQToolBar *m_toolBar;
     QString m_fileName;
+    // The folder of the project the user last opened or saved (an example is none of theirs).
+    QString m_userFolder;
     QString m_recentFile;
     ActionImage m_image;
     RecoveryCopy m_recovery;

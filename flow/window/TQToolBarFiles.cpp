@@ -44,6 +44,11 @@ void TQToolBar::buildFileButton()
     m_fileMenu->addAction(tr("关闭"), this, &TQToolBar::OnQuit, QKeySequence(QStringLiteral("Ctrl+Q")));
     m_fileMenu->setStyleSheet(kMenuStyle);
     m_fileButton->setMenu(m_fileMenu);
+    // Another window of the user's may have changed the list since this one last did.
+    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] {
+        recentFiles().refresh();
+        OnUpdateRecentMenuSignal();
+    });
     // A closed menu takes no shortcuts: the toolbar holds the commands as well.
     addActions(m_fileMenu->actions());
 }

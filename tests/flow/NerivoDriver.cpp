@@ -147,6 +147,8 @@ const Road kRoads[] = {
     {"recover", showRecovered, false},
     {"actionlink", connectAndSwitchTorque, true},
     {"actionpages", clickThroughPagesAndSave, false},
+    {"lessons", saveLessonsAndQuit, false},
+    {"editors", downloadFromTheEditors, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.

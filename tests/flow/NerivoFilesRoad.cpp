@@ -1,6 +1,8 @@
 // The roads of the project files: a name typed without its ending in the save dialog and the
 // project opened again from the recent list; unsaved changes left to the recovery copy (the
-// parent then kills the program); and the chart a restart shows after the recovery prompt.
+// parent then kills the program); the chart a restart shows after the recovery prompt; and
+// lessons saved one after the other by a window that then shows its recent list and quits
+// (or stays up to be killed).
 #include "NerivoHand.h"
 #include "NerivoRoads.h"
 
@@ -13,12 +15,14 @@
 #include "flow/window/TQToolBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 namespace nerivo_driver {
 
@@ -58,6 +62,26 @@ ModalDriver::Step typeFileName(const QString &path)
         static_cast<QDialog *>(dialog)->accept();
         return true;
     };
+}
+
+// The paths the recent-file menu lists when the file button's menu opens, as the pupil sees it.
+QStringList recentMenuAsShown(MainWindow &window)
+{
+    QStringList paths;
+    QMenu *menu = window.toolBar()->fileMenu();
+    auto *reader = new QTimer;
+    QObject::connect(reader, &QTimer::timeout, reader, [&window, &paths, menu, reader] {
+        if (QApplication::activePopupWidget() != menu)
+            return;
+        reader->stop();
+        reader->deleteLater();
+        for (QAction *entry : window.toolBar()->recentMenu()->actions())
+            paths << entry->data().toString();
+        menu->close();
+    });
+    reader->start(20);
+    QTest::mouseClick(window.toolBar()->fileButton(), Qt::LeftButton);
+    return paths;
 }
 
 void sayState(MainWindow &window)
@@ -124,6 +148,36 @@ void showRecovered(MainWindow &window)
         return finish(driver, 0);
     }
     QCoreApplication::exit(0);
+}
+
+void saveLessonsAndQuit(MainWindow &window)
+{
+    ModalDriver driver;
+    for (const QString &lesson : qEnvironmentVariable("NV_DRIVE_FILES").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        if (!dropWait(window)) {
+            say(QStringLiteral("no wait step"));
+            return finish(driver, 2);
+        }
+        driver.add(typeFileName(lesson));
+        fileCommand(window, "Ctrl+Shift+S")->trigger();
+        waitUntilDriven(driver);
+        say(QStringLiteral("saved as %1").arg(window.fileName()));
+    }
+    const QString go = qEnvironmentVariable("NV_DRIVE_GO");
+    if (!go.isEmpty()) {
+        say(QStringLiteral("waiting"));
+        while (!QFile::exists(go))
+            QTest::qWait(50);
+    }
+    say(QStringLiteral("menu %1").arg(recentMenuAsShown(window).join(QLatin1Char('|'))));
+    if (qEnvironmentVariableIsSet("NV_DRIVE_STAY")) {
+        // Up with its list until the parent kills it.
+        say(QStringLiteral("staying"));
+        return;
+    }
+    say(QStringLiteral("%1 modal dialogs unexpected").arg(driver.unexpected()));
+    // Close in the file menu ends the program as a pupil ends it.
+    fileCommand(window, "Ctrl+Q")->trigger();
 }
 
 } // namespace nerivo_driver

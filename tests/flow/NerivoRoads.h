@@ -53,6 +53,15 @@ void connectAndSwitchTorque(flow::MainWindow &window);
 // click on its name, every step of a page by a click on it and a servo row chosen; page 2's
 // repeat count typed as 7; the project saved by the editor's Save.
 void clickThroughPagesAndSave(flow::MainWindow &window);
+// The project the command line opened handed to the C editor through the code menu, and
+// downloaded from there onto a removable disk; then the Python file NV_DRIVE_FILE opened
+// through Open, in the Python editor. Each editor's program name is said.
+void downloadFromTheEditors(flow::MainWindow &window);
+// A wait step and Save As for each path of NV_DRIVE_FILES ("|" between them); then, when
+// NV_DRIVE_GO names a file, waiting until it is there; the recent-file menu as the file
+// button's menu shows it; then Close in the file menu, or, with NV_DRIVE_STAY set, the program
+// stays up to be killed.
+void saveLessonsAndQuit(flow::MainWindow &window);
 // What the window shows after the start (the recovery prompt answered): file, modified mark,
 // title and program text; a modified chart with a file is then saved by the menu's Save.
 void showRecovered(flow::MainWindow &window);

@@ -409,7 +409,8 @@ private slots:
         QVERIFY2(saved.contains("\" id=\"301\" ownid=\"405\" moduleKey=\""), saved.constData());
     }
 
-    // Files that do not open leave the chart, the title and the modified mark as they were.
+    // Files that do not open leave the chart, the title and the modified mark as they were;
+    // the box says which kind of damage the reader found, and where.
     void refusedFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -420,33 +421,47 @@ private slots:
         QFile::remove(file);
         QByteArray edited = good;
         edited.replace("times=\"3\"", "times=\"4\"");
+        const QString failed = QString::fromUtf8("文件打开失败\n");
         QTest::newRow("one character changed") << edited << QString::fromUtf8("文件校验错误");
-        QTest::newRow("not XML") << QByteArray("volturn, but not as XML <") << QString::fromUtf8("文件打开失败");
-        QTest::newRow("nested 65 deep") << nested(65) << QString::fromUtf8("文件打开失败");
-        QTest::newRow("10001 steps") << manySteps(10001) << QString::fromUtf8("文件打开失败");
+        QTest::newRow("not XML") << QByteArray("volturn, but not as XML <")
+                                 << failed + QString::fromUtf8("文件不是流程图，或者已经损坏：第 1 行第 1 列的 XML 有误。");
+        QTest::newRow("broken off") << QByteArray("<!DOCTYPE volturn>\n<volturn>\n    <basenode>\n        <module id=\"0\"")
+                                    << failed + QString::fromUtf8("文件不是流程图，或者已经损坏：第 4 行第 22 列的 XML 有误。");
+        QTest::newRow("nested 65 deep") << nested(65) << failed + QString::fromUtf8("流程图中的步骤嵌套超过 64 层（第 2 行）。");
+        QTest::newRow("10001 steps") << manySteps(10001) << failed + QString::fromUtf8("流程图中的步骤超过 10000 个（第 1 行）。");
         QTest::newRow("XML above 8 MiB")
             << QByteArray("<volturn>" + QByteArray(int(ChainLimits::kMaxXmlBytes), ' ') + "</volturn>")
-            << QString::fromUtf8("文件打开失败");
+            << failed + QString::fromUtf8("文件太大（超过 8 MB），不是本程序保存的流程图。");
         QTest::newRow("entities") << QByteArray("<!DOCTYPE volturn [<!ENTITY a \"aaaa\">]><volturn><basenode>&a;</basenode></volturn>")
-                                  << QString::fromUtf8("文件打开失败");
+                                  << failed + QString::fromUtf8("文件中的 XML 声明了实体（第 1 行），本程序保存的流程图中没有这种内容。");
         // Charts that would lose steps when built, and so at the next save: the main step's
         // element where it would take the main chain from the steps read before it, a step
         // that names no step type, a second head of one sub-program.
-        const QByteArray main = "<basenode><module id=\"0\"/><module id=\"305\"/><module id=\"305\"/></basenode>";
-        const auto chart = [](const QByteArray &chains) { return "<!DOCTYPE volturn>\n<volturn>" + chains + "</volturn>\n"; };
-        const QString failed = QString::fromUtf8("文件打开失败");
+        const QByteArray main = "<basenode><module id=\"0\"/><module id=\"305\"/><module id=\"305\"/></basenode>\n";
+        const auto chart = [](const QByteArray &chains) { return "<!DOCTYPE volturn>\n<volturn>\n" + chains + "</volturn>\n"; };
+        const QString noType = QString::fromUtf8("第 %1 行的步骤没有步骤类型。");
+        const QString secondMain = QString::fromUtf8("第 4 行是第二个主程序。");
         QTest::newRow("a step without its type")
-            << chart("<basenode><module id=\"0\"/><module id=\"305\"/><module x=\"10\"/><module id=\"305\"/></basenode>") << failed;
-        QTest::newRow("type not a number") << chart(main + "<basenode><module id=\"30x\"/></basenode>") << failed;
-        QTest::newRow("main step inside a chain") << chart(main + "<basenode><module id=\"305\"/><module id=\"0\"/></basenode>") << failed;
-        QTest::newRow("second chain from the main step") << chart(main + "<basenode><module id=\"0\"/><module id=\"305\"/></basenode>") << failed;
-        QTest::newRow("unknown step type") << chart(main + "<basenode><module id=\"305\"/><module id=\"999\"/><module id=\"305\"/></basenode>") << failed;
+            << chart("<basenode><module id=\"0\"/><module id=\"305\"/><module x=\"10\"/><module id=\"305\"/></basenode>")
+            << failed + noType.arg(3);
+        QTest::newRow("type not a number") << chart(main + "<basenode><module id=\"30x\"/></basenode>") << failed + noType.arg(4);
+        QTest::newRow("main step inside a chain") << chart(main + "<basenode><module id=\"305\"/><module id=\"0\"/></basenode>")
+                                                  << failed + secondMain;
+        QTest::newRow("main step after the first")
+            << chart("<basenode><module id=\"305\"/>\n<module id=\"0\"/><module id=\"305\"/></basenode>")
+            << failed + QString::fromUtf8("第 4 行的主程序不在它的链的开头。");
+        QTest::newRow("second chain from the main step") << chart(main + "<basenode><module id=\"0\"/><module id=\"305\"/></basenode>")
+                                                         << failed + secondMain;
+        QTest::newRow("unknown step type") << chart(main + "<basenode><module id=\"305\"/><module id=\"999\"/><module id=\"305\"/></basenode>")
+                                           << failed + QString::fromUtf8("第 4 行的步骤类型 999 是本程序不认识的。");
         QTest::newRow("unknown step type in a loop")
-            << chart("<basenode><module id=\"0\"/><module id=\"301\"><left id=\"-1\"><module id=\"305\"/><module id=\"120\"/>"
-                     "<module id=\"305\"/></left></module></basenode>") << failed;
+            << chart("<basenode><module id=\"0\"/><module id=\"301\"><left id=\"-1\"><module id=\"305\"/>\n<module id=\"120\"/>"
+                     "<module id=\"305\"/></left></module></basenode>")
+            << failed + QString::fromUtf8("第 4 行的步骤类型 120 是本程序不认识的。");
         QTest::newRow("second head of a sub-program")
-            << chart(main + "<basenode><module id=\"404\" proroot=\"1\"/><module id=\"305\"/></basenode>"
-                            "<basenode><module id=\"404\" proroot=\"1\"/><module id=\"305\"/></basenode>") << failed;
+            << chart(main + "<basenode><module id=\"404\" proroot=\"1\"/><module id=\"305\"/></basenode>\n"
+                            "<basenode><module id=\"404\" proroot=\"1\"/><module id=\"305\"/></basenode>")
+            << failed + QString::fromUtf8("第 5 行是子程序 1 的第二个开头。");
     }
     void refusedFiles()
     {
@@ -703,7 +718,7 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
         QCOMPARE(title, QString::fromUtf8("提示"));
         QCOMPARE(buttons, (QStringList{QString::fromUtf8("是"), QString::fromUtf8("否")}));
         if (listed)
-            QCOMPARE(text2, QString::fromUtf8("文件打开失败"));
+            QCOMPARE(text2, QString::fromUtf8("文件打开失败\n文件不存在。"));
         QCOMPARE(recentFiles().paths().contains(gone), listed);
         QCOMPARE(w.toolBar()->recentMenu()->actions().size(), listed ? 1 : 0);
         QCOMPARE(w.driver.unexpected(), 0);

@@ -830,20 +830,30 @@ private slots:
         QCOMPARE(aboutDialog::resourceVersionOf(path), version);
     }
 
+    // The maker's site is a setting: while none (or no web address) is configured, the box
+    // shows no link and no caption asking to visit one.
     void aboutFromTheMenu_data()
     {
         QTest::addColumn<bool>("updater");
         QTest::addColumn<QString>("resources");
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("link");
         // The test program's folder holds no update information file: damaged resources.
-        QTest::newRow("updater installed") << true << QString::fromUtf8("资源: 资源损坏");
-        QTest::newRow("no updater") << false << QString();
+        QTest::newRow("updater installed") << true << QString::fromUtf8("资源: 资源损坏") << QString() << QString();
+        QTest::newRow("no updater") << false << QString() << QString() << QString();
+        QTest::newRow("a site configured") << false << QString() << "https://robots.example.org/lessons"
+                                           << "https://robots.example.org/lessons";
+        QTest::newRow("no web address") << false << QString() << "ftp://robots.example.org/" << QString();
     }
     void aboutFromTheMenu()
     {
         QFETCH(bool, updater);
         QFETCH(QString, resources);
+        QFETCH(QString, site);
+        QFETCH(QString, link);
         if (updater)
             Config::setString(update::Hotfix::kUpdaterPathKey, QStringLiteral(KT_FAKE_UPDATER));
+        Config::setString(QStringLiteral("about.maker_site"), site);
         MainWindow window;
         window.show();
         ModalDriver modals;
@@ -855,18 +865,27 @@ private slots:
                 return false;
             size = about->size();
             for (QLabel *label : about->findChildren<QLabel *>())
-                labels.insert(label->objectName(), label->text());
+                if (label->isVisible())
+                    labels.insert(label->objectName(), label->text());
             QTest::keyClick(about, Qt::Key_Escape);
             return true;
         });
         QTimer::singleShot(0, [&] { moreAction(window, QString::fromUtf8("关于"))->trigger(); });
         QTRY_VERIFY_WITH_TIMEOUT(modals.done(), 5000);
         QTRY_VERIFY(!QApplication::activeModalWidget());
+        Config::setString(QStringLiteral("about.maker_site"), QString());
         QCOMPARE(size, QSize(404, 239));
         QCOMPARE(labels.value("label_appName"), QString::fromUtf8("柯梵流程图编程(RV157)"));
         QCOMPARE(labels.value("label_version"), QString::fromUtf8("版本：1.5.19"));
         QCOMPARE(labels.value("res_version"), resources);
         QCOMPARE(labels.value("label"), QString::fromUtf8("关于"));
+        QCOMPARE(labels.contains("label_link"), !link.isEmpty());
+        QCOMPARE(labels.contains("label_3"), !link.isEmpty());
+        if (!link.isEmpty()) {
+            QVERIFY2(labels.value("label_link").contains("href=\"" + link + "\""), qPrintable(labels.value("label_link")));
+            QCOMPARE(labels.value("label_3"), QString::fromUtf8("更多信息请访问"));
+        }
+        QVERIFY(!labels.value("label_link").contains("www.example.com"));
         QCOMPARE(modals.unexpected(), 0);
     }
 };

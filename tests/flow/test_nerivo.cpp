@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,8 @@
 
 #include <cstring>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace {
 QString binDir() { return qEnvironmentVariable("KT_TEST_BIN_DIR"); }
@@ -217,6 +220,23 @@ private:
             said += QString::fromUtf8(process.readAllStandardOutput());
         }
         return said.contains("recovery copy written") ? said : said + QString::fromUtf8(process.readAllStandardError()).right(2000);
+    }
+
+    // A copy of this program in a folder of its own, with the SDK folder beside it when the
+    // machine has the SDK (else whyMissing says why not); the copy's path.
+    QString installedCopy(const QTemporaryDir &installed, QString *whyMissing)
+    {
+        const QString copy = installed.filePath("test_nerivo");
+        if (!QFile::copy(QCoreApplication::applicationFilePath(), copy)
+            || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return QString();
+        const QString sdk = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), whyMissing);
+        if (!sdk.isEmpty() && (!QDir().mkpath(installed.filePath("Nerivo_GCC"))
+                               || QProcess::execute("cp", {"-a", QFileInfo(sdk).path(), installed.filePath("Nerivo_GCC")}) != 0))
+            return QString();
+        if (sdk.isEmpty() && whyMissing->isEmpty())
+            *whyMissing = QStringLiteral("no SDK");
+        return copy;
     }
 
     void freshHome()
@@ -845,23 +865,31 @@ private slots:
     }
 
     // The examples the build lays beside the program, each opened through the file menu's
-    // examples entry of a copy with the folder beside it: shown as C, saved through Save, which
-    // asks for a name. The saved file holds the example's chart (the example is what the program
-    // writes for it), the example is untouched, and its C builds with the SDK's make.
+    // examples entry of a copy with the folder and the SDK beside it: shown as C, its servo
+    // actions in the action editor (a new project's, every servo at 0.00), saved through Save,
+    // whose dialog starts in the user's projects folder (not in the examples folder, which an
+    // installed copy cannot write to) and asks for a name. The saved file holds the example's
+    // chart (the example is what the program writes for it), the example is untouched; the
+    // toolbar's Download builds it with the SDK's make and delivers it onto the controller's
+    // disk with the example's action block.
     void examplesOpenAsUntitledCopies_data()
     {
         QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("square") << "drive-a-square.kqf"
-                                << QStringList{"for(int i_1 = 0; i_1 < 4; ++i_1)", "set_motor(2, -50);", "wait(0.5);"};
-        QTest::newRow("obstacle") << "stop-before-an-obstacle.kqf"
+        // The motors stop after the loop, not inside it.
+        QTest::newRow("square") << "drive-a-square.kqf" << "Square"
+                                << QStringList{"for(int i_1 = 0; i_1 < 4; ++i_1)", "set_motor(2, -50);", "wait(0.5);",
+                                               "      }\n      set_motor(1,0);\n      set_motor(2,0);\n}"};
+        QTest::newRow("obstacle") << "stop-before-an-obstacle.kqf" << "Avoid"
                                   << QStringList{"while(1)", "if(get_ultra_distance(2)<20)", "set_motor(1,0);", "else"};
-        QTest::newRow("line") << "follow-a-line.kqf"
+        QTest::newRow("line") << "follow-a-line.kqf" << "Line"
                               << QStringList{"patr_init(100, -100, 1, 2, 1, 2, 3, 4, 5, 0);", "while(1)", "Zx(50, 1);"};
     }
     void examplesOpenAsUntitledCopies()
     {
         QFETCH(QString, example);
+        QFETCH(QString, name);
         QFETCH(QStringList, lines);
         freshHome();
         const QString built = binDir() + "/examples/" + example;
@@ -869,24 +897,29 @@ private slots:
         const QByteArray bytes = readBytes(built);
         QTemporaryDir installed;
         QVERIFY(installed.isValid());
-        const QString copy = installed.filePath("test_nerivo");
-        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
-        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QString whyMissing;
+        const QString copy = installedCopy(installed, &whyMissing);
+        QVERIFY(!copy.isEmpty());
         QCOMPARE(QProcess::execute("cp", {"-a", binDir() + "/examples", installed.path()}), 0);
 
         const QString saved = home.path() + "/mine.kqf";
+        const QString delivered = home.path() + "/delivered.bin";
         qputenv("NV_DRIVE_EXAMPLE", example.toUtf8());
-        const Run run = drive("example", {}, saved, QString(), copy);
+        const Run run = drive("example", {}, saved, delivered, copy);
         qunsetenv("NV_DRIVE_EXAMPLE");
-        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
         QVERIFY2(run.out.contains("examples entry: Ctrl+E"), qPrintable(run.out));
         // The road runs in Chinese: the copy is untitled, "未命名".
         QVERIFY2(run.out.contains("opened \"\" as \"") && run.out.contains(QString::fromUtf8("未命名")),
                  qPrintable(run.out));
         for (const QString &line : lines)
             QVERIFY2(run.text().contains(line), qPrintable(line + "\n" + run.text()));
+        // Each step stands where the program's layout puts it, each arrow reaches its step.
+        QVERIFY2(run.out.contains(QRegularExpression("laid out again: \\d+ steps, 0 moved, 0 connectors redrawn\n")),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains("action editor servos 20 of 20, angles 0.00\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("back on the chart: yes"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("save dialog started in " + home.path() + "/Documents/projects\n"), qPrintable(run.out));
         QVERIFY2(run.out.contains("saved as " + saved), qPrintable(run.out));
-        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
         QVERIFY(readBytes(installed.filePath("examples/" + example)) == bytes);
         // The writer orders attributes as Qt's hash does, which changes from run to run: the
         // outside reader's summary is what must match.
@@ -894,16 +927,57 @@ private slots:
         QCOMPARE(written.value("checksumOk").toBool(), true);
         QVERIFY2(written == readOutside(installed.filePath("examples/" + example)),
                  "the program writes the example otherwise than it is installed");
+        // The example's actions are a new project's: every servo at its middle.
+        QVERIFY(bytes.right(kActionBlock) == flow::ActionImage::freshFilling());
 
-        QString whyMissing;
-        const QString sdk = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), &whyMissing);
-        if (sdk.isEmpty())
+        if (!whyMissing.isEmpty())
             QSKIP(qPrintable(whyMissing));
-        QTemporaryDir work;
-        const sdk_build::ToolRun made = sdk_build::makeProgram(sdk, work.filePath("example"), run.text(), 1);
-        QVERIFY2(made.exitCode == 0, qPrintable(made.errors.left(4000) + "\n" + run.text()));
-        QVERIFY2(!made.errors.contains("implicit declaration"), qPrintable(made.errors.left(4000)));
-        QVERIFY(QFile::exists(work.filePath("example/build/gcc/objects/T.bin")));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains(QString::fromUtf8("download ended: 下载成功！")), qPrintable(run.report()));
+        QVERIFY2(run.out.contains("delivered " + name + ": yes"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+        const QString made = installed.filePath("Nerivo_GCC/Nerivo1/example");
+        // The download asks the counted loops for their text again, which numbers them on.
+        const QString userMain = QString::fromUtf8(readBytes(made + "/user_main.c"));
+        for (const QString &line : lines)
+            QVERIFY2(line.contains("i_1") || userMain.contains(line), qPrintable(line + "\n" + userMain));
+        QProcess reader;
+        reader.start("python3", {NV_IMAGE_READER, delivered, made + "/build/gcc/objects/" + name + ".bin"});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError()).trimmed(), QStringLiteral("ok"));
+        const QByteArray image = readBytes(delivered);
+        QVERIFY(image.mid(image.size() - 64 - kActionBlock, kActionBlock) == bytes.right(kActionBlock));
+    }
+
+    // The C and the Python editor opened from a chart start with the chart's download name, not
+    // another: the C editor's Download delivers the chart's program under it.
+    void editorsTakeTheChartsName()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/lesson.kqf";
+        QVERIFY(writeReferenceChart(kqf));
+        const QString python = home.path() + "/steps.kqpy";
+        QFile source(python);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("Volturn.set_motor(1,80)\n");
+        source.close();
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        QString whyMissing;
+        const QString copy = installedCopy(installed, &whyMissing);
+        QVERIFY(!copy.isEmpty());
+
+        const Run run = drive("editors", {kqf}, python, QString(), copy);
+        QVERIFY2(run.out.contains("chart name abc\n"), qPrintable(run.report()));
+        QVERIFY2(run.out.contains("C editor name abc\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("back on the chart: yes"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("Python editor name abc\n"), qPrintable(run.out));
+        if (!whyMissing.isEmpty())
+            QSKIP(qPrintable(whyMissing));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains(QString::fromUtf8("download ended: 下载成功！")), qPrintable(run.out));
+        QVERIFY2(run.out.contains("on the disk: abc.bin\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
     }
 
     // The file may stand anywhere among the options: the real program opens it.
@@ -962,7 +1036,7 @@ private slots:
     }
 
     // A file the program cannot open, named on the command line after an option, is refused
-    // in a message of the interface language, and the window stays empty.
+    // in a message of the interface language that says why, and the window stays empty.
     void refusedFilesSaySo_data()
     {
         QTest::addColumn<QString>("locale");
@@ -972,17 +1046,26 @@ private slots:
         QTest::addColumn<QStringList>("said");
         const QString noOrMore = "文件不存在，是否在列表中删除？";
         QTest::newRow("missing") << "zh_CN.UTF-8" << "gone.kqf" << QByteArray() << "否|确定"
-                                 << QStringList{noOrMore + " [是, 否]", "文件打开失败 [确定]"};
+                                 << QStringList{noOrMore + " [是, 否]", "文件打开失败\n文件不存在。 [确定]"};
         QTest::newRow("missing, English") << "en_US.UTF-8" << "gone.kqf" << QByteArray() << "No|OK"
-                                          << QStringList{"The file does not exist.", "Open Failed [OK]"};
+                                          << QStringList{"The file does not exist. Is it deleted from the list?",
+                                                         "Open Failed\nThe file does not exist. [OK]"};
         QTest::newRow("wrong ending") << "zh_CN.UTF-8" << "notes.txt" << QByteArray("<volturn/>") << "确定"
                                       << QStringList{"无法打开 " + home.path() + "/notes.txt：\n只能打开项目文件（.kqf）"};
         QTest::newRow("wrong ending, English") << "en_US.UTF-8" << "lesson1" << QByteArray("<volturn/>") << "OK"
                                                << QStringList{home.path() + "/lesson1 cannot be opened:\nonly projects (.kqf)"};
         QTest::newRow("a folder") << "zh_CN.UTF-8" << "folder.kqf" << QByteArray("/") << "确定"
-                                  << QStringList{"box 打开文件: 文件打开失败 [确定]"};
+                                  << QStringList{"box 打开文件: 文件打开失败\n这是一个文件夹，不是文件。 [确定]"};
         QTest::newRow("not a project") << "en_US.UTF-8" << "junk.kqf" << QByteArray("no XML here") << "OK"
-                                       << QStringList{"box open file: Open Failed [OK]"};
+                                       << QStringList{"box open file: Open Failed\nThe file is not a chart, or it is damaged: "
+                                                      "its XML is broken at line 1, column 1. [OK]"};
+        const QByteArray unknown = "<!DOCTYPE volturn>\n<volturn>\n    <basenode>\n        <module id=\"0\"/>\n"
+                                   "        <module id=\"999\"/>\n    </basenode>\n</volturn>\n";
+        QTest::newRow("an unknown step") << "zh_CN.UTF-8" << "unknown.kqf" << unknown << "确定"
+                                         << QStringList{"box 打开文件: 文件打开失败\n第 5 行的步骤类型 999 是本程序不认识的。 [确定]"};
+        QTest::newRow("an unknown step, English")
+            << "en_US.UTF-8" << "unknown.kqf" << unknown << "OK"
+            << QStringList{"box open file: Open Failed\nThe step at line 5 is of type 999, which this program does not know. [OK]"};
     }
     void refusedFilesSaySo()
     {
@@ -1034,6 +1117,79 @@ private slots:
         QVERIFY(!QFile::exists(named.path() + "/records.txt"));
         const Run again = driveWith(userEnvironment(first.path(), "en_US.UTF-8"), {}, namedCopy());
         QVERIFY2(again.out.contains("recent " + a + "\n"), qPrintable(again.out));
+    }
+
+    // Two windows of one user and a crash: the recent list is written at every change, made to
+    // the list as the file holds it then. A window started first and left open while another
+    // saves three lessons and quits shows those lessons in its menu, and its own end takes
+    // none of them away; a window killed right after its save keeps its lesson in the list.
+    void recentListOfTwoWindowsAndAKill()
+    {
+        freshHome();
+        const QString list = dataFolder() + "/records.txt";
+        QStringList lessons;
+        for (int i = 1; i <= 4; ++i)
+            lessons << home.path() + QStringLiteral("/lesson%1.kqf").arg(i);
+        const auto linesOf = [](QStringList paths) {
+            std::reverse(paths.begin(), paths.end());
+            return paths.join('\n') + '\n';
+        };
+        const auto waitToSay = [](QProcess &process, const QString &word, QString *said) {
+            if (!process.waitForStarted(10000))
+                return false;
+            QElapsedTimer timer;
+            timer.start();
+            while (timer.elapsed() < 60000 && !said->contains(word) && process.state() == QProcess::Running) {
+                process.waitForReadyRead(200);
+                *said += QString::fromUtf8(process.readAllStandardOutput());
+            }
+            return said->contains(word);
+        };
+
+        const QString go = home.path() + "/go";
+        QProcess second;
+        QProcessEnvironment secondEnv = roadEnvironment("lessons", "en_US.UTF-8");
+        secondEnv.insert("NV_DRIVE_GO", go);
+        second.setProcessEnvironment(secondEnv);
+        second.start(namedCopy(), QStringList());
+        QString secondSaid;
+        QVERIFY2(waitToSay(second, "waiting\n", &secondSaid), qPrintable(secondSaid));
+
+        QProcessEnvironment firstEnv = roadEnvironment("lessons", "zh_CN.UTF-8");
+        firstEnv.insert("NV_DRIVE_FILES", lessons.mid(0, 3).join('|'));
+        const Run first = driveWith(firstEnv, {}, namedCopy());
+        QVERIFY2(first.exitCode == 0, qPrintable(first.report()));
+        QVERIFY2(first.out.contains("menu " + QStringList{lessons.at(2), lessons.at(1), lessons.at(0)}.join('|') + "\n"),
+                 qPrintable(first.out));
+        QCOMPARE(readFile(list), linesOf(lessons.mid(0, 3)));
+
+        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY(second.waitForFinished(60000));
+        secondSaid += QString::fromUtf8(second.readAllStandardOutput());
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(second.exitCode() == 0, qPrintable(secondSaid + second.readAllStandardError().right(2000)));
+        // The second window's menu shows what the first wrote while it was open.
+        QVERIFY2(secondSaid.contains("menu " + QStringList{lessons.at(2), lessons.at(1), lessons.at(0)}.join('|') + "\n"),
+                 qPrintable(secondSaid));
+        QVERIFY2(secondSaid.contains("0 modal dialogs unexpected"), qPrintable(secondSaid));
+        QCOMPARE(readFile(list), linesOf(lessons.mid(0, 3)));
+
+        QProcess killed;
+        QProcessEnvironment killedEnv = roadEnvironment("lessons", "en_US.UTF-8");
+        killedEnv.insert("NV_DRIVE_FILES", lessons.at(3));
+        killedEnv.insert("NV_DRIVE_STAY", "1");
+        killed.setProcessEnvironment(killedEnv);
+        killed.start(namedCopy(), QStringList());
+        QString killedSaid;
+        QVERIFY2(waitToSay(killed, "staying\n", &killedSaid), qPrintable(killedSaid));
+        killed.kill();
+        QVERIFY(killed.waitForFinished(10000));
+        QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(readFile(list), linesOf(lessons));
+
+        const Run next = driveWith(roadEnvironment("text", "en_US.UTF-8"), {}, namedCopy());
+        QVERIFY2(next.out.contains("recent " + QStringList{lessons.at(3), lessons.at(2), lessons.at(1), lessons.at(0)}.join('|') + "\n"),
+                 qPrintable(next.out));
     }
 
     // A program killed with unsaved changes: its recovery copy is offered at the next start
