@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -296,11 +295,7 @@ void TQToolBar::OnOpen() { emit openFileSignal(); }
 void TQToolBar::OnSave() { emit saveSignal(); }
 void TQToolBar::OnSaveAs() { emit saveAsSignal(); }
 
-void TQToolBar::OnExample()
-{
-    // The examples are only browsed here; opening one is left to File > Open.
-    QFileDialog::getOpenFileName(this, trText("k_openfile"), QString(), QStringLiteral("kq(*.*)"));
-}
+void TQToolBar::OnExample() { emit exampleSignal(); }
 
 void TQToolBar::OnQuit()
 {

@@ -57,6 +57,8 @@ signals:
     void openFileSignal();
     void saveSignal();
     void saveAsSignal();
+    // File > Example: the main window opens a lesson from the examples folder.
+    void exampleSignal();
     void undoSignal();
     void redoSignal();
     void showCodeSignal(int type);
