@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 
 TQToolBar *sCurrentToolBar = nullptr;
 
@@ -65,6 +66,7 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     redoButton->setShortcut(QKeySequence::Redo);
     redoButton->setToolTip(trText("k_redo"));
     connect(redoButton, &QPushButton::clicked, this, &TQToolBar::redoSignal);
+    addRedoKeys();
     layout->addWidget(redoButton);
 
     codeButton = makeButton(QStringLiteral("TQToolBar_Code"));
@@ -153,6 +155,24 @@ QPushButton *TQToolBar::makeButton(const QString &objectName)
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(button, &QPushButton::pressed, this, &TQToolBar::activatedSignal);
     return button;
+}
+
+void TQToolBar::addRedoKeys()
+{
+    // The platform's redo key is the button's own, and on some platforms it is not Ctrl+Y,
+    // which users of every platform press to redo: each redo key the button lacks presses it
+    // too. A key given twice would be ambiguous and do nothing, so none is added twice.
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL + Qt::Key_Y)};
+    keys += QKeySequence::keyBindings(QKeySequence::Redo);
+    QList<QKeySequence> taken{redoButton->shortcut()};
+    for (const QKeySequence &key : keys) {
+        if (key.isEmpty() || taken.contains(key))
+            continue;
+        taken << key;
+        // Owned by the button: a key that works only where the button does (shown, enabled).
+        auto *shortcut = new QShortcut(key, redoButton);
+        connect(shortcut, &QShortcut::activated, redoButton, &QPushButton::click);
+    }
 }
 
 void TQToolBar::buildFileMenu()

@@ -98,6 +98,7 @@ protected:
 
 private:
     QPushButton *makeButton(const QString &objectName);
+    void addRedoKeys();
     void buildFileMenu();
     void buildCodeMenu();
     void buildMoreMenu();

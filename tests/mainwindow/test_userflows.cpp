@@ -1,6 +1,7 @@
 // The block IDE as a user drives it: the program's own services and window, real dialogs,
 // synthetic mouse and key events.
 #include "RobotPeer.h"
+#include "app/core/Application.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
@@ -896,6 +897,47 @@ private slots:
         QVERIFY(window->isProjectModified());
     }
 
+    // Keys on the canvas: Ctrl+Z takes a drop back, and Ctrl+Y, as well as the platform's own
+    // redo keys, bring it again; a second undo then finds the history where the redo left it.
+    void redoKeysRedoOnTheCanvas_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL + Qt::Key_Y);
+        for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Redo))
+            if (key != QKeySequence(Qt::CTRL + Qt::Key_Y))
+                QTest::newRow(qPrintable(QStringLiteral("platform ") + key.toString())) << key;
+    }
+    void redoKeysRedoOnTheCanvas()
+    {
+        QFETCH(QKeySequence, redo);
+        const int before = window->canvas()->scripts().size();
+        dropOneBlock();
+        QCOMPARE(window->canvas()->scripts().size(), before + 1);
+        // The toolbar follows the history once the change has been taken in.
+        QTRY_VERIFY(window->toolBar()->undoButton->isEnabled());
+        // A press on the canvas, as the user puts the palette away before the keys.
+        QWidget *vp = window->canvas()->viewport();
+        const QPoint empty(vp->width() - 200, vp->height() - 150);
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, empty);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const auto press = [this](const QKeySequence &key) {
+            QWidget *focus = QApplication::focusWidget();
+            const int combined = key[0];
+            QTest::keyClick(focus ? focus : window.get(), Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        };
+        press(QKeySequence(Qt::CTRL + Qt::Key_Z));
+        QTRY_COMPARE(window->canvas()->scripts().size(), before);
+        QTRY_VERIFY(window->toolBar()->redoButton->isEnabled());
+        press(redo);
+        QTRY_COMPARE(window->canvas()->scripts().size(), before + 1);
+        QTRY_VERIFY(!window->toolBar()->redoButton->isEnabled());
+        QVERIFY(window->isProjectModified());
+        press(QKeySequence(Qt::CTRL + Qt::Key_Z));
+        QTRY_COMPARE(window->canvas()->scripts().size(), before);
+    }
+
     // A chosen category shows its white label inside its pill picture: a label of two lines
     // ("Light\nSpeaker") too, whose lines would otherwise run over the pill's edges.
     void chosenCategoryLabelFitsItsPill()
@@ -1207,5 +1249,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUserFlows)
+// The program's own application object: what the window posts to run after the current
+// handler (the refresh after an undo step among it) runs here as it does in the program.
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestUserFlows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_userflows.moc"
