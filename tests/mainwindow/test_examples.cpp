@@ -9,6 +9,7 @@
 // Each row runs twice: here, it lays out the installed copy (this test program with the
 // examples the build wrote beside it) and runs that copy on the row; there, the copy drives
 // its own window.
+#include "app/core/Application.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/TRText.h"
 #include "app/window/MainWindow.h"
@@ -310,5 +311,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExamples)
+// The program's own application object, whose posted calls run as they do in the program.
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestExamples test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_examples.moc"
