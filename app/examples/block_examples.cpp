@@ -58,7 +58,7 @@ constexpr Lesson kLessons[] = {
             ["controlIf", "", ["<", "", ["readVariable", "", "speed"], "50"],
                 [["changeVar:by:", "", "speed", "15"]]]]],
         ["call", "", "drive %n for %n", "30", "0.5"]]],
-      [460, 60, [
+      [60, 440, [
         ["procDef", "", "drive %n for %n", ["speed", "secs"], ["1", "1"], false],
         ["action_move_time", "", "A", "B", "k_direction_up", ["getParam", "", "speed", "n"], ["getParam", "", "secs", "n"]],
         ["action_stop_move", "", "A", "B"]]]])"},
