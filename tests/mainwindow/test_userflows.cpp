@@ -326,16 +326,19 @@ private slots:
     }
 
     // In a fresh home the first Save and the first Open start in the projects folder the
-    // program made; after a save elsewhere, the next one starts in that folder.
+    // program made; after a save elsewhere, the next one starts in that folder. So does
+    // Example in a copy of the program without its examples folder (as this test program is).
     void fileDialogsStartInTheProjectsFolder_data()
     {
         QTest::addColumn<int>("entry");
         QTest::newRow("save") << 2;
         QTest::newRow("open") << 1;
+        QTest::newRow("example without examples") << 5;
     }
     void fileDialogsStartInTheProjectsFolder()
     {
         QFETCH(int, entry);
+        QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/examples")));
         Config::setString(CONFIG_ID_FILE_OPEN_PATH, QString());
         const QString projects = CommonHelper::instance()->projectsPath;
         QVERIFY(!projects.isEmpty() && QFileInfo(projects).isDir());
