@@ -401,8 +401,11 @@ void codeEditView::OnDownload(QString name)
 
 void codeEditView::OnchgViewSignal(int n)
 {
-    if (n == 2)
-        m_output->setVisible(!m_output->isVisible());
+    // 1: the "Programming window" entry, the function tree beside the text; 2: the output
+    // pane under it. Each entry shows and hides its pane, whether the window shows or not.
+    QWidget *pane = n == 1 ? m_tree : n == 2 ? m_output : nullptr;
+    if (pane)
+        pane->setVisible(pane->isHidden());
 }
 
 void codeEditView::OntoFlowSignal()

@@ -13,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -65,6 +66,8 @@ ProcedureSpecEditor::ProcedureSpecEditor(const QString &spec, const QStringList 
     m_view->setStyleSheet(QStringLiteral("QGraphicsView#PSE_graphicsView{border:none; background-color:rgb(245,245,245);}"));
     m_view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The field being edited ends its edit on Escape and keeps the key from the dialog.
+    m_view->installEventFilter(this);
     main->addWidget(m_view);
 
     m_deleteButton = new QPushButton(this);
@@ -241,6 +244,9 @@ void ProcedureSpecEditor::addItem(QGraphicsItem *item)
         field->startEditing(-1);
         m_scene->setFocusItem(field);
     } else if (BlockArgBase *slot = KVBlockBase::asSlot(item)) {
+        // The option button just pressed holds the keyboard: the new name, shown selected,
+        // takes what the user types next only once the preview has the focus.
+        m_view->setFocus(Qt::OtherFocusReason);
         slot->startEdit(-1);
     }
     fixLayout(true);
@@ -333,6 +339,19 @@ void ProcedureSpecEditor::updateDeleteButton()
     }
     m_deleteButton->setVisible(m_items.size() >= 2 && m_currentItem && m_currentItem != m_items.first());
     m_deleteButton->raise();
+}
+
+bool ProcedureSpecEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape cancels the dialog wherever its focus is, as the Cancel button does.
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void ProcedureSpecEditor::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include "actions/EditorFactory.h"
 #include "app/window/ActionEditorHost.h"
 #include "app/window/DialogPlacement.h"
+#include "app/window/ExampleChooser.h"
 #include "device/ui/BluetoothDialog.h"
 #include "app/core/Application.h"
 #include "workspace/BlockPalette.h"
@@ -374,6 +375,7 @@ void MainWindow::connectCommands()
     connect(toolbar, &TQToolBar::saveAsSignal, this, [this] { onSaveAsScriptView(); });
     connect(toolbar, &TQToolBar::openFileSignal, this, &MainWindow::openScriptFile);
     connect(toolbar, &TQToolBar::newFileSignal, this, &MainWindow::newFile);
+    connect(toolbar, &TQToolBar::exampleSignal, this, &MainWindow::openExample);
     connect(toolbar, &TQToolBar::showCodeSignal, this, &MainWindow::showCodeView);
     connect(toolbar, &TQToolBar::chgToCodeSignal, this, &MainWindow::onCEditCode);
     connect(toolbar, &TQToolBar::chgToPyhtonSignal, this, &MainWindow::onPythonCodeEditor);
@@ -636,6 +638,27 @@ void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
     if (!loadProjectFile(filepath))
         return;
     showOpenedProject(filepath);
+}
+
+void MainWindow::openExample()
+{
+    if (maybeSave() != 0)
+        return;
+    openExampleCopy(ExampleChooser::choose(this));
+}
+
+void MainWindow::openExampleCopy(const QString &filepath)
+{
+    if (filepath.isEmpty() || !loadProjectFile(filepath))
+        return;
+    // A new untitled project: Save asks for a name, and its dialog starts where the user
+    // keeps projects, never in the examples folder.
+    qInfo() << "example opened" << filepath;
+    currentFile.clear();
+    setTitleFor(QString(), false);
+    refreshBlockPalette();
+    updateCodeView();
+    updateUndoButtons();
 }
 
 void MainWindow::reopenUnderCurrentController(const QString &filepath)

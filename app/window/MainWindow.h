@@ -48,6 +48,9 @@ public:
     // as the restart after a controller switch brings the open project back. A project of
     // another controller is then modified: its next save writes the new one.
     void reopenUnderCurrentController(const QString &filepath);
+    // File > Example: the lesson chosen in the examples folder, opened as a copy.
+    void openExample();
+    void openExampleCopy(const QString &filepath);
     int saveScriptView();
     int onSaveAsScriptView();
     // Opens through the project reader; a failure is shown (naming the file and the reason)

@@ -15,13 +15,13 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QShortcut>
 
 TQToolBar *sCurrentToolBar = nullptr;
 
@@ -66,6 +66,7 @@ TQToolBar::TQToolBar(QWidget *parent) : QWidget(parent)
     redoButton->setShortcut(QKeySequence::Redo);
     redoButton->setToolTip(trText("k_redo"));
     connect(redoButton, &QPushButton::clicked, this, &TQToolBar::redoSignal);
+    addRedoKeys();
     layout->addWidget(redoButton);
 
     codeButton = makeButton(QStringLiteral("TQToolBar_Code"));
@@ -154,6 +155,24 @@ QPushButton *TQToolBar::makeButton(const QString &objectName)
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(button, &QPushButton::pressed, this, &TQToolBar::activatedSignal);
     return button;
+}
+
+void TQToolBar::addRedoKeys()
+{
+    // The platform's redo key is the button's own, and on some platforms it is not Ctrl+Y,
+    // which users of every platform press to redo: each redo key the button lacks presses it
+    // too. A key given twice would be ambiguous and do nothing, so none is added twice.
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL + Qt::Key_Y)};
+    keys += QKeySequence::keyBindings(QKeySequence::Redo);
+    QList<QKeySequence> taken{redoButton->shortcut()};
+    for (const QKeySequence &key : keys) {
+        if (key.isEmpty() || taken.contains(key))
+            continue;
+        taken << key;
+        // Owned by the button: a key that works only where the button does (shown, enabled).
+        auto *shortcut = new QShortcut(key, redoButton);
+        connect(shortcut, &QShortcut::activated, redoButton, &QPushButton::click);
+    }
 }
 
 void TQToolBar::buildFileMenu()
@@ -296,11 +315,7 @@ void TQToolBar::OnOpen() { emit openFileSignal(); }
 void TQToolBar::OnSave() { emit saveSignal(); }
 void TQToolBar::OnSaveAs() { emit saveAsSignal(); }
 
-void TQToolBar::OnExample()
-{
-    // The examples are only browsed here; opening one is left to File > Open.
-    QFileDialog::getOpenFileName(this, trText("k_openfile"), QString(), QStringLiteral("kq(*.*)"));
-}
+void TQToolBar::OnExample() { emit exampleSignal(); }
 
 void TQToolBar::OnQuit()
 {

@@ -57,6 +57,8 @@ signals:
     void openFileSignal();
     void saveSignal();
     void saveAsSignal();
+    // File > Example: the main window opens a lesson from the examples folder.
+    void exampleSignal();
     void undoSignal();
     void redoSignal();
     void showCodeSignal(int type);
@@ -96,6 +98,7 @@ protected:
 
 private:
     QPushButton *makeButton(const QString &objectName);
+    void addRedoKeys();
     void buildFileMenu();
     void buildCodeMenu();
     void buildMoreMenu();

@@ -893,6 +893,66 @@ private slots:
         QCOMPARE(c->editor()->text(), QString::fromLatin1(kGoodProgram));
     }
 
+    // The view menu, dropped from its button in the editor window the main window's Code menu
+    // opens: "Programming window" hides the function tree beside the text and shows it again,
+    // as "Output window" does the output under it, and each entry's check mark says which.
+    void viewMenuShowsAndHidesItsPane_data()
+    {
+        QTest::addColumn<QString>("editorKey");
+        QTest::addColumn<bool>("tree");
+        QTest::newRow("C, programming window") << "k_switch_c_edit" << true;
+        QTest::newRow("C, output window") << "k_switch_c_edit" << false;
+        QTest::newRow("Python, programming window") << "k_switch_Python_edit" << true;
+    }
+    void viewMenuShowsAndHidesItsPane()
+    {
+        QFETCH(QString, editorKey);
+        QFETCH(bool, tree);
+        view.reset();
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAction *edit = nullptr;
+        for (QAction *a : window.toolBar()->codeMenu.actions())
+            if (a->text() == keyText(editorKey.toLatin1().constData()))
+                edit = a;
+        QVERIFY(edit);
+        edit->trigger();
+        codeEditView *editor = editorKey == QLatin1String("k_switch_c_edit")
+                                   ? window.codeEditors()->cWindow()
+                                   : static_cast<codeEditView *>(window.codeEditors()->pythonWindow());
+        QVERIFY(editor);
+        QTRY_VERIFY(editor->isVisible());
+        codeedittoolbar *bar = editor->toolbar();
+        QAction *entry = tree ? bar->codeTreeViewEntry() : bar->outputViewEntry();
+        QWidget *pane = tree ? editor->functionTree() : editor->outputPane();
+        QWidget *other = tree ? editor->outputPane() : editor->functionTree();
+        QCOMPARE(entry->text(), tree ? QStringLiteral("Programming window") : QStringLiteral("Output window"));
+        QVERIFY(entry->isVisible());
+        QVERIFY(pane->isVisible());
+        QMenu *menu = bar->viewMenu();
+        QPushButton *viewButton = bar->button(QStringLiteral("codeedittoolbar_View"));
+        QVERIFY(viewButton);
+        for (int round = 0; round < 2; ++round) {
+            // The menu runs on the button's press; the entry is clicked in the open menu.
+            QTimer clicker;
+            connect(&clicker, &QTimer::timeout, menu, [&] {
+                if (QApplication::activePopupWidget() != menu)
+                    return;
+                clicker.stop();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            });
+            clicker.start(20);
+            QTest::mouseClick(viewButton, Qt::LeftButton);
+            QTRY_VERIFY(!menu->isVisible());
+            const bool shown = round == 1;
+            QCOMPARE(entry->isChecked(), shown);
+            QTRY_COMPARE(pane->isVisible(), shown);
+            QVERIFY(other->isVisible());
+            QVERIFY(editor->editor()->isVisible());
+        }
+    }
+
     void closeFromTheEditorAsksForTheProjectToo()
     {
         view.reset();

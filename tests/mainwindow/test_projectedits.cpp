@@ -7,6 +7,7 @@
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
+#include "blocks/BlockArgBase.h"
 #include "blocks/KVBlock.h"
 #include "blocks/Menu.h"
 #include "blocks/MenuItem.h"
@@ -390,6 +391,66 @@ private slots:
         QVERIFY(!window->close());
         QCOMPARE(user.saveQuestions, 1);
         QVERIFY(window->isVisible());
+    }
+
+    // The custom-block editor as the palette's button opens it, used with mouse and keys only:
+    // what is typed first names the block; an input or label added with its button shows its
+    // text selected and takes what is typed next in its place, with no click into it; Escape
+    // then closes the dialog as Cancel does, and no custom block is made.
+    void newItemTakesTypingAndEscapeCancels_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("number input") << 1 << "height";
+        QTest::newRow("boolean input") << 3 << "fast";
+        QTest::newRow("label") << 4 << "times";
+    }
+    void newItemTakesTypingAndEscapeCancels()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, typed);
+        BlockPalette *palette = showPage(3);
+        QVERIFY(palette);
+        QString name;
+        QString added;
+        bool selectedFirst = false;
+        int result = -1;
+        ModalDriver driver;
+        driver.add([&](QWidget *modal) {
+            auto *editor = qobject_cast<ProcedureSpecEditor *>(modal);
+            if (!editor || !editor->isVisible())
+                return false;
+            editor->activateWindow();
+            if (!QTest::qWaitForWindowActive(editor))
+                return false;
+            connect(editor, &QDialog::finished, this, [&result](int r) { result = r; });
+            // Keys go where the window's focus is, as they do from the keyboard.
+            const auto type = [editor](const QString &text) {
+                QTest::keyClicks(editor->focusWidget() ? editor->focusWidget() : editor, text);
+            };
+            type(QStringLiteral("jump"));
+            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("PSE_option_%1").arg(option)),
+                              Qt::LeftButton);
+            QGraphicsTextField *field = editor->labelAt(1);
+            if (BlockArgBase *slot = editor->slotAt(1))
+                field = slot->field();
+            selectedFirst = field && field->textCursor().selectedText() == field->toPlainText();
+            type(typed);
+            name = editor->labelAt(0)->toPlainText();
+            added = field ? field->toPlainText() : QString();
+            QTest::keyClick(editor->focusWidget() ? editor->focusWidget() : editor, Qt::Key_Escape);
+            return true;
+        });
+        QVERIFY(clickSceneButton(palette, QStringLiteral("BlockPalette_newBlockButton")));
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(name, QStringLiteral("jump"));
+        QVERIFY(selectedFirst);
+        QCOMPARE(added, typed);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(window->scriptModel()->procedureNames().isEmpty());
+        QVERIFY(!window->isProjectModified());
     }
 
     // A controller with program slots: the slot picked in the toolbar list is the saved name,

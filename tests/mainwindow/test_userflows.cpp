@@ -4,6 +4,7 @@
 #include "RobotPeer.h"
 #include "actions/HumanEditor.h"
 #include "actions/editactionstoolbar.h"
+#include "app/core/Application.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "app/core/Language.h"
@@ -329,16 +330,19 @@ private slots:
     }
 
     // In a fresh home the first Save and the first Open start in the projects folder the
-    // program made; after a save elsewhere, the next one starts in that folder.
+    // program made; after a save elsewhere, the next one starts in that folder. So does
+    // Example in a copy of the program without its examples folder (as this test program is).
     void fileDialogsStartInTheProjectsFolder_data()
     {
         QTest::addColumn<int>("entry");
         QTest::newRow("save") << 2;
         QTest::newRow("open") << 1;
+        QTest::newRow("example without examples") << 5;
     }
     void fileDialogsStartInTheProjectsFolder()
     {
         QFETCH(int, entry);
+        QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/examples")));
         Config::setString(CONFIG_ID_FILE_OPEN_PATH, QString());
         const QString projects = CommonHelper::instance()->projectsPath;
         QVERIFY(!projects.isEmpty() && QFileInfo(projects).isDir());
@@ -900,6 +904,47 @@ private slots:
         QVERIFY(window->isProjectModified());
     }
 
+    // Keys on the canvas: Ctrl+Z takes a drop back, and Ctrl+Y, as well as the platform's own
+    // redo keys, bring it again; a second undo then finds the history where the redo left it.
+    void redoKeysRedoOnTheCanvas_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Y") << QKeySequence(Qt::CTRL + Qt::Key_Y);
+        for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Redo))
+            if (key != QKeySequence(Qt::CTRL + Qt::Key_Y))
+                QTest::newRow(qPrintable(QStringLiteral("platform ") + key.toString())) << key;
+    }
+    void redoKeysRedoOnTheCanvas()
+    {
+        QFETCH(QKeySequence, redo);
+        const int before = window->canvas()->scripts().size();
+        dropOneBlock();
+        QCOMPARE(window->canvas()->scripts().size(), before + 1);
+        // The toolbar follows the history once the change has been taken in.
+        QTRY_VERIFY(window->toolBar()->undoButton->isEnabled());
+        // A press on the canvas, as the user puts the palette away before the keys.
+        QWidget *vp = window->canvas()->viewport();
+        const QPoint empty(vp->width() - 200, vp->height() - 150);
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, empty);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const auto press = [this](const QKeySequence &key) {
+            QWidget *focus = QApplication::focusWidget();
+            const int combined = key[0];
+            QTest::keyClick(focus ? focus : window.get(), Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        };
+        press(QKeySequence(Qt::CTRL + Qt::Key_Z));
+        QTRY_COMPARE(window->canvas()->scripts().size(), before);
+        QTRY_VERIFY(window->toolBar()->redoButton->isEnabled());
+        press(redo);
+        QTRY_COMPARE(window->canvas()->scripts().size(), before + 1);
+        QTRY_VERIFY(!window->toolBar()->redoButton->isEnabled());
+        QVERIFY(window->isProjectModified());
+        press(QKeySequence(Qt::CTRL + Qt::Key_Z));
+        QTRY_COMPARE(window->canvas()->scripts().size(), before);
+    }
+
     // A chosen category shows its white label inside its pill picture: a label of two lines
     // ("Light\nSpeaker") too, whose lines would otherwise run over the pill's edges.
     void chosenCategoryLabelFitsItsPill()
@@ -1287,5 +1332,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUserFlows)
+// The program's own application object: what the window posts to run after the current
+// handler (the refresh after an undo step among it) runs here as it does in the program.
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestUserFlows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_userflows.moc"

@@ -187,6 +187,8 @@ private slots:
         QTest::newRow("open") << "file" << "k_open" << "Ctrl+O" << QByteArray(SIGNAL(openFileSignal())) << QVariantList();
         QTest::newRow("save") << "file" << "k_save" << "Ctrl+S" << QByteArray(SIGNAL(saveSignal())) << QVariantList();
         QTest::newRow("save as") << "file" << "k_save_as_file" << "Ctrl+Shift+S" << QByteArray(SIGNAL(saveAsSignal())) << QVariantList();
+        // The main window opens the lesson chosen (the dialog is its own).
+        QTest::newRow("example") << "file" << "k_routine" << "Ctrl+E" << QByteArray(SIGNAL(exampleSignal())) << QVariantList();
         QTest::newRow("C view") << "code" << "k_c_comparison" << "" << QByteArray(SIGNAL(showCodeSignal(int))) << QVariantList{1};
         QTest::newRow("C editor") << "code" << "k_switch_c_edit" << "" << QByteArray(SIGNAL(chgToCodeSignal())) << QVariantList();
         QTest::newRow("Python view") << "code" << "k_Python_comparison" << "" << QByteArray(SIGNAL(showCodeSignal(int))) << QVariantList{2};
@@ -222,24 +224,6 @@ private slots:
         QCOMPARE(describe(toolbar->codeMenu),
                  (QStringList{keyText("k_c_comparison"), keyText("k_switch_c_edit"),
                               keyText("k_Python_comparison"), keyText("k_switch_Python_edit")}));
-    }
-
-    void exampleOnlyBrowses()
-    {
-        auto toolbar = makeToolbar(4);
-        QSignalSpy opened(toolbar.get(), &TQToolBar::openFileSignal);
-        QSignalSpy created(toolbar.get(), &TQToolBar::newFileSignal);
-        ModalDriver driver;
-        QString caption;
-        driver.add([&caption](QWidget *modal) {
-            caption = modal->windowTitle();
-            modal->close();
-            return true;
-        });
-        actionWithText(toolbar->fileMenu, keyText("k_routine"))->trigger();
-        QVERIFY(driver.done());
-        QCOMPARE(caption, keyText("k_openfile"));
-        QCOMPARE(opened.count() + created.count(), 0);
     }
 
     void moreMenuPerControllerType_data()
