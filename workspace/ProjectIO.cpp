@@ -234,7 +234,13 @@ ProjectError ProjectIO::apply(const QJsonObject &document)
     if (fromJson(document, &content, &refused, true) != 0)
         return check(document);
 
-    const int type = content.controller.isValid() ? content.controller.toInt() : 4;
+    // The program runs as one controller until a restart. A document that names none claims
+    // none and is taken as one of the running controller; so is one of a controller that
+    // writes another's model name into its projects (RV 153 writes RV 157's).
+    const int running = CommonHelper::instance()->type;
+    int type = content.controller.isValid() ? content.controller.toInt() : running;
+    if (ControllerModel::of(type).projectType == ControllerModel::of(running).projectType)
+        type = running;
     m_model->setControllerType(type);
     CommonHelper::instance()->setControllerType(type, true);
     if (content.programName.isValid())

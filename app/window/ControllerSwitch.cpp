@@ -7,7 +7,9 @@
 #include "common/ControllerModel.h"
 #include "common/ControllerTables.h"
 #include "app/window/MainWindowBase.h"
+#include "app/window/MissingBlocks.h"
 #include "app/core/TRText.h"
+#include "workspace/ScriptsPane.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -25,6 +27,13 @@ bool askRestart(QWidget *parent)
     box.exec();
     return box.clickedButton() == yes;
 }
+
+// The blocks of the open project, which the restart carries over to the chosen controller.
+QList<KVBlockBase *> openProject()
+{
+    ScriptsPane *canvas = ScriptsPane::instance();
+    return canvas ? canvas->scripts() : QList<KVBlockBase *>();
+}
 } // namespace
 
 void ControllerSwitch::run(QWidget *parent)
@@ -39,13 +48,41 @@ void ControllerSwitch::run(QWidget *parent)
         return;
 
     const int chosen = dialog.selector->currentType();
-    Config::setString(CONFIG_ID_CONTROLLER_TYPE, CommonHelper::controllerName(chosen));
-    if (!Config::save())
-        qWarning() << "controller choice not stored; the next start keeps the old one";
+    if (chosen != current) {
+        // What the next start runs: a type it does not support falls back to the default.
+        const int next = CommonHelper::isSupportedController(chosen) ? chosen : kDefaultControllerType;
+        const QStringList missing = MissingBlocks::names(openProject(), next);
+        if (!missing.isEmpty() && !MissingBlocks::confirmSwitch(parent, next, missing))
+            return;
+    }
+    store(chosen);
     if (chosen == current || !askRestart(parent))
         return;
 
     // The main window's close handling asks about unsaved work, once; a cancel there keeps
     // the program running with the old type.
     CommonHelper::restartApplication();
+}
+
+bool ControllerSwitch::askForProject(QWidget *parent, int projectType)
+{
+    const QString wanted = controllerDisplayName(projectType);
+    QMessageBox box(QMessageBox::Question, tr("提示"),
+                    tr("这个项目是为 %1 制作的，当前的控制器是 %2。是否切换到 %1？软件将重启并打开这个项目。")
+                        .arg(wanted, controllerDisplayName(CommonHelper::instance()->type)),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ControllerSwitch_project"));
+    QPushButton *yes = box.addButton(TRText::instance()->text(QStringLiteral("k_yes")), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(TRText::instance()->text(QStringLiteral("k_No")), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void ControllerSwitch::store(int type)
+{
+    Config::setString(CONFIG_ID_CONTROLLER_TYPE, CommonHelper::controllerName(type));
+    if (!Config::save())
+        qWarning() << "controller choice not stored; the next start keeps the old one";
 }

@@ -19,6 +19,8 @@
 #include "app/window/AppNameEdit.h"
 #include "common/widgets/FirstFrame.h"
 #include "app/window/CodeWindows.h"
+#include "app/window/ControllerSwitch.h"
+#include "app/window/MissingBlocks.h"
 #include "app/core/TRText.h"
 #include "app/window/ToolbarCommands.h"
 #include "workspace/Variables.h"
@@ -516,6 +518,16 @@ void MainWindow::restart()
     QApplication::closeAllWindows();
 }
 
+void MainWindow::restartWithProject(const QString &path)
+{
+    m_restartProject = path;
+    restart();
+    // A window that kept the program open keeps it going as it was; a later close asks
+    // about unsaved work again.
+    if (isVisible())
+        m_restartProject.clear();
+}
+
 void MainWindow::refreshBlockPalette()
 {
     if (blockPalette)
@@ -694,9 +706,19 @@ bool MainWindow::loadProjectFile(const QString &path, bool underCurrentControlle
     }
     const int type = CommonHelper::instance()->type;
     const QString fileController = file.project.value(QStringLiteral("Controller")).toString();
-    // A file that names no controller is one of the default controller.
-    const QString fileModel = fileController.isEmpty() ? ProjectIO::controllerNameOf(kDefaultControllerType) : fileController;
-    const bool converted = underCurrentController && fileModel != ProjectIO::controllerNameOf(type);
+    // A file that names no controller claims none: it opens under the running one.
+    const bool otherController = !fileController.isEmpty() && fileController != ProjectIO::controllerNameOf(type);
+    if (otherController && !underCurrentController) {
+        // The window works for one controller and changes it only through a restart: a
+        // project of another one is opened there, or not at all.
+        const int wanted = CommonHelper::controllerType(fileController);
+        if (questions->switchQuestion(wanted)) {
+            ControllerSwitch::store(wanted);
+            restartWithProject(path);
+        }
+        return false;
+    }
+    const bool converted = underCurrentController && otherController;
     if (underCurrentController)
         ProjectIO::takeUnderController(file.project, type);
     scriptsPane->resetCanvas();
@@ -908,7 +930,8 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (maybeSave() != 0) {
+    // A restart for a project being opened comes after the open command's own save question.
+    if (m_restartProject.isEmpty() && maybeSave() != 0) {
         // Cancelled or the save failed: stay open, and a pending restart is abandoned.
         m_exitCode = 0;
         event->ignore();
@@ -1091,6 +1114,8 @@ void MainWindow::OnDownload(QString name)
         QMessageBox::warning(this, tr("提示"), programNameRuleText(), QMessageBox::Ok);
         return;
     }
+    if (!MissingBlocks::buildable(this, scripts, CommonHelper::instance()->type))
+        return;
 
     if (!scriptsPane->runner()->threads.isEmpty()) {
         scriptsPane->stopScripts();

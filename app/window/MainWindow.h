@@ -54,7 +54,8 @@ public:
     int saveScriptView();
     int onSaveAsScriptView();
     // Opens through the project reader; a failure is shown (naming the file and the reason)
-    // and keeps the open project.
+    // and keeps the open project. A project of another controller is not opened: the user
+    // is asked whether to switch to its controller, and Yes restarts with it.
     bool loadProjectFile(const QString &path, bool underCurrentController = false);
     void showOpenedProject(const QString &filepath);
     bool writeProjectFile(const QString &path);
@@ -62,6 +63,9 @@ public:
     // or a change that is no undo step).
     bool isProjectModified() const;
     QString currentFilePath() const { return currentFile; }
+    // The project a restart brings back: the one whose controller the user switched to on
+    // opening it, or else the open one.
+    QString projectAfterRestart() const { return m_restartProject.isEmpty() ? currentFile : m_restartProject; }
 
     // Code preview.
     void showCodeView(int code);
@@ -154,6 +158,8 @@ private:
     // other value: the save failed, and the discarding action must stop as well.
     int maybeSave();
     void setTitleFor(const QString &file, bool readOnly);
+    // Restarts under the controller just stored and opens the project there.
+    void restartWithProject(const QString &path);
     void connectProgramName();
     void reportProjectError(const ProjectError &error);
     // The project's action document into the editor, and the one a save stores.
@@ -189,6 +195,7 @@ private:
     QWidget *backdrop = nullptr;
     bool codeViewWasCollapsed = true;
     int m_exitCode = 0;
+    QString m_restartProject;
     QTimer *scriptChangeTimer = nullptr;
     notification::Observer *playStateObserver = nullptr;
     bool deviceLinkReleased = false;

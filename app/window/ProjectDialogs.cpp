@@ -1,5 +1,6 @@
 #include "app/window/ProjectDialogs.h"
 #include "app/window/ProjectFileDialog.h"
+#include "app/window/ControllerSwitch.h"
 
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
@@ -29,6 +30,11 @@ int ProjectDialogs::saveQuestion()
     return QMessageBox::question(m_window, t->text(QStringLiteral("k_save")), t->text(QStringLiteral("k_ismodify_save")),
                                  t->text(QStringLiteral("k_yes")), t->text(QStringLiteral("k_No")),
                                  t->text(QStringLiteral("k_cancel")), 0, 2);
+}
+
+bool ProjectDialogs::switchQuestion(int projectType)
+{
+    return ControllerSwitch::askForProject(m_window, projectType);
 }
 
 void ProjectDialogs::showError(const QString &title, const QString &text, const QString &details)

@@ -12,6 +12,9 @@ public:
     virtual QString chooseFile(const QString &caption, const QString &filter, bool save) = 0;
     // Whether to save the modified project first: 0 yes, 1 no, 2 cancel (-1: the box was closed).
     virtual int saveQuestion() = 0;
+    // Whether to switch to the controller of the type, which a project being opened was made
+    // for: true yes.
+    virtual bool switchQuestion(int projectType) = 0;
     // An error box: the message, then the file and the reason.
     virtual void showError(const QString &title, const QString &text, const QString &details) = 0;
 };

@@ -214,7 +214,7 @@ void openStartupProject(MainWindow &window)
 QStringList restartArguments(const MainWindow &window)
 {
     return QStringList{QCoreApplication::applicationFilePath()} +
-           Setting::instance()->restartArguments(window.currentFilePath());
+           Setting::instance()->restartArguments(window.projectAfterRestart());
 }
 
 void startBlockIdeServices(StartupFonts &fonts)

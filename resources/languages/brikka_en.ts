@@ -1358,6 +1358,33 @@
         <source>已经切换控制器,是否重启软件?</source>
         <translation>The controller has been switched. Restart the software now?</translation>
     </message>
+    <message>
+        <source>这个项目是为 %1 制作的，当前的控制器是 %2。是否切换到 %1？软件将重启并打开这个项目。</source>
+        <translation>This project was made for %1; the current controller is %2. Switch to %1? The software restarts and opens the project.</translation>
+    </message>
+</context>
+<context>
+    <name>MissingBlocks</name>
+    <message>
+        <source>提示</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>%1 没有这个项目中的下列积木。切换后，含有它们的程序无法编译下载。</source>
+        <translation>%1 does not have these blocks of the project. After the switch, a program holding them cannot be built or downloaded.</translation>
+    </message>
+    <message>
+        <source>仍然切换</source>
+        <translation>Switch anyway</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>%1 没有下列积木，程序无法编译。请删除它们，或换成这个控制器的积木：</source>
+        <translation>%1 does not have these blocks, so the program cannot be built. Delete them, or replace them with blocks of this controller:</translation>
+    </message>
 </context>
 <context>
     <name>PortOpenDailog</name>

@@ -1358,6 +1358,33 @@
         <source>已经切换控制器,是否重启软件?</source>
         <translation>컨트롤러를 바꾸었습니다. 지금 소프트웨어를 다시 시작할까요?</translation>
     </message>
+    <message>
+        <source>这个项目是为 %1 制作的，当前的控制器是 %2。是否切换到 %1？软件将重启并打开这个项目。</source>
+        <translation>이 프로젝트는 %1용으로 만들었고 현재 컨트롤러는 %2입니다. %1(으)로 바꿀까요? 소프트웨어가 다시 시작되어 이 프로젝트를 엽니다.</translation>
+    </message>
+</context>
+<context>
+    <name>MissingBlocks</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>%1 没有这个项目中的下列积木。切换后，含有它们的程序无法编译下载。</source>
+        <translation>%1에는 이 프로젝트의 다음 블록이 없습니다. 바꾼 뒤에는 이 블록이 있는 프로그램을 컴파일하거나 다운로드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>仍然切换</source>
+        <translation>그래도 바꾸기</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>돌아가기</translation>
+    </message>
+    <message>
+        <source>%1 没有下列积木，程序无法编译。请删除它们，或换成这个控制器的积木：</source>
+        <translation>%1에는 다음 블록이 없어 프로그램을 컴파일할 수 없습니다. 블록을 지우거나 이 컨트롤러의 블록으로 바꾸세요:</translation>
+    </message>
 </context>
 <context>
     <name>PortOpenDailog</name>

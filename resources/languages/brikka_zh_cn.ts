@@ -1358,6 +1358,33 @@
         <source>已经切换控制器,是否重启软件?</source>
         <translation>已经切换控制器,是否重启软件?</translation>
     </message>
+    <message>
+        <source>这个项目是为 %1 制作的，当前的控制器是 %2。是否切换到 %1？软件将重启并打开这个项目。</source>
+        <translation>这个项目是为 %1 制作的，当前的控制器是 %2。是否切换到 %1？软件将重启并打开这个项目。</translation>
+    </message>
+</context>
+<context>
+    <name>MissingBlocks</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>%1 没有这个项目中的下列积木。切换后，含有它们的程序无法编译下载。</source>
+        <translation>%1 没有这个项目中的下列积木。切换后，含有它们的程序无法编译下载。</translation>
+    </message>
+    <message>
+        <source>仍然切换</source>
+        <translation>仍然切换</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>%1 没有下列积木，程序无法编译。请删除它们，或换成这个控制器的积木：</source>
+        <translation>%1 没有下列积木，程序无法编译。请删除它们，或换成这个控制器的积木：</translation>
+    </message>
 </context>
 <context>
     <name>PortOpenDailog</name>

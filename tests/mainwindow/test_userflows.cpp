@@ -400,6 +400,7 @@ private slots:
 
     // Switching the controller with unsaved work: Yes to the restart, No to saving. The
     // question about the unsaved work comes once, and the program ends with the restart code.
+    // (The block dropped is one RV457 lacks: the switch names it first, and goes on.)
     void controllerSwitchAsksAboutUnsavedWorkOnce()
     {
         dropOneBlock();
@@ -407,6 +408,7 @@ private slots:
         QString saveText;
         ModalDriver driver;
         driver.add(pickController(16));
+        driver.add(ModalDriver::clickBoxButton(QCoreApplication::translate("MissingBlocks", "仍然切换")));
         driver.add(ModalDriver::clickBoxButton(keyText("k_yes"), &restartText));
         driver.add(ModalDriver::clickBoxButton(keyText("k_No"), &saveText));
         QTimer::singleShot(0, window.get(), [this] { window->toolBar()->controllerAction->trigger(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The user's side of the main window's project questions, played by a test instead of the
 // dialogs: file names from a queue (a cancelled dialog once it is empty), save answers from a
-// queue and then a standing answer, error boxes kept (and logged, so that none goes unseen).
+// queue and then a standing answer, No to a switch of the controller, error boxes kept (and
+// logged, so that none goes unseen).
 
 #include "app/window/ProjectQuestions.h"
 
@@ -22,6 +23,11 @@ public:
         ++saveQuestions;
         return saveAnswers.isEmpty() ? saveAnswer : saveAnswers.takeFirst();
     }
+    bool switchQuestion(int projectType) override
+    {
+        switchQuestions << projectType;
+        return false;
+    }
     void showError(const QString &, const QString &text, const QString &more) override
     {
         qWarning() << "project error" << text << more;
@@ -33,6 +39,7 @@ public:
     QList<int> saveAnswers;
     int saveAnswer = 1; // don't save
     int saveQuestions = 0;
+    QList<int> switchQuestions; // always answered No
     QStringList errors;
     QStringList details;
 };
