@@ -71,6 +71,8 @@ class NoQuestions : public ProjectQuestions
 public:
     QString chooseFile(const QString &, const QString &, bool) override { return QString(); }
     int saveQuestion() override { return 1; }
+    // Each lesson is written under its own controller: nothing to switch.
+    bool switchQuestion(int) override { return false; }
     void showError(const QString &title, const QString &text, const QString &details) override
     {
         std::fprintf(stderr, "%s: %s %s\n", qPrintable(title), qPrintable(text), qPrintable(details));
