@@ -393,7 +393,12 @@ struct snapCandidate
     supermodule *owner;
     collisionItem *point;
     int kind;
+    // From the point's centre to where the dragged step hangs from it: the middle of its top
+    // edge, where the line into it ends. The nearest point a drop touches takes it.
     int distance;
+    // From the point's centre to its owner's top-right corner, fixed for each kind of point
+    // (else-branch 50, next or body 140, then-branch 190): the rank between points equally near.
+    int rank;
 };
 
 bool insideChildChain(const supermodule *step)
@@ -411,6 +416,7 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
     if (!scene())
         return false;
     QList<snapCandidate> candidates;
+    const QPointF hangsAt = pos() + QPointF(width() / 2.0, 0);
     const QList<QGraphicsItem *> items = collidingItems(Qt::IntersectsItemShape);
     for (QGraphicsItem *item : items) {
         auto *point = dynamic_cast<collisionItem *>(item);
@@ -442,17 +448,19 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
         const QPointF centre = point->scenePos() + QPointF(point->boundingRect().width() / 2,
                                                            point->boundingRect().height() / 2);
         const QPointF o = owner->pos();
-        const int distance = int(std::fabs(o.x() + owner->width() - centre.x())
-                                 + std::fabs(o.y() - centre.y()));
-        candidates.append({owner, point, candidateKind, distance});
+        const int distance = int(std::fabs(hangsAt.x() - centre.x()) + std::fabs(hangsAt.y() - centre.y()));
+        const int rank = int(std::fabs(o.x() + owner->width() - centre.x()) + std::fabs(o.y() - centre.y()));
+        candidates.append({owner, point, candidateKind, distance, rank});
     }
     if (candidates.isEmpty()) {
         unlinkFromParent(this);
         return false;
     }
+    // Ties go to the point found first, the topmost.
     const snapCandidate *best = &candidates.first();
     for (const snapCandidate &candidate : candidates)
-        if (candidate.distance < best->distance)
+        if (candidate.distance < best->distance
+            || (candidate.distance == best->distance && candidate.rank < best->rank))
             best = &candidate;
     *kind = best->kind;
     supermodule *owner = best->owner;

@@ -64,6 +64,10 @@ public:
     void addBranchPoints();
     void addBodyPoint();
     bool chainHasNewLine() const;
+    // Of the attach points the step touches, takes the one nearest to the middle of its top
+    // edge, where it hangs from the point (the fixed order of the points' kinds decides between
+    // points equally near, the topmost between those of one kind), and joins it when it is
+    // free. Touching none, the step leaves its chain. True when it touches one.
     bool snapToNeighbour(supermodule **target, int *kind);
 
     // Layout forms.
