@@ -166,6 +166,9 @@ void supermodule::commonSetUp()
 
 supermodule::~supermodule()
 {
+    // The scene's own removal, which follows, no longer reaches this class.
+    if (auto *canvas = qobject_cast<tqprogramscene *>(scene()))
+        canvas->stepLeaving(this);
     delete nextPoint;
     delete leftPoint;
     delete rightPoint;
@@ -215,6 +218,14 @@ QVariant supermodule::itemChange(GraphicsItemChange change, const QVariant &valu
         return QGraphicsItem::itemChange(change, value.toUInt() | ItemSendsGeometryChanges);
     if (change == ItemPositionHasChanged && !laidOutChains.laidOutAfter)
         forgetLaidOutChains();
+    // The canvas scrolls over every step it shows.
+    if (change == ItemPositionHasChanged || change == ItemSceneHasChanged || change == ItemVisibleHasChanged) {
+        if (auto *canvas = qobject_cast<tqprogramscene *>(scene()))
+            canvas->stepPlaced(this, change == ItemSceneHasChanged);
+    } else if (change == ItemSceneChange) {
+        if (auto *canvas = qobject_cast<tqprogramscene *>(scene()))
+            canvas->stepLeaving(this);
+    }
     return QGraphicsItem::itemChange(change, value);
 }
 
@@ -504,11 +515,15 @@ QRect supermodule::uniteSceneRect(int *left, int *top, int *right, int *bottom)
     return QRect(QPoint(*left, *top), QPoint(*right, *bottom));
 }
 
+// A block's extent holds its child chains up to a New Line in one of them: the column such a
+// New Line starts stands apart, at the top of the chart, placed from the extent of the column it
+// leaves. Measured into that extent, the New Line would be placed from its own place, and every
+// layout would push it one column further out.
 QRect supermodule::branchSceneRect(int *left, int *top, int *right, int *bottom)
 {
-    for (supermodule *s = m_pLeft; s; s = s->m_pNext)
+    for (supermodule *s = m_pLeft; s && !isNewLine(s); s = s->m_pNext)
         s->uniteSceneRect(left, top, right, bottom);
-    for (supermodule *s = m_pRight; s; s = s->m_pNext)
+    for (supermodule *s = m_pRight; s && !isNewLine(s); s = s->m_pNext)
         s->uniteSceneRect(left, top, right, bottom);
     supermodule::uniteSceneRect(left, top, right, bottom);
     *bottom += 30;
@@ -517,7 +532,7 @@ QRect supermodule::branchSceneRect(int *left, int *top, int *right, int *bottom)
 
 QRect supermodule::bodySceneRect(int *left, int *top, int *right, int *bottom)
 {
-    for (supermodule *s = m_pLeft; s; s = s->m_pNext)
+    for (supermodule *s = m_pLeft; s && !isNewLine(s); s = s->m_pNext)
         s->uniteSceneRect(left, top, right, bottom);
     supermodule::uniteSceneRect(left, top, right, bottom);
     *left -= 25;
@@ -871,6 +886,8 @@ struct LaidOutSpan
     supermodule *from = nullptr;
     // Nothing from this step on moved; null: anything up to the chain's end may have.
     supermodule *end = nullptr;
+    // Whether the layout's last pass moved a step.
+    bool lastPassMoved = false;
 };
 
 // Lays the plan's chain out.
@@ -889,6 +906,7 @@ LaidOutSpan runLayout(const LayoutPlan &plan)
     supermodule *settledAt = nullptr;
     supermodule *end = nullptr;
     bool toTheEnd = false;
+    bool lastPassMoved = false;
     // A pass moves nothing before the first step it moves, so no connector before that step's
     // column changes.
     auto pass = [&](supermodule *start) {
@@ -899,6 +917,7 @@ LaidOutSpan runLayout(const LayoutPlan &plan)
         settledTail = {};
         supermodule *moved = moveWatch.first;
         moveWatch = {};
+        lastPassMoved = moved != nullptr;
         if (moved)
             from = earlierOnChain(head, from, layoutPlan(moved).columnStart);
         if (!settledAt)
@@ -924,7 +943,7 @@ LaidOutSpan runLayout(const LayoutPlan &plan)
     // column has had one pass only, over columns as the file put them.
     if (!newLineInChild && (wasLaidOut || plan.passedNewLine || !secondPassStart(head, head, false, nullptr)))
         head->markChainLaidOut();
-    return {from, toTheEnd ? nullptr : end};
+    return {from, toTheEnd ? nullptr : end, lastPassMoved};
 }
 
 // Draws the connectors the layout changed.
@@ -945,6 +964,39 @@ void supermodule::relayoutChain()
 void supermodule::relayoutAndRefresh()
 {
     relayoutChanged(this, nullptr);
+}
+
+namespace {
+
+int newLinesInside(const supermodule *step)
+{
+    int count = 0;
+    for (; step; step = step->m_pNext)
+        count += isNewLine(step) + newLinesInside(step->m_pLeft) + newLinesInside(step->m_pRight);
+    return count;
+}
+
+} // namespace
+
+void supermodule::relayoutWhole()
+{
+    supermodule *head = chainHead();
+    head->m_laidOutAt = 0;
+    LayoutPlan plan;
+    plan.head = head;
+    plan.passedNewLine = true;
+    plan.columnStart = head;
+    plan.onChain = head;
+    // An edit leaves a chain as two passes from its head lay it out. From places that no layout
+    // gave, a New Line inside a child chain can need more: it is placed from the column it
+    // leaves, whose steps after its block a pass places only later. Each pass settles one more
+    // such New Line, so passes are repeated until one moves nothing.
+    const bool more = newLineInChildChain(head);
+    LaidOutSpan span = runLayout(plan);
+    for (int passes = more ? newLinesInside(head) : 0; span.lastPassMoved && passes > 0; --passes)
+        span = runLayout(plan);
+    refreshSpan({head, nullptr});
+    head->updateTreeOpacity();
 }
 
 void supermodule::relayoutChanged(supermodule *first, supermodule *second)
@@ -1131,10 +1183,10 @@ int supermodule::readPosition(const QString &text)
         if (!ok)
             value = 0;
     }
-    // An edited file may hold anything: keep the value in the scene before it becomes an int.
+    // An edited file may hold anything: bound the value before it becomes an int.
     if (std::isnan(value))
         value = 0;
-    value = qBound(0.0, value, double(kSceneExtent));
+    value = qBound(-double(kPositionLimit), value, double(kPositionLimit));
     return int(value);
 }
 

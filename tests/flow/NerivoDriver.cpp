@@ -145,6 +145,9 @@ const Road kRoads[] = {
     {"savetyped", saveTypedNameAndReopen, false},
     {"unsaved", leaveUnsavedChanges, false},
     {"recover", showRecovered, false},
+    {"longchain", appendLongChainAndReopen, false},
+    {"reopen", openAndOpenAgain, false},
+    {"release", dropWhereReleased, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.

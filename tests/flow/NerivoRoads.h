@@ -45,6 +45,17 @@ void saveTypedNameAndReopen(flow::MainWindow &window);
 // A wait step added to the project the command line opened and the recovery copy written as
 // the timer writes it; the program then stays up with its changes unsaved, to be killed.
 void leaveUnsavedChanges(flow::MainWindow &window);
+// A chain of NV_DRIVE_STEPS steps appended from the palette, each dropped under the chain's end
+// after scrolling to it, a New Line every NV_DRIVE_COLUMN steps (none for 0); saved as
+// NV_DRIVE_FILE and opened again, the chart said each time; then left scrolled to its end,
+// for NV_DRIVE_HOLD ms when set.
+void appendLongChainAndReopen(flow::MainWindow &window);
+// The chart the command line opened, said (every step's place, the steps the canvas cannot be
+// scrolled to, the scroll range), saved as NV_DRIVE_FILE and opened again twice, said each time.
+void openAndOpenAgain(flow::MainWindow &window);
+// A loop and an if after it from the palette, then the step of the case NV_DRIVE_CASE dropped
+// where the case releases it; says what it joined.
+void dropWhereReleased(flow::MainWindow &window);
 // What the window shows after the start (the recovery prompt answered): file, modified mark,
 // title and program text; a modified chart with a file is then saved by the menu's Save.
 void showRecovered(flow::MainWindow &window);
