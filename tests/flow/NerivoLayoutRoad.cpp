@@ -179,9 +179,17 @@ void appendLongChainAndReopen(MainWindow &window)
     sayChart(window, QStringLiteral("built"));
     if (!saveAndOpenAgain(window, driver, 1))
         return finish(driver, 3);
-    // The end of the chart as it opened, for whoever looks at the canvas.
+    // The end of the chart as it opened, the scroll bar along which the chart grew dragged to
+    // its end: the canvas shows the chain's end there with room under it or right of it.
+    TQProgramView *view = window.programView();
+    const QPointF end = underOf(lastOf(view->mainStep()));
     QPoint shownAt;
-    scrollTo(window.programView(), underOf(lastOf(window.programView()->mainStep())), &shownAt);
+    scrollTo(view, end, &shownAt);
+    QScrollBar *bar = column > 0 ? view->horizontalScrollBar() : view->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    const bool endShown = view->viewport()->rect().contains(view->mapFromScene(end));
+    say(QStringLiteral("end shown at the scroll bar's end: %1").arg(endShown ? "yes" : "no"));
     if (qEnvironmentVariableIsSet("NV_DRIVE_HOLD"))
         QTest::qWait(qEnvironmentVariableIntValue("NV_DRIVE_HOLD"));
     finish(driver, 0);

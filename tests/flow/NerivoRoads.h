@@ -47,7 +47,8 @@ void saveTypedNameAndReopen(flow::MainWindow &window);
 void leaveUnsavedChanges(flow::MainWindow &window);
 // A chain of NV_DRIVE_STEPS steps appended from the palette, each dropped under the chain's end
 // after scrolling to it, a New Line every NV_DRIVE_COLUMN steps (none for 0); saved as
-// NV_DRIVE_FILE and opened again, the chart said each time; then left scrolled to its end,
+// NV_DRIVE_FILE and opened again, the chart said each time; then the scroll bar along which
+// the chain grew dragged to its end, whether the chain's end shows said, and the canvas left so
 // for NV_DRIVE_HOLD ms when set.
 void appendLongChainAndReopen(flow::MainWindow &window);
 // The chart the command line opened, said (every step's place, the steps the canvas cannot be

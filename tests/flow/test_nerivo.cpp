@@ -787,6 +787,7 @@ private slots:
         QVERIFY2((column ? end.x() : end.y()) > 10000, qPrintable(built.right(200)));
         QCOMPARE(saidAfter(run.out, "open 1: places "), built);
         QCOMPARE(saidAfter(run.out, "open 1: unreachable "), QStringLiteral("0"));
+        QCOMPARE(saidAfter(run.out, "end shown at the scroll bar's end: "), QStringLiteral("yes"));
     }
 
     // A New Line in a child chain, which a file or a pasted chain may hold though the canvas
