@@ -1,11 +1,14 @@
 #pragma once
 // The charts of the flowchart benchmarks, as project text: a mixed chart (runs of plain steps
 // with loops and conditions nested four deep, four tasks and four sub-programs with call
-// steps) and one long chain (plain steps, a new column every 40 steps).
+// steps) and one long chain (plain steps, a new column every 40 steps). The text places the
+// steps anywhere; the reader lays each chain out from its head, as the program does, and
+// chainsLaidOut checks that it did before anything is timed on the chart.
 
 #include "flow/actions/ActionImage.h"
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/supermodule.h"
 #include "flow/core/VariableDatabase.h"
 #include "flow/project/ProjectFile.h"
 #include "flow/steps/StepClasses.h"
@@ -13,8 +16,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QString>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace flow_charts {
 
@@ -102,21 +108,62 @@ inline QList<int> numberList(const char *text)
     return numbers;
 }
 
+// Whether every chain on the canvas stands laid out: no two steps of one chain at one place.
+// Otherwise the reason, naming the chain's head and the place.
+inline bool chainsLaidOut(flow::TQProgramView &view, QString *why)
+{
+    using flow::supermodule;
+    for (QGraphicsItem *item : view.scene()->items()) {
+        auto *head = dynamic_cast<supermodule *>(item);
+        if (!head || head->m_pParent)
+            continue;
+        std::set<std::pair<qreal, qreal>> places;
+        QList<supermodule *> open{head};
+        while (!open.isEmpty()) {
+            supermodule *step = open.takeLast();
+            if (!places.insert({step->pos().x(), step->pos().y()}).second) {
+                *why = QStringLiteral("two steps of the chain headed by step %1 stand at (%2, %3)")
+                           .arg(head->typeId).arg(step->pos().x()).arg(step->pos().y());
+                return false;
+            }
+            for (supermodule *child : {step->m_pNext, step->m_pLeft, step->m_pRight})
+                if (child)
+                    open << child;
+        }
+    }
+    return true;
+}
+
 // Writes the chart as a project at `path`, opens it, saves it as the program does beside it and
-// opens that file: the canvas then holds the chart as the program saves it.
-inline void openAsSaved(flow::TQProgramView &view, const QString &path, const QByteArray &xml)
+// opens that file: the canvas then holds the chart as the program saves it, laid out. False with
+// the reason when a file is refused or the chart does not stand laid out.
+inline bool openAsSaved(flow::TQProgramView &view, const QString &path, const QByteArray &xml, QString *why)
 {
     using flow::ProjectFile;
     {
         QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        out.write(xml + flow::ActionImage::resetFilling());
+        if (!out.open(QIODevice::WriteOnly) || out.write(xml + flow::ActionImage::resetFilling()) < 0) {
+            *why = QStringLiteral("cannot write %1: %2").arg(path, out.errorString());
+            return false;
+        }
     }
-    ProjectFile::apply(view, ProjectFile::parseFile(path).doc);
+    const ProjectFile::Parsed written = ProjectFile::parseFile(path);
+    if (written.result != ProjectFile::Loaded) {
+        *why = QStringLiteral("the chart was refused: %1").arg(written.error);
+        return false;
+    }
+    ProjectFile::apply(view, written.doc);
     const QString saved = path + QStringLiteral(".saved.kqf");
     const QString name = QStringLiteral("bench");
-    ProjectFile::write(saved, ProjectFile::xmlPart(view, &name), flow::ActionImage::resetFilling(), nullptr);
-    ProjectFile::apply(view, ProjectFile::parseFile(saved).doc);
+    if (!ProjectFile::write(saved, ProjectFile::xmlPart(view, &name), flow::ActionImage::resetFilling(), why))
+        return false;
+    const ProjectFile::Parsed again = ProjectFile::parseFile(saved);
+    if (again.result != ProjectFile::Loaded) {
+        *why = QStringLiteral("the saved chart was refused: %1").arg(again.error);
+        return false;
+    }
+    ProjectFile::apply(view, again.doc);
+    return chainsLaidOut(view, why);
 }
 
 } // namespace flow_charts

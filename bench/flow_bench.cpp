@@ -4,9 +4,10 @@
 // nested four deep, four tasks and four sub-programs with call steps) and measures per size:
 // opening into the canvas (read, checked, built and laid out), the whole-program C text and
 // saving (XML part and action block), each as a ratio to one plain QXmlStreamReader pass over
-// the same file's XML part in the same run; and, on the largest chart, one move of a step in
-// the middle of the main chain until the canvas has laid out again, in ms. Each figure is the
-// median of the repeats.
+// the same file's XML part in the same run; and one move of the step in the middle of the main
+// chain until the canvas has laid out again, in ms. Each figure is the median of the repeats.
+// The chart opened must stand laid out (no two steps of a chain at one place), or the bench
+// ends with an error.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/flow_bench [--repeats N] [--sizes 500,2000,5000]
 
@@ -100,6 +101,11 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents();
                 view.items(view.viewport()->rect());
             }));
+            QString why;
+            if (!flow_charts::chainsLaidOut(view, &why)) {
+                std::fprintf(stderr, "flow_bench: chart of %d steps: %s\n", size, qPrintable(why));
+                return 1;
+            }
             made = programModel().moduleMap.size();
             text.push_back(timeMs([&] { buildProgramText(); }));
             save.push_back(timeMs([&] {
@@ -108,8 +114,11 @@ int main(int argc, char **argv)
                                    ActionImage::resetFilling(), nullptr);
             }));
             // One move step of a step in the middle of the main chain, as a drag makes it.
+            int length = 0;
+            for (supermodule *s = view.mainStep()->m_pNext; s; s = s->m_pNext)
+                ++length;
             supermodule *step = view.mainStep();
-            for (int i = 0; i < made / 4 && step->m_pNext; ++i)
+            for (int i = 0; i < length / 2 && step->m_pNext; ++i)
                 step = step->m_pNext;
             move.push_back(timeMs([&] {
                 step->moveBy(1, 0);

@@ -121,7 +121,11 @@ int main(int argc, char **argv)
     flow_charts::installStepTables();
     QTemporaryDir dir;
     TQProgramView view;
-    flow_charts::openAsSaved(view, dir.filePath(QStringLiteral("chart.kqf")), flow_charts::mixedChart(steps));
+    QString why;
+    if (!flow_charts::openAsSaved(view, dir.filePath(QStringLiteral("chart.kqf")), flow_charts::mixedChart(steps), &why)) {
+        std::fprintf(stderr, "flow_build_bench: %s\n", qPrintable(why));
+        return 1;
+    }
     const QByteArray source = buildProgramText().toUtf8();
     const int tasks = programTaskCount();
 

@@ -7,8 +7,10 @@
 // Two charts per size: one chain (plain steps, a new column every 40 steps) and a mixed chart
 // (loops and conditions nested four deep, four tasks and four sub-programs with call steps).
 // Each is written as a project, opened, saved by the program and opened again from its own
-// file, so that what is measured is a chart as the program saves it. Every edit is undone
-// (untimed) before the next round.
+// file, so that what is measured is a chart as the program saves it, laid out (checked: no two
+// steps of a chain at one place). Every edit is undone (untimed) before the next round. An edit
+// that was not painted, a drop that did not join the chain or a release that made no move ends
+// the bench with an error, and no figure is printed for it.
 //
 //   build/bench/flow_edit_bench [--repeats N] [--sizes 500,1000,2000,5000] [--charts chain,mixed]
 //
@@ -68,6 +70,15 @@ protected:
 
 PaintCounter *counter = nullptr;
 
+// The first thing that went wrong in the rounds of a chart; empty while all is well.
+QString failure;
+
+void fail(const QString &what)
+{
+    if (failure.isEmpty())
+        failure = what;
+}
+
 // Runs the edit and the event loop until the canvas has painted; ms.
 double painted(const char *what, const std::function<void()> &edit)
 {
@@ -79,9 +90,10 @@ double painted(const char *what, const std::function<void()> &edit)
         QCoreApplication::processEvents();
     // What the paint left queued (a second update request) belongs to the edit too.
     QCoreApplication::processEvents();
+    const double ms = timer.nsecsElapsed() / 1e6;
     if (counter->paints == before)
-        std::fprintf(stderr, "%s was never painted\n", what);
-    return timer.nsecsElapsed() / 1e6;
+        fail(QStringLiteral("%1 was never painted").arg(QLatin1String(what)));
+    return ms;
 }
 
 void mouse(TQProgramView &view, QEvent::Type type, const QPointF &scenePos)
@@ -131,7 +143,7 @@ void round(TQProgramView &view, Figures &f)
     f.drop.push_back(painted("drop", [&] {
         supermodule *made = dropFromPalette(&view, kPlainStep, end);
         if (!made || made->m_pParent != last)
-            std::fprintf(stderr, "the dropped step did not join the chain\n");
+            fail(QStringLiteral("the dropped step did not join the chain"));
     }));
     undo->undo();
     view.centerOn(step);
@@ -149,7 +161,7 @@ void round(TQProgramView &view, Figures &f)
     const int commands = undo->index();
     f.release.push_back(painted("release", [&] { mouse(view, QEvent::MouseButtonRelease, at); }));
     if (undo->index() != commands + 1)
-        std::fprintf(stderr, "the release made no move\n");
+        fail(QStringLiteral("the release made no move"));
     undo->undo();
     QCoreApplication::processEvents();
 }
@@ -193,12 +205,22 @@ int main(int argc, char **argv)
         if (!charts.contains(kind.name))
             continue;
         for (int size : sizes) {
-            openAsSaved(view, dir.filePath(QStringLiteral("%1-%2.kqf").arg(kind.name).arg(size)), kind.make(size));
+            QString why;
+            if (!openAsSaved(view, dir.filePath(QStringLiteral("%1-%2.kqf").arg(kind.name).arg(size)), kind.make(size),
+                             &why)) {
+                std::fprintf(stderr, "flow_edit_bench: %s chart of %d steps: %s\n", kind.name, size, qPrintable(why));
+                return 1;
+            }
             QCoreApplication::processEvents();
             const int steps = programModel().moduleMap.size();
             Figures f;
-            for (int r = 0; r < repeats; ++r)
+            for (int r = 0; r < repeats && failure.isEmpty(); ++r)
                 round(view, f);
+            if (!failure.isEmpty()) {
+                std::fprintf(stderr, "flow_edit_bench: %s chart of %d steps: %s\n", kind.name, size,
+                             qPrintable(failure));
+                return 1;
+            }
             const double b = median(f.repaint);
             std::printf("%-6s %6d %6d %9.2f %9.2f %7.1f %9.2f %7.1f %9.2f %7.1f\n", kind.name, size, steps, b,
                         median(f.drop), median(f.drop) / b, median(f.drag), median(f.drag) / b, median(f.release),

@@ -28,6 +28,16 @@ namespace flow {
 
 TQProgramView *currentProgramView = nullptr;
 
+namespace {
+
+// The range the canvas scrolls over however small the chart: a chart that fits in it scrolls
+// as it always did.
+const QRectF kLeastRange(0, 0, kSceneExtent, kSceneExtent);
+// The least room past the chart's edges, in scene units.
+constexpr qreal kLeastMargin = 200;
+
+} // namespace
+
 TQProgramView::TQProgramView(QWidget *parent) : QGraphicsView(parent)
 {
     setAcceptDrops(true);
@@ -35,9 +45,10 @@ TQProgramView::TQProgramView(QWidget *parent) : QGraphicsView(parent)
     setStyleSheet(QStringLiteral("QGraphicsView{border:0px;}"));
     m_scene = new tqprogramscene(this);
     setScene(m_scene);
-    // The range the canvas scrolls over; the scene's own rect is its index's extent, which a
-    // long chain widens.
-    setSceneRect(0, 0, kSceneExtent, kSceneExtent);
+    // The range the canvas scrolls over follows the chart; the scene's own rect is its index's
+    // extent, which a long chain widens too.
+    fitScrollRange(false);
+    connect(m_scene, &tqprogramscene::stepExtentChanged, this, &TQProgramView::fitScrollRange);
     const QPointF centre = mapToScene(viewport()->rect().center());
     m_scene->placeLogo(centre.x(), centre.y());
 
@@ -326,6 +337,8 @@ void TQProgramView::showProgram(int id, const QList<supermodule *> &heads)
                                                                : step->ownid == id);
     for (supermodule *head : model.taskHeads)
         head->setChainVisible(id == 0);
+    // The program shown is measured whole before the canvas goes to it.
+    m_scene->countStepExtent();
     if (supermodule *root = currentRoot())
         centerOn(root);
     emit moduleUpdateSignal();
@@ -510,12 +523,57 @@ void TQProgramView::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void TQProgramView::fitScrollRange(bool grown)
+{
+    m_fittedSize = viewport()->size();
+    m_fittedScale = transform().m11();
+    const QRectF shown = mapToScene(viewport()->rect()).boundingRect();
+    // Room past the chart's edges to drop the next step into: half the canvas as it shows.
+    const qreal mx = qMax(kLeastMargin, shown.width() / 2);
+    const qreal my = qMax(kLeastMargin, shown.height() / 2);
+    // What the canvas shows stays in range: the view never jumps when the chart shrinks.
+    QRectF range = isVisible() ? kLeastRange.united(shown) : kLeastRange;
+    const QRectF extent = m_scene->stepExtent();
+    if (!extent.isNull()) {
+        // A chart that grows is given room to grow on: a chain laid out step by step past the
+        // range would otherwise have it fitted again at every step.
+        const qreal gx = grown ? mx + extent.width() / 8 : 0;
+        const qreal gy = grown ? my + extent.height() / 8 : 0;
+        // The least range starts at the origin, where charts start: a chart is given room
+        // above and left of it only where it reaches past the origin itself.
+        if (extent.left() < kLeastRange.left())
+            range.setLeft(qMin(range.left(), extent.left() - mx - gx));
+        if (extent.top() < kLeastRange.top())
+            range.setTop(qMin(range.top(), extent.top() - my - gy));
+        range.setRight(qMax(range.right(), extent.right() + mx + gx));
+        range.setBottom(qMax(range.bottom(), extent.bottom() + my + gy));
+    }
+    // Inside this the chart keeps its room; a step placed past it has the range fitted again.
+    QRectF held = range.adjusted(mx, my, -mx, -my);
+    if (range.left() >= kLeastRange.left())
+        held.setLeft(kLeastRange.left());
+    if (range.top() >= kLeastRange.top())
+        held.setTop(kLeastRange.top());
+    m_scene->setHeldExtent(held);
+    if (range != sceneRect())
+        setSceneRect(range);
+}
+
 bool TQProgramView::viewportEvent(QEvent *event)
 {
     const bool result = QGraphicsView::viewportEvent(event);
     if (m_scene) {
         const QPointF centre = mapToScene(viewport()->rect().center());
         m_scene->placeLogo(centre.x(), centre.y());
+        // The room past the chart is measured in what the canvas shows: a zoom or a new size
+        // fits the range again, once the event that brought it is done.
+        if (!m_fitQueued && (viewport()->size() != m_fittedSize || transform().m11() != m_fittedScale)) {
+            m_fitQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_fitQueued = false;
+                fitScrollRange(false);
+            });
+        }
     }
     return result;
 }

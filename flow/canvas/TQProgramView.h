@@ -59,6 +59,10 @@ public:
     // OnSwitchProgram for a caller that knows every chain head on the canvas: finding them in
     // the scene sorts all its items, which costs more than the switch itself in a large chart.
     void showProgram(int id, const QList<supermodule *> &heads);
+    // Sets the range the canvas scrolls over: the chart shown with room to drop past each of
+    // its edges, what the canvas shows now, and never less than the least range. `grown`: the
+    // chart went past the range held, and is given room to grow on.
+    void fitScrollRange(bool grown);
 
 public slots:
     // Makes the sub-program of the lowest free id, named in the name dialog, and shows it.
@@ -115,6 +119,10 @@ private:
     QPoint m_menuGlobalPos;
     bool m_ownCopy = false;
     QMap<int, QUndoStack *> m_undoStacks;
+    // The canvas's size and scale the scroll range was last fitted for.
+    QSize m_fittedSize;
+    qreal m_fittedScale = 0;
+    bool m_fitQueued = false;
 };
 
 extern TQProgramView *currentProgramView;

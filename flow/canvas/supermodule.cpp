@@ -166,6 +166,9 @@ void supermodule::commonSetUp()
 
 supermodule::~supermodule()
 {
+    // The scene's own removal, which follows, no longer reaches this class.
+    if (auto *canvas = qobject_cast<tqprogramscene *>(scene()))
+        canvas->stepLeaving(this);
     delete nextPoint;
     delete leftPoint;
     delete rightPoint;
@@ -215,6 +218,14 @@ QVariant supermodule::itemChange(GraphicsItemChange change, const QVariant &valu
         return QGraphicsItem::itemChange(change, value.toUInt() | ItemSendsGeometryChanges);
     if (change == ItemPositionHasChanged && !laidOutChains.laidOutAfter)
         forgetLaidOutChains();
+    // The canvas scrolls over every step it shows.
+    if (change == ItemPositionHasChanged || change == ItemSceneHasChanged || change == ItemVisibleHasChanged) {
+        if (auto *canvas = qobject_cast<tqprogramscene *>(scene()))
+            canvas->stepPlaced(this, change == ItemSceneHasChanged);
+    } else if (change == ItemSceneChange) {
+        if (auto *canvas = qobject_cast<tqprogramscene *>(scene()))
+            canvas->stepLeaving(this);
+    }
     return QGraphicsItem::itemChange(change, value);
 }
 
@@ -393,7 +404,12 @@ struct snapCandidate
     supermodule *owner;
     collisionItem *point;
     int kind;
+    // From the point's centre to where the dragged step hangs from it: the middle of its top
+    // edge, where the line into it ends. The nearest point a drop touches takes it.
     int distance;
+    // From the point's centre to its owner's top-right corner, fixed for each kind of point
+    // (else-branch 50, next or body 140, then-branch 190): the rank between points equally near.
+    int rank;
 };
 
 bool insideChildChain(const supermodule *step)
@@ -411,6 +427,7 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
     if (!scene())
         return false;
     QList<snapCandidate> candidates;
+    const QPointF hangsAt = pos() + QPointF(width() / 2.0, 0);
     const QList<QGraphicsItem *> items = collidingItems(Qt::IntersectsItemShape);
     for (QGraphicsItem *item : items) {
         auto *point = dynamic_cast<collisionItem *>(item);
@@ -442,17 +459,19 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
         const QPointF centre = point->scenePos() + QPointF(point->boundingRect().width() / 2,
                                                            point->boundingRect().height() / 2);
         const QPointF o = owner->pos();
-        const int distance = int(std::fabs(o.x() + owner->width() - centre.x())
-                                 + std::fabs(o.y() - centre.y()));
-        candidates.append({owner, point, candidateKind, distance});
+        const int distance = int(std::fabs(hangsAt.x() - centre.x()) + std::fabs(hangsAt.y() - centre.y()));
+        const int rank = int(std::fabs(o.x() + owner->width() - centre.x()) + std::fabs(o.y() - centre.y()));
+        candidates.append({owner, point, candidateKind, distance, rank});
     }
     if (candidates.isEmpty()) {
         unlinkFromParent(this);
         return false;
     }
+    // Ties go to the point found first, the topmost.
     const snapCandidate *best = &candidates.first();
     for (const snapCandidate &candidate : candidates)
-        if (candidate.distance < best->distance)
+        if (candidate.distance < best->distance
+            || (candidate.distance == best->distance && candidate.rank < best->rank))
             best = &candidate;
     *kind = best->kind;
     supermodule *owner = best->owner;
@@ -496,11 +515,15 @@ QRect supermodule::uniteSceneRect(int *left, int *top, int *right, int *bottom)
     return QRect(QPoint(*left, *top), QPoint(*right, *bottom));
 }
 
+// A block's extent holds its child chains up to a New Line in one of them: the column such a
+// New Line starts stands apart, at the top of the chart, placed from the extent of the column it
+// leaves. Measured into that extent, the New Line would be placed from its own place, and every
+// layout would push it one column further out.
 QRect supermodule::branchSceneRect(int *left, int *top, int *right, int *bottom)
 {
-    for (supermodule *s = m_pLeft; s; s = s->m_pNext)
+    for (supermodule *s = m_pLeft; s && !isNewLine(s); s = s->m_pNext)
         s->uniteSceneRect(left, top, right, bottom);
-    for (supermodule *s = m_pRight; s; s = s->m_pNext)
+    for (supermodule *s = m_pRight; s && !isNewLine(s); s = s->m_pNext)
         s->uniteSceneRect(left, top, right, bottom);
     supermodule::uniteSceneRect(left, top, right, bottom);
     *bottom += 30;
@@ -509,7 +532,7 @@ QRect supermodule::branchSceneRect(int *left, int *top, int *right, int *bottom)
 
 QRect supermodule::bodySceneRect(int *left, int *top, int *right, int *bottom)
 {
-    for (supermodule *s = m_pLeft; s; s = s->m_pNext)
+    for (supermodule *s = m_pLeft; s && !isNewLine(s); s = s->m_pNext)
         s->uniteSceneRect(left, top, right, bottom);
     supermodule::uniteSceneRect(left, top, right, bottom);
     *left -= 25;
@@ -863,6 +886,8 @@ struct LaidOutSpan
     supermodule *from = nullptr;
     // Nothing from this step on moved; null: anything up to the chain's end may have.
     supermodule *end = nullptr;
+    // Whether the layout's last pass moved a step.
+    bool lastPassMoved = false;
 };
 
 // Lays the plan's chain out.
@@ -881,6 +906,7 @@ LaidOutSpan runLayout(const LayoutPlan &plan)
     supermodule *settledAt = nullptr;
     supermodule *end = nullptr;
     bool toTheEnd = false;
+    bool lastPassMoved = false;
     // A pass moves nothing before the first step it moves, so no connector before that step's
     // column changes.
     auto pass = [&](supermodule *start) {
@@ -891,6 +917,7 @@ LaidOutSpan runLayout(const LayoutPlan &plan)
         settledTail = {};
         supermodule *moved = moveWatch.first;
         moveWatch = {};
+        lastPassMoved = moved != nullptr;
         if (moved)
             from = earlierOnChain(head, from, layoutPlan(moved).columnStart);
         if (!settledAt)
@@ -916,7 +943,7 @@ LaidOutSpan runLayout(const LayoutPlan &plan)
     // column has had one pass only, over columns as the file put them.
     if (!newLineInChild && (wasLaidOut || plan.passedNewLine || !secondPassStart(head, head, false, nullptr)))
         head->markChainLaidOut();
-    return {from, toTheEnd ? nullptr : end};
+    return {from, toTheEnd ? nullptr : end, lastPassMoved};
 }
 
 // Draws the connectors the layout changed.
@@ -937,6 +964,39 @@ void supermodule::relayoutChain()
 void supermodule::relayoutAndRefresh()
 {
     relayoutChanged(this, nullptr);
+}
+
+namespace {
+
+int newLinesInside(const supermodule *step)
+{
+    int count = 0;
+    for (; step; step = step->m_pNext)
+        count += isNewLine(step) + newLinesInside(step->m_pLeft) + newLinesInside(step->m_pRight);
+    return count;
+}
+
+} // namespace
+
+void supermodule::relayoutWhole()
+{
+    supermodule *head = chainHead();
+    head->m_laidOutAt = 0;
+    LayoutPlan plan;
+    plan.head = head;
+    plan.passedNewLine = true;
+    plan.columnStart = head;
+    plan.onChain = head;
+    // An edit leaves a chain as two passes from its head lay it out. From places that no layout
+    // gave, a New Line inside a child chain can need more: it is placed from the column it
+    // leaves, whose steps after its block a pass places only later. Each pass settles one more
+    // such New Line, so passes are repeated until one moves nothing.
+    const bool more = newLineInChildChain(head);
+    LaidOutSpan span = runLayout(plan);
+    for (int passes = more ? newLinesInside(head) : 0; span.lastPassMoved && passes > 0; --passes)
+        span = runLayout(plan);
+    refreshSpan({head, nullptr});
+    head->updateTreeOpacity();
 }
 
 void supermodule::relayoutChanged(supermodule *first, supermodule *second)
@@ -1123,10 +1183,10 @@ int supermodule::readPosition(const QString &text)
         if (!ok)
             value = 0;
     }
-    // An edited file may hold anything: keep the value in the scene before it becomes an int.
+    // An edited file may hold anything: bound the value before it becomes an int.
     if (std::isnan(value))
         value = 0;
-    value = qBound(0.0, value, double(kSceneExtent));
+    value = qBound(-double(kPositionLimit), value, double(kPositionLimit));
     return int(value);
 }
 

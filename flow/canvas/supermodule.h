@@ -64,6 +64,10 @@ public:
     void addBranchPoints();
     void addBodyPoint();
     bool chainHasNewLine() const;
+    // Of the attach points the step touches, takes the one nearest to the middle of its top
+    // edge, where it hangs from the point (the fixed order of the points' kinds decides between
+    // points equally near, the topmost between those of one kind), and joins it when it is
+    // free. Touching none, the step leaves its chain. True when it touches one.
     bool snapToNeighbour(supermodule **target, int *kind);
 
     // Layout forms.
@@ -85,6 +89,10 @@ public:
     // Lays the chain out again after a change at this step and draws its connectors and
     // dimming again.
     void relayoutAndRefresh();
+    // Lays the chain this step belongs to out whole from its head, as a change in its first
+    // column and past every New Line would, and draws it: a chart read from a file then stands
+    // as the program lays it out, whatever places the file gave its steps.
+    void relayoutWhole();
     // The same after changes at two steps (a step taken from one place and put at another;
     // either may be null), with one layout where both are in one tree.
     static void relayoutChanged(supermodule *first, supermodule *second);
@@ -123,7 +131,7 @@ public:
     void saveBody(QDomNode &parent, QDomDocument &doc, QDomElement &element);
     void loadBranches(const QDomElement &element);
     void loadBody(const QDomElement &element);
-    // A position attribute: an integer, else a real truncated; kept inside the scene.
+    // A position attribute: an integer, else a real truncated; held within kPositionLimit.
     static int readPosition(const QString &text);
 
     void handleRelease(const QPointF &scenePos);
@@ -177,7 +185,12 @@ private:
     quint64 m_laidOutAt = 0;
 };
 
-// The scene's extent, into which loaded positions are kept.
+// The part of the scene the canvas always scrolls over, however small the chart: a chart
+// reaching further widens it.
 constexpr int kSceneExtent = 10000;
+// How far from the origin a position read from a file may lie. The largest chart a file may
+// hold reaches about a tenth as far (ten thousand steps in one column, or in a row of columns);
+// an edited file is kept to it before its numbers reach the layout's integer arithmetic.
+constexpr int kPositionLimit = 10000000;
 
 } // namespace flow

@@ -28,10 +28,21 @@ int indexDepth(const QRectF &extent)
     return qBound(5, qCeil(std::log2(qMax(cells, 1.0))), 18);
 }
 
+// How long after a change of the chart its steps are counted again.
+constexpr int kCountDelayMs = 200;
+
+QRectF placeOf(const supermodule *step)
+{
+    return QRectF(step->pos(), step->boundingRect().size());
+}
+
 } // namespace
 
 tqprogramscene::tqprogramscene(QObject *parent) : QGraphicsScene(parent)
 {
+    m_countLater.setSingleShot(true);
+    m_countLater.setInterval(kCountDelayMs);
+    connect(&m_countLater, &QTimer::timeout, this, &tqprogramscene::countStepExtent);
     setIndexExtent(kIndexStart);
     addItem(&m_logo);
     m_logo.setPixmap(QPixmap(QStringLiteral(":/logo.png")));
@@ -85,6 +96,41 @@ void tqprogramscene::keepIndexed(const QPointF &at)
     if (at.y() < r.top())
         grown.setTop(qMin(at.y() - kSceneExtent, r.top() - r.height()));
     setIndexExtent(grown);
+}
+
+void tqprogramscene::stepPlaced(supermodule *step, bool joined)
+{
+    if (joined)
+        m_steps.insert(step);
+    // Whatever moved may have left the extent wider than the steps now reach.
+    if (!m_countLater.isActive())
+        m_countLater.start();
+    if (!step->isVisible())
+        return;
+    const QRectF at = placeOf(step);
+    if (m_stepExtent.contains(at))
+        return;
+    m_stepExtent = m_stepExtent.isEmpty() ? at : m_stepExtent.united(at);
+    if (!m_heldExtent.contains(at))
+        emit stepExtentChanged(true);
+}
+
+void tqprogramscene::stepLeaving(supermodule *step)
+{
+    m_steps.remove(step);
+    if (!m_countLater.isActive())
+        m_countLater.start();
+}
+
+void tqprogramscene::countStepExtent()
+{
+    m_countLater.stop();
+    QRectF extent;
+    for (const supermodule *step : qAsConst(m_steps))
+        if (step->isVisible())
+            extent = extent.isEmpty() ? placeOf(step) : extent.united(placeOf(step));
+    m_stepExtent = extent;
+    emit stepExtentChanged(false);
 }
 
 void tqprogramscene::setIndexExtent(const QRectF &extent)

@@ -283,10 +283,10 @@ void ProjectFile::apply(TQProgramView &view, const QDomDocument &doc)
         const RebuiltChain chain = rebuildChain(view.programScene(), base, rules);
         if (!chain.last)
             continue;
-        chain.last->layoutNext();
+        // Each step read stands where the layout puts it from its chain's head: where the
+        // program put it before the save, wherever the file puts it.
         supermodule *head = chain.last->chainHead();
-        head->updateConnector();
-        head->updateTreeOpacity();
+        head->relayoutWhole();
         if (!listed.contains(head)) {
             listed.insert(head);
             heads << head;

@@ -149,6 +149,9 @@ const Road kRoads[] = {
     {"actionpages", clickThroughPagesAndSave, false},
     {"lessons", saveLessonsAndQuit, false},
     {"editors", downloadFromTheEditors, false},
+    {"longchain", appendLongChainAndReopen, false},
+    {"reopen", openAndOpenAgain, false},
+    {"release", dropWhereReleased, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.

@@ -62,6 +62,18 @@ void downloadFromTheEditors(flow::MainWindow &window);
 // button's menu shows it; then Close in the file menu, or, with NV_DRIVE_STAY set, the program
 // stays up to be killed.
 void saveLessonsAndQuit(flow::MainWindow &window);
+// A chain of NV_DRIVE_STEPS steps appended from the palette, each dropped under the chain's end
+// after scrolling to it, a New Line every NV_DRIVE_COLUMN steps (none for 0); saved as
+// NV_DRIVE_FILE and opened again, the chart said each time; then the scroll bar along which
+// the chain grew dragged to its end, whether the chain's end shows said, and the canvas left so
+// for NV_DRIVE_HOLD ms when set.
+void appendLongChainAndReopen(flow::MainWindow &window);
+// The chart the command line opened, said (every step's place, the steps the canvas cannot be
+// scrolled to, the scroll range), saved as NV_DRIVE_FILE and opened again twice, said each time.
+void openAndOpenAgain(flow::MainWindow &window);
+// A loop and an if after it from the palette, then the step of the case NV_DRIVE_CASE dropped
+// where the case releases it; says what it joined.
+void dropWhereReleased(flow::MainWindow &window);
 // What the window shows after the start (the recovery prompt answered): file, modified mark,
 // title and program text; a modified chart with a file is then saved by the menu's Save.
 void showRecovered(flow::MainWindow &window);

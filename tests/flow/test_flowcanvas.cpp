@@ -538,9 +538,9 @@ private slots:
         }
     }
 
-    // A chart read from a file stands where the file put its steps, not laid out: the first
-    // move lays its chain out from the head. That move, its undo and redo, and a move after it
-    // each end as the chain's whole layout.
+    // A chart read from a file that puts its steps where no layout puts them stands laid out
+    // once it is open. A move in it, its undo and redo, and a move after it each end as the
+    // chain's whole layout.
     void movesOnAChartReadFromAFileEndAsItsWholeLayout()
     {
         Canvas canvas;
@@ -554,6 +554,7 @@ private slots:
         ProjectFile::apply(*canvas.view, ProjectFile::parse(xml + ActionImage::resetFilling()).doc);
         const QList<supermodule *> steps = mainChain(*canvas.view);
         QCOMPARE(steps.size(), 119);
+        QVERIFY(standsAsItsWholeLayout(*canvas.view));
 
         auto nudge = [&](supermodule *step) {
             canvas.view->centerOn(step);
@@ -561,7 +562,7 @@ private slots:
             canvas.drag(step, canvas.viewPoint(step) + QPoint(25, 12));
             QCOMPARE(canvas.stack()->index(), commands + 1);
         };
-        // A step of the third column: the columns before it were never laid out.
+        // A step of the third column, then one of the first.
         nudge(steps.at(25));
         QVERIFY(standsAsItsWholeLayout(*canvas.view));
         canvas.stack()->undo();

@@ -232,24 +232,53 @@ private slots:
         QVERIFY(!loop->connector.boundingRect().isEmpty());
     }
 
-    void snapPrefersTheElseBranchOverNext()
+    // A step dragged over the else-branch point of a condition and the Next point of another
+    // step joins the point nearer to where it hangs from it, the middle of its top edge; only
+    // between points equally near does the else-branch go first.
+    void snapGoesToTheNearestPoint_data()
+    {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("kind");
+        // The else-branch point's centre is (470, 120), the Next point's (470, 100).
+        QTest::newRow("nearer the else-branch point") << QPointF(400, 118) << int(collisionItem::ElseKind);
+        QTest::newRow("nearer the Next point") << QPointF(400, 95) << int(collisionItem::NextKind);
+        QTest::newRow("left of both, nearer the Next point") << QPointF(380, 104) << int(collisionItem::NextKind);
+        QTest::newRow("equally near: the else-branch first") << QPointF(400, 110) << int(collisionItem::ElseKind);
+    }
+
+    void snapGoesToTheNearestPoint()
+    {
+        QFETCH(QPointF, at);
+        QFETCH(int, kind);
+        Chart chart;
+        supermodule *condition = chart.add(300, 300, 100);
+        supermodule *b = chart.add(101, 400, 30);
+        supermodule *dragged = chart.add(102, at.x(), at.y());
+        supermodule *target = nullptr;
+        int joined = -1;
+        QVERIFY(dragged->snapToNeighbour(&target, &joined));
+        QCOMPARE(joined, kind);
+        QCOMPARE(target, kind == int(collisionItem::ElseKind) ? condition : b);
+        QCOMPARE(kind == int(collisionItem::ElseKind) ? condition->m_pRight : b->m_pNext, dragged);
+        QVERIFY(!(kind == int(collisionItem::ElseKind) ? b->m_pNext : condition->m_pRight));
+    }
+
+    // The nearest point taken already: nothing joins, though another point it touches is free.
+    void snapToAnOccupiedPointJoinsNothing()
     {
         Chart chart;
         supermodule *condition = chart.add(300, 300, 100);
         supermodule *b = chart.add(101, 400, 30);
-        supermodule *dragged = chart.add(102, 420, 70);
+        supermodule *first = chart.add(102, 400, 118);
         supermodule *target = nullptr;
         int kind = -1;
-        QVERIFY(dragged->snapToNeighbour(&target, &kind));
-        QCOMPARE(kind, int(collisionItem::ElseKind));
-        QCOMPARE(target, condition);
-        QCOMPARE(condition->m_pRight, dragged);
-        QVERIFY(!b->m_pNext);
-
-        // Occupied else-branch: nothing joins, though B's Next point is free.
-        supermodule *other = chart.add(103, 420, 70);
+        QVERIFY(first->snapToNeighbour(&target, &kind));
+        QCOMPARE(condition->m_pRight, first);
+        first->setPos(900, 900);
+        supermodule *other = chart.add(103, 400, 118);
         target = nullptr;
         QVERIFY(other->snapToNeighbour(&target, &kind));
+        QCOMPARE(kind, int(collisionItem::ElseKind));
         QVERIFY(!target);
         QVERIFY(!other->m_pParent);
         QVERIFY(!b->m_pNext);
@@ -269,7 +298,8 @@ private slots:
         supermodule *a = chart.add(101, 100, 100);
         supermodule *b = chart.add(102, 260, 110);
         (upperOnTop ? a : b)->setZValue(1);
-        supermodule *dragged = chart.add(103, 180, 150);
+        // Its top edge's middle, (250, 175), lies as near to the one Next point as to the other.
+        supermodule *dragged = chart.add(103, 180, 175);
         supermodule *target = nullptr;
         int kind = -1;
         QVERIFY(dragged->snapToNeighbour(&target, &kind));

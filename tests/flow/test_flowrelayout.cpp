@@ -237,12 +237,13 @@ private slots:
         QVERIFY(sameLayout(*laidOut, *whole));
     }
 
-    // A chain laid out far past the canvas's scroll range widens the scene's index to hold it;
-    // the range the canvas scrolls over stays as it is.
-    void longChainWidensTheIndexNotTheScrollRange()
+    // A chain laid out far past the canvas's least scroll range widens the scene's index and
+    // the range to hold it with room past its end; taken away, it leaves the range as small as
+    // what is left of the chart, and no smaller than the least range.
+    void longChainWidensTheIndexAndTheScrollRange()
     {
         TQProgramView view;
-        const QRectF scrollRange = view.sceneRect();
+        QCOMPARE(view.sceneRect(), QRectF(0, 0, kSceneExtent, kSceneExtent));
         supermodule *last = view.mainStep();
         QList<supermodule *> steps;
         for (int i = 1; i <= 400; ++i) {
@@ -253,10 +254,27 @@ private slots:
             last = step;
         }
         last->relayoutAndRefresh();
-        QVERIFY(last->pos().x() > scrollRange.right());
+        QVERIFY(last->pos().x() > kSceneExtent);
+        auto heldWithRoom = [&view](const QList<supermodule *> &held) {
+            for (supermodule *step : held) {
+                const QRectF room = step->sceneBoundingRect().adjusted(0, 0, 200, 200);
+                if (!view.sceneRect().contains(room) || !view.programScene()->sceneRect().contains(room))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(heldWithRoom(steps));
+        const qreal grownTo = view.sceneRect().right();
+
+        view.deleteStep(steps.at(100));
+        steps.erase(steps.begin() + 100, steps.end());
+        view.programScene()->countStepExtent();
+        QVERIFY(heldWithRoom(steps));
+        QVERIFY(view.sceneRect().right() < grownTo);
+
+        view.clearCanvas();
+        view.resetProgramModel();
         QCOMPARE(view.sceneRect(), QRectF(0, 0, kSceneExtent, kSceneExtent));
-        for (supermodule *step : qAsConst(steps))
-            QVERIFY(view.programScene()->sceneRect().contains(step->sceneBoundingRect()));
     }
 };
 

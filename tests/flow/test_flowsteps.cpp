@@ -396,23 +396,29 @@ private slots:
         supermodule::deleteChain(condition);
     }
 
-    void positionsReadAsNumbersInsideTheScene_data()
+    // A place is read as it was written, however far the chart reached; only what no chart
+    // reaches is held to the limit.
+    void positionsReadAsNumbersWithinTheLimit_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::newRow("integer") << "250" << 250;
         QTest::newRow("real truncated") << "12.7" << 12;
-        QTest::newRow("negative real kept in the scene") << "-3.9" << 0;
-        QTest::newRow("negative integer") << "-40" << 0;
+        QTest::newRow("negative real truncated") << "-3.9" << -3;
+        QTest::newRow("negative integer") << "-40" << -40;
         QTest::newRow("missing") << "" << 0;
         QTest::newRow("not a number") << "abc" << 0;
         QTest::newRow("nan") << "nan" << 0;
-        QTest::newRow("infinite") << "inf" << 10000;
-        QTest::newRow("huge real") << "1e300" << 10000;
-        QTest::newRow("beyond the scene") << "25000" << 10000;
+        QTest::newRow("infinite") << "inf" << kPositionLimit;
+        QTest::newRow("minus infinite") << "-inf" << -kPositionLimit;
+        QTest::newRow("huge real") << "1e300" << kPositionLimit;
+        QTest::newRow("past the old scroll range") << "25000" << 25000;
+        QTest::newRow("a long chain's end") << "700000" << 700000;
+        QTest::newRow("past the limit") << "2147483647" << kPositionLimit;
+        QTest::newRow("far below the limit") << "-99999999999" << -kPositionLimit;
     }
 
-    void positionsReadAsNumbersInsideTheScene()
+    void positionsReadAsNumbersWithinTheLimit()
     {
         QFETCH(QString, text);
         QFETCH(int, value);

@@ -91,6 +91,33 @@ bool writeReferenceChart(const QString &path)
                                                          QStringLiteral("abc")}) == 0;
 }
 
+// What a road said on the line that begins so, without that beginning; empty when it said none.
+QString saidAfter(const QString &out, const QString &start)
+{
+    for (const QString &line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(start))
+            return line.mid(start.size());
+    return QString();
+}
+
+// The places a road said ("type@x,y" each), as points.
+QList<QPointF> placesSaid(const QString &places)
+{
+    QList<QPointF> points;
+    for (const QString &place : places.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = place.section(QLatin1Char('@'), 1).split(QLatin1Char(','));
+        points << QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+    }
+    return points;
+}
+
+// A chart text of one main chain after the main step, without a checksum.
+QByteArray mainChainFile(const QByteArray &chain)
+{
+    return "<!DOCTYPE volturn>\n<volturn version=\"1.5.19\" downname=\"t\">\n<basenode>"
+           "<module id=\"0\" x=\"300\" y=\"50\"/>" + chain + "</basenode>\n</volturn>\n";
+}
+
 // Whether xmllint takes the file's XML part, before its action block.
 bool xmlPartIsWellFormed(const QString &path, QString *said)
 {
@@ -862,6 +889,145 @@ private slots:
         reader.start("python3", {NV_IMAGE_READER, delivered, built + "/build/gcc/objects/Laps.bin"});
         QVERIFY(reader.waitForFinished(30000));
         QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError()).trimmed(), QStringLiteral("ok"));
+    }
+
+    // A long chain appended from the palette as a pupil appends it, each drop point scrolled
+    // to first, past where the canvas used to end (10,000 down, or across with New Lines):
+    // every drop joins the chain's end, the canvas reaches every step, and the chain saved and
+    // opened again stands step for step where it stood, every step still in reach.
+    void longChainIsReachedAndReopensInPlace_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("one column") << 0;
+        QTest::newRow("a New Line every 5 steps") << 5;
+    }
+    void longChainIsReachedAndReopensInPlace()
+    {
+        QFETCH(int, column);
+        freshHome();
+        QProcessEnvironment env = roadEnvironment("longchain", "zh_CN.UTF-8");
+        env.insert("NV_DRIVE_FILE", home.path() + "/long.kqf");
+        env.insert("NV_DRIVE_STEPS", "300");
+        env.insert("NV_DRIVE_COLUMN", QString::number(column));
+        const Run run = driveWith(env, {});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QCOMPARE(saidAfter(run.out, "built: steps "), QStringLiteral("301"));
+        QCOMPARE(saidAfter(run.out, "built: unreachable "), QStringLiteral("0"));
+        const QString built = saidAfter(run.out, "built: places ");
+        const QPointF end = placesSaid(built).constLast();
+        QVERIFY2((column ? end.x() : end.y()) > 10000, qPrintable(built.right(200)));
+        QCOMPARE(saidAfter(run.out, "open 1: places "), built);
+        QCOMPARE(saidAfter(run.out, "open 1: unreachable "), QStringLiteral("0"));
+        QCOMPARE(saidAfter(run.out, "end shown at the scroll bar's end: "), QStringLiteral("yes"));
+    }
+
+    // A New Line in a child chain, which a file or a pasted chain may hold though the canvas
+    // never snaps one there: opened, the chart is laid out, and each open after a save finds
+    // every step where it stood.
+    void columnBreakInABranchStaysAtEachOpen_data()
+    {
+        QTest::addColumn<QByteArray>("chain");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("in a then-branch")
+            << QByteArray("<module id=\"300\" x=\"300\" y=\"120\"><left id=\"-1\"><module id=\"101\"/>"
+                          "<module id=\"607\"/><module id=\"102\"/></left><right id=\"-1\"/></module>"
+                          "<module id=\"103\"/>")
+            << 6;
+        QTest::newRow("in a loop body inside a then-branch")
+            << QByteArray("<module id=\"300\"><left id=\"-1\"><module id=\"101\"/><module id=\"301\" times=\"2\">"
+                          "<left id=\"-1\"><module id=\"104\"/><module id=\"607\"/><module id=\"102\"/></left>"
+                          "</module></left><right id=\"-1\"/></module><module id=\"103\"/>")
+            << 8;
+        QTest::newRow("in an else-branch, after a column break")
+            << QByteArray("<module id=\"101\"/><module id=\"607\"/><module id=\"300\"><left id=\"-1\"/><right id=\"-1\">"
+                          "<module id=\"101\"/><module id=\"607\"/><module id=\"102\"/></right></module>"
+                          "<module id=\"103\"/>")
+            << 8;
+    }
+    void columnBreakInABranchStaysAtEachOpen()
+    {
+        QFETCH(QByteArray, chain);
+        QFETCH(int, steps);
+        freshHome();
+        const QString kqf = home.path() + "/branch.kqf";
+        {
+            QFile file(kqf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(mainChainFile(chain));
+        }
+        QProcessEnvironment env = roadEnvironment("reopen", "en_US.UTF-8");
+        env.insert("NV_DRIVE_FILE", home.path() + "/saved.kqf");
+        const Run run = driveWith(env, {kqf});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        const QString opened = saidAfter(run.out, "opened: places ");
+        QCOMPARE(placesSaid(opened).size(), steps);
+        QCOMPARE(saidAfter(run.out, "open 1: places "), opened);
+        QCOMPARE(saidAfter(run.out, "open 2: places "), opened);
+        QCOMPARE(saidAfter(run.out, "opened: unreachable "), QStringLiteral("0"));
+    }
+
+    // A file whose places lie far beyond any chart: every place is held to the limit, the canvas
+    // still reaches every step within a bounded range, and the chart saved and opened again
+    // stands where it stood.
+    void farPlacesOpenBounded()
+    {
+        freshHome();
+        const QString kqf = home.path() + "/far.kqf";
+        {
+            QFile file(kqf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<!DOCTYPE volturn>\n<volturn version=\"1.5.19\">\n"
+                       "<basenode><module id=\"0\" x=\"-1e300\" y=\"1e300\"/><module id=\"101\"/></basenode>\n"
+                       "<basenode><module id=\"102\" x=\"99999999999\" y=\"-99999999999\"/><module id=\"103\"/></basenode>\n"
+                       "<basenode><module id=\"401\" x=\"inf\" y=\"50\"/><module id=\"104\" x=\"nan\"/></basenode>\n"
+                       "</volturn>\n");
+        }
+        QProcessEnvironment env = roadEnvironment("reopen", "en_US.UTF-8");
+        env.insert("NV_DRIVE_FILE", home.path() + "/saved.kqf");
+        const Run run = driveWith(env, {kqf});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        const QString opened = saidAfter(run.out, "opened: places ");
+        const QList<QPointF> places = placesSaid(opened);
+        QCOMPARE(places.size(), 6);
+        // Held to ten million, and laid out from there.
+        const qreal bound = 10000000 + 1000;
+        for (const QPointF &place : places)
+            QVERIFY2(qAbs(place.x()) <= bound && qAbs(place.y()) <= bound, qPrintable(opened));
+        QVERIFY2(std::any_of(places.cbegin(), places.cend(), [](const QPointF &p) { return qAbs(p.x()) > 1000000; }),
+                 qPrintable(opened));
+        const QStringList range = saidAfter(run.out, "opened: range ").split(QLatin1Char(' '));
+        QCOMPARE(range.size(), 4);
+        for (const QString &edge : range)
+            QVERIFY2(qAbs(edge.toDouble()) <= 2 * bound, qPrintable(range.join(' ')));
+        QCOMPARE(saidAfter(run.out, "opened: unreachable "), QStringLiteral("0"));
+        QCOMPARE(saidAfter(run.out, "open 1: places "), opened);
+        QCOMPARE(saidAfter(run.out, "open 2: places "), opened);
+    }
+
+    // A step dropped where it touches several attach points joins the one nearest to where it
+    // hangs from it, the middle of its top edge, wherever the points stand in their fixed order.
+    void dropsLandWhereReleased_data()
+    {
+        QTest::addColumn<QString>("release");
+        QTest::addColumn<QString>("landed");
+        QTest::newRow("remote control under a loop, above its if")
+            << "remote control under the loop, above the if" << "dropped 612: left of 301";
+        QTest::newRow("break on the yes line beside the if's left edge")
+            << "break on the yes line left of the if" << "dropped 304: left of 300";
+        QTest::newRow("remote control on the no line beside the if's right edge")
+            << "remote control on the no line right of the if" << "dropped 612: right of 300";
+        QTest::newRow("break under the if") << "break under the if" << "dropped 304: next of 300";
+    }
+    void dropsLandWhereReleased()
+    {
+        QFETCH(QString, release);
+        QFETCH(QString, landed);
+        freshHome();
+        QProcessEnvironment env = roadEnvironment("release", "en_US.UTF-8");
+        env.insert("NV_DRIVE_CASE", release);
+        const Run run = driveWith(env, {});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains(landed + "\n"), qPrintable(run.out));
     }
 
     // The examples the build lays beside the program, each opened through the file menu's
