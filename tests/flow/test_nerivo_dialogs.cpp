@@ -24,7 +24,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QValidator>
+#include <QDoubleValidator>
+#include <QIntValidator>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -82,19 +83,21 @@ QString stepName(supermodule *step)
 
 enum class Press { Cancel, Ok };
 
-// The fields of the dialog that show what their own range does not hold: a number its
-// validator refuses, a list that shows no entry. Fields the dialog has switched off (a value
-// taken from a variable) and lists it hides are left alone.
+// The fields of the dialog that show what their own range does not hold: a number its number
+// range refuses, a list that shows no entry. Fields the dialog has switched off (a value taken
+// from a variable) and lists it hides are left alone, and so are the fields of a pattern (a
+// fraction a whole-number field shows as the file holds it).
 QStringList outOfRange(QWidget *dialog)
 {
     QStringList fields;
     for (QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
-        if (!edit->isVisible() || !edit->isEnabled() || !edit->validator() || edit->parent() &&
-            qobject_cast<QComboBox *>(edit->parent()))
+        const QValidator *range = edit->validator();
+        if (!edit->isVisible() || !edit->isEnabled() ||
+            !(qobject_cast<const QIntValidator *>(range) || qobject_cast<const QDoubleValidator *>(range)))
             continue;
         QString text = edit->text();
         int position = 0;
-        if (edit->validator()->validate(text, position) != QValidator::Acceptable)
+        if (range->validate(text, position) != QValidator::Acceptable)
             fields << QStringLiteral("%1 shows %2").arg(edit->objectName(), edit->text());
     }
     for (QComboBox *list : dialog->findChildren<QComboBox *>())
@@ -173,7 +176,7 @@ QList<supermodule *> shownSteps(TQProgramView &view)
 }
 
 // One pass over every step of every program, each dialog opened and pressed; every step the
-// press changed is said. Whether it changed none.
+// press changed, and every field shown out of its range, is said. Whether there was neither.
 bool pressEverywhere(MainWindow &window, Press press, const char *pass)
 {
     bool kept = true;
@@ -197,6 +200,8 @@ bool pressEverywhere(MainWindow &window, Press press, const char *pass)
                 say(QStringLiteral("%1: %2 opened no dialog").arg(QLatin1String(pass), stepName(step)));
             if (!happened.isEmpty())
                 say(QStringLiteral("%1: %2: %3").arg(QLatin1String(pass), stepName(step), happened));
+            if (happened.contains(QLatin1String("out of range")))
+                kept = false;
             const QString after = elementText(step);
             if (after != before) {
                 say(QStringLiteral("%1: %2 changed\n  was %3\n  now %4").arg(QLatin1String(pass), stepName(step), before, after));
@@ -339,6 +344,7 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
         QVERIFY2(run.out.contains("opened " + chart), qPrintable(run.out));
         QVERIFY2(!run.out.contains("opened no dialog"), qPrintable(run.out));
+        QVERIFY2(!run.out.contains("out of range"), qPrintable(run.out));
         QVERIFY2(run.out.contains("modified after cancel: no"), qPrintable(run.out));
         QVERIFY2(run.out.contains("saved as " + saved), qPrintable(run.out));
         QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
