@@ -124,11 +124,13 @@ void LedCloseDialog::getParam(int *type, int *leftPort, int *rightPort) const
 screenDialog::screenDialog(int typeId) : superdialog(typeId)
 {
     setObjectName(QStringLiteral("screenDialog"));
-    setBackground(DialogBackground::Panel452);
+    // The taller panel drawn to the dialog's own, smaller size: its border and rounded corners
+    // stay whole.
+    setBackground(DialogBackground::Panel452, QSize(471, 372));
     m_editor = new LedMatrixEditor(this);
     m_editor->drawer()->setBackgroundColor(QColor(0, 0, 0, 0));
-    // Below the step's icon, above OK and Cancel.
-    m_editor->setGeometry(width() / 2 - 120, 100, 240, 240);
+    // Under the title bar, right of the step's icon, above OK and Cancel.
+    m_editor->setGeometry(width() / 2 - 120, 40, 240, 240);
     setupFrame();
     connect(okButton(), &QPushButton::clicked, this, &screenDialog::accept);
 }
