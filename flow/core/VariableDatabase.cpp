@@ -106,7 +106,9 @@ QString variableCodeName(int type, int index)
 
 QString variableDisplayName(int type, int index)
 {
-    return variableTypeInfo(type).name + kVariableIndexNames.value(index + 1);
+    // An index without a name (only an edited file holds one) shows the type's name alone.
+    const bool named = index >= 0 && index < kVariablesPerType;
+    return variableTypeInfo(type).name + (named ? kVariableIndexNames.value(index + 1) : QString());
 }
 
 QString variableCType(int type)

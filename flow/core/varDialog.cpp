@@ -40,7 +40,11 @@ varDialog::varDialog(QWidget *parent, int index, int type, int mask)
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setStyleSheet(QStringLiteral(
         "QScrollArea{background-color:rgba(100, 100, 255, 0%);border-image:none;border:none;}"));
-    m_scrollArea->viewport()->setStyleSheet(QStringLiteral("background-color:rgba(100, 100, 255, 0%);"));
+    // Scoped to the viewport itself: a rule without a selector would reach the type tiles' tool
+    // tips too, which take their look from the widget they show for, and draw them see-through
+    // (black where no compositor draws a window's transparent pixels), their text unreadable.
+    m_scrollArea->viewport()->setStyleSheet(
+        QStringLiteral("#qt_scrollarea_viewport{background-color:rgba(100, 100, 255, 0%);}"));
     layout->addWidget(m_scrollArea);
     layout->addSpacing(20);
     m_scrollWidget = new QWidget;

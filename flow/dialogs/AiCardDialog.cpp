@@ -2,6 +2,7 @@
 #include "flow/core/VariableDatabase.h"
 
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/SensorDialog.h"
 
 #include <QListView>
@@ -48,7 +49,7 @@ void AiCardDialog::getParam(AiCardParam &param) const
 void AiCardDialog::showParam()
 {
     showPort(m_param.port);
-    m_comboBox.setCurrentIndex(shownVariableIndex(m_param.varIndex));
+    selectEntry(&m_comboBox, m_param.varIndex);
 }
 
 void AiCardDialog::OnOK()

@@ -2,6 +2,7 @@
 #include "flow/core/VariableDatabase.h"
 
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/SensorDialog.h"
 
 #include <QDebug>
@@ -67,7 +68,7 @@ void AiFaceDialog::setParam(const AiVisionParam &param)
     fillVariableCombo(&m_comboBox, m_param.varType);
     showPort(m_param.port);
     checkGroupButtonOr(&m_modeGroup, m_param.mode, kIndexMode);
-    m_comboBox.setCurrentIndex(shownVariableIndex(m_param.varIndex));
+    selectEntry(&m_comboBox, m_param.varIndex);
 }
 
 void AiFaceDialog::getParam(AiVisionParam &param) const

@@ -6,6 +6,7 @@
 #include "flow/dialogs/AiPatrolParam.h"
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/RangeValidators.h"
 #include "flow/dialogs/superdialog.h"
 
 #include <QButtonGroup>
@@ -109,11 +110,12 @@ protected:
     virtual void showParam()
     {
         for (std::size_t g = 0; g < m_form.groups.size(); ++g)
-            selectGroupButton(m_groups[g], m_param.*m_form.groups[g].field);
+            checkGroupButtonOr(m_groups[g], m_param.*m_form.groups[g].field, m_form.groups[g].choices.front().id);
         for (const auto &row : m_form.ints)
-            setFieldText(this, row.object, QString::number(m_param.*row.field));
+            setFieldText(this, row.object, QString::number(heldToField(this, row.object, m_param.*row.field)));
         if (m_form.timeObject)
-            setFieldText(this, m_form.timeObject, QString::asprintf("%.2f", m_param.*m_form.time));
+            setFieldText(this, m_form.timeObject,
+                         QString::asprintf("%.2f", heldToField(this, m_form.timeObject, m_param.*m_form.time)));
         setFieldText(this, "comment", m_param.comment);
     }
 

@@ -21,12 +21,6 @@ void fillVariableCombo(QComboBox *combo, int typeFlag)
         combo->addItem(QIcon(), variableDisplayName(typeFlag, i));
 }
 
-void checkGroupButtonOr(QButtonGroup *group, int id, int fallback)
-{
-    if (!selectGroupButton(group, id))
-        selectGroupButton(group, fallback);
-}
-
 AiPortDialog::AiPortDialog(int typeId, const char *context) : superdialog(typeId), m_context(context)
 {
     setObjectName(QLatin1String(context));

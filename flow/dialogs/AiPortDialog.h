@@ -2,6 +2,7 @@
 // What the AI vision dialogs share: the grid of the ten ports 2 to 11 the vision module can
 // sit on, one exclusive group whose button ids are the port numbers, under the prompt.
 
+#include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/superdialog.h"
 
 #include <QButtonGroup>
@@ -39,7 +40,5 @@ private:
 
 // The ten variables of the type in a list, the first one current.
 void fillVariableCombo(QComboBox *combo, int typeFlag);
-// Checks the button of that id in the exclusive group, else the fallback's.
-void checkGroupButtonOr(QButtonGroup *group, int id, int fallback);
 
 } // namespace flow

@@ -123,7 +123,7 @@ void imageDialog::getParam(imageParam *param) const
 
 void imageDialog::showParam()
 {
-    m_variable->setCurrentIndex(m_param.VarIndex);
+    selectEntry(m_variable, m_param.VarIndex);
     selectComboText(m_operate, m_param.operation);
     const QString key = keyOf(cardLabelIds, m_param.voiceIndex);
     if (!key.isEmpty())
@@ -137,7 +137,7 @@ void imageDialog::showParam()
                             static_cast<QWidget *>(m_label)})
         widget->setVisible(!assignment);
     // A port outside 2 to 11 has no box: none is ticked.
-    m_ports->tick(m_param.port - 2);
+    m_ports->tick(qint64(m_param.port) - 2);
 }
 
 void imageDialog::OnToIf()
@@ -196,7 +196,7 @@ void voiceDialog::getParam(voiceParam *param) const
 // Only the loop form is offered; a step in the if form (from a file) shows its comparison.
 void voiceDialog::showParam()
 {
-    m_variable->setCurrentIndex(m_param.VarIndex);
+    selectEntry(m_variable, m_param.VarIndex);
     selectComboText(m_operate, m_param.operation);
     const QString key = keyOf(voiceCommandIds, m_param.voiceIndex);
     if (!key.isEmpty())
@@ -278,7 +278,7 @@ void colordialog::getParam(colorParam &param) const
 
 void colordialog::showParam()
 {
-    m_variable->setCurrentIndex(m_param.VarIndex);
+    selectEntry(m_variable, m_param.VarIndex);
     selectComboText(m_operate, m_param.operation);
     selectComboText(m_colour, colorName(m_param.colorIndex));
     const bool assignment = m_param.conditionType == 0;
@@ -290,7 +290,7 @@ void colordialog::showParam()
                             static_cast<QWidget *>(m_colour)})
         widget->setVisible(!assignment);
     // A port outside 2 to 11 has no box: none is ticked.
-    m_ports->tick(m_param.port - 2);
+    m_ports->tick(qint64(m_param.port) - 2);
 }
 
 void colordialog::OnToIf()
@@ -395,7 +395,7 @@ void telecontrollerDialog::updateForm()
     const bool assignment = m_param.conditionType == 0;
     setBackground(assignment ? DialogBackground::Panel390 : DialogBackground::Wide534);
     setupFrame();
-    m_variable->setCurrentIndex(m_param.index);
+    selectEntry(m_variable, m_param.index);
     selectComboText(m_operate, m_param.operation);
     m_mask->setText(m_param.bVar ? variableDisplayName(m_param.rtype, m_param.varIndex)
                                  : QString::number(m_param.value));

@@ -77,7 +77,7 @@ void colorledDialog::setParam(const QColor &colour, int index)
     m_color = colour;
     m_index = index;
     m_picker.setCurrentColor(colour);
-    m_port->setCurrentIndex(index);
+    selectEntry(m_port, index);
 }
 
 void colorledDialog::getParam(QColor *colour, int *index) const
@@ -185,7 +185,7 @@ void nixietubeDialog::showParam()
     showValue(0, m_param.mode == 1);
     showValue(1, m_param.mode == 2);
     showValue(2, m_param.mode == 2);
-    m_port->setCurrentIndex(m_index);
+    selectEntry(m_port, m_index);
 }
 
 void nixietubeDialog::showValue(int which, bool modeOn)
@@ -193,7 +193,8 @@ void nixietubeDialog::showValue(int which, bool modeOn)
     const Value v = value(which);
     m_varBoxes[which]->setChecked(*v.flag);
     m_varBoxes[which]->setEnabled(modeOn);
-    m_fields[which]->setText(*v.flag ? variableDisplayName(*v.type, *v.index) : QString::number(*v.constant));
+    m_fields[which]->setText(*v.flag ? variableDisplayName(*v.type, *v.index)
+                                     : QString::number(heldToRange(m_fields[which], *v.constant)));
     m_fields[which]->setEnabled(modeOn && !*v.flag);
 }
 
@@ -220,7 +221,7 @@ void nixietubeDialog::chooseVariable(int which)
     }
     *v.flag = false;
     m_varBoxes[which]->setChecked(false);
-    m_fields[which]->setText(QString::number(*v.constant));
+    m_fields[which]->setText(QString::number(heldToRange(m_fields[which], *v.constant)));
     m_fields[which]->setEnabled(true);
 }
 

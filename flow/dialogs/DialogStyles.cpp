@@ -34,4 +34,10 @@ QAbstractButton *selectGroupButton(QButtonGroup *group, int id)
     return button;
 }
 
+void checkGroupButtonOr(QButtonGroup *group, int id, int fallback)
+{
+    if (!selectGroupButton(group, id))
+        selectGroupButton(group, fallback);
+}
+
 } // namespace flow

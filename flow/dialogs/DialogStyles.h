@@ -18,5 +18,8 @@ QString comboBoxStyleSheet();
 // of that id is checked. In an exclusive group an unknown id leaves the checked button as it
 // was. The button of that id, or none.
 QAbstractButton *selectGroupButton(QButtonGroup *group, int id);
+// Checks the button of that id in the exclusive group, else the fallback's: a choice without a
+// button (only an edited file holds one) shows the fallback, which OK then hands back.
+void checkGroupButtonOr(QButtonGroup *group, int id, int fallback);
 
 } // namespace flow

@@ -2,6 +2,7 @@
 
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/OperandWidgets.h"
 #include "flow/dialogs/RangeValidators.h"
 
@@ -86,8 +87,8 @@ void readEepromdialog::getParam(int *address, int *index) const
 
 void readEepromdialog::showParam()
 {
-    m_addressBox->setText(QString::number(m_address));
-    m_variable->setCurrentIndex(m_index);
+    m_addressBox->setText(QString::number(heldToRange(m_addressBox, m_address)));
+    selectEntry(m_variable, m_index);
 }
 
 void readEepromdialog::OnOK()
@@ -132,7 +133,7 @@ void writeEepromdialog::setParam(const writeEepromParam *param)
 
 void writeEepromdialog::showParam()
 {
-    m_addressBox->setText(QString::number(m_param.address));
+    m_addressBox->setText(QString::number(heldToRange(m_addressBox, m_param.address)));
     m_valueBox->setText(m_param.bVar ? variableDisplayName(m_param.type, m_param.index)
                                      : QString::number(m_param.value));
     m_variable->setChecked(m_param.bVar);

@@ -1,6 +1,7 @@
 #include "flow/dialogs/FormRows.h"
 
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/RangeValidators.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +102,16 @@ double fieldDouble(const QWidget *dialog, const char *object)
 void setFieldText(const QWidget *dialog, const char *object, const QString &text)
 {
     formWidget<QLineEdit>(dialog, object)->setText(text);
+}
+
+int heldToField(const QWidget *dialog, const char *object, int value)
+{
+    return heldToRange(formWidget<QLineEdit>(dialog, object), value);
+}
+
+double heldToField(const QWidget *dialog, const char *object, double value)
+{
+    return heldToRange(formWidget<QLineEdit>(dialog, object), value);
 }
 
 void markField(QWidget *field, bool marked)

@@ -58,6 +58,9 @@ int fieldInt(const QWidget *dialog, const char *object);
 float fieldFloat(const QWidget *dialog, const char *object);
 double fieldDouble(const QWidget *dialog, const char *object);
 void setFieldText(const QWidget *dialog, const char *object, const QString &text);
+// A number the form's field is to show, held to the field's range (heldToRange).
+int heldToField(const QWidget *dialog, const char *object, int value);
+double heldToField(const QWidget *dialog, const char *object, double value);
 
 // An id field that OK refused: marked red until the user edits it; the field's look is kept.
 void markField(QWidget *field, bool marked);

@@ -84,6 +84,11 @@ void selectComboText(QComboBox *combo, const QString &text)
         combo->setCurrentIndex(at);
 }
 
+void selectEntry(QComboBox *combo, qint64 position)
+{
+    combo->setCurrentIndex(position >= 0 && position < combo->count() ? int(position) : 0);
+}
+
 PortBoxes::PortBoxes(QWidget *parent, int count, int first, int top, const QString &text,
                      std::function<void(int)> clicked)
 {
@@ -99,7 +104,7 @@ PortBoxes::PortBoxes(QWidget *parent, int count, int first, int top, const QStri
     }
 }
 
-void PortBoxes::tick(int position)
+void PortBoxes::tick(qint64 position)
 {
     for (int i = 0; i < m_boxes.size(); ++i)
         m_boxes.at(i)->setChecked(i == position);

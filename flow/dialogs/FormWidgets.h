@@ -25,6 +25,11 @@ QString formButtonStyle();
 QPushButton *formButton(QWidget *parent, const char *objectName, const QRect &geometry, const QString &text);
 // Selects the entry with that text; unchanged when there is none.
 void selectComboText(QComboBox *combo, const QString &text);
+// Selects the entry at the position. A position the list has no entry at (a value only an
+// edited file holds) selects the first entry: the list never shows none, and OK hands back
+// only a value it offers. The position comes as a 64-bit number, so that a stored value less
+// the value of the first entry never overflows.
+void selectEntry(QComboBox *combo, qint64 position);
 
 // Port boxes in rows of three; the clicked box becomes the only ticked one and its position
 // goes to the handler.
@@ -34,8 +39,8 @@ public:
     // count boxes labelled text.arg(first + i), at (89 + 121 * (i mod 3), top + 32 * (i div 3)).
     PortBoxes(QWidget *parent, int count, int first, int top, const QString &text,
               std::function<void(int)> clicked);
-    // Ticks the box at position, no box when it has none.
-    void tick(int position);
+    // Ticks the box at position, no box when it has none (a 64-bit position, as selectEntry's).
+    void tick(qint64 position);
     // The ticked position, -1 for none.
     int ticked() const;
     void setVisible(bool visible);

@@ -108,9 +108,9 @@ LedCloseDialog::LedCloseDialog(int typeId) : superdialog(typeId)
 
 void LedCloseDialog::setParam(int type, int leftPort, int rightPort)
 {
-    m_closeType->setCurrentIndex(type - 1);
-    m_left->setCurrentIndex(leftPort - 2);
-    m_right->setCurrentIndex(rightPort - 2);
+    selectEntry(m_closeType, qint64(type) - 1);
+    selectEntry(m_left, qint64(leftPort) - 2);
+    selectEntry(m_right, qint64(rightPort) - 2);
 }
 
 void LedCloseDialog::getParam(int *type, int *leftPort, int *rightPort) const
@@ -124,11 +124,13 @@ void LedCloseDialog::getParam(int *type, int *leftPort, int *rightPort) const
 screenDialog::screenDialog(int typeId) : superdialog(typeId)
 {
     setObjectName(QStringLiteral("screenDialog"));
-    setBackground(DialogBackground::Panel452);
+    // The taller panel drawn to the dialog's own, smaller size: its border and rounded corners
+    // stay whole.
+    setBackground(DialogBackground::Panel452, QSize(471, 372));
     m_editor = new LedMatrixEditor(this);
     m_editor->drawer()->setBackgroundColor(QColor(0, 0, 0, 0));
-    // Below the step's icon, above OK and Cancel.
-    m_editor->setGeometry(width() / 2 - 120, 100, 240, 240);
+    // Under the title bar, right of the step's icon, above OK and Cancel.
+    m_editor->setGeometry(width() / 2 - 120, 40, 240, 240);
     setupFrame();
     connect(okButton(), &QPushButton::clicked, this, &screenDialog::accept);
 }
@@ -169,9 +171,9 @@ LedEmoticonDialog::LedEmoticonDialog(int typeId) : superdialog(typeId)
 
 void LedEmoticonDialog::setParam(int emoticon, int leftIndex, int rightIndex)
 {
-    m_emoticon->setCurrentIndex(emoticon - 1);
-    m_left->setCurrentIndex(leftIndex);
-    m_right->setCurrentIndex(rightIndex);
+    selectEntry(m_emoticon, qint64(emoticon) - 1);
+    selectEntry(m_left, leftIndex);
+    selectEntry(m_right, rightIndex);
 }
 
 void LedEmoticonDialog::getParam(int *emoticon, int *leftIndex, int *rightIndex) const
@@ -272,8 +274,8 @@ void LedSymbolDialog::setParam(int type, int symbol, const QString &rows, int po
         m_customSheet->editor()->setHexString(rows);
         m_customSheet->editor()->update();
     }
-    m_symbolSheet->portCombo()->setCurrentIndex(port - 2);
-    m_customSheet->portCombo()->setCurrentIndex(port - 2);
+    selectEntry(m_symbolSheet->portCombo(), qint64(port) - 2);
+    selectEntry(m_customSheet->portCombo(), qint64(port) - 2);
 }
 
 void LedSymbolDialog::getParam(int *type, int *symbol, QString *rows, int *port) const

@@ -76,7 +76,7 @@ void MecanumMoveDialog::showValue(QLineEdit *edit, QCheckBox *box, const Mecanum
     box->setChecked(operand.refVar);
     edit->setEnabled(!operand.refVar);
     edit->setText(operand.refVar ? variableDisplayName(operand.varType, operand.varIndex)
-                                 : QString::number(operand.value));
+                                 : QString::number(heldToRange(edit, operand.value)));
 }
 
 void MecanumMoveDialog::chooseVariable(QLineEdit *edit, QCheckBox *box, MecanumOperand &operand)
@@ -135,9 +135,8 @@ void MecanumRotateDialog::setParam(const MecanumRotateParam &param)
 
 void MecanumRotateDialog::showParam()
 {
-    setFieldText(this, "power", QString::number(m_param.power));
-    if (QAbstractButton *button = m_group->button(m_param.direction))
-        button->setChecked(true);
+    setFieldText(this, "power", QString::number(heldToField(this, "power", m_param.power)));
+    checkGroupButtonOr(m_group, m_param.direction, 0);
 }
 
 void MecanumRotateDialog::OnOK()

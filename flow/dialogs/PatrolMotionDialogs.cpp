@@ -2,6 +2,7 @@
 
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/RangeValidators.h"
 
 #include <QButtonGroup>
@@ -53,13 +54,6 @@ QButtonGroup *finishForm(superdialog *dialog, std::initializer_list<const char *
     for (const char *choice : choices)
         group->addButton(formWidget<QCheckBox>(dialog, choice), id++);
     return group;
-}
-
-// The box of that id, else the first.
-void checkChoice(QButtonGroup *group, int id)
-{
-    QAbstractButton *button = group->button(id);
-    (button ? button : group->button(0))->setChecked(true);
 }
 
 const FormRow kRoadForm[] = {
@@ -146,10 +140,11 @@ void patrolroaddialog::setParam(const patrolroadParam &param)
 
 void patrolroaddialog::showParam()
 {
-    checkChoice(m_group, m_param.type);
+    checkGroupButtonOr(m_group, m_param.type, 0);
     setFieldText(this, "lineEdit_comment", m_param.comment);
-    setFieldText(this, "lineEdit_speed", QString::number(m_param.speed));
-    setFieldText(this, "lineEdit_time", QString::number(double(m_param.time), 'g', 6));
+    setFieldText(this, "lineEdit_speed", QString::number(heldToField(this, "lineEdit_speed", m_param.speed)));
+    setFieldText(this, "lineEdit_time",
+                 QString::number(heldToField(this, "lineEdit_time", double(m_param.time)), 'g', 6));
 }
 
 void patrolroaddialog::OnOK()
@@ -185,8 +180,9 @@ void patroltimedialog::setParam(const patroltimeParam &param)
 void patroltimedialog::showParam()
 {
     setFieldText(this, "lineEdit_comment", m_param.comment);
-    setFieldText(this, "lineEdit_speed", QString::number(m_param.speed));
-    setFieldText(this, "lineEdit_time", QString::number(double(m_param.time), 'g', 6));
+    setFieldText(this, "lineEdit_speed", QString::number(heldToField(this, "lineEdit_speed", m_param.speed)));
+    setFieldText(this, "lineEdit_time",
+                 QString::number(heldToField(this, "lineEdit_time", double(m_param.time)), 'g', 6));
 }
 
 void patroltimedialog::OnOK()
@@ -221,10 +217,10 @@ void patrolturndialog::setParam(const patrolturnParam &param)
 
 void patrolturndialog::showParam()
 {
-    checkChoice(m_group, m_param.type);
+    checkGroupButtonOr(m_group, m_param.type, 0);
     setFieldText(this, "lineEdit_comment", m_param.comment);
-    setFieldText(this, "lineEdit_lspeed", QString::number(m_param.lspeed));
-    setFieldText(this, "lineEdit_rspeed", QString::number(m_param.rspeed));
+    setFieldText(this, "lineEdit_lspeed", QString::number(heldToField(this, "lineEdit_lspeed", m_param.lspeed)));
+    setFieldText(this, "lineEdit_rspeed", QString::number(heldToField(this, "lineEdit_rspeed", m_param.rspeed)));
 }
 
 void patrolturndialog::OnOK()
@@ -278,16 +274,15 @@ void patrolstartmotodialog::enableMode(int id)
 
 void patrolstartmotodialog::showParam()
 {
-    setFieldText(this, "lineEdit_left", QString::number(m_param.lspeed));
-    setFieldText(this, "lineEdit_right", QString::number(m_param.rspeed));
-    setFieldText(this, "edit_time", QString::asprintf("%.03f", double(m_param.time)));
-    setFieldText(this, "edit_distance", QString::number(m_param.distance));
-    setFieldText(this, "edit_value", QString::number(m_param.value));
-    formWidget<QComboBox>(this, "comboBox_sensor")->setCurrentIndex(m_param.sensorPort - 1);
-    formWidget<QComboBox>(this, "comboBox_operator")->setCurrentIndex(m_param.operatorindex - 1);
+    setFieldText(this, "lineEdit_left", QString::number(heldToField(this, "lineEdit_left", m_param.lspeed)));
+    setFieldText(this, "lineEdit_right", QString::number(heldToField(this, "lineEdit_right", m_param.rspeed)));
+    setFieldText(this, "edit_time", QString::asprintf("%.03f", heldToField(this, "edit_time", double(m_param.time))));
+    setFieldText(this, "edit_distance", QString::number(heldToField(this, "edit_distance", m_param.distance)));
+    setFieldText(this, "edit_value", QString::number(heldToField(this, "edit_value", m_param.value)));
+    selectEntry(formWidget<QComboBox>(this, "comboBox_sensor"), qint64(m_param.sensorPort) - 1);
+    selectEntry(formWidget<QComboBox>(this, "comboBox_operator"), qint64(m_param.operatorindex) - 1);
     setFieldText(this, "lineEdit_comment", m_param.comment);
-    if (QAbstractButton *box = m_group->button(m_param.type))
-        box->setChecked(true);
+    checkGroupButtonOr(m_group, m_param.type, 0);
     enableMode(m_group->checkedId());
 }
 
@@ -340,7 +335,7 @@ void patrollineDialog::getParam(int *value, QString *comment) const
 
 void patrollineDialog::showParam()
 {
-    setFieldText(this, "lineEdit", QString::number(m_value));
+    setFieldText(this, "lineEdit", QString::number(heldToField(this, "lineEdit", m_value)));
     setFieldText(this, "lineEdit_comment", m_comment);
 }
 

@@ -1,5 +1,9 @@
 #include "flow/dialogs/RangeValidators.h"
 
+#include <QLineEdit>
+
+#include <climits>
+
 namespace flow {
 
 namespace {
@@ -33,6 +37,24 @@ QValidator::State RangeDoubleValidator::validate(QString &input, int &pos) const
 {
     return refusePastReach<QDoubleValidator, double>(*this, QDoubleValidator::validate(input, pos), input,
                                                      &QLocale::toDouble);
+}
+
+int heldToRange(const QLineEdit *field, int value)
+{
+    if (const auto *range = qobject_cast<const QIntValidator *>(field->validator()))
+        return qBound(range->bottom(), value, range->top());
+    if (const auto *range = qobject_cast<const QDoubleValidator *>(field->validator()))
+        return int(qBound(qMax(range->bottom(), double(INT_MIN)), double(value), qMin(range->top(), double(INT_MAX))));
+    return value;
+}
+
+double heldToRange(const QLineEdit *field, double value)
+{
+    if (const auto *range = qobject_cast<const QDoubleValidator *>(field->validator()))
+        return qBound(range->bottom(), value, range->top());
+    if (const auto *range = qobject_cast<const QIntValidator *>(field->validator()))
+        return qBound(double(range->bottom()), value, double(range->top()));
+    return value;
 }
 
 } // namespace flow

@@ -10,6 +10,8 @@
 #include <QDoubleValidator>
 #include <QIntValidator>
 
+class QLineEdit;
+
 namespace flow {
 
 class RangeIntValidator : public QIntValidator
@@ -27,5 +29,11 @@ public:
     using QDoubleValidator::QDoubleValidator;
     State validate(QString &input, int &pos) const override;
 };
+
+// A number a field is to show, held to the range of the field's number validator: a number
+// beyond it (only an edited file holds one) shows as the range's nearest end, so that the field
+// shows a number it takes and OK stores one. A field without a number range shows it as it is.
+int heldToRange(const QLineEdit *field, int value);
+double heldToRange(const QLineEdit *field, double value);
 
 } // namespace flow

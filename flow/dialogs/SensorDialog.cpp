@@ -2,6 +2,7 @@
 
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/FormWidgets.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -27,11 +28,6 @@ void placePrompt(QLabel &prompt, QWidget *dialog, const QString &text, int pixel
 QRect portBoxGeometry(int i)
 {
     return QRect(89 + 121 * (i % 3), 101 + 32 * (i / 3), 80, 20);
-}
-
-int shownVariableIndex(int index)
-{
-    return index >= 0 && index < kVariablesPerType ? index : 0;
 }
 
 SensorDialog::SensorDialog(int typeId, const SensorDialogKind &kind) : superdialog(typeId), m_kind(kind)
@@ -97,10 +93,10 @@ void SensorDialog::showParam()
 {
     for (QCheckBox *box : qAsConst(m_boxes))
         box->setChecked(false);
-    const int position = m_port - m_kind.base;
+    const qint64 position = qint64(m_port) - m_kind.base;
     if (position >= 0 && position < m_boxes.size())
         m_boxes.at(position)->setChecked(true);
-    m_combo.setCurrentIndex(shownVariableIndex(m_index));
+    selectEntry(&m_combo, m_index);
 }
 
 void SensorDialog::OnSelectIndex()

@@ -72,7 +72,5 @@ private:
 void placePrompt(QLabel &prompt, QWidget *dialog, const QString &text, int pixelSize);
 // The place of port box i in the grids of three columns.
 QRect portBoxGeometry(int i);
-// An index the list can show, so that OK never hands a step -1: one outside 0 to 9 is 0.
-int shownVariableIndex(int index);
 
 } // namespace flow

@@ -1,6 +1,7 @@
 #include "flow/dialogs/ServoIdDialogs.h"
 
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/RangeValidators.h"
 
 #include <QComboBox>
@@ -68,8 +69,8 @@ void motorangleDialog::getParam(int &id, int &index) const
 void motorangleDialog::showParam()
 {
     markField(formWidget<QLineEdit>(this, "lineEdit"), false);
-    setFieldText(this, "lineEdit", QStringLiteral("%1").arg(m_id));
-    formWidget<QComboBox>(this, "comboBox")->setCurrentIndex(m_index);
+    setFieldText(this, "lineEdit", QStringLiteral("%1").arg(heldToField(this, "lineEdit", m_id)));
+    selectEntry(formWidget<QComboBox>(this, "comboBox"), m_index);
 }
 
 void motorangleDialog::OnOK()
@@ -117,8 +118,8 @@ void setMotorIdDialog::showParam()
 {
     markField(formWidget<QLineEdit>(this, "lineEdit"), false);
     markField(formWidget<QLineEdit>(this, "lineEdit_2"), false);
-    setFieldText(this, "lineEdit", QString::number(m_oldId));
-    setFieldText(this, "lineEdit_2", QString::number(m_newId));
+    setFieldText(this, "lineEdit", QString::number(heldToField(this, "lineEdit", m_oldId)));
+    setFieldText(this, "lineEdit_2", QString::number(heldToField(this, "lineEdit_2", m_newId)));
 }
 
 void setMotorIdDialog::OnOK()

@@ -126,8 +126,8 @@ SpeakerDialog::SpeakerDialog(int typeId) : superdialog(typeId)
 
 void SpeakerDialog::setParam(int type, int index)
 {
-    m_type->setCurrentIndex(type);
-    m_sound->setCurrentIndex(index);
+    selectEntry(m_type, type);
+    selectEntry(m_sound, index);
 }
 
 void SpeakerDialog::getParam(int *type, int *index) const
@@ -200,7 +200,7 @@ void talkDialog::showValues()
 {
     m_edit->setEnabled(!m_bVar);
     m_box->setChecked(m_bVar);
-    m_edit->setText(m_bVar ? variableDisplayName(m_type, m_index) : QString::number(m_number));
+    m_edit->setText(m_bVar ? variableDisplayName(m_type, m_index) : QString::number(heldToRange(m_edit, m_number)));
 }
 
 void talkDialog::OnVar()

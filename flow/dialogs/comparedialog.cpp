@@ -2,6 +2,7 @@
 
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/OperandWidgets.h"
 
 #include <QCheckBox>
@@ -91,7 +92,7 @@ void comparedialog::setParam(const compareParam &param)
 
 void comparedialog::showParam()
 {
-    m_result->setCurrentIndex(m_param.valudeindex);
+    selectEntry(m_result, m_param.valudeindex);
     const int row = m_operator->findText(m_param.ope1);
     if (row >= 0)
         m_operator->setCurrentIndex(row);

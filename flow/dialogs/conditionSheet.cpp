@@ -387,9 +387,10 @@ void conditionSheet::updateWidgets()
     if (m_data.type1 == kImageVariable || m_data.type1 == kVoiceVariable) {
         QComboBox *names = m_data.type1 == kImageVariable ? m_image : m_voice;
         const QMap<QString, int> &codes = m_data.type1 == kImageVariable ? cardLabelIds : voiceCommandIds;
-        const int code = int(d.value2);
+        // Compared as a real: a number past the int range (only an edited file holds one) is
+        // no code, and is never made an int.
         for (auto it = codes.cbegin(); it != codes.cend(); ++it)
-            if (it.value() == code) {
+            if (double(it.value()) == double(d.value2)) {
                 setText(names, it.key());
                 break;
             }

@@ -3,6 +3,7 @@
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/DialogStyles.h"
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/FormWidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -98,16 +99,14 @@ void enCoderDialog::groupPorts(bool exclusive)
 
 void enCoderDialog::showParam()
 {
-    if (QAbstractButton *button = m_modeGroup->button(m_type))
-        button->setChecked(true);
-    m_variables->setCurrentIndex(m_index);
-    const bool read = m_type == kRead;
+    checkGroupButtonOr(m_modeGroup, m_type, kReset);
+    selectEntry(m_variables, m_index);
+    const bool read = m_modeGroup->checkedId() == kRead;
     m_variableLabel->setVisible(read);
     m_variables->setVisible(read);
     groupPorts(read);
     if (read) {
-        if (QAbstractButton *button = m_portGroup->button(m_value))
-            button->setChecked(true);
+        checkGroupButtonOr(m_portGroup.get(), m_value, 0);
     } else {
         for (int n = 0; n < 4; ++n)
             m_ports[n]->setChecked(m_value & (1 << n));

@@ -58,7 +58,7 @@ void fordialog::showParam()
 {
     m_lineEdit->setEnabled(!m_param.bVar);
     m_lineEdit->setText(m_param.bVar ? variableDisplayName(m_param.type, m_param.index)
-                                     : QString::number(m_param.times));
+                                     : QString::number(heldToRange(m_lineEdit, m_param.times)));
     m_checkBox->setChecked(m_param.bVar);
 }
 
@@ -66,7 +66,7 @@ void fordialog::OnClicked()
 {
     if (!m_checkBox->isChecked()) {
         m_lineEdit->setEnabled(true);
-        m_lineEdit->setText(QString::number(m_param.times));
+        m_lineEdit->setText(QString::number(heldToRange(m_lineEdit, m_param.times)));
         return;
     }
     varDialog chooser(nullptr, 0, 1, kUsualVariableMask);

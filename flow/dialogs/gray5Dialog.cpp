@@ -2,6 +2,7 @@
 
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/SensorDialog.h"
 
 #include <QListView>
@@ -76,8 +77,8 @@ void gray5Dialog::getParam(int *port, int *index, int *grayIndex) const
 // never hands back -1 or channel 0.
 void gray5Dialog::showParam()
 {
-    m_combo.setCurrentIndex(shownVariableIndex(m_index));
-    m_channels.setCurrentIndex(m_grayIndex >= 1 && m_grayIndex <= kChannels ? m_grayIndex - 1 : 0);
+    selectEntry(&m_combo, m_index);
+    selectEntry(&m_channels, qint64(m_grayIndex) - 1);
 }
 
 void gray5Dialog::OnOK()

@@ -1,5 +1,6 @@
 #include "flow/dialogs/logicdialog.h"
 
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/OperandWidgets.h"
 #include "flow/dialogs/comparedialog.h"
 
@@ -47,17 +48,16 @@ logicdialog::logicdialog(int typeId) : superdialog(typeId)
 void logicdialog::setParam(const compareParam &param)
 {
     m_param = param;
-    m_result->setCurrentIndex(m_param.valudeindex);
+    selectEntry(m_result, m_param.valudeindex);
     const int row = m_operator->findText(m_param.ope1);
     if (row >= 0)
         m_operator->setCurrentIndex(row);
-    m_operands[0]->setCurrentIndex(m_param.paramindex1);
-    m_operands[1]->setCurrentIndex(m_param.paramindex2);
+    selectEntry(m_operands[0], m_param.paramindex1);
+    selectEntry(m_operands[1], m_param.paramindex2);
 }
 
 void logicdialog::OnOK()
 {
-    // A list without a row (an index from a file beyond it) leaves the stored one.
     takeRow(m_result, m_param.valudeindex);
     m_param.ope1 = m_operator->currentText();
     takeRow(m_operands[0], m_param.paramindex1);

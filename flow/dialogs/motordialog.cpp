@@ -122,19 +122,19 @@ void motordialog::showParam()
         m_motors[n].power->setChecked(r.bCheck);
         m_motors[n].variable->setChecked(r.param);
         enableEdit(n);
-        m_motors[n].edit->setText(r.param ? variableDisplayName(r.varType, r.varIndex) : QString::number(r.value));
+        m_motors[n].edit->setText(r.param ? variableDisplayName(r.varType, r.varIndex)
+                                          : QString::number(heldToRange(m_motors[n].edit, r.value)));
     }
     m_advance->setChecked(m_bAdvance);
     for (QWidget *widget : {static_cast<QWidget *>(m_distanceEdit), static_cast<QWidget *>(m_timeEdit),
                             static_cast<QWidget *>(m_radioDistance), static_cast<QWidget *>(m_radioTime)})
         widget->setEnabled(m_bAdvance);
-    m_distanceEdit->setText(QString::number(m_distance));
-    if (QAbstractButton *button = m_group->button(m_advType))
-        button->setChecked(true);
-    m_distanceEdit->setVisible(m_advType == kDistanceId);
-    m_timeEdit->setVisible(m_advType != kDistanceId);
+    m_distanceEdit->setText(QString::number(heldToRange(m_distanceEdit, m_distance)));
+    checkGroupButtonOr(m_group, m_advType, kDistanceId);
+    m_distanceEdit->setVisible(m_group->checkedId() == kDistanceId);
+    m_timeEdit->setVisible(m_group->checkedId() != kDistanceId);
     // Three decimals, as many as the field takes: two would round 0.125 at the next OK.
-    m_timeEdit->setText(QString::asprintf("%-.03f", double(m_time)));
+    m_timeEdit->setText(QString::asprintf("%-.03f", heldToRange(m_timeEdit, double(m_time))));
 }
 
 void motordialog::onPower(int n)

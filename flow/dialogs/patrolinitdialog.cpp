@@ -1,6 +1,7 @@
 #include "flow/dialogs/patrolinitdialog.h"
 
 #include "flow/dialogs/FormRows.h"
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/RangeValidators.h"
 
 #include <QButtonGroup>
@@ -95,14 +96,14 @@ void patrolinitdialog::setParam(const patrolinitParam &param)
 
 void patrolinitdialog::showParam()
 {
-    m_left->setCurrentIndex(m_param.ltongdao);
-    m_right->setCurrentIndex(m_param.rtongdao);
-    setFieldText(this, "lineEdit_left", QString::number(m_param.lpower));
-    setFieldText(this, "lineEdit_right", QString::number(m_param.rpower));
+    selectEntry(m_left, m_param.ltongdao);
+    selectEntry(m_right, m_param.rtongdao);
+    setFieldText(this, "lineEdit_left", QString::number(heldToField(this, "lineEdit_left", m_param.lpower)));
+    setFieldText(this, "lineEdit_right", QString::number(heldToField(this, "lineEdit_right", m_param.rpower)));
     const int channels[5] = {m_param.tongdao1, m_param.tongdao2, m_param.tongdao3, m_param.tongdao4,
                              m_param.tongdao5};
     for (int i = 0; i < 5; ++i) {
-        m_channels[i]->setCurrentIndex(channels[i]);
+        selectEntry(m_channels[i], channels[i]);
         m_channels[i]->setEnabled(m_param.grayType == 0);
     }
     setFieldText(this, "lineEdit_comment", m_param.comment);

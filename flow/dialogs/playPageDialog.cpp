@@ -58,7 +58,7 @@ void playPageDialog::setValue(int page)
 
 void playPageDialog::showValue()
 {
-    m_form->lineEdit->setText(tr("%1").arg(m_value));
+    m_form->lineEdit->setText(tr("%1").arg(heldToRange(m_form->lineEdit, m_value)));
 }
 
 void playPageDialog::OnOK()

@@ -1,5 +1,6 @@
 #include "flow/dialogs/randomdialog.h"
 
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/OperandWidgets.h"
 #include "flow/dialogs/RangeValidators.h"
 
@@ -79,9 +80,9 @@ void randomdialog::getParam(int *value1, int *value2, int *index) const
 
 void randomdialog::showParam()
 {
-    m_bounds[0]->setText(QString::number(m_value1));
-    m_bounds[1]->setText(QString::number(m_value2));
-    m_variable->setCurrentIndex(m_index);
+    m_bounds[0]->setText(QString::number(heldToRange(m_bounds[0], m_value1)));
+    m_bounds[1]->setText(QString::number(heldToRange(m_bounds[1], m_value2)));
+    selectEntry(m_variable, m_index);
 }
 
 void randomdialog::OnOK()

@@ -34,11 +34,14 @@ const FormRow kForm[] = {
     {"radioButton_circle", FormKind::Radio, 315, 160, 131, 20, QT_TRANSLATE_NOOP("steeringenginedialog", "旋转模式"), kFont14},
 };
 
-// An optional minus and 0 to 149 with up to three decimals, or 150.
-const char *const kAnglePattern = "^-?(((1[0-4][0-9])|(\\d{1,2}))(\\.\\d{1,3})?|150)$";
+// An optional minus and 0 to 149 with up to three decimals, or 150, also as the field shows it
+// ("150.000"), so that the field takes the angle it shows.
+const char *const kAnglePattern = "^-?(((1[0-4][0-9])|(\\d{1,2}))(\\.\\d{1,3})?|150(\\.0{1,3})?)$";
 
 constexpr int kFirstId = 1;
 constexpr int kLastId = 30;
+// The angle field's pattern takes -150 to 150.
+constexpr double kAngleLimit = 150;
 
 } // namespace
 
@@ -57,10 +60,10 @@ steeringenginedialog::steeringenginedialog(int typeId) : superdialog(typeId)
     m_group->setObjectName(QStringLiteral("buttonGroup"));
     m_group->addButton(formWidget<QRadioButton>(this, "radioButton_angel"), 0);
     m_group->addButton(formWidget<QRadioButton>(this, "radioButton_circle"), 1);
-    showParam();
     m_id->setValidator(new RangeIntValidator(kFirstId, kLastId, m_id));
     m_angelEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kAnglePattern)), m_angelEdit));
+    showParam();
     m_all->setStyleSheet(m_all->styleSheet() + checkBoxStyleSheet());
     for (QAbstractButton *button : m_group->buttons())
         connect(button, &QAbstractButton::clicked, this, &steeringenginedialog::OnPatternChanged);
@@ -89,25 +92,25 @@ void steeringenginedialog::getParam(int &motorId, int &speed, float &angel, int 
 void steeringenginedialog::showParam()
 {
     markId(false);
-    m_id->setText(QString::number(m_motorId));
-    m_speedEdit->setText(QString::number(m_speed));
-    m_angelEdit->setText(QString::asprintf("%-.3f", double(m_angel)));
     const bool all = m_motorId == kAllServos;
+    m_id->setText(QString::number(all ? kAllServos : heldToRange(m_id, m_motorId)));
     m_all->setChecked(all);
     m_id->setEnabled(!all);
     // Unticking the box after this opening brings back the step's own single id, if it has one.
     m_singleId = all ? QString() : m_id->text();
-    if (QAbstractButton *button = m_group->button(m_pattern))
-        button->setChecked(true);
-    if (m_pattern == 0) {
+    checkGroupButtonOr(m_group, m_pattern, 0);
+    if (m_group->checkedId() == 0) {
         m_speedEdit->setValidator(new RangeIntValidator(0, 100, m_speedEdit));
         m_angelEdit->setEnabled(true);
         m_speedRange->setText(QStringLiteral("(0-100)"));
-    } else if (m_pattern == 1) {
+    } else {
         m_speedEdit->setValidator(new RangeIntValidator(-100, 100, m_speedEdit));
         m_angelEdit->setEnabled(false);
         m_speedRange->setText(QStringLiteral("(-100-100)"));
     }
+    // The speed's range is the mode's: shown once the mode's validator is in place.
+    m_speedEdit->setText(QString::number(heldToRange(m_speedEdit, m_speed)));
+    m_angelEdit->setText(QString::asprintf("%-.3f", qBound(-kAngleLimit, double(m_angel), kAngleLimit)));
 }
 
 void steeringenginedialog::OnCheckBox()

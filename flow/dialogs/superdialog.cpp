@@ -126,9 +126,11 @@ void superdialog::setupFrame()
     m_icon.show();
 }
 
-void superdialog::setBackground(DialogBackground background)
+void superdialog::setBackground(DialogBackground background, const QSize &size)
 {
     m_background = QPixmap(backgroundPath(background));
+    if (!m_background.isNull() && size.isValid())
+        m_background = m_background.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!m_background.isNull()) {
         resize(m_background.size());
         takeShapeOf(this, m_background);

@@ -51,8 +51,9 @@ public slots:
 protected:
     // Places the frame's widgets by the dialog's present size.
     void setupFrame();
-    // Paints the background picture under the dialog and resizes the dialog to it.
-    void setBackground(DialogBackground background);
+    // Paints the background picture under the dialog and resizes the dialog to it; given a
+    // size, the dialog takes that size and the picture is drawn to fill it.
+    void setBackground(DialogBackground background, const QSize &size = QSize());
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "flow/core/VariableDatabase.h"
 #include "flow/dialogs/DialogStyles.h"
+#include "flow/dialogs/FormWidgets.h"
 #include "flow/dialogs/SensorDialog.h"
 
 #include <QListView>
@@ -38,7 +39,7 @@ timerdialog::~timerdialog()
 void timerdialog::setParam(int index)
 {
     m_index = index;
-    m_combo.setCurrentIndex(shownVariableIndex(index));
+    selectEntry(&m_combo, index);
 }
 
 void timerdialog::getParam(int *index) const

@@ -39,7 +39,7 @@ void waitdialog::setParam(float seconds)
 
 void waitdialog::showParam()
 {
-    m_lineEdit->setText(tr("%1").arg(double(m_value), 0, 'g'));
+    m_lineEdit->setText(tr("%1").arg(heldToRange(m_lineEdit, double(m_value)), 0, 'g'));
 }
 
 void waitdialog::OnOK()

@@ -535,7 +535,7 @@
     </message>
     <message>
         <source>点阵屏图案</source>
-        <translation>Matrix Screen Picture</translation>
+        <translation>Matrix picture</translation>
     </message>
     <message>
         <source>关闭点阵屏</source>
@@ -2296,7 +2296,7 @@ angle</translation>
     </message>
     <message>
         <source>步骤%1</source>
-        <translation>Step%1</translation>
+        <translation>Step %1</translation>
     </message>
     <message>
         <source>保存</source>
@@ -2829,7 +2829,7 @@ angle</translation>
     </message>
     <message>
         <source>注释：</source>
-        <translation>Nots:</translation>
+        <translation>Note:</translation>
     </message>
 </context>
 <context>
@@ -3541,7 +3541,7 @@ Do you want to save it? </translation>
     </message>
     <message>
         <source>控制电机转动，功率范围为-100~100（亦可通过变量控制）。高级模块可控制电机转动时间或者移动距离（1600表示电机转动约360°）</source>
-        <translation>controls motor rotation power, power range is -100~100（can also be controlled by variable)</translation>
+        <translation>controls motor rotation power, power range is -100~100 (can also be controlled by variable)</translation>
     </message>
     <message>
         <source>将对应字符或变量显示到屏幕上</source>
@@ -3585,7 +3585,7 @@ Do you want to save it? </translation>
     </message>
     <message>
         <source>退出当前动作页播放</source>
-        <translation>退出当前动作页播放</translation>
+        <translation>quits the action page being played</translation>
     </message>
     <message>
         <source>暂停当前动作页播放</source>
@@ -3649,7 +3649,7 @@ Do you want to save it? </translation>
     </message>
     <message>
         <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代</source>
-        <translation>controls the on and off of the correspoding (can select more than one) digital actuator, all switch actuators can be replaced by this module</translation>
+        <translation>controls the on and off of the corresponding (can select more than one) digital actuator, all switch actuators can be replaced by this module</translation>
     </message>
     <message>
         <source>读取EEPROM对应地址的值</source>

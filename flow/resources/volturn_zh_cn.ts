@@ -101,6 +101,24 @@
     </message>
 </context>
 <context>
+    <name>flow::TQProgramView</name>
+    <message>
+        <source>黏贴</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>复制并黏贴</source>
+        <translation>复制并粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>flow::editActionWindow</name>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>重复次数：</translation>
+    </message>
+</context>
+<context>
     <name>flow::TQToolBar</name>
     <message>
         <source>跳转到 Korvanite Tessera</source>

@@ -535,7 +535,8 @@ private slots:
         QTest::newRow("-150") << "-150" << "-150";
         QTest::newRow("-149.999") << "-149.999" << "-149.999";
         QTest::newRow("12.5") << "12.5" << "12.5";
-        QTest::newRow("150.5 stops at 150") << "150.5" << "150";
+        // "150." may still become "150.000", as the field shows the end.
+        QTest::newRow("150.5 stops at 150.") << "150.5" << "150.";
         QTest::newRow("151 stops at 15") << "151" << "15";
         QTest::newRow("12.3456 stops at three decimals") << "12.3456" << "12.345";
         QTest::newRow("a letter") << "1a" << "1";
@@ -903,12 +904,12 @@ private slots:
         QCOMPARE(param.sensorPort, 12);
         QCOMPARE(param.type, 2);
         QCOMPARE(param.time, 1.25f);
-        // A mode without a box keeps the box checked before.
+        // A mode without a box shows the first, which OK then stores.
         param.type = 7;
         dialog.setParam(param);
         dialog.OnOK();
         dialog.getParam(param);
-        QCOMPARE(param.type, 2);
+        QCOMPARE(param.type, 0);
     }
 
     void patrolMotionDialogs()

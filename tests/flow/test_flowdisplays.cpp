@@ -697,6 +697,26 @@ private slots:
         QCOMPARE(QList<int>({type, left, right}), QList<int>({1, 2, 11}));
     }
 
+    // The free picture's dialog is 471 x 372: its panel is drawn whole at that size, border
+    // and all, and the matrix stands under the title bar, clear of the icon, OK and Cancel.
+    void screenDialogFitsItsPanel()
+    {
+        screenDialog dialog(108);
+        QCOMPARE(dialog.size(), QSize(471, 372));
+        const QRect matrix = dialog.editor()->geometry();
+        QCOMPARE(matrix, QRect(115, 40, 240, 240));
+        for (QWidget *frame : {static_cast<QWidget *>(dialog.titleLabel()), static_cast<QWidget *>(dialog.iconLabel()),
+                               static_cast<QWidget *>(dialog.okButton()), static_cast<QWidget *>(dialog.cancelButton())})
+            QVERIFY2(!matrix.intersects(frame->geometry()), qPrintable(frame->objectName()));
+        const QImage shown = dialog.grab().toImage();
+        const QColor inside = shown.pixelColor(235, 350);
+        QCOMPARE(inside, QColor(Qt::white));
+        // The border runs along the foot and the right edge, where a panel cut to the size
+        // would show its white inside.
+        QVERIFY2(shown.pixelColor(235, 371) != inside, qPrintable(shown.pixelColor(235, 371).name()));
+        QVERIFY2(shown.pixelColor(470, 186) != inside, qPrintable(shown.pixelColor(470, 186).name()));
+    }
+
     // Return routes to the dialogs' OK operation, which in these dialogs does nothing.
     void returnChangesNothingInTheLedDialogs_data()
     {

@@ -91,6 +91,9 @@ private slots:
         QTest::newRow("motor power, negative") << 100 << Attributes{{"bCheck_2", "1"}} << "lineEdit_2" << "-100" << "-100" << "value_2" << "-100";
         QTest::newRow("wait") << 305 << Attributes() << "lineEdit" << "9.995" << "9.99" << "value" << "9.99";
         QTest::newRow("servo id") << 107 << Attributes() << "lineEdit_id" << "31" << "3" << "motor_id" << "3";
+        // The servo angle's end as the field shows it, three decimals, and a step past it.
+        QTest::newRow("servo angle at its end") << 107 << Attributes() << "lineEdit_angel" << "-150.000" << "-150.000" << "angel" << "-150";
+        QTest::newRow("servo angle past its end") << 107 << Attributes() << "lineEdit_angel" << "150.001" << "150.00" << "angel" << "150";
         QTest::newRow("action page") << 114 << Attributes() << "lineEdit" << "129" << "12" << "value" << "12";
         QTest::newRow("reading aloud") << 117 << Attributes() << "lineEdit" << "65536" << "6553" << "number" << "6553";
         QTest::newRow("mecanum angle") << 118 << Attributes() << "angle" << "361" << "36" << "angle.value" << "36";

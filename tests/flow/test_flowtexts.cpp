@@ -2,7 +2,8 @@
 // through the window as start-up makes it, with the language start-up sets: the main window
 // with its toolbar and menus, each page of the palette, the about box, the AI vision module's
 // flashing dialog, the new sub-program dialog, the update dialog after a failed check, every
-// step's dialog and the action editor. In English no text holds a Chinese character; in
+// step's dialog, the canvas's menu, the C and Python editors with their help on each call, and
+// the action editor. In English no text holds a Chinese character; in
 // Chinese the words that stayed English ("untitled", "version:", ON and OFF, the toolbar's
 // words) are gone.
 #include "../window/ModalDriver.h"
@@ -21,6 +22,9 @@
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/supermodule.h"
+#include "flow/editors/codeEditView.h"
+#include "flow/editors/pythonEditView.h"
+#include "flow/window/EditorWindows.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/NerivoDeviceHost.h"
 #include "flow/window/Startup.h"
@@ -43,6 +47,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QTranslator>
 
 using namespace flow;
@@ -61,6 +66,18 @@ bool hasCjk(const QString &text)
             return true;
     }
     return false;
+}
+
+void collectItems(const QAbstractItemModel *model, const QModelIndex &parent, const QString &at, QStringList &texts)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        texts << at + index.data(Qt::DisplayRole).toString();
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        if (!tip.isEmpty())
+            texts << at + tip;
+        collectItems(model, index, at, texts);
+    }
 }
 
 // Every text a visible widget of the window shows or names: captions, tool tips, list
@@ -99,6 +116,9 @@ void collect(QWidget *window, QStringList &texts)
             for (int c = 0; c < table->columnCount(); ++c)
                 if (QTableWidgetItem *item = table->horizontalHeaderItem(c))
                     texts << at.chopped(1) + QStringLiteral(" header\t") + item->text();
+        // A tree's entries and their tool tips (the editors' help on each call).
+        if (auto *tree = qobject_cast<QTreeView *>(w); tree && tree->model())
+            collectItems(tree->model(), QModelIndex(), at, texts);
     }
 }
 
@@ -277,6 +297,20 @@ class TestFlowTexts : public QObject
             QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 3000);
             QCOMPARE(modals.unexpected(), 0);
         }
+
+        // The canvas's context menu, which is no child shown with it.
+        for (QMenu *menu : window.programView()->findChildren<QMenu *>())
+            for (QAction *action : menu->actions())
+                texts << QStringLiteral("canvas menu\t") + action->text();
+
+        // The code editors in place of the window, with their help on the calls.
+        window.OnEditCode();
+        collect(window.editorWindows()->codeEditor(), texts);
+        window.editorWindows()->codeEditor()->hide();
+        window.OnEditPython();
+        collect(window.editorWindows()->pythonEditor(), texts);
+        window.editorWindows()->pythonEditor()->hide();
+        window.show();
 
         window.OnEditActions();
         editActionWindow *actions = window.actionEditor();

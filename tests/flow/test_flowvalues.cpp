@@ -533,13 +533,13 @@ private slots:
         QCOMPARE(step->getCCode(), QStringLiteral("logic_3=logic_1||logic_2;\n"));
         QVERIFY(!step->getPythonCode().contains("&&") && !step->getPythonCode().contains("||"));
 
-        // An index from a file beyond the lists shows no row; OK keeps it rather than -1.
+        // An index from a file beyond the lists shows the first row, which OK stores: never -1.
         auto beyond = stepFrom(503, {"valudeindex=12", "paramtype1=16384", "paramindex1=11", "paramtype2=16384",
                                      "ope1=&&"});
         driver.add(inDialog<superdialog>([](superdialog *) {}));
         beyond->openDialog();
         QVERIFY(driver.done());
-        QCOMPARE(beyond->getCCode(), QStringLiteral("logic_13=logic_12&&logic_1;\n"));
+        QCOMPARE(beyond->getCCode(), QStringLiteral("logic_1=logic_1&&logic_1;\n"));
     }
 
     void outputAndStorageDialogs()

@@ -4,10 +4,13 @@
 #include "flow/core/varButton.h"
 #include "flow/core/varDialog.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace flow;
 
@@ -55,6 +58,35 @@ class TestVarDialog : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { buildVariableTables(); }
+
+    // A type tile's tool tip shows the type's name in dark text on a light, opaque ground.
+    void typeTilesShowTheirNames()
+    {
+        varDialog dialog(nullptr, 0, kIntegerVariable, kUsualVariableMask);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        varButton *tile = typeButton(dialog, kFloatVariable);
+        QVERIFY(tile);
+        QCOMPARE(tile->toolTip(), variableTypeInfo(kFloatVariable).name);
+        QHelpEvent hover(QEvent::ToolTip, tile->rect().center(), tile->mapToGlobal(tile->rect().center()));
+        QApplication::sendEvent(tile, &hover);
+        QLabel *tip = nullptr;
+        QVERIFY(QTest::qWaitFor([&tip] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->inherits("QTipLabel") && top->isVisible())
+                    tip = qobject_cast<QLabel *>(top);
+            return tip != nullptr;
+        }));
+        QCOMPARE(tip->text(), variableTypeInfo(kFloatVariable).name);
+        const QImage shown = tip->grab().toImage();
+        const QColor ground = shown.pixelColor(2, shown.height() / 2);
+        QVERIFY2(ground.alpha() == 255 && ground.lightness() > 160, qPrintable(ground.name(QColor::HexArgb)));
+        int darkest = 255;
+        for (int x = 0; x < shown.width(); ++x)
+            darkest = qMin(darkest, shown.pixelColor(x, shown.height() / 2).lightness());
+        QVERIFY2(darkest < 100, qPrintable(QString::number(darkest)));
+        QToolTip::hideText();
+    }
 
     void layout()
     {
