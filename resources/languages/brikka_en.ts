@@ -1273,6 +1273,10 @@
         <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
         <translation>No robot answered at %1. Check the robot&apos;s address, and that the robot is switched on and on the same network as this computer.</translation>
     </message>
+    <message>
+        <source>%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。</source>
+        <translation>No controller answered on %1. Check that the controller is switched on and connected by its USB cable, or choose another port.</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>

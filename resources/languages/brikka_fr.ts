@@ -1273,6 +1273,10 @@
         <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
         <translation>Aucun robot n&apos;a répondu à %1. Vérifiez l&apos;adresse du robot, qu&apos;il est allumé et sur le même réseau que cet ordinateur.</translation>
     </message>
+    <message>
+        <source>%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。</source>
+        <translation>Aucun contrôleur n&apos;a répondu sur %1. Vérifiez qu&apos;il est allumé et relié par son câble USB, ou choisissez un autre port.</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>

@@ -1273,6 +1273,10 @@
         <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
         <translation>%1에서 응답하는 로봇이 없습니다. 로봇의 주소를 확인하고, 로봇이 켜져 있으며 이 컴퓨터와 같은 네트워크에 있는지 확인하세요.</translation>
     </message>
+    <message>
+        <source>%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。</source>
+        <translation>%1에서 응답하는 컨트롤러가 없습니다. 컨트롤러가 켜져 있고 USB 케이블로 연결되어 있는지 확인하거나 다른 포트를 선택하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>

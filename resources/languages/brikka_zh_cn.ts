@@ -1273,6 +1273,10 @@
         <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
         <translation>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</translation>
     </message>
+    <message>
+        <source>%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。</source>
+        <translation>%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>

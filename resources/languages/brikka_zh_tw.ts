@@ -1273,6 +1273,10 @@
         <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
         <translation>%1 沒有機器人應答。請檢查機器人的位址，並確認機器人已開機、與電腦在同一網路中。</translation>
     </message>
+    <message>
+        <source>%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。</source>
+        <translation>%1 沒有控制器應答。請確認控制器已開機並用 USB 線連接，或選擇另一個序列埠。</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>
