@@ -1800,8 +1800,8 @@
         <translation>: %1</translation>
     </message>
     <message>
-        <source>文件不存在</source>
-        <translation>file does not exist</translation>
+        <source>本程序没有附带“%1”的固件包。</source>
+        <translation>No firmware package for &quot;%1&quot; comes with this program.</translation>
     </message>
     <message>
         <source>请选择一个串口</source>

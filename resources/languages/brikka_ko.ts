@@ -1800,8 +1800,8 @@
         <translation>: %1</translation>
     </message>
     <message>
-        <source>文件不存在</source>
-        <translation>파일이 없습니다</translation>
+        <source>本程序没有附带“%1”的固件包。</source>
+        <translation>이 프로그램에는 &apos;%1&apos; 펌웨어 패키지가 포함되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>请选择一个串口</source>

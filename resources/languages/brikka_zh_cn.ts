@@ -1800,8 +1800,8 @@
         <translation>：%1</translation>
     </message>
     <message>
-        <source>文件不存在</source>
-        <translation>文件不存在</translation>
+        <source>本程序没有附带“%1”的固件包。</source>
+        <translation>本程序没有附带“%1”的固件包。</translation>
     </message>
     <message>
         <source>请选择一个串口</source>

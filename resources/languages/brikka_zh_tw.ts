@@ -1800,8 +1800,8 @@
         <translation>：%1</translation>
     </message>
     <message>
-        <source>文件不存在</source>
-        <translation>檔案不存在</translation>
+        <source>本程序没有附带“%1”的固件包。</source>
+        <translation>本程式沒有附帶「%1」的韌體包。</translation>
     </message>
     <message>
         <source>请选择一个串口</source>
