@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -717,6 +718,13 @@ void buildDialog::showFirmwareInfo(const QString &lead)
     // A file made for another model must not be offered for transfer.
     const bool fits = m_fwInfo.projectId() == code;
     m_start->setEnabled(fits);
+    if (!QFileInfo(m_imagePath).isFile()) {
+        // Nothing is damaged: the program carries no firmware for this model.
+        setText(tr("本程序没有附带 %1 控制器的固件。").arg(controllerDisplayName(host().controllerType())));
+        setIcon(IconFailure);
+        qWarning() << "firmware upgrade: none carried" << m_imagePath;
+        return;
+    }
     if (!fits) {
         setText(tr("固件格式错误或已损坏"));
         setIcon(IconFailure);

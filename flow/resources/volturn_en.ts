@@ -1094,6 +1094,10 @@
         <source>固件与控制器型号不符，没有写入控制器。</source>
         <translation>The firmware is not for this controller model; nothing was written.</translation>
     </message>
+    <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>No firmware for the %1 controller comes with this program.</translation>
+    </message>
 </context>
 <context>
     <name>device::download::Delivery</name>

@@ -1858,6 +1858,10 @@
         <translation>The firmware format is wrong or corrupted.</translation>
     </message>
     <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>No firmware for the %1 controller comes with this program.</translation>
+    </message>
+    <message>
         <source>已是最新版本无需升级</source>
         <translation>Latest version already, no need to upgrade.</translation>
     </message>

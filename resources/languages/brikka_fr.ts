@@ -1858,6 +1858,10 @@
         <translation>Le format du micrologiciel est incorrect ou il est endommagé.</translation>
     </message>
     <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>Ce programme n&apos;inclut aucun micrologiciel pour le contrôleur %1.</translation>
+    </message>
+    <message>
         <source>已是最新版本无需升级</source>
         <translation>Déjà à jour, aucune mise à jour nécessaire.</translation>
     </message>

@@ -1858,6 +1858,10 @@
         <translation>펌웨어 형식이 잘못되었거나 손상되었습니다.</translation>
     </message>
     <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>이 프로그램에는 %1 컨트롤러용 펌웨어가 포함되어 있지 않습니다.</translation>
+    </message>
+    <message>
         <source>已是最新版本无需升级</source>
         <translation>이미 최신 버전이므로 업그레이드할 필요가 없습니다.</translation>
     </message>

@@ -1858,6 +1858,10 @@
         <translation>固件格式错误或已损坏</translation>
     </message>
     <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>本程序没有附带 %1 控制器的固件。</translation>
+    </message>
+    <message>
         <source>已是最新版本无需升级</source>
         <translation>已是最新版本无需升级</translation>
     </message>

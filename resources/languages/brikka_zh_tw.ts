@@ -1858,6 +1858,10 @@
         <translation>韌體格式錯誤或已損壞</translation>
     </message>
     <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>本程式沒有附帶 %1 控制器的韌體。</translation>
+    </message>
+    <message>
         <source>已是最新版本无需升级</source>
         <translation>已是最新版本，無需升級</translation>
     </message>

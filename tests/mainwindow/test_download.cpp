@@ -435,6 +435,47 @@ private slots:
         QCOMPARE(watcher.texts.last(), buildDialog::tr("固件升级成功！"));
         QCOMPARE(readAll(disk + QStringLiteral("/UPDATE.bin")), firmware);
     }
+
+    // The toolbar's firmware command with no firmware carried for the controller plugged in:
+    // the dialog says that none comes with the program (nothing is damaged), in the interface
+    // language, and offers no Start.
+    void firmwareUpgradeWithNoneCarried_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Chinese") << int(Language::ChineseSimplified) << QString::fromUtf8("本程序没有附带 RV 157 控制器的固件。");
+        QTest::newRow("English") << int(Language::English)
+                                 << QStringLiteral("No firmware for the RV 157 controller comes with this program.");
+    }
+    void firmwareUpgradeWithNoneCarried()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, said);
+        Language::instance()->loadTranslator(Language::Id(language));
+        TRText::instance()->init();
+        FakeDisk disks;
+        disks.install();
+        const QString disk = disks.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"),
+                                           QStringLiteral("Flash Robot Disk"));
+        QVERIFY(!QFile::exists(sdk->applicationFolder() + QStringLiteral("/firmwares/Nerivo1/UPDATE.bin")));
+        makeWindow(4);
+
+        DialogWatcher watcher;
+        watcher.folder = shots;
+        watcher.shots.insert(QStringLiteral("firmware_none_%1.png").arg(language == int(Language::English) ? "en" : "zh"),
+                             [said](buildDialog *d) { return d->statusText() == said; });
+        bool startOffered = true;
+        watcher.done = [&](buildDialog *d) {
+            if (d->statusText() != said)
+                return false;
+            startOffered = d->startButton()->isEnabled();
+            return true;
+        };
+        window->toolBar()->OnControlUpdate();
+        QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY(!startOffered);
+        QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList());
+    }
 };
 
 QTEST_MAIN(TestDownload)
