@@ -1129,6 +1129,10 @@
         <source>控制器磁盘 %1 已满，还需要 %2。</source>
         <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
     </message>
+    <message>
+        <source>编译成功，等待控制器……</source>
+        <translation>Compiled, now waiting…</translation>
+    </message>
 </context>
 <context>
     <name>device::download::SdkBuild</name>

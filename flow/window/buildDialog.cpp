@@ -313,7 +313,9 @@ void buildDialog::startDelivery()
         m_button->setText(tr("取消"));
         setIcon(QLatin1String(kIconBusy));
         m_reason->setText(m_delivery->waitingText());
-        setStateMessage(tr("正在连接设备......"));
+        // A program waits only once it compiled: the pupil hears that it is fine, and what is
+        // still missing.
+        setStateMessage(m_firmware ? tr("正在连接设备......") : device::download::compiledWaitingText());
     });
     connect(m_delivery.get(), &Delivery::ready, this, &buildDialog::onReady);
     connect(m_delivery.get(), &Delivery::finished, this, &buildDialog::onDelivered);

@@ -1934,6 +1934,10 @@
         <translation>Unknown disk</translation>
     </message>
     <message>
+        <source>没有写入这个磁盘</source>
+        <translation>Nothing went onto this disk</translation>
+    </message>
+    <message>
         <source>编译没有生成程序文件</source>
         <translation>The build produced no program file</translation>
     </message>
@@ -2419,6 +2423,10 @@ cannot be set</translation>
     <message>
         <source>打开串口失败</source>
         <translation>The serial port would not open</translation>
+    </message>
+    <message>
+        <source>编译成功，等待控制器……</source>
+        <translation>Compiled, now waiting…</translation>
     </message>
     <message>
         <source>控制器磁盘 %1 已满，还需要 %2。</source>

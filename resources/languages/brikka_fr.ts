@@ -1934,6 +1934,10 @@
         <translation>Disque inconnu</translation>
     </message>
     <message>
+        <source>没有写入这个磁盘</source>
+        <translation>Rien n&apos;a été écrit sur ce disque</translation>
+    </message>
+    <message>
         <source>编译没有生成程序文件</source>
         <translation>La compilation n&apos;a produit aucun fichier programme</translation>
     </message>
@@ -2419,6 +2423,10 @@ non modifiable</translation>
     <message>
         <source>打开串口失败</source>
         <translation>Le port série ne s&apos;ouvre pas</translation>
+    </message>
+    <message>
+        <source>编译成功，等待控制器……</source>
+        <translation>Compilé, en attente du contrôleur…</translation>
     </message>
     <message>
         <source>控制器磁盘 %1 已满，还需要 %2。</source>

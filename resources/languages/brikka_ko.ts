@@ -1934,6 +1934,10 @@
         <translation>알 수 없는 디스크</translation>
     </message>
     <message>
+        <source>没有写入这个磁盘</source>
+        <translation>이 디스크에는 아무것도 쓰지 않았습니다</translation>
+    </message>
+    <message>
         <source>编译没有生成程序文件</source>
         <translation>빌드에서 프로그램 파일이 만들어지지 않았습니다</translation>
     </message>
@@ -2419,6 +2423,10 @@ ID</translation>
     <message>
         <source>打开串口失败</source>
         <translation>시리얼 포트를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>编译成功，等待控制器……</source>
+        <translation>컴파일 성공, 컨트롤러를 기다리는 중…</translation>
     </message>
     <message>
         <source>控制器磁盘 %1 已满，还需要 %2。</source>

@@ -1934,6 +1934,10 @@
         <translation>未知磁盘</translation>
     </message>
     <message>
+        <source>没有写入这个磁盘</source>
+        <translation>没有写入这个磁盘</translation>
+    </message>
+    <message>
         <source>编译没有生成程序文件</source>
         <translation>编译没有生成程序文件</translation>
     </message>
@@ -2419,6 +2423,10 @@ ID</translation>
     <message>
         <source>打开串口失败</source>
         <translation>打开串口失败</translation>
+    </message>
+    <message>
+        <source>编译成功，等待控制器……</source>
+        <translation>编译成功，等待控制器……</translation>
     </message>
     <message>
         <source>控制器磁盘 %1 已满，还需要 %2。</source>

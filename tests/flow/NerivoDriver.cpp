@@ -145,6 +145,8 @@ const Road kRoads[] = {
     {"savetyped", saveTypedNameAndReopen, false},
     {"unsaved", leaveUnsavedChanges, false},
     {"recover", showRecovered, false},
+    {"stick", downloadToAStick, false},
+    {"nofiles", updateWithoutFiles, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.
