@@ -20,6 +20,9 @@ public:
     virtual ~ChannelService() = default;
 
     virtual bool isChannelLinked() = 0;
+    // Whether the controller on the link has answered (an open serial port alone has not);
+    // linkChannel() asks it.
+    virtual bool isChannelAnswered() = 0;
     virtual void linkChannel() = 0;
     virtual void unlinkChannel() = 0;
     virtual QString tcpLocalAddress() = 0;

@@ -79,6 +79,12 @@ bool CommChannelInstance::isLinked()
     return form && form->isLinked();
 }
 
+bool CommChannelInstance::isAnswered()
+{
+    CommChannel *form = current();
+    return form && form->isAnswered();
+}
+
 void CommChannelInstance::send(QByteArray data)
 {
     if (CommChannel *form = current())

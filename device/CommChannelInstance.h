@@ -28,6 +28,7 @@ public:
     void link() override;
     void unlink() override;
     bool isLinked() override;
+    bool isAnswered() override;
     void send(QByteArray data) override;
 
 private:

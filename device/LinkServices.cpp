@@ -127,6 +127,11 @@ bool LinkServices::isChannelLinked()
     return CommChannelInstance::instance()->isLinked();
 }
 
+bool LinkServices::isChannelAnswered()
+{
+    return CommChannelInstance::instance()->isAnswered();
+}
+
 void LinkServices::linkChannel()
 {
     CommChannelInstance::instance()->link();

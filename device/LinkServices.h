@@ -38,6 +38,7 @@ public:
     void closeSerialPort() override;
 
     bool isChannelLinked() override;
+    bool isChannelAnswered() override;
     void linkChannel() override;
     void unlinkChannel() override;
     QString tcpLocalAddress() override;

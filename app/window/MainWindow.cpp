@@ -1057,6 +1057,8 @@ void MainWindow::serialPortPlay(bool checked)
             // The port may have been unplugged and plugged in again under the same name.
             port.closeSerialPort();
             linked = port.openSerialPort(name, baudRate, PortOpenDailog::kOpenTimeoutMs);
+            if (linked)
+                channel.linkChannel();
         } else {
             port.closeSerialPort();
             linked = connectSerialPort();
@@ -1070,8 +1072,11 @@ void MainWindow::serialPortPlay(bool checked)
         return;
     }
 
-    const QByteArray reply = channel.probeController(CommonHelper::instance()->type, 600);
-    if (reply.isEmpty()) {
+    // Over the serial port the link's own probe has asked the controller already.
+    const bool answered = Setting::instance()->commTcp
+                              ? !channel.probeController(CommonHelper::instance()->type, 600).isEmpty()
+                              : channel.isChannelAnswered();
+    if (!answered) {
         NotificationWidget::notify(tr("提示"),
                                    textjoin::clauses(tr("控制器正在运行用户程序,请先复位控制器"), tr("或关机状态")),
                                    1, nullptr);
@@ -1162,18 +1167,28 @@ void MainWindow::onSerialPort(bool checked)
         return;
     }
     device::SerialLinkService &port = device::serialLinkService();
-    if (port.isSerialOpen())
+    device::ChannelService &channel = device::channelService();
+    // The button shows a link, not an open port: a port nothing answered on is chosen again.
+    if (channel.isChannelAnswered()) {
         port.closeSerialPort();
-    else
-        connectSerialPort();
+        return;
+    }
+    if (connectSerialPort() && !channel.isChannelAnswered())
+        NotificationWidget::notify(tr("提示"),
+                                   tr("%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。")
+                                       .arg(port.openedPortName()),
+                                   1, this);
 }
 
 bool MainWindow::connectSerialPort()
 {
     // The button toggled itself when it was clicked; while the user chooses nothing is linked.
     toolbar->setSerialPortConnected(false, QString());
-    if (PortOpenDailog::openSerialPort(true))
+    if (PortOpenDailog::openSerialPort(true)) {
+        // The link shows only once the controller behind the port has answered.
+        device::channelService().linkChannel();
         return true;
+    }
     setPlayChecked(false);
     toolbar->setSerialPortConnected(false, QString());
     return false;
@@ -1217,7 +1232,8 @@ void MainWindow::onPortAdded(const QString &name)
     qDebug() << "MainWindow::onPortAdded" << name;
     if (device::serialLinkService().isSerialOpen())
         return;
-    PortOpenDailog::openPortByName(name);
+    if (PortOpenDailog::openPortByName(name))
+        device::channelService().linkChannel();
 }
 
 void MainWindow::onPortRemoved(const QString &name)

@@ -74,7 +74,8 @@ public:
     virtual QString waitingText() const = 0;
     virtual Awaited awaited() const = 0;
     // The controller type the reached controller showed of itself (its disk's name, or its
-    // answer to the model query); -1 when this way tells none.
+    // answer to the model query); -1 when this way tells none or what was reached is no
+    // controller (a memory stick the user agreed to).
     virtual int reachedType() const = 0;
     // The same of a controller attached now, asked without waiting (before a build, so that
     // it runs in the SDK folder of the model plugged in); -1 when none is or this way tells none.
@@ -103,6 +104,9 @@ signals:
 // A text of the deliveries in the interface language; one translation context for every way,
 // so their texts stand together.
 QString deliveryText(const char *source);
+// What a dialog says, above waitingText(), while prepare() waits with a program that compiled:
+// the pupil learns that the program is fine and that only the controller is missing.
+QString compiledWaitingText();
 
 // The delivery of the row's download way.
 std::unique_ptr<Delivery> makeDelivery(const ControllerModel &row, DeliveryQuestions &questions);

@@ -27,6 +27,11 @@ QString deliveryText(const char *source)
     return QCoreApplication::translate("device::download::Delivery", source);
 }
 
+QString compiledWaitingText()
+{
+    return deliveryText(QT_TRANSLATE_NOOP("device::download::Delivery", "编译成功，等待控制器……"));
+}
+
 std::unique_ptr<Delivery> makeDelivery(const ControllerModel &row, DeliveryQuestions &questions)
 {
     for (const Way &way : kWays)

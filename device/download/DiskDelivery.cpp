@@ -33,8 +33,9 @@ public:
 
     void prepare() override
     {
+        // A drive the user kept out stays out for the whole download: the first look may
+        // have asked before the build, and the wait after it must not ask again.
         m_drive = RemovableDrive();
-        m_passed.clear();
         PollingDelivery::prepare();
     }
 
@@ -72,7 +73,11 @@ public:
 
     int reachedType() const override
     {
-        return m_drive.letter.isEmpty() ? -1 : ControllerModel::typeOfDisk(m_drive.friendlyName);
+        // Only a controller's disk tells a model: a memory stick the user let the file go to
+        // says nothing of the controller, which stays the one chosen.
+        if (m_drive.letter.isEmpty() || !DeviceInfo::isKnownControllerDisk(m_drive.friendlyName))
+            return -1;
+        return ControllerModel::typeOfDisk(m_drive.friendlyName);
     }
 
     int presentType() const override
@@ -116,7 +121,7 @@ public:
 private:
     DeliveryQuestions &m_questions;
     RemovableDrive m_drive;
-    // Drives the user's answer left aside.
+    // Drives the user's answer left aside, for the life of this delivery (one download).
     QSet<QString> m_passed;
     QPointer<QThread> m_copy;
 };

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -48,13 +49,14 @@ QString key(const char *k)
     return interfaceLanguage().text(QLatin1String(k));
 }
 
-// What the dialog says of a controller it waits for, in its own words, by what the delivery
-// waits for: the hint under "connect the controller", or the one line that stands alone;
-// and what it says, outside the dialog, when the firmware mode finds no controller.
+// What the dialog says of a controller it waits for, in its own words (its text area holds
+// three short lines), by what the delivery waits for: the hint under the line that says the
+// program compiled, or the one line that stands alone while the program is still built behind
+// it; and what it says, outside the dialog, when the firmware mode finds no controller.
 struct AwaitedText {
     Delivery::Awaited awaited;
     const char *hint;
-    bool alone;  // said without the busy bar and without "connect the controller" before it
+    bool alone;  // said without the busy bar and alone while the program is built behind it
     const char *absentTitle;  // null: a warning without a title
     const char *absent;
 };
@@ -283,12 +285,23 @@ void buildDialog::on_pushButton_clicked()
 
 buildDialog::DriveAnswer buildDialog::writeToUnknownDrive(const RemovableDrive &drive)
 {
+    // Firmware goes onto a controller only: another disk is no place for it.
+    if (m_firmware)
+        return DriveAnswer::Pass;
     // A memory stick looks the same as a controller's disk; a file of the same name on it
     // would be replaced, so the user decides.
     const QString name = drive.friendlyName.isEmpty() ? tr("未知磁盘") : drive.friendlyName;
     const auto answer = QMessageBox::question(
         this, tr("提示"), tr("%1（%2）不是已知的控制器磁盘。仍要把文件写到这个磁盘上吗？同名文件会被替换。").arg(name, drive.letter));
-    return answer == QMessageBox::Yes ? DriveAnswer::Write : DriveAnswer::Decline;
+    if (answer == QMessageBox::Yes)
+        return DriveAnswer::Write;
+    // The user kept the stick out, not the download: it stays untouched, the dialog says so
+    // and waits on for the controller's own disk.
+    qInfo() << "buildDialog: the user kept" << drive.letter << name << "out";
+    m_leftAlone = true;
+    if (m_waiting)
+        showWaiting();
+    return DriveAnswer::Pass;
 }
 
 QString buildDialog::choosePort(const QList<SerialPortDetails> &ports)
@@ -323,6 +336,8 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
     m_firmware = false;
     m_buildSucceeded = false;
     m_reached = false;
+    m_waiting = false;
+    m_leftAlone = false;
     m_pendingName = programName;
     m_pendingCode = code;
     m_pendingTasks = taskCount;
@@ -376,14 +391,30 @@ int buildDialog::startDownload(const QString &programName, const QString &code, 
 
 void buildDialog::waitForController()
 {
-    const AwaitedText &text = awaitedText(m_delivery->awaited());
     m_title->setText(tr("下载"));
     m_cancel->setText(key("k_cancel"));
     m_start->hide();
     setIcon(IconWorking);
-    showBusy(!text.alone);
-    setText(text.alone ? tr(text.hint) : key("k_connect_controller") + QLatin1Char('\n') + tr(text.hint));
+    m_waiting = true;
+    showWaiting();
     m_delivery->prepare();
+}
+
+void buildDialog::showWaiting()
+{
+    const AwaitedText &text = awaitedText(m_delivery->awaited());
+    // While the program is still built behind it, the hint stands alone; once it compiled, the
+    // line both IDEs say then comes first, or, where the user kept a stick out, that nothing
+    // went onto it (three lines are all the text area shows).
+    const bool alone = text.alone && !m_buildSucceeded;
+    QStringList lines;
+    if (m_leftAlone)
+        lines << tr("没有写入这个磁盘");
+    else if (m_buildSucceeded)
+        lines << download::compiledWaitingText();
+    lines << tr(text.hint);
+    showBusy(!alone);
+    setText(lines.join(QLatin1Char('\n')));
 }
 
 void buildDialog::onPrepareEnded(const Reach &reach)
@@ -395,6 +426,7 @@ void buildDialog::onPrepareEnded(const Reach &reach)
     case Reach::NotYet:
         return;
     case Reach::Declined:
+        m_waiting = false;
         if (reach.question == Question::PortChoice) {
             qInfo() << "download cancelled at the port choice";
             close();
@@ -402,6 +434,7 @@ void buildDialog::onPrepareEnded(const Reach &reach)
         }
         break;
     case Reach::Failed:
+        m_waiting = false;
         qWarning() << "buildDialog: the controller cannot be reached" << reach.reason;
         break;
     }
@@ -412,6 +445,7 @@ void buildDialog::onPrepareEnded(const Reach &reach)
 void buildDialog::controllerReached()
 {
     m_reached = true;
+    m_waiting = false;
     if (!takeReachedModel()) {
         finishButtons();
         return;
@@ -500,8 +534,11 @@ void buildDialog::onBuilt(bool built)
     const bool behindHint = m_buildBehindHint;
     m_buildBehindHint = false;
     if (built && behindHint) {
-        // Built while the dialog waits: it goes on waiting, and the board's answer delivers.
+        // Built while the dialog waits: it goes on waiting, says that the program compiled,
+        // and the board's answer delivers.
         m_buildSucceeded = true;
+        if (m_waiting)
+            showWaiting();
         return;
     }
     showBusy(false);
@@ -513,8 +550,10 @@ void buildDialog::onBuilt(bool built)
             return;
         }
         // A program that does not compile needs no controller: the wait ends with the error.
-        if (behindHint && m_delivery)
+        if (behindHint && m_delivery) {
             m_delivery->cancel();
+            m_waiting = false;
+        }
         m_errors->hide();
         m_text->show();
         m_icon->show();
@@ -717,6 +756,13 @@ void buildDialog::showFirmwareInfo(const QString &lead)
     // A file made for another model must not be offered for transfer.
     const bool fits = m_fwInfo.projectId() == code;
     m_start->setEnabled(fits);
+    if (!QFileInfo(m_imagePath).isFile()) {
+        // Nothing is damaged: the program carries no firmware for this model.
+        setText(tr("本程序没有附带 %1 控制器的固件。").arg(controllerDisplayName(host().controllerType())));
+        setIcon(IconFailure);
+        qWarning() << "firmware upgrade: none carried" << m_imagePath;
+        return;
+    }
     if (!fits) {
         setText(tr("固件格式错误或已损坏"));
         setIcon(IconFailure);

@@ -96,6 +96,9 @@ private:
     // A delivery of the current controller's row, heard by this dialog.
     void newDelivery();
     void waitForController();
+    // What the dialog says while it waits: that the program compiled (once it has), a stick
+    // the user kept out, and what to plug in.
+    void showWaiting();
     // The controller can be reached now: the built program goes out, or is built first.
     void controllerReached();
     // The model the reached controller showed becomes the current one where it may stand in
@@ -142,6 +145,10 @@ private:
     bool m_firmware = false;
     bool m_sawProgress = false;
     int m_builtType = -1;
+    // Whether the dialog waits for the controller (its text says so and follows the build).
+    bool m_waiting = false;
+    // Whether the user kept a disk that is no controller's out of this download.
+    bool m_leftAlone = false;
     // Whether the running build was started behind the waiting hint.
     bool m_buildBehindHint = false;
     int m_slot = 0;

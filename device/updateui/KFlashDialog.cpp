@@ -7,9 +7,9 @@
 #include "device/DeviceHost.h"
 #include "device/SerialLinkService.h"
 #include "device/update/KFlashReader.h"
-#include "common/widgets/NotificationWidget.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -140,6 +140,7 @@ void KFlashDialog::onDevicesCurrentIndexChanged(QString text)
     if (reader.readVersion(packagePath(m_firmwares->currentIndex())))
         heading += tr("新版本") + tr("：%1").arg(reader.version());
     lastHeadingValue() = heading;
+    m_outcome.clear();
     m_text->setHtml(QStringLiteral("<h6 align=\"center\">%1</h6>").arg(heading.toHtmlEscaped()));
 }
 
@@ -147,12 +148,15 @@ void KFlashDialog::onOKClicked()
 {
     const QString package = packagePath(m_firmwares->currentIndex());
     if (!QFile::exists(package)) {
-        NotificationWidget::notify(QString(), QStringLiteral("%1,%2").arg(package, tr("文件不存在")), 1, nullptr);
+        // Said in the dialog itself, where the pupil looks: a toast would slide into the
+        // window behind it.
+        qWarning() << "KFlashDialog: no package carried" << package;
+        showOutcome(tr("本程序没有附带“%1”的固件包。").arg(m_firmwares->currentText()), false);
         return;
     }
     const QString port = m_ports->currentText();
     if (port.isEmpty()) {
-        NotificationWidget::notify(QString(), tr("请选择一个串口"), 1, nullptr);
+        showOutcome(tr("请选择一个串口"), false);
         m_ports->setFocus();
         return;
     }
@@ -173,10 +177,15 @@ void KFlashDialog::onKFlashProgress(int p_value)
 
 void KFlashDialog::onKFlashFinished(bool ret)
 {
-    const QString result = ret ? tr("下载完成") : interfaceLanguage().text(QStringLiteral("k_download_fail"));
+    showOutcome(ret ? tr("下载完成") : interfaceLanguage().text(QStringLiteral("k_download_fail")), ret);
+}
+
+void KFlashDialog::showOutcome(const QString &text, bool ok)
+{
+    m_outcome = text;
     m_text->setHtml(QStringLiteral("<h6 align=\"center\">%1</h6><h5 align=\"center\" style=\"color:%2;\">%3</h5>")
-                        .arg(lastHeadingValue().toHtmlEscaped(), ret ? QStringLiteral("blue") : QStringLiteral("red"),
-                             result));
+                        .arg(lastHeadingValue().toHtmlEscaped(), ok ? QStringLiteral("blue") : QStringLiteral("red"),
+                             text.toHtmlEscaped()));
 }
 
 void KFlashDialog::onPortAdded(QString)

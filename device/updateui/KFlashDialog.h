@@ -23,6 +23,9 @@ public:
     static QString packagePath(int index);
     static QString lastPort();
     static QString lastHeading();
+    // What the dialog says under its heading of the last Download (its outcome, or why it could
+    // not start); empty before one.
+    QString outcomeText() const { return m_outcome; }
 
 public slots:
     void onOKClicked();
@@ -34,10 +37,12 @@ public slots:
 
 private:
     void fillPorts(bool reselect);
+    void showOutcome(const QString &text, bool ok);
 
     QTextEdit *m_text = nullptr;
     QWidget *m_progressRow = nullptr;
     QProgressBar *m_progress = nullptr;
     QComboBox *m_firmwares = nullptr;
     QComboBox *m_ports = nullptr;
+    QString m_outcome;
 };

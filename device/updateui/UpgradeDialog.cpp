@@ -284,12 +284,14 @@ void UpgradeDialog::onVersionCheckfinished(update::HttpResponse *response)
         m_installerUrl = reply.appUrl;
         m_newAppVersion = reply.appVersion;
         if (!update::isAppVersionIgnored(m_newAppVersion)) {
+            // A mandatory release can neither be put off nor be asked for a second time while
+            // its page opens: both buttons stay off.
+            const bool forced = reply.update != 0;
+            m_cancel->setEnabled(!forced);
+            m_ok->setEnabled(!forced);
             show();
-            if (reply.update != 0) {
-                // A mandatory release cannot be put off.
-                m_cancel->setEnabled(false);
+            if (forced)
                 openReleaseAddress();
-            }
         }
         return;
     }

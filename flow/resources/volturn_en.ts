@@ -1094,6 +1094,10 @@
         <source>固件与控制器型号不符，没有写入控制器。</source>
         <translation>The firmware is not for this controller model; nothing was written.</translation>
     </message>
+    <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>No firmware for the %1 controller comes with this program.</translation>
+    </message>
 </context>
 <context>
     <name>device::download::Delivery</name>
@@ -1124,6 +1128,10 @@
     <message>
         <source>控制器磁盘 %1 已满，还需要 %2。</source>
         <translation>The controller&apos;s disk %1 is full: %2 more is needed.</translation>
+    </message>
+    <message>
+        <source>编译成功，等待控制器……</source>
+        <translation>Compiled, now waiting…</translation>
     </message>
 </context>
 <context>
@@ -4065,8 +4073,8 @@ Do you want to save it? </translation>
         <translation>: %1</translation>
     </message>
     <message>
-        <source>文件不存在</source>
-        <translation>file does not exist</translation>
+        <source>本程序没有附带“%1”的固件包。</source>
+        <translation>No firmware package for &quot;%1&quot; comes with this program.</translation>
     </message>
     <message>
         <source>请选择一个串口</source>

@@ -1,6 +1,7 @@
 #include "flow/window/buildDialog.h"
 #include "actionimage/ActionImage.h"
 #include "common/ControllerModel.h"
+#include "common/ControllerTables.h"
 #include "common/ProgramName.h"
 #include "device/BuildDialogHost.h"
 #include "device/download/ImageCompose.h"
@@ -312,7 +313,9 @@ void buildDialog::startDelivery()
         m_button->setText(tr("取消"));
         setIcon(QLatin1String(kIconBusy));
         m_reason->setText(m_delivery->waitingText());
-        setStateMessage(tr("正在连接设备......"));
+        // A program waits only once it compiled: the pupil hears that it is fine, and what is
+        // still missing.
+        setStateMessage(m_firmware ? tr("正在连接设备......") : device::download::compiledWaitingText());
     });
     connect(m_delivery.get(), &Delivery::ready, this, &buildDialog::onReady);
     connect(m_delivery.get(), &Delivery::finished, this, &buildDialog::onDelivered);
@@ -333,7 +336,14 @@ void buildDialog::onReady()
         // The controller takes whatever image it finds: one made for another model must never
         // reach it.
         QString reason;
-        if (!FirmwareModelCheck(CommonHelper::controllerName(type)).accepts(image, &reason)) {
+        switch (FirmwareModelCheck(CommonHelper::controllerName(type)).verdict(image, &reason)) {
+        case FirmwareModelCheck::Verdict::Fits:
+            break;
+        case FirmwareModelCheck::Verdict::Missing:
+            qWarning() << "firmware update: none carried" << reason;
+            failDownload(tr("本程序没有附带 %1 控制器的固件。").arg(controllerDisplayName(type)));
+            return;
+        case FirmwareModelCheck::Verdict::OtherModel:
             qWarning() << "firmware update refused" << image << reason;
             failDownload(tr("固件与控制器型号不符，没有写入控制器。"));
             return;

@@ -1273,6 +1273,10 @@
         <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
         <translation>Aucun robot n&apos;a répondu à %1. Vérifiez l&apos;adresse du robot, qu&apos;il est allumé et sur le même réseau que cet ordinateur.</translation>
     </message>
+    <message>
+        <source>%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。</source>
+        <translation>Aucun contrôleur n&apos;a répondu sur %1. Vérifiez qu&apos;il est allumé et relié par son câble USB, ou choisissez un autre port.</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>
@@ -1823,8 +1827,8 @@
         <translation>: %1</translation>
     </message>
     <message>
-        <source>文件不存在</source>
-        <translation>le fichier n&apos;existe pas</translation>
+        <source>本程序没有附带“%1”的固件包。</source>
+        <translation>Ce programme n&apos;inclut aucun paquet de micrologiciel pour « %1 ».</translation>
     </message>
     <message>
         <source>请选择一个串口</source>
@@ -1879,6 +1883,10 @@
     <message>
         <source>固件格式错误或已损坏</source>
         <translation>Le format du micrologiciel est incorrect ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>Ce programme n&apos;inclut aucun micrologiciel pour le contrôleur %1.</translation>
     </message>
     <message>
         <source>已是最新版本无需升级</source>
@@ -1951,6 +1959,10 @@
     <message>
         <source>未知磁盘</source>
         <translation>Disque inconnu</translation>
+    </message>
+    <message>
+        <source>没有写入这个磁盘</source>
+        <translation>Rien n&apos;a été écrit sur ce disque</translation>
     </message>
     <message>
         <source>编译没有生成程序文件</source>
@@ -2442,6 +2454,10 @@ non modifiable</translation>
     <message>
         <source>打开串口失败</source>
         <translation>Le port série ne s&apos;ouvre pas</translation>
+    </message>
+    <message>
+        <source>编译成功，等待控制器……</source>
+        <translation>Compilé, en attente du contrôleur…</translation>
     </message>
     <message>
         <source>控制器磁盘 %1 已满，还需要 %2。</source>

@@ -1273,6 +1273,10 @@
         <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
         <translation>%1에서 응답하는 로봇이 없습니다. 로봇의 주소를 확인하고, 로봇이 켜져 있으며 이 컴퓨터와 같은 네트워크에 있는지 확인하세요.</translation>
     </message>
+    <message>
+        <source>%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。</source>
+        <translation>%1에서 응답하는 컨트롤러가 없습니다. 컨트롤러가 켜져 있고 USB 케이블로 연결되어 있는지 확인하거나 다른 포트를 선택하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>
@@ -1823,8 +1827,8 @@
         <translation>: %1</translation>
     </message>
     <message>
-        <source>文件不存在</source>
-        <translation>파일이 없습니다</translation>
+        <source>本程序没有附带“%1”的固件包。</source>
+        <translation>이 프로그램에는 &apos;%1&apos; 펌웨어 패키지가 포함되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>请选择一个串口</source>
@@ -1879,6 +1883,10 @@
     <message>
         <source>固件格式错误或已损坏</source>
         <translation>펌웨어 형식이 잘못되었거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>이 프로그램에는 %1 컨트롤러용 펌웨어가 포함되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>已是最新版本无需升级</source>
@@ -1951,6 +1959,10 @@
     <message>
         <source>未知磁盘</source>
         <translation>알 수 없는 디스크</translation>
+    </message>
+    <message>
+        <source>没有写入这个磁盘</source>
+        <translation>이 디스크에는 아무것도 쓰지 않았습니다</translation>
     </message>
     <message>
         <source>编译没有生成程序文件</source>
@@ -2442,6 +2454,10 @@ ID</translation>
     <message>
         <source>打开串口失败</source>
         <translation>시리얼 포트를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>编译成功，等待控制器……</source>
+        <translation>컴파일 성공, 컨트롤러를 기다리는 중…</translation>
     </message>
     <message>
         <source>控制器磁盘 %1 已满，还需要 %2。</source>

@@ -1273,6 +1273,10 @@
         <source>%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。</source>
         <translation>%1 沒有機器人應答。請檢查機器人的位址，並確認機器人已開機、與電腦在同一網路中。</translation>
     </message>
+    <message>
+        <source>%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。</source>
+        <translation>%1 沒有控制器應答。請確認控制器已開機並用 USB 線連接，或選擇另一個序列埠。</translation>
+    </message>
 </context>
 <context>
     <name>TQToolBar</name>
@@ -1823,8 +1827,8 @@
         <translation>：%1</translation>
     </message>
     <message>
-        <source>文件不存在</source>
-        <translation>檔案不存在</translation>
+        <source>本程序没有附带“%1”的固件包。</source>
+        <translation>本程式沒有附帶「%1」的韌體包。</translation>
     </message>
     <message>
         <source>请选择一个串口</source>
@@ -1879,6 +1883,10 @@
     <message>
         <source>固件格式错误或已损坏</source>
         <translation>韌體格式錯誤或已損壞</translation>
+    </message>
+    <message>
+        <source>本程序没有附带 %1 控制器的固件。</source>
+        <translation>本程式沒有附帶 %1 控制器的韌體。</translation>
     </message>
     <message>
         <source>已是最新版本无需升级</source>
@@ -1951,6 +1959,10 @@
     <message>
         <source>未知磁盘</source>
         <translation>未知磁碟</translation>
+    </message>
+    <message>
+        <source>没有写入这个磁盘</source>
+        <translation>沒有寫入這個磁碟</translation>
     </message>
     <message>
         <source>编译没有生成程序文件</source>
@@ -2442,6 +2454,10 @@ ID</translation>
     <message>
         <source>打开串口失败</source>
         <translation>開啟序列埠失敗</translation>
+    </message>
+    <message>
+        <source>编译成功，等待控制器……</source>
+        <translation>編譯成功，等待控制器……</translation>
     </message>
     <message>
         <source>控制器磁盘 %1 已满，还需要 %2。</source>

@@ -334,29 +334,34 @@ private slots:
         QCOMPARE(dialog.iconPath(), QStringLiteral(":/error-icon-30x30.png"));
     }
 
-    // A memory stick alone is written to only when the user agrees; a controller's disk next
-    // to it is taken without asking, and the RV153 disk builds for type 14.
+    // A memory stick alone is written to only when the user agrees, and gets the image of the
+    // controller chosen, which stays chosen: a stick tells no model. Turned down, the stick is
+    // left alone and the dialog says so and waits on for the controller. A controller's disk
+    // next to it is taken without asking, and the RV153 disk builds for type 14.
     void whichDisk_data()
     {
+        QTest::addColumn<int>("selected");
         QTest::addColumn<QString>("vendor");
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("withStick");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("builtType");
-        QTest::newRow("stick, user agrees") << "" << "" << true << int(QMessageBox::Yes) << true << 4;
-        QTest::newRow("stick, user refuses") << "" << "" << true << int(QMessageBox::No) << true << -1;
-        QTest::newRow("RV153 beside a stick") << "Korvan" << "RV153 RobotDev" << true << int(QMessageBox::No) << false << 14;
+        QTest::newRow("stick, user agrees") << 4 << "" << "" << true << int(QMessageBox::Yes) << true << 4;
+        QTest::newRow("stick with RV153 chosen, user agrees") << 14 << "" << "" << true << int(QMessageBox::Yes) << true << 14;
+        QTest::newRow("stick, user refuses") << 4 << "" << "" << true << int(QMessageBox::No) << true << -1;
+        QTest::newRow("RV153 beside a stick") << 4 << "Korvan" << "RV153 RobotDev" << true << int(QMessageBox::No) << false << 14;
     }
     void whichDisk()
     {
+        QFETCH(int, selected);
         QFETCH(QString, vendor);
         QFETCH(QString, model);
         QFETCH(bool, withStick);
         QFETCH(int, answer);
         QFETCH(bool, asked);
         QFETCH(int, builtType);
-        setType(4);
+        setType(selected);
         QString stick, controller;
         if (withStick)
             stick = disks->addDisk("sdb", "SanDisk", "Cruzer");
@@ -365,14 +370,19 @@ private slots:
         QVERIFY(sdk->addSizedMakefile(4, 300));
         QVERIFY(sdk->addSizedMakefile(14, 400));
         buildDialog dialog;
-        Driver driver([](buildDialog *d) { return d->cancelButton()->text() == key("k_confirm"); });
+        const QString keptOut = QString::fromUtf8("没有写入这个磁盘\n请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
+        Driver driver([keptOut](buildDialog *d) {
+            return d->cancelButton()->text() == key("k_confirm") || d->statusText() == keptOut;
+        });
         driver.answer = QMessageBox::StandardButton(answer);
         dialog.startDownload(QStringLiteral("Go"), QString::fromLatin1(kEmptyProgram), 1);
-        QVERIFY(driver.finished);
+        QVERIFY2(driver.finished, qPrintable(driver.texts.join(" | ")));
         QVERIFY2(driver.boxes.size() == (asked ? 1 : 0), qPrintable(driver.boxes.join(" | ")));
         if (builtType < 0) {
-            QCOMPARE(dialog.statusText(), buildDialog::connectionFailedText());
-            QCOMPARE(sdk->lastArguments(4), QString());
+            // Still waiting, with Cancel: the user's own answer is no failure.
+            QCOMPARE(dialog.statusText(), keptOut);
+            QCOMPARE(dialog.cancelButton()->text(), key("k_cancel"));
+            QCOMPARE(dialog.iconPath(), QStringLiteral(":/download-icon-30x30.png"));
             QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList());
             return;
         }
@@ -391,8 +401,8 @@ private slots:
     {
         setType(4);
         QVERIFY(sdk->addSizedMakefile(4, 200));
-        const QString waiting = key("k_connect_controller") + QLatin1Char('\n')
-                                + buildDialog::tr("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
+        // The program compiled, and the dialog says so before what it waits for.
+        const QString waiting = QString::fromUtf8("编译成功，等待控制器……\n请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
         QString disk;
         {
             buildDialog dialog;
@@ -577,16 +587,21 @@ private slots:
         QVERIFY(sdk->addSizedMakefile(1, 150));
         QVERIFY(sdk->addSizedMakefile(6, 150));
         const QString absent = buildDialog::tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.");
+        // Once the build behind the hint is done, the dialog says that the program compiled.
+        const QString compiled = QString::fromUtf8("编译成功，等待控制器……\n") + absent;
         buildDialog dialog;
         Driver driver([&](buildDialog *d) {
             // The board comes once the build behind the hint is done.
-            if (d->statusText() == absent && !hid->present && !sdk->lastArguments(6).isEmpty())
+            if (d->statusText() == compiled && !hid->present && !sdk->lastArguments(6).isEmpty())
                 hid->present = true;
             return d->statusText() == buildDialog::tr("下载成功！") || d->iconPath() == QStringLiteral(":/error-icon-30x30.png");
         });
         dialog.startDownload(QStringLiteral("Late"), QString::fromLatin1(kEmptyProgram), 1);
         QVERIFY2(driver.finished, qPrintable(driver.texts.join(" | ")));
-        QCOMPARE(driver.texts.value(0), absent);
+        // What to plug in stands alone while make runs (a quick make may end before it is
+        // seen); then that the program compiled.
+        const int compiledAt = driver.texts.indexOf(compiled);
+        QVERIFY2(compiledAt == 0 || (compiledAt == 1 && driver.texts.value(0) == absent), qPrintable(driver.texts.join(" | ")));
         QCOMPARE(dialog.statusText(), buildDialog::tr("下载成功！"));
         QCOMPARE(CommonHelper::instance()->type, 1);
         QCOMPARE(sdk->lastArguments(1), QStringLiteral("Late\n1\n"));
@@ -641,6 +656,24 @@ private slots:
         QCOMPARE(shown, "\n" + buildDialog::tr("新版本：") + "V3.2.1");
         QCOMPARE(dialog.statusText(), buildDialog::tr("固件升级成功！"));
         QCOMPARE(readAll(disk + "/UPDATE.bin"), file);
+    }
+
+    // Firmware goes onto a controller only: with a memory stick alone nobody is asked to write
+    // it there, the upgrade says that no controller was found, and the stick stays untouched.
+    void firmwareNeverGoesOntoAStick()
+    {
+        setType(4);
+        const QString stick = disks->addDisk("sdb", "SanDisk", "Cruzer");
+        QByteArray file(2048, '\x5A');
+        file.replace(512, 4, QByteArray("\x01\x02\x03V", 4));
+        file.replace(516, 20, QByteArray("RV1757").leftJustified(20, '\0'));
+        QVERIFY(writeFile(sdk->applicationFolder() + "/firmwares/Nerivo1/UPDATE.bin", file));
+        buildDialog dialog;
+        Driver driver([](buildDialog *) { return true; });
+        dialog.showFirmwareUpgrade();
+        QTRY_COMPARE(driver.boxes.size(), 1);
+        QCOMPARE(driver.boxes.first(), buildDialog::tr("未检测到控制器.请确保控制器已通过USB线连接至电脑."));
+        QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList());
     }
 
     // The carried firmware is offered unless it belongs to another model or was set aside.

@@ -151,23 +151,30 @@ private slots:
         CommChannelInstance *channel = CommChannelInstance::instance();
         QSignalSpy state(channel, &CommChannel::connectStateChanged);
         QVERIFY(SerialPort::instance()->openPort(pty->endA(), 380400, 1000));
+        // An open port is no controller: the link shows once the robot answered its probe.
         QVERIFY(channel->isLinked());
+        QVERIFY(!channel->isAnswered());
+        QCOMPARE(state.size(), 0);
+        channel->link();
+        QVERIFY(channel->isAnswered());
         QTRY_COMPARE(state.size(), 1);
         QCOMPARE(state.first().first().toBool(), true);
+        QVERIFY(robot.waitForFrames(1));
 
         // A reply in two chunks 5 ms apart comes back whole.
         const QByteArray frame = buildReadServeValuesCommand();
         const QByteArray reply = exchange(frame, 600);
-        QVERIFY(robot.waitForFrames(1));
-        QCOMPARE(reply.toHex(), RobotPeer::replyTo(robot.frames().first(), split).toHex());
+        QVERIFY(robot.waitForFrames(2));
+        QCOMPARE(reply.toHex(), RobotPeer::replyTo(robot.frames().at(1), split).toHex());
 
         // The channel sends straight through the port.
         channel->send(buildPlaySoundCommand(1, 2));
-        QVERIFY(robot.waitForFrames(2));
-        QCOMPARE(robot.frames().at(1).command, quint8(0x1F));
+        QVERIFY(robot.waitForFrames(3));
+        QCOMPARE(robot.frames().at(2).command, quint8(0x1F));
 
         SerialPort::instance()->closePort();
         QVERIFY(!channel->isLinked());
+        QVERIFY(!channel->isAnswered());
         QTRY_COMPARE(state.size(), 2);
         QCOMPARE(state.last().first().toBool(), false);
     }

@@ -152,6 +152,8 @@ const Road kRoads[] = {
     {"longchain", appendLongChainAndReopen, false},
     {"reopen", openAndOpenAgain, false},
     {"release", dropWhereReleased, false},
+    {"stick", downloadToAStick, false},
+    {"nofiles", updateWithoutFiles, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.

@@ -77,5 +77,14 @@ void dropWhereReleased(flow::MainWindow &window);
 // What the window shows after the start (the recovery prompt answered): file, modified mark,
 // title and program text; a modified chart with a file is then saved by the menu's Save.
 void showRecovered(flow::MainWindow &window);
+// Downloaded as "Demo42" onto the RV 153's disk, then, with that disk gone, again: the window
+// says the program compiled and what it waits for, a memory stick comes, every question about
+// it is answered Yes. Says the states, the questions, make's folders, the model and the
+// stick's files; the stick's image is copied to NV_DRIVE_DELIVERED.
+void downloadToAStick(flow::MainWindow &window);
+// With a controller's disk plugged in and no firmware or module package beside the program:
+// the more menu's firmware update, then the AI vision module upgrade's Download; says what
+// each window shows.
+void updateWithoutFiles(flow::MainWindow &window);
 
 } // namespace nerivo_driver

@@ -68,7 +68,8 @@ using namespace flow;
 
 namespace {
 
-const QString kWaiting = QString::fromUtf8("正在连接设备......");
+// A download waits for the controller only with a program that compiled, and says both.
+const QString kWaiting = QString::fromUtf8("编译成功，等待控制器……");
 const QString kCompiling = QString::fromUtf8("正在编译......");
 const QString kConnecting = QString::fromUtf8("连接控制器....");
 const QString kDone = QString::fromUtf8("下载成功！");
@@ -260,7 +261,7 @@ private slots:
 
         QCOMPARE(waitingChecks, 1);
         QVERIFY(!mounted.isEmpty());
-        QVERIFY2(hint.contains(QString::fromUtf8("USB")), qPrintable(hint));
+        QCOMPARE(hint, QString::fromUtf8("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。"));
         QCOMPARE(watch.states, (QStringList{kCompiling, kWaiting, kConnecting, kDone}));
         QCOMPARE(watch.arguments.mid(2), (QStringList{"TARGET_NAME=Demo42", "USER_TASK_NUMBER=2"}));
         QCOMPARE(watch.arguments.value(1), folder.example(4) + QStringLiteral("/build/gcc"));

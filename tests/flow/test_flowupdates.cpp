@@ -741,6 +741,9 @@ private slots:
         QTest::newRow("image of another model") << true << QByteArray("RV1753") << QString::fromUtf8("下载失败！")
                                                 << QString::fromUtf8("固件与控制器型号不符，没有写入控制器。") << false
                                                 << false;
+        // No image at all is no image of another model: none comes with the program.
+        QTest::newRow("no image carried") << true << QByteArray() << QString::fromUtf8("下载失败！")
+                                          << QString::fromUtf8("本程序没有附带 RV 157 控制器的固件。") << false << false;
     }
     void firmwareUpdateOntoTheDisk()
     {
@@ -751,7 +754,10 @@ private slots:
         QFETCH(bool, copied);
         QFETCH(bool, fromNotice);
         const QByteArray stored = image(QByteArray::fromHex("00000456"), projectId);
-        QVERIFY(writeFile(firmwareFile(4), stored));
+        if (projectId.isNull())
+            QFile::remove(firmwareFile(4));
+        else
+            QVERIFY(writeFile(firmwareFile(4), stored));
         FakeDisk disks;
         disks.install();
         const QString stick = disks.addDisk("sdb", "SanDisk", "Cruzer");

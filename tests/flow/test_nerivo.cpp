@@ -1512,6 +1512,126 @@ private slots:
         QVERIFY2(run.log.startsWith("[Info   ] <> Starting Brikka version \"1.5.19\""), qPrintable(run.log.left(300)));
         QVERIFY(!QFileInfo(installed.path() + "/log").isDir());
     }
+
+private:
+    // A copy of this program in a folder of its own with the SDK folders beside it; empty,
+    // with the reason, when this build laid out no SDK tree.
+    QString installWithSdk(const QTemporaryDir &installed, const QStringList &kinds, QString *why)
+    {
+        const QString example = sdk_build::exampleFolder(QStringLiteral("Nerivo1"), why);
+        if (example.isEmpty())
+            return QString();
+        const QString sdk = QFileInfo(example + "/../..").canonicalFilePath();
+        const QString copy = installed.filePath("test_nerivo");
+        if (!QFile::copy(QCoreApplication::applicationFilePath(), copy)
+            || !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+            || !QDir().mkpath(installed.filePath("Nerivo_GCC"))) {
+            *why = "cannot lay out the copy";
+            return QString();
+        }
+        for (const QString &kind : kinds)
+            if (QProcess::execute("cp", {"-a", sdk + "/" + kind, installed.filePath("Nerivo_GCC")}) != 0) {
+                *why = "cannot copy the SDK folder " + kind;
+                return QString();
+            }
+        return copy;
+    }
+
+private slots:
+    // RV 153 (met as its own disk) and then only a memory stick, a real loop-mounted file
+    // system: Download says the program compiled and what it waits for, asks once about the
+    // stick, runs make once in RV 153's folder and puts RV 153's image on the stick; the model
+    // stays RV 153. In the interface language, through the program's own start-up.
+    void stickGetsTheChosenModelsImage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QString>("waiting");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("Chinese") << "zh_CN.UTF-8" << QString::fromUtf8("下载成功！")
+                                 << QString::fromUtf8("编译成功，等待控制器…… | 请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。")
+                                 << QString::fromUtf8("SanDisk Cruzer（%1）不是已知的控制器磁盘。");
+        QTest::newRow("English") << "en_US.UTF-8" << QStringLiteral("Download Success!")
+                                 << QStringLiteral("Compiled, now waiting… | Connect the controller with its USB "
+                                                   "cable: the download starts when its disk appears.")
+                                 << QStringLiteral("SanDisk Cruzer (%1) is not a known controller disk.");
+    }
+    void stickGetsTheChosenModelsImage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, done);
+        QFETCH(QString, waiting);
+        QFETCH(QString, question);
+        if (geteuid() != 0)
+            QSKIP("loop mounts need root");
+        freshHome();
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        QString why;
+        const QString copy = installWithSdk(installed, {"Nerivo1", "Nerivo1753"}, &why);
+        if (copy.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString delivered = home.path() + "/stick-image";
+        QProcessEnvironment env = roadEnvironment("stick", locale);
+        env.insert("NV_DRIVE_DELIVERED", delivered);
+        const Run run = driveWith(env, {}, copy);
+        QVERIFY2(!run.out.contains("no loop mount"), qPrintable(run.out));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QVERIFY2(run.out.contains("first download ended: " + done), qPrintable(run.out));
+        QVERIFY2(run.out.contains("model after the controller's disk: 14"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("waiting: " + waiting + "\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("second download ended: " + done), qPrintable(run.out));
+        QVERIFY2(run.out.contains("questions: 1\n"), qPrintable(run.out));
+        const QString question1 = run.out.section("question: ", 1, 1).section('\n', 0, 0);
+        QVERIFY2(question1.startsWith(question.section("%1", 0, 0)), qPrintable(question1));
+        const QString folder = installed.filePath("Nerivo_GCC/Nerivo1753/example");
+        QVERIFY2(run.out.contains("make runs: " + folder + "/build/gcc\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("model at the end: 14"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("on the stick: Demo42.tq1\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+        QProcess reader;
+        reader.start("python3", {NV_IMAGE_READER, delivered, folder + "/build/gcc/objects/Demo42.tq1"});
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError()).trimmed(), QStringLiteral("ok"));
+    }
+
+    // A copy of the program that carries no firmware and no AI vision module package, a
+    // controller's disk plugged in: the firmware update and the module's Download each say
+    // that none comes with the program, in the interface language; nothing reaches the disk.
+    void missingFilesAreNamed_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Chinese") << "zh_CN.UTF-8"
+                                 << QStringList{QString::fromUtf8("entry: 固件升级"),
+                                                QString::fromUtf8("firmware update ended: 下载失败！ | 本程序没有附带 RV 157 控制器的固件。"),
+                                                "on the controller's disk: \n",
+                                                QString::fromUtf8("vision module download: 本程序没有附带“人脸识别”的固件包。")};
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << QStringList{"entry: Firmware update",
+                                                "firmware update ended: Download Failed! | No firmware for the RV 157 controller "
+                                                "comes with this program.",
+                                                "on the controller's disk: \n",
+                                                QStringLiteral("vision module download: No firmware package for \"Face recognition\" comes "
+                                                               "with this program.")};
+    }
+    void missingFilesAreNamed()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, lines);
+        freshHome();
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        const QString copy = installed.filePath("test_nerivo");
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(!QFileInfo::exists(installed.filePath("firmwares")));
+        const Run run = driveWith(roadEnvironment("nofiles", locale), {}, copy);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        for (const QString &line : lines)
+            QVERIFY2(run.out.contains(line), qPrintable(line + "\n---\n" + run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+    }
 };
 
 // The program's own start-up is run here too, as a child of the tests, with a hand on it.

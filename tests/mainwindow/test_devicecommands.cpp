@@ -74,6 +74,7 @@ struct FakeDevice : device::DownloadService,
     QList<Download> downloads;
     QByteArray probeReply;
     QList<int> probes;
+    bool answered = false;
     QList<QPair<int, QString>> upgrades;
     bool bluetoothOn = true;
     bool bluetoothConnected = false;
@@ -121,19 +122,27 @@ struct FakeDevice : device::DownloadService,
         ++serviceCalls;
         opens.append({n, b, t});
         open = openSucceeds;
+        answered = false;
         openedName = openSucceeds ? n : QString();
         openedBaud = openSucceeds ? b : 0;
         return openSucceeds;
     }
-    void closeSerialPort() override { ++serviceCalls; ++closes; open = false; }
+    void closeSerialPort() override { ++serviceCalls; ++closes; open = false; answered = false; }
     QByteArray probeController(int type, int timeout) override
     {
         probes << type;
         Q_UNUSED(timeout)
         return probeReply;
     }
+    // As the serial channel does: linked once the controller answered the probe over the
+    // open port.
     bool isChannelLinked() override { return false; }
-    void linkChannel() override {}
+    bool isChannelAnswered() override { return open && answered; }
+    void linkChannel() override
+    {
+        if (open)
+            answered = !probeController(CommonHelper::instance()->type, 600).isEmpty();
+    }
     void unlinkChannel() override {}
     QString tcpLocalAddress() override { return QString(); }
     void setTcpHost(const QString &) override {}
@@ -656,8 +665,10 @@ private slots:
         QVERIFY(!window->toolBar()->serialPortButton->isChecked());
 
         fake.ports = QStringList{"ttyA"};
+        fake.probeReply = QByteArray("qz");
         window->onSerialPort(true);
         QVERIFY(fake.open);
+        QVERIFY(fake.isChannelAnswered());
         const int closes = fake.closes;
         window->onSerialPort(false);
         QVERIFY(!fake.open);

@@ -290,9 +290,11 @@ private slots:
         QCOMPARE(driver.choosers, usb ? 0 : 1);
         QCOMPARE(SerialPort::instance()->isOpen(), usb);
         QTRY_COMPARE(portButton()->isChecked(), usb);
-        if (usb && play) {
+        if (usb) {
+            // The port opened is asked once; the robot's answer shows the link and lets Play run.
             QVERIFY(robot->waitForFrames(1));
-            QVERIFY(playButton()->isChecked());
+            QCOMPARE(robot->frames().size(), 1);
+            QCOMPARE(playButton()->isChecked(), play);
         } else {
             QVERIFY(!playButton()->isChecked());
             QTest::qWait(100);
@@ -330,24 +332,82 @@ private slots:
         QVERIFY(SerialPort::instance()->isOpen());
     }
 
-    // Plugging a port in opens it when none is open; unplugging the open one closes it.
+    // Plugging a port in opens it when none is open; unplugging the open one closes it. The
+    // link shows once the robot behind the port answered; a port where nothing answers opens
+    // and still shows no link.
     void plugAndUnplug()
     {
         Setting::instance()->autoLinkSerial = true;
         makeWindow(16);
+        emit USBListener::instance()->added(first->endA());
+        QVERIFY(SerialPort::instance()->isOpen());
+        QCOMPARE(SerialPort::s_portName, first->endA());
+        QTRY_VERIFY(portButton()->isChecked());
+        QVERIFY(portButton()->toolTip().endsWith(first->endA()));
+        // Another port plugged in leaves the open one alone.
+        emit USBListener::instance()->added(second->endA());
+        QCOMPARE(SerialPort::s_portName, first->endA());
+        emit USBListener::instance()->removed(second->endA());
+        QVERIFY(SerialPort::instance()->isOpen());
+        emit USBListener::instance()->removed(first->endA());
+        QVERIFY(!SerialPort::instance()->isOpen());
+        QTRY_VERIFY(!portButton()->isChecked());
+
         emit USBListener::instance()->added(second->endA());
         QVERIFY(SerialPort::instance()->isOpen());
         QCOMPARE(SerialPort::s_portName, second->endA());
-        QTRY_VERIFY(portButton()->isChecked());
-        // Another port plugged in leaves the open one alone.
-        emit USBListener::instance()->added(first->endA());
-        QCOMPARE(SerialPort::s_portName, second->endA());
-        emit USBListener::instance()->removed(first->endA());
-        QVERIFY(SerialPort::instance()->isOpen());
-        emit USBListener::instance()->removed(second->endA());
-        QVERIFY(!SerialPort::instance()->isOpen());
-        QTRY_VERIFY(!portButton()->isChecked());
+        QTest::qWait(200);
+        QVERIFY(!portButton()->isChecked());
+        QVERIFY(!CommChannelInstance::instance()->isAnswered());
         Setting::instance()->autoLinkSerial = false;
+    }
+
+    // The port button on a port where nothing answers (the far end of a pty nobody reads, as
+    // a built-in ttyS0) opens it, asks, and shows no link: the button stays off and the toast
+    // names the port and what to check, in the interface language; on the robot's port the
+    // link shows with the port's name.
+    void linkShowsOnlyOnceAControllerAnswered_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("robotPort");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("Chinese, nothing answers") << int(Language::ChineseSimplified) << false
+                                                  << QString::fromUtf8("提示|%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。");
+        QTest::newRow("English, nothing answers") << int(Language::English) << false
+                                                  << QStringLiteral("Tips|No controller answered on %1. Check that the controller is "
+                                                                    "switched on and connected by its USB cable, or choose another port.");
+        QTest::newRow("English, the robot answers") << int(Language::English) << true << QString();
+    }
+    void linkShowsOnlyOnceAControllerAnswered()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, robotPort);
+        QFETCH(QString, toast);
+        Language::instance()->loadTranslator(Language::Id(language));
+        makeWindow(16);
+        ModalDriver driver;
+        const QString port = robotPort ? first->endA() : second->endA();
+        driver.choose = port;
+        NotificationWidget *before = NotificationWidget::current();
+
+        QTest::mouseClick(portButton(), Qt::LeftButton);
+        QCOMPARE(driver.choosers, 1);
+        QVERIFY(SerialPort::instance()->isOpen());
+        QCOMPARE(SerialPort::s_portName, port);
+        QCOMPARE(CommChannelInstance::instance()->isAnswered(), robotPort);
+        if (robotPort) {
+            QTRY_VERIFY(portButton()->isChecked());
+            QVERIFY(portButton()->toolTip().endsWith(port));
+            QCOMPARE(toastNow(before), QString());
+        } else {
+            QTest::qWait(200);
+            QVERIFY(!portButton()->isChecked());
+            QCOMPARE(toastNow(before), toast.arg(port));
+            // A second click chooses again instead of closing a link that never was.
+            QTest::mouseClick(portButton(), Qt::LeftButton);
+            QCOMPARE(driver.choosers, 2);
+        }
+        Language::instance()->loadTranslator(Language::ChineseSimplified);
     }
 
     // The key-chord tool action makes one tools dialog and shows that same one again, beside

@@ -30,6 +30,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -72,6 +73,8 @@ public:
     std::function<bool(buildDialog *)> done;
     bool finished = false;
     bool opened = false;
+    // The answer given to the stick question.
+    QMessageBox::StandardButton answer = QMessageBox::No;
 
     DialogWatcher()
     {
@@ -93,10 +96,10 @@ private:
             chooser->reject();
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             texts << QStringLiteral("box: ") + box->text();
-            if (QAbstractButton *no = box->button(QMessageBox::No))
-                no->click();
+            if (QAbstractButton *button = box->button(answer))
+                button->click();
             else
-                box->done(QMessageBox::No);
+                box->done(answer);
         } else if (auto *dialog = qobject_cast<buildDialog *>(modal)) {
             opened = true;
             if (texts.isEmpty() || texts.last() != dialog->statusText())
@@ -106,6 +109,12 @@ private:
                     taken << it.key();
                     if (!folder.isEmpty())
                         dialog->grab().save(QDir(folder).filePath(it.key()));
+                    // Under a real X server, the whole screen as the user sees it.
+                    const QString screen = qEnvironmentVariable("KT_SCREEN_SHOTS");
+                    if (!screen.isEmpty() && QGuiApplication::primaryScreen()) {
+                        QTest::qWait(300);
+                        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(screen).filePath(it.key()));
+                    }
                 }
             }
             finished = done(dialog);
@@ -142,8 +151,10 @@ private:
     }
 
     // A block of the first category dragged onto the canvas, the project saved and opened
-    // again: what Download then builds is what the IDE wrote to the project file.
-    void makeSavedProgram()
+    // again: what Download then builds is what the IDE wrote to the project file. Without
+    // `reopen` the program stays as dragged (a project file names RV 153 as RV 157, whose
+    // type opening it then takes).
+    void makeSavedProgram(bool reopen = true)
     {
         QToolButton *category = window->categories()->findChildren<QToolButton *>().value(0);
         QVERIFY(category);
@@ -162,6 +173,8 @@ private:
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(vp, &release);
         QTRY_VERIFY(window->isProjectModified());
+        if (!reopen)
+            return;
         const QString project = temp.filePath(QStringLiteral("download.kvj"));
         QVERIFY(window->writeProjectFile(project));
         QVERIFY(window->loadProjectFile(project));
@@ -246,18 +259,23 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<bool>("compiles");
-        QTest::newRow("Chinese, compile error") << int(Language::ChineseSimplified) << "zh" << false;
-        QTest::newRow("English, compile error") << int(Language::English) << "en" << false;
-        QTest::newRow("Chinese, built") << int(Language::ChineseSimplified) << "zh" << true;
-        QTest::newRow("English, built") << int(Language::English) << "en" << true;
+        QTest::addColumn<QString>("waiting");
+        const QString zh = QString::fromUtf8("编译成功，等待控制器……\n请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
+        const QString en = QStringLiteral("Compiled, now waiting…\nPlug in the USB cable; its disk appears.");
+        QTest::newRow("Chinese, compile error") << int(Language::ChineseSimplified) << "zh" << false << zh;
+        QTest::newRow("English, compile error") << int(Language::English) << "en" << false << en;
+        QTest::newRow("Chinese, built") << int(Language::ChineseSimplified) << "zh" << true << zh;
+        QTest::newRow("English, built") << int(Language::English) << "en" << true << en;
     }
     // With no controller anywhere, Download builds at once: a compile error shows with the
-    // compiler's words and nothing waits; a program that builds waits, saying what to plug in.
+    // compiler's words and nothing waits; a program that builds waits, saying that it compiled
+    // and then what it waits for.
     void noControllerPlugged()
     {
         QFETCH(int, language);
         QFETCH(QString, suffix);
         QFETCH(bool, compiles);
+        QFETCH(QString, waiting);
         Language::instance()->loadTranslator(Language::Id(language));
         TRText::instance()->init();
         FakeDisk disks;
@@ -273,8 +291,6 @@ private slots:
         }
         makeWindow(4);
         makeSavedProgram();
-        const QString waiting = key("k_connect_controller") + QLatin1Char('\n')
-                                + buildDialog::tr("请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。");
         DialogWatcher watcher;
         watcher.folder = shots;
         const QString shot = (compiles ? "nodisk_waiting_" : "nodisk_compile_error_") + suffix + ".png";
@@ -294,10 +310,28 @@ private slots:
         }
     }
 
-    // A memory stick alone: the user is asked before anything is written to it; turned down,
-    // nothing lands there.
+    // A memory stick alone: the user is asked before anything is written to it. Turned down,
+    // the stick is left alone, the dialog says so and waits on for the controller (no failure:
+    // the user chose), whose disk plugged in later gets the program; nothing is asked twice.
+    void unknownDriveIsAsked_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("keptOut");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("Chinese") << int(Language::ChineseSimplified)
+                                 << QString::fromUtf8("没有写入这个磁盘\n请用 USB 线连接控制器：控制器的磁盘出现后就开始下载。")
+                                 << QString::fromUtf8("下载成功！");
+        QTest::newRow("English") << int(Language::English)
+                                 << QStringLiteral("Nothing went onto this disk\nPlug in the USB cable; its disk appears.")
+                                 << QStringLiteral("Download succeeded!");
+    }
     void unknownDriveIsAsked()
     {
+        QFETCH(int, language);
+        QFETCH(QString, keptOut);
+        QFETCH(QString, done);
+        Language::instance()->loadTranslator(Language::Id(language));
+        TRText::instance()->init();
         FakeDisk disks;
         disks.install();
         const QString stick = disks.addDisk(QStringLiteral("sdb"), QStringLiteral("SanDisk"), QStringLiteral("Cruzer"));
@@ -305,12 +339,61 @@ private slots:
         makeWindow(4);
         makeSavedProgram();
         DialogWatcher watcher;
-        watcher.done = [](buildDialog *d) { return d->statusText() == key("k_connect_controller_fail") + key("k_please_check_device"); };
+        watcher.folder = shots;
+        watcher.shots.insert(QStringLiteral("stick_kept_out_%1.png").arg(language == int(Language::English) ? "en" : "zh"),
+                             [keptOut](buildDialog *d) { return d->statusText() == keptOut; });
+        QString controller;
+        bool stillWaiting = false;
+        watcher.done = [&](buildDialog *d) {
+            if (controller.isEmpty() && d->statusText() == keptOut) {
+                stillWaiting = d->cancelButton()->text() == key("k_cancel") && d->progressBar()->isVisible()
+                               && d->iconPath() == QStringLiteral(":/download-icon-30x30.png");
+                controller = disks.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
+            }
+            return d->statusText() == done;
+        };
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
         QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
         QVERIFY2(watcher.texts.first().startsWith(QStringLiteral("box: ")) && watcher.texts.first().contains(QLatin1String("SanDisk Cruzer")),
                  qPrintable(watcher.texts.join(" | ")));
+        QCOMPARE(watcher.texts.filter(QStringLiteral("box: ")).size(), 1);
+        QVERIFY(stillWaiting);
         QVERIFY(QDir(stick).entryList(QDir::Files).isEmpty());
+        const QString name = sdk->lastArguments(4).section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(readAll(controller + "/" + name + ".bin").size(), 300);
+    }
+
+    // RV 153 chosen and only a memory stick plugged in, a real mounted file system: the user
+    // agrees once, make runs once in RV 153's folder, the stick gets RV 153's .tq1 image and
+    // the controller stays RV 153 (a stick tells no model).
+    void stickGetsTheChosenModelsImage()
+    {
+        FakeDisk disks;
+        QString whyNot;
+        QString stick = disks.addLoopDisk(QStringLiteral("sdb"), QStringLiteral("SanDisk"), QStringLiteral("Cruzer"), &whyNot);
+        if (stick.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no loop mount here: ") + whyNot));
+        disks.install();
+        QVERIFY(sdk->addSizedMakefile(4, 300));
+        QVERIFY(sdk->addSizedMakefile(14, 400));
+        makeWindow(14);
+        makeSavedProgram(false);
+        QVERIFY(window->canvas()->sourceCode(1).contains(QStringLiteral("user_main")));
+        DialogWatcher watcher;
+        watcher.answer = QMessageBox::Yes;
+        watcher.done = [](buildDialog *d) { return d->cancelButton()->text() == key("k_confirm"); };
+        QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
+        QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QCOMPARE(watcher.texts.filter(QStringLiteral("box: ")).size(), 1);
+        QCOMPARE(watcher.texts.last(), buildDialog::tr("下载成功！"));
+        QCOMPARE(CommonHelper::instance()->type, 14);
+        QCOMPARE(sdk->lastArguments(4), QString());
+        const QString name = sdk->lastArguments(14).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY(!name.isEmpty());
+        const QByteArray built = readAll(sdk->exampleFolder(14) + "/build/gcc/objects/" + name + ".tq1");
+        QCOMPARE(built.size(), 400);
+        QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList{name + ".tq1"});
+        QCOMPARE(readAll(stick + "/" + name + ".tq1"), built);
     }
 
     void overYmodem_data()
@@ -434,6 +517,47 @@ private slots:
         QVERIFY(info.endsWith(buildDialog::tr("新版本：") + QStringLiteral("V2.0.4")));
         QCOMPARE(watcher.texts.last(), buildDialog::tr("固件升级成功！"));
         QCOMPARE(readAll(disk + QStringLiteral("/UPDATE.bin")), firmware);
+    }
+
+    // The toolbar's firmware command with no firmware carried for the controller plugged in:
+    // the dialog says that none comes with the program (nothing is damaged), in the interface
+    // language, and offers no Start.
+    void firmwareUpgradeWithNoneCarried_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Chinese") << int(Language::ChineseSimplified) << QString::fromUtf8("本程序没有附带 RV 157 控制器的固件。");
+        QTest::newRow("English") << int(Language::English)
+                                 << QStringLiteral("No firmware for the RV 157 controller comes with this program.");
+    }
+    void firmwareUpgradeWithNoneCarried()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, said);
+        Language::instance()->loadTranslator(Language::Id(language));
+        TRText::instance()->init();
+        FakeDisk disks;
+        disks.install();
+        const QString disk = disks.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"),
+                                           QStringLiteral("Flash Robot Disk"));
+        QVERIFY(!QFile::exists(sdk->applicationFolder() + QStringLiteral("/firmwares/Nerivo1/UPDATE.bin")));
+        makeWindow(4);
+
+        DialogWatcher watcher;
+        watcher.folder = shots;
+        watcher.shots.insert(QStringLiteral("firmware_none_%1.png").arg(language == int(Language::English) ? "en" : "zh"),
+                             [said](buildDialog *d) { return d->statusText() == said; });
+        bool startOffered = true;
+        watcher.done = [&](buildDialog *d) {
+            if (d->statusText() != said)
+                return false;
+            startOffered = d->startButton()->isEnabled();
+            return true;
+        };
+        window->toolBar()->OnControlUpdate();
+        QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY(!startOffered);
+        QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList());
     }
 };
 

@@ -17,9 +17,11 @@
 #include "device/updateui/FWUpgradeDialog.h"
 #include "device/updateui/UpgradeDialog.h"
 
+#include <QDesktopServices>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTimer>
@@ -30,6 +32,16 @@ QByteArray json(const QJsonObject &o)
 {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
+
+// Takes the addresses the dialog opens instead of a browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 } // namespace
 
 class TestUpdatePath : public QObject
@@ -92,6 +104,36 @@ private slots:
         QCOMPARE(FWUpgradeDialog::firmwareType(), QString("TN7753"));
         dialog->close();
         firmware->close();
+    }
+
+    // A forced release offered at start: the dialog the main window makes opens the release
+    // page at once and can neither be put off nor be asked a second time: OK and Cancel are
+    // both off, and a click on either does nothing.
+    void forcedReleaseFromTheMainWindow()
+    {
+        server->setBody(appQuery, json({{"state", 1}, {"appversion", "9.9.9"}, {"appurl", server->url("/forced")},
+                                        {"content", "必须更新"}, {"en_content", "must update"},
+                                        {"ftzw_content", "必須更新"}, {"update", "1"}}));
+        UrlRecorder urls;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+        MainWindow window;
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(window.findChild<UpgradeDialog *>(), 5000);
+        auto *dialog = window.findChild<UpgradeDialog *>();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(urls.opened.size(), 1, 5000);
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("UpgradeDialog_ok"));
+        auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("UpgradeDialog_cancel"));
+        QVERIFY(ok && cancel);
+        QVERIFY(ok->isVisible() && cancel->isVisible());
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!cancel->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(urls.opened.size(), 1);
+        QVERIFY(dialog->isVisible());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        dialog->close();
     }
 
     // Every query failing at once (nothing listens at the service's address): the check the

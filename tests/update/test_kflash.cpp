@@ -15,11 +15,9 @@
 #include "device/SerialPort.h"
 #include "device/update/KFlashReader.h"
 #include "device/updateui/KFlashDialog.h"
-#include "common/widgets/NotificationWidget.h"
 
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -70,17 +68,6 @@ QByteArray image(int size)
     for (int i = 0; i < size; ++i)
         b[i] = char((i * 7 + 3) & 0xFF);
     return b;
-}
-
-QString toastText()
-{
-    NotificationWidget *t = NotificationWidget::current();
-    QStringList texts;
-    if (t)
-        for (QLabel *label : t->findChildren<QLabel *>())
-            if (!label->text().isEmpty())
-                texts << label->text();
-    return texts.join('|');
 }
 
 QString plainText(KFlashDialog &dialog)
@@ -368,10 +355,11 @@ private slots:
         QTest::newRow("manifest without version")
             << QByteArray(R"({"files": [{"address": 0, "bin": "missing.bin"}]})") << "/dev/null"
             << "人脸识别 固件升级新版本：" << "下载失败！";
+        // What stops a download before it starts is said in the dialog, where the pupil looks.
         QTest::newRow("no port chosen") << QByteArray(R"({"version": "2.0", "files": []})") << ""
-                                        << "人脸识别 固件升级新版本：2.0" << "toast:请选择一个串口";
+                                        << "人脸识别 固件升级新版本：2.0" << "请选择一个串口";
         QTest::newRow("no package") << QByteArray() << "/dev/null" << "人脸识别 固件升级"
-                                    << "toast:,文件不存在";
+                                    << "本程序没有附带“人脸识别”的固件包。";
     }
 
     void dialogRefusals()
@@ -389,10 +377,8 @@ private slots:
         KFlashDialog dialog;
         QCOMPARE(plainText(dialog), heading);
         QTest::mouseClick(dialog.findChild<QPushButton *>("KFlashDialog_download"), Qt::LeftButton);
-        if (outcome.startsWith("toast:"))
-            QVERIFY2(toastText().endsWith(outcome.mid(6)), qPrintable(toastText()));
-        else
-            QCOMPARE(plainText(dialog), heading + "\n" + outcome);
+        QCOMPARE(plainText(dialog), heading + "\n" + outcome);
+        QCOMPARE(dialog.outcomeText(), outcome);
         SerialPort::setPortLister(nullptr);
     }
 };

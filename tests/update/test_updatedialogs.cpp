@@ -211,6 +211,7 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(urls.opened.size(), 1);
         QVERIFY(!dialog->findChild<QPushButton *>("UpgradeDialog_cancel")->isEnabled());
+        QVERIFY(!dialog->findChild<QPushButton *>("UpgradeDialog_ok")->isEnabled());
     }
 
     void ignoringAVersionTwiceKeepsItOnce()
