@@ -485,6 +485,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!completed.isEmpty(), 5000);
         QCOMPARE(completed.at(0).at(0).toBool(), true);
         QCOMPARE(completed.at(0).at(1).toString(), QStringLiteral("与设备的连接中断"));
+        // The cancel bytes cross the pty when the machine gets to them; then no more follow.
+        QTRY_COMPARE_WITH_TIMEOUT(robot->count(Ymodem::CodeCan), 5, 3000);
         QTest::qWait(200);
         QCOMPARE(robot->count(Ymodem::CodeCan), 5);
     }
