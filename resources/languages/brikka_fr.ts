@@ -1454,6 +1454,22 @@
         <source>文件没有完整写入</source>
         <translation>le fichier n&apos;a pas été écrit entièrement</translation>
     </message>
+    <message>
+        <source>一个脚本中上下相接的积木超过 %1 个</source>
+        <translation>un script a plus de %1 blocs emboîtés les uns sous les autres</translation>
+    </message>
+    <message>
+        <source>一个函数的参数超过 %1 个</source>
+        <translation>une fonction a plus de %1 entrées</translation>
+    </message>
+    <message>
+        <source>不能接在这里：一个脚本中上下相接的积木最多 %1 个</source>
+        <translation>Impossible de l&apos;emboîter ici : un script contient au plus %1 blocs les uns sous les autres</translation>
+    </message>
+    <message>
+        <source>不能接在这里：积木嵌套太深，保存后的文件将无法打开</source>
+        <translation>Impossible de l&apos;emboîter ici : les blocs seraient trop imbriqués pour que le fichier enregistré s&apos;ouvre</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -1575,6 +1591,10 @@
     <message>
         <source>函数名以存在,不能重复定义</source>
         <translation>Ce nom de fonction existe déjà et ne peut pas être défini deux fois</translation>
+    </message>
+    <message>
+        <source>一个函数最多可以有 %1 个参数</source>
+        <translation>Une fonction peut avoir au plus %1 entrées</translation>
     </message>
 </context>
 <context>
