@@ -176,9 +176,9 @@ QJsonObject ProjectIO::toJson(const ProjectContent &content)
 QString ProjectIO::joinRefusal(const BlockJson::Extent &a, const BlockJson::Extent &b)
 {
     if (a.depth + b.depth > BlockJson::kMaxDepth)
-        return tr("不能接在这里：一个脚本中上下相接的积木最多 %1 个").arg(BlockJson::kMaxDepth);
+        return tr("不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木").arg(BlockJson::kMaxDepth);
     if (kStackNestingInDocument + a.nesting + b.nesting > kMaxDocumentNesting)
-        return tr("不能接在这里：积木嵌套太深，保存后的文件将无法打开");
+        return tr("不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开");
     return QString();
 }
 

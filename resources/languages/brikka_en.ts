@@ -1463,12 +1463,12 @@
         <translation>a function has more than %1 inputs</translation>
     </message>
     <message>
-        <source>不能接在这里：一个脚本中上下相接的积木最多 %1 个</source>
-        <translation>Cannot join here: a script holds at most %1 blocks one below the other</translation>
+        <source>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</source>
+        <translation>Cannot join here: together the two stacks are longer than the %1 blocks one below the other that a script may hold</translation>
     </message>
     <message>
-        <source>不能接在这里：积木嵌套太深，保存后的文件将无法打开</source>
-        <translation>Cannot join here: the blocks would nest too deeply for the saved file to open</translation>
+        <source>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</source>
+        <translation>Cannot join here: together the two stacks nest too deeply for a saved file to open again</translation>
     </message>
 </context>
 <context>

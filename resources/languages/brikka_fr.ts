@@ -1463,12 +1463,12 @@
         <translation>une fonction a plus de %1 entrées</translation>
     </message>
     <message>
-        <source>不能接在这里：一个脚本中上下相接的积木最多 %1 个</source>
-        <translation>Impossible de l&apos;emboîter ici : un script contient au plus %1 blocs les uns sous les autres</translation>
+        <source>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</source>
+        <translation>Impossible de l&apos;emboîter ici : ensemble, les deux piles dépassent les %1 blocs les uns sous les autres qu&apos;un script peut contenir</translation>
     </message>
     <message>
-        <source>不能接在这里：积木嵌套太深，保存后的文件将无法打开</source>
-        <translation>Impossible de l&apos;emboîter ici : les blocs seraient trop imbriqués pour que le fichier enregistré s&apos;ouvre</translation>
+        <source>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</source>
+        <translation>Impossible de l&apos;emboîter ici : ensemble, les deux piles s&apos;imbriquent trop profondément pour qu&apos;un fichier enregistré s&apos;ouvre de nouveau</translation>
     </message>
 </context>
 <context>

@@ -1463,12 +1463,12 @@
         <translation>한 함수의 입력이 %1개를 넘습니다</translation>
     </message>
     <message>
-        <source>不能接在这里：一个脚本中上下相接的积木最多 %1 个</source>
-        <translation>여기에 이을 수 없습니다: 한 스크립트에는 위아래로 이어진 블록이 최대 %1개입니다</translation>
+        <source>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</source>
+        <translation>여기에 이을 수 없습니다: 두 스택을 합치면 한 스크립트가 담을 수 있는 위아래로 이어진 블록 %1개보다 깁니다</translation>
     </message>
     <message>
-        <source>不能接在这里：积木嵌套太深，保存后的文件将无法打开</source>
-        <translation>여기에 이을 수 없습니다: 블록이 너무 깊이 중첩되어 저장한 파일을 열 수 없게 됩니다</translation>
+        <source>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</source>
+        <translation>여기에 이을 수 없습니다: 두 스택을 합치면 너무 깊이 중첩되어 저장한 파일을 다시 열 수 없게 됩니다</translation>
     </message>
 </context>
 <context>

@@ -1463,12 +1463,12 @@
         <translation>一个函数的参数超过 %1 个</translation>
     </message>
     <message>
-        <source>不能接在这里：一个脚本中上下相接的积木最多 %1 个</source>
-        <translation>不能接在这里：一个脚本中上下相接的积木最多 %1 个</translation>
+        <source>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</source>
+        <translation>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</translation>
     </message>
     <message>
-        <source>不能接在这里：积木嵌套太深，保存后的文件将无法打开</source>
-        <translation>不能接在这里：积木嵌套太深，保存后的文件将无法打开</translation>
+        <source>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</source>
+        <translation>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</translation>
     </message>
 </context>
 <context>

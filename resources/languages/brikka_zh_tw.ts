@@ -1463,12 +1463,12 @@
         <translation>一個函式的參數超過 %1 個</translation>
     </message>
     <message>
-        <source>不能接在这里：一个脚本中上下相接的积木最多 %1 个</source>
-        <translation>不能接在這裡：一個腳本中上下相接的積木最多 %1 個</translation>
+        <source>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</source>
+        <translation>不能接在這裡：兩段積木合起來長於一個腳本所能容納的 %1 個上下相接的積木</translation>
     </message>
     <message>
-        <source>不能接在这里：积木嵌套太深，保存后的文件将无法打开</source>
-        <translation>不能接在這裡：積木巢狀太深，儲存後的檔案將無法開啟</translation>
+        <source>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</source>
+        <translation>不能接在這裡：兩段積木合起來巢狀太深，儲存後的檔案將無法再開啟</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,14 @@
 // Long stacks on the canvas of the real main window, built on the program's own start-up: a
 // stack dragged by mouse under the first block of another joins it while the script stays
-// within the longest a script may hold, and beyond that lies free where it was let go and the
-// canvas says why; the script so made saves and opens again, and undo takes the drop back.
+// within the longest a script may hold and the nesting a project file holds, and beyond that
+// lies free where it was let go and the canvas says why; the script so made saves and opens
+// again, and undo takes the drop back.
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "blocks/BlockJson.h"
+#include "blocks/BlockMetrics.h"
 #include "blocks/KVBlockBase.h"
+#include "blocks/KVBlockShapeBase.h"
 #include "common/Config.h"
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
@@ -26,6 +29,16 @@ QJsonArray waits(const QString &prefix, int count)
     QJsonArray stack;
     for (int i = 0; i < count; ++i)
         stack.append(QJsonArray{"controlWait", prefix + QString::number(i), "1"});
+    return stack;
+}
+
+// count C blocks, each in the mouth of the one above it, around one block; the outermost is
+// prefix0, the block inside prefixinner.
+QJsonArray nested(const QString &prefix, int count)
+{
+    QJsonArray stack{QJsonArray{"controlWait", prefix + QStringLiteral("inner"), "1"}};
+    for (int i = count - 1; i >= 0; --i)
+        stack = QJsonArray{QJsonArray{"controlFor", prefix + QString::number(i), "3", stack}};
     return stack;
 }
 
@@ -109,21 +122,25 @@ private slots:
 
     void cleanup() { window.reset(); }
 
-    // Opens the long and the short stack side by side and drags the short one by mouse in
-    // under the long one's first block.
-    void dropShortUnderLong(int longer, int shorter)
+    // Opens the two stacks side by side and drags the second one by mouse in under the first
+    // one's first block (into its mouth when it has one).
+    void dropUnderFirst(const QJsonArray &upper, const QJsonArray &lower)
     {
-        const QString path = writeProject("two.kvj", QJsonArray{QJsonArray{40, 40, waits("a", longer)},
-                                                              QJsonArray{600, 40, waits("b", shorter)}});
+        const QString path =
+            writeProject("two.kvj", QJsonArray{QJsonArray{40, 40, upper}, QJsonArray{600, 40, lower}});
         window->openScript(path, false);
         QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
         ScriptsPane *canvas = window->canvas();
         KVBlockBase *first = KVBlockBase::findBlock(QStringLiteral("a0"));
         KVBlockBase *shortTop = KVBlockBase::findBlock(QStringLiteral("b0"));
         QVERIFY(first && shortTop);
-        canvas->ensureVisible(first, 50, 50);
+        canvas->ensureVisible(QRectF(first->scenePos(), QSizeF(200, 80)), 50, 50);
         QApplication::processEvents();
-        const QPoint under = canvas->mapFromScene(first->sceneBoundingRect().bottomLeft() + QPointF(6, 3));
+        const QPointF target = first->outline->hasFirstMouth()
+                                   ? first->mapToScene(QPointF(kShapeMouthInset, first->outline->firstMouthY()))
+                                   : first->mapToScene(QPointF(0, first->outline->nextBlockY()));
+        // The block is held at the point pressed, 6 units into it.
+        const QPoint under = canvas->mapFromScene(target + QPointF(6, 6));
         QVERIFY(canvas->viewport()->rect().contains(under));
         dragBlock(canvas, shortTop, under);
     }
@@ -146,13 +163,14 @@ private slots:
         QFETCH(int, longer);
         QFETCH(int, shorter);
         QFETCH(bool, joins);
-        dropShortUnderLong(longer, shorter);
+        dropUnderFirst(waits("a", longer), waits("b", shorter));
         ScriptsPane *canvas = window->canvas();
         KVBlockBase *first = KVBlockBase::findBlock(QStringLiteral("a0"));
         KVBlockBase *shortTop = KVBlockBase::findBlock(QStringLiteral("b0"));
         // In the interface language the start-up chose.
-        const QString refusal = QCoreApplication::translate("ProjectIO", "不能接在这里：一个脚本中上下相接的积木最多 %1 个")
-                                    .arg(BlockJson::kMaxDepth);
+        const QString refusal =
+            QCoreApplication::translate("ProjectIO", "不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木")
+                .arg(BlockJson::kMaxDepth);
         if (joins) {
             QCOMPARE(shortTop->parentBlock(), first);
             QCOMPARE(chainLength(first), longer + shorter);
@@ -171,11 +189,40 @@ private slots:
         QCOMPARE(chainLength(KVBlockBase::findBlock(QStringLiteral("a0"))), joins ? longer + shorter : longer);
     }
 
+    // C blocks nested so deep in both stacks that the project file's arrays would nest deeper
+    // than the JSON reader takes (the file saved could not be opened again): 480 and 28 fit,
+    // one more does not.
+    void dropJoinsWithinTheDeepestNesting_data()
+    {
+        QTest::addColumn<int>("inner");
+        QTest::addColumn<bool>("joins");
+        QTest::newRow("fits") << 28 << true;
+        QTest::newRow("one C block too many") << 29 << false;
+    }
+    void dropJoinsWithinTheDeepestNesting()
+    {
+        QFETCH(int, inner);
+        QFETCH(bool, joins);
+        dropUnderFirst(nested("a", 480), nested("b", inner));
+        KVBlockBase *first = KVBlockBase::findBlock(QStringLiteral("a0"));
+        KVBlockBase *secondTop = KVBlockBase::findBlock(QStringLiteral("b0"));
+        QVERIFY(first && secondTop);
+        const QString refusal = QCoreApplication::translate(
+            "ProjectIO", "不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开");
+        QCOMPARE(secondTop->parentBlock() == first, joins);
+        QCOMPARE(shownLabels(window->canvas()).contains(refusal), !joins);
+        user.files << dir.filePath("nested.kvj");
+        QCOMPARE(window->onSaveAsScriptView(), 0);
+        window->openScript(dir.filePath("nested.kvj"), false);
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
+        QCOMPARE(KVBlockBase::findBlock(QStringLiteral("b0"))->parentBlock() != nullptr, joins);
+    }
+
     // A drop that joined is one step back: undo frees the short stack again, redo joins it.
     void joinedDropUndoes()
     {
         const int longer = BlockJson::kMaxDepth - 3;
-        dropShortUnderLong(longer, 3);
+        dropUnderFirst(waits("a", longer), waits("b", 3));
         QCOMPARE(chainLength(KVBlockBase::findBlock(QStringLiteral("a0"))), longer + 3);
         window->scriptModel()->undo();
         QCOMPARE(chainLength(KVBlockBase::findBlock(QStringLiteral("a0"))), longer);
