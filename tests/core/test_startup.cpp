@@ -337,8 +337,9 @@ private slots:
             stack.append(QJsonArray{"controlWait", QString("w%1").arg(i), "1"});
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QJsonDocument(QJsonObject{{"Version", "3"}, {"Scripts", QJsonArray{QJsonArray{40, 40, stack}}}})
-                       .toJson(QJsonDocument::Compact));
+        // Not QJsonArray{QJsonArray{...}}: clang takes that for a copy of the inner array.
+        const QJsonArray scripts = QJsonArray() << QJsonArray{40, 40, stack};
+        file.write(QJsonDocument(QJsonObject{{"Version", "3"}, {"Scripts", scripts}}).toJson(QJsonDocument::Compact));
         file.close();
 
         QFile::remove(logPath());

@@ -36,9 +36,10 @@ QJsonArray waits(const QString &prefix, int count)
 // prefix0, the block inside prefixinner.
 QJsonArray nested(const QString &prefix, int count)
 {
-    QJsonArray stack{QJsonArray{"controlWait", prefix + QStringLiteral("inner"), "1"}};
+    // Not QJsonArray{QJsonArray{...}}: clang takes that for a copy of the inner array.
+    QJsonArray stack = QJsonArray() << QJsonArray{"controlWait", prefix + QStringLiteral("inner"), "1"};
     for (int i = count - 1; i >= 0; --i)
-        stack = QJsonArray{QJsonArray{"controlFor", prefix + QString::number(i), "3", stack}};
+        stack = QJsonArray() << QJsonArray{"controlFor", prefix + QString::number(i), "3", stack};
     return stack;
 }
 

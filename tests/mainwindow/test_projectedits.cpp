@@ -491,11 +491,13 @@ private slots:
         QJsonArray full{"call", "c2", spec};
         for (const QString &v : values)
             full.append(v);
+        // Not QJsonArray{QJsonArray{...}}: clang takes that for a copy of the inner array.
+        auto stackOf = [](const QJsonArray &block) { return QJsonArray() << block; };
         const QJsonObject project{
             {"Version", "3"},
-            {"Scripts", QJsonArray{QJsonArray{40, 40, QJsonArray{definition}},
-                                   QJsonArray{40, 200, QJsonArray{QJsonArray{"call", "c1", spec}}},
-                                   QJsonArray{40, 300, QJsonArray{full}}}}};
+            {"Scripts", QJsonArray{QJsonArray{40, 40, stackOf(definition)},
+                                   QJsonArray{40, 200, stackOf(QJsonArray{"call", "c1", spec})},
+                                   QJsonArray{40, 300, stackOf(full)}}}};
         const QString path = writeArchive("many.kvj", QJsonDocument(project).toJson(QJsonDocument::Compact),
                                           R"({"version": 1, "actions": []})");
         QVERIFY(!path.isEmpty());
