@@ -1,7 +1,7 @@
 // Time to open project documents at the reader's limits: one block of unknown kind with the
 // most values a block may hold, a comment of one word of the most characters a comment may
-// hold, the most variables, a flat stack of thousands of blocks, and a block made of thousands
-// of arrays. Each is parsed, checked and put onto a fresh canvas as opening a file does.
+// hold, the most variables, a flat stack of the most blocks a script may hold, and a block made
+// of thousands of arrays. Each is parsed, checked and put onto a fresh canvas as opening a file does.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/limits_bench [--repeats N]
 
@@ -30,7 +30,7 @@ QJsonObject document(const QString &kind)
     QJsonObject doc{{"Version", "3"}};
     if (kind == "values") {
         QJsonArray block{"noSuchBlock", "u1"};
-        while (block.size() < BlockJson::kMaxValues)
+        while (block.size() < BlockJson::kMaxBlockElements)
             block.append(block.size());
         stack.append(block);
     } else if (kind == "comment") {
@@ -46,7 +46,7 @@ QJsonObject document(const QString &kind)
     } else if (kind == "long variable") {
         doc.insert("variables", QJsonArray{QString(kMaxCommentChars, 'v')});
     } else if (kind == "flat stack") {
-        for (int i = 0; i < 3000; ++i)
+        for (int i = 0; i < BlockJson::kMaxDepth; ++i)
             stack.append(QJsonArray{"controlWait", QStringLiteral("w%1").arg(i), i});
     } else if (kind == "arrays as a block") {
         QJsonArray block;

@@ -11,6 +11,8 @@
 #include "blocks/RawCode.h"
 #include "app/core/StaticTables.h"
 
+#include <QCborArray>
+#include <QCborValue>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QVarLengthArray>
@@ -636,6 +638,66 @@ KVBlockBase *BlockJson::readBlock(const QJsonArray &block, const QString &shapeH
     if (filled && m_openStacks == 0)
         b->fixArgLayout(true);
     return b;
+}
+
+// Extent ------------------------------------------------------------------------------------
+
+namespace {
+
+// How far below its first block an array reaches, in levels of blocks: read as one block (its
+// reporters and mouths one level below it), and read as a stack (element i at level i); -1 for
+// a stack of no block.
+struct Reach {
+    int asBlock = 0;
+    int asStack = -1;
+};
+
+// Recursion follows the nesting of the arrays, which the JSON reader holds to 1024 levels.
+Reach reachOf(const QCborArray &a, int version, int level, BlockJson::Extent &e)
+{
+    e.nesting = qMax(e.nesting, level);
+    Reach r;
+    bool stackOnly = true;
+    // Read as a block, the elements before its arguments (opcode and id) are never blocks.
+    const int firstArgument = version >= 3 ? 2 : 1;
+    int i = 0;
+    for (const QCborValueRef v : a) {
+        // As an element of a stack, anything that is not an array reads as a block of nothing.
+        int belowElement = 0;
+        if (v.isArray()) {
+            const Reach inner = reachOf(v.toArray(), version, level + 1, e);
+            if (i >= firstArgument)
+                r.asBlock = qMax(r.asBlock, 1 + qMax(inner.asBlock, inner.asStack));
+            belowElement = inner.asBlock;
+        } else {
+            stackOnly = false;
+        }
+        r.asStack = qMax(r.asStack, i + belowElement);
+        ++i;
+    }
+    if (!stackOnly)
+        e.longestBlock = qMax(e.longestBlock, int(a.size()));
+    const QString op = a.isEmpty() ? QString() : a.at(0).toString();
+    if (op == kOpCall || op == kOpProcDef) {
+        const QCborValue spec = a.at(version >= 3 ? 2 : 1);
+        if (spec.isString())
+            e.customInputs = qMax(e.customInputs, KVBlockBase::slotCount(spec.toString()));
+    }
+    return r;
+}
+
+} // namespace
+
+BlockJson::Extent BlockJson::extentOf(const QCborArray &stack, int version)
+{
+    Extent e;
+    e.depth = reachOf(stack, version, 1, e).asStack + 1;
+    return e;
+}
+
+BlockJson::Extent BlockJson::extentOf(KVBlockBase *top)
+{
+    return extentOf(QCborArray::fromJsonArray(toJsonArray(top)), 3);
 }
 
 // Entry points ------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class KVBlockBase;
+class QCborArray;
 
 class BlockJson
 {
@@ -41,10 +42,39 @@ public:
     // A copy through the JSON text in which every block has a fresh id.
     static KVBlockBase *cloneStack(KVBlockBase *top);
 
-    // The most values one block array holds in any real program (the largest block has a few
-    // dozen). A block of unknown kind read with more makes slots for these only and keeps the
-    // rest to be written back, so that a hostile array cannot hold the reader for minutes.
+    // The most values one block holds in any real program (the largest block has a few dozen;
+    // the custom-block editor makes no more inputs). A block of unknown kind read with more
+    // makes slots for these only and keeps the rest to be written back, so that a hostile
+    // array cannot hold the reader for minutes.
     static constexpr int kMaxValues = 256;
+    // The most elements of a block array: its values after opcode, id and a custom block's spec.
+    static constexpr int kMaxBlockElements = kMaxValues + 3;
+    // The longest chain of blocks one below the other that a script may hold. Next blocks, the
+    // stacks in mouths and the reporters in slots are children of their blocks, and Qt walks
+    // such chains by recursion (taking them into the scene, painting, showing, hiding): each
+    // block costs the main thread's stack up to 450 bytes (bench/deepstack_bench), so some
+    // 18,000 blocks fill its 8 MB. This leaves room four times over, and is far beyond any
+    // lesson (of a few hundred blocks).
+    static constexpr int kMaxDepth = 4000;
+
+    // What a stack array holds at most, whatever the catalogue makes of its elements (an array
+    // that one reading takes as a block another takes as a stack): the longest chain of blocks
+    // one below the other, in blocks (a next block, the stack in a mouth and the reporter in a
+    // slot each hang below their block); how deeply its arrays nest, the stack array being 1;
+    // the most elements of an array that is not a stack; and the most inputs of a custom block
+    // or its definition.
+    struct Extent {
+        int depth = 0;
+        int nesting = 0;
+        int longestBlock = 0;
+        int customInputs = 0;
+    };
+    // Of a stack array in the block JSON of the format version. Walked as the CBOR array a JSON
+    // array holds, which tells an element's type in place instead of making a value of every
+    // element of the tree.
+    static Extent extentOf(const QCborArray &stack, int version);
+    // Of the stack of top as it is written.
+    static Extent extentOf(KVBlockBase *top);
 
     int version = 3;
     bool keepIds = true;

@@ -87,6 +87,19 @@ KVBlockBase::~KVBlockBase()
     if (!id.isEmpty())
         BlockIdMap::remove(id, this);
     emit blockDestroyed(this);
+    // Next blocks hang below the blocks above them, and Qt deletes an item's children one inside
+    // the other, walking the whole chain above each item it takes out: a long stack would cost
+    // its length squared, and as deep a recursion. So the blocks below are first hung directly
+    // under this block, from the top down (each move walks only the short way up from here),
+    // and go with it one level deep, in the same order.
+    for (KVBlockBase *b = next; b && b->parentItem() == this;) {
+        KVBlockBase *below = b->next;
+        if (!below || below->parentItem() != b)
+            break;
+        below->setParentItem(this);
+        b->next = nullptr;
+        b = below;
+    }
     // The child items go with the graphics-item base after this body; slots must not call
     // back into a block that is half gone.
     for (QGraphicsItem *child : childItems())
@@ -323,24 +336,29 @@ KVBlockBase *KVBlockBase::enclosingStatement()
 
 // Walks -------------------------------------------------------------------------------------
 
+// Next blocks hang below the blocks above them, so a stack is as deep as it is long: its next
+// blocks are taken in a loop, and only mouths and reporters, which nest a few levels, recurse.
+static void visitTree(KVBlockBase *block, const std::function<void(KVBlockBase *)> &fn)
+{
+    for (; block; block = block->next) {
+        fn(block);
+        for (QGraphicsItem *item : block->argItems()) {
+            KVBlockBase *r = KVBlockBase::asBlock(item);
+            if (r && r->isReporter)
+                visitTree(r, fn);
+        }
+        if (block->subStack1)
+            visitTree(block->subStack1, fn);
+        if (block->subStack2)
+            visitTree(block->subStack2, fn);
+    }
+}
+
 void KVBlockBase::visit(KVBlockBase *block, std::function<void(KVBlockBase *)> fn)
 {
     if (!fn)
         throw std::bad_function_call();
-    if (!block)
-        return;
-    fn(block);
-    for (QGraphicsItem *item : block->m_args) {
-        KVBlockBase *r = asBlock(item);
-        if (r && r->isReporter)
-            visit(r, fn);
-    }
-    if (block->subStack1)
-        visit(block->subStack1, fn);
-    if (block->subStack2)
-        visit(block->subStack2, fn);
-    if (block->next)
-        visit(block->next, fn);
+    visitTree(block, fn);
 }
 
 QList<KVBlockBase *> KVBlockBase::collectBlocks(const QList<KVBlockBase *> &stacks)
@@ -353,34 +371,78 @@ QList<KVBlockBase *> KVBlockBase::collectBlocks(const QList<KVBlockBase *> &stac
 
 // Geometry ----------------------------------------------------------------------------------
 
+QTransform KVBlockBase::sceneTransformBelow(const QGraphicsItem *item, const QGraphicsItem *parent,
+                                            const QTransform &parentToScene)
+{
+    return item->parentItem() == parent ? item->itemTransform(parent) * parentToScene : item->sceneTransform();
+}
+
 QRectF KVBlockBase::stackSceneRect() const
 {
-    QRectF r = mapRectToScene(boundingRect());
-    for (QGraphicsItem *item : m_args)
-        if (item)
-            r |= item->mapRectToScene(item->boundingRect());
-    if (subStack1)
-        r |= subStack1->stackSceneRect();
-    if (subStack2)
-        r |= subStack2->stackSceneRect();
-    if (next)
-        r |= next->stackSceneRect();
+    // Each block's transform to the scene is made from its parent's, once down the tree: asking
+    // each block of a long stack for its own would walk the whole chain above it every time.
+    struct Placed {
+        const KVBlockBase *block;
+        QTransform toScene;
+    };
+    QVarLengthArray<Placed, 16> mouths;
+    QRectF r;
+    mouths.append({this, sceneTransform()});
+    while (!mouths.isEmpty()) {
+        Placed p = mouths.last();
+        mouths.removeLast();
+        for (const KVBlockBase *b = p.block; b;) {
+            r |= p.toScene.mapRect(b->boundingRect());
+            for (QGraphicsItem *item : b->m_args)
+                if (item)
+                    r |= sceneTransformBelow(item, b, p.toScene).mapRect(item->boundingRect());
+            for (const KVBlockBase *s : {b->subStack1, b->subStack2})
+                if (s)
+                    mouths.append({s, sceneTransformBelow(s, b, p.toScene)});
+            const KVBlockBase *n = b->next;
+            if (n)
+                p.toScene = sceneTransformBelow(n, b, p.toScene);
+            b = n;
+        }
+    }
     return r;
+}
+
+// The rectangle of a block and all it holds, at its place in its parent: from its size and
+// those of its arguments, mouths and next block, each at its own place.
+static QRectF stackRectOf(const KVBlockBase *block);
+
+static QRectF ownStackRect(const KVBlockBase *b, const QRectF &below)
+{
+    QRectF r(QPointF(0, 0), b->boundingRect().size());
+    for (QGraphicsItem *item : b->argItems())
+        if (item)
+            r |= QRectF(item->pos(), item->boundingRect().size());
+    if (b->subStack1)
+        r |= stackRectOf(b->subStack1);
+    if (b->subStack2)
+        r |= stackRectOf(b->subStack2);
+    if (!below.isNull())
+        r |= below;
+    return QRectF(b->pos(), r.size());
+}
+
+static QRectF stackRectOf(const KVBlockBase *block)
+{
+    // From the bottom of the stack up, each block's rectangle holding the one of the block
+    // below it; a stack is as deep as it is long, so not by recursion down the next blocks.
+    QVarLengthArray<const KVBlockBase *, 64> chain;
+    for (const KVBlockBase *b = block; b; b = b->next)
+        chain.append(b);
+    QRectF below;
+    for (int i = chain.size() - 1; i >= 0; --i)
+        below = ownStackRect(chain.at(i), below);
+    return below;
 }
 
 QRectF KVBlockBase::stackRect() const
 {
-    QRectF r(QPointF(0, 0), boundingRect().size());
-    for (QGraphicsItem *item : m_args)
-        if (item)
-            r |= QRectF(item->pos(), item->boundingRect().size());
-    if (subStack1)
-        r |= subStack1->stackRect();
-    if (subStack2)
-        r |= subStack2->stackRect();
-    if (next)
-        r |= next->stackRect();
-    return QRectF(pos(), r.size());
+    return stackRectOf(this);
 }
 
 void KVBlockBase::updateShape(int height)

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPointF>
 #include <QStringList>
+#include <QTransform>
 #include <functional>
 #include <memory>
 
@@ -88,6 +89,11 @@ public:
     // Geometry ---------------------------------------------------------------------------
     QRectF stackSceneRect() const;
     QRectF stackRect() const;
+    // An item's transform to the scene from that of its parent: down a long stack, where each
+    // block asked for its own would walk the whole chain above it. An item that is not the
+    // parent's child gives its own.
+    static QTransform sceneTransformBelow(const QGraphicsItem *item, const QGraphicsItem *parent,
+                                          const QTransform &parentToScene);
     void placeElseLabel();
     void fixElseLabel() { placeElseLabel(); }
 
@@ -107,6 +113,9 @@ public:
 
     // Contents and argument values -------------------------------------------------------
     static QGraphicsItem *createSpecItem(const QString &token, const QColor &colour);
+    // Whether createSpecItem makes an argument slot of the token; how many a spec makes.
+    static bool isSlotToken(const QString &token);
+    static int slotCount(const QString &spec);
     static QGraphicsItem *makeItem(const QString &token, const QColor &colour) { return createSpecItem(token, colour); }
     static QGraphicsLabel *createLabel(const QString &key);
     static QGraphicsLabel *makeLabel(const QString &key) { return createLabel(key); }

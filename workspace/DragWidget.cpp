@@ -4,6 +4,8 @@
 #include "workspace/BrikkaComment.h"
 #include "blocks/KVBlockBase.h"
 #include "catalogue/ReporterRangeTable.h"
+#include "blocks/BlockMetrics.h"
+#include "workspace/OffscreenStacks.h"
 
 #include <QFontMetrics>
 #include <QGraphicsEffect>
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QWidgetItem>
+
+#include <memory>
 
 DragWidget *sDragWidget = nullptr;
 
@@ -28,6 +32,11 @@ QGraphicsView *firstView(QGraphicsItem *item)
 class GrabHandle : public QGraphicsEffect
 {
 public:
+    // clip: the part of the source to grab, in its coordinates; null for all of it.
+    explicit GrabHandle(const QRectF &clip) : m_clip(clip) {}
+
+    QRectF boundingRectFor(const QRectF &rect) const override { return m_clip.isNull() ? rect : rect & m_clip; }
+
     QPixmap grab()
     {
         QPoint offset;
@@ -36,7 +45,28 @@ public:
 
 protected:
     void draw(QPainter *painter) override { drawSource(painter); }
+
+private:
+    QRectF m_clip;
 };
+
+// Hides or shows the item and all that hangs below it. A stack's blocks are children of the blocks
+// above them, and Qt, telling each item below of the change, walks the whole chain above it
+// twice (effects and repaint): a long stack would cost its length squared. While the item clips
+// its children Qt tells them without asking each for a repaint, and the scene is repainted whole.
+void setShown(QGraphicsItem *item, bool shown)
+{
+    const KVBlockBase *block = KVBlockBase::asBlock(item);
+    const bool stack = block && (block->next || block->subStack1 || block->subStack2);
+    if (!stack || (item->flags() & QGraphicsItem::ItemClipsChildrenToShape) || !item->scene()) {
+        item->setVisible(shown);
+        return;
+    }
+    item->scene()->update();
+    item->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
+    item->setVisible(shown);
+    item->setFlag(QGraphicsItem::ItemClipsChildrenToShape, false);
+}
 
 // Render scenes that live for the whole process (each render adds one copy and deletes it).
 QGraphicsScene &commentScene()
@@ -114,7 +144,7 @@ void DragWidget::setDragItem(QGraphicsItem *item)
         return;
     }
     resize(size);
-    item->setVisible(false);
+    setShown(item, false);
     show();
     raise();
 }
@@ -129,13 +159,13 @@ void DragWidget::hideDrag()
 {
     hide();
     if (QGraphicsItem *item = dragItem())
-        item->setVisible(true);
+        setShown(item, true);
     m_item = nullptr;
     m_itemGuard = nullptr;
     m_itemIsObject = false;
 }
 
-QPixmap ItemUtil::grabPixmapFromItem(QGraphicsItem *item)
+QPixmap ItemUtil::grabPixmapFromItem(QGraphicsItem *item, const QRectF &clip)
 {
     // The effect source draws through the item's scene.
     if (!item || !item->scene())
@@ -146,9 +176,17 @@ QPixmap ItemUtil::grabPixmapFromItem(QGraphicsItem *item)
     QGraphicsRectItem holder;
     if (previous)
         holder.setGraphicsEffect(previous);
-    auto *handle = new GrabHandle;
+    auto *handle = new GrabHandle(clip);
     item->setGraphicsEffect(handle);
-    const QPixmap pixmap = handle->grab();
+    QPixmap pixmap;
+    {
+        // Next blocks are children of the blocks above them and the painter walks every one of
+        // them: those wholly outside the clip are kept from it.
+        std::unique_ptr<OffscreenStacks> outside;
+        if (!clip.isNull())
+            outside.reset(new OffscreenStacks(item, item->mapRectToScene(clip).adjusted(-1, -1, 1, 1)));
+        pixmap = handle->grab();
+    }
     // Putting the kept effect back (or none) deletes the temporary one.
     item->setGraphicsEffect(previous);
     return pixmap;
@@ -156,8 +194,20 @@ QPixmap ItemUtil::grabPixmapFromItem(QGraphicsItem *item)
 
 QPixmap DragWidget::blockPixmap(QGraphicsItem *item)
 {
-    QPixmap pixmap = ItemUtil::grabPixmapFromItem(item);
-    if (QGraphicsView *v = firstView(item)) {
+    // The stack hangs down from the pointer, which is inside the window: nothing of it further
+    // below its top than the window is high can be seen. A long stack grabbed whole would make
+    // a picture of hundreds of megabytes, its blocks drawn one inside the other.
+    QRectF clip;
+    QGraphicsView *view = firstView(item);
+    if (view && parentWidget()) {
+        const qreal scale = qMax<qreal>(view->transform().m22(), 0.05);
+        const qreal reach = parentWidget()->height() / scale + kShapeNotchDepth;
+        const QRectF whole = item->boundingRect() | item->childrenBoundingRect();
+        if (whole.height() > reach)
+            clip = QRectF(whole.topLeft(), QSizeF(whole.width(), reach));
+    }
+    QPixmap pixmap = ItemUtil::grabPixmapFromItem(item, clip);
+    if (QGraphicsView *v = view) {
         const QRectF target = v->transform().mapRect(QRectF(0, 0, pixmap.width(), pixmap.height()));
         pixmap = pixmap.scaled(target.size().toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }

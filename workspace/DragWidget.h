@@ -54,6 +54,7 @@ private:
 class ItemUtil
 {
 public:
-    // The item with all its children as the scene draws them.
-    static QPixmap grabPixmapFromItem(QGraphicsItem *item);
+    // The item with all its children as the scene draws them; with a clip (in the item's own
+    // coordinates) only that part, and the blocks hanging wholly below it are not drawn.
+    static QPixmap grabPixmapFromItem(QGraphicsItem *item, const QRectF &clip = QRectF());
 };

@@ -1,9 +1,11 @@
 #include "workspace/EventHandle.h"
 
 #include "blocks/BlockArgBase.h"
+#include "blocks/BlockJson.h"
 #include "workspace/BlockCommands.h"
 #include "blocks/BlockMetrics.h"
 #include "workspace/BrikkaComment.h"
+#include "workspace/ProjectIO.h"
 #include "blocks/led/ColorPicker.h"
 #include "blocks/Dropdown.h"
 #include "blocks/KVBlockShapeBase.h"
@@ -178,41 +180,54 @@ void EventHandle::updateDropTargets(KVBlockBase *dragged)
         return;
     const bool capEnd = dragged->bottomBlock()->isCap;
     const bool wraps = dragged->outline && dragged->outline->hasFirstMouth() && !dragged->subStack1;
+    const BlockJson::Extent draggedExtent = BlockJson::extentOf(dragged);
     for (QGraphicsItem *child : m_view->canvasRoot()->childItems()) {
         KVBlockBase *b = KVBlockBase::asBlock(child);
         if (!b || b == dragged || b == m_feedbackBlock || (b == m_view->mainHat() && !b->isVisible()))
             continue;
+        const int first = m_dropTargets.size();
         if (dragged->isReporter) {
-            collectReporterTargets(b);
-            continue;
+            collectReporterTargets(b, b->sceneTransform());
+        } else if (!b->isReporter) {
+            if (!capEnd && !b->isHat)
+                m_dropTargets.append({1, b, b->mapToScene(QPointF(0, -(h - kShapeNotchDepth)))});
+            if (wraps && !b->isHat)
+                m_dropTargets.append({4, b,
+                                      b->mapToScene(QPointF(-kShapeMouthInset,
+                                                            kShapeNotchDepth - dragged->outline->firstMouthY()))});
+            if (!dragged->isHat)
+                addStackTargets(b, capEnd && !wraps, b->sceneTransform());
         }
-        if (b->isReporter)
-            continue;
-        if (!capEnd && !b->isHat)
-            m_dropTargets.append({1, b, b->mapToScene(QPointF(0, -(h - kShapeNotchDepth)))});
-        if (wraps && !b->isHat)
-            m_dropTargets.append(
-                {4, b, b->mapToScene(QPointF(-kShapeMouthInset, kShapeNotchDepth - dragged->outline->firstMouthY()))});
-        if (!dragged->isHat)
-            addStackTargets(b, capEnd && !wraps);
+        // The script the drop would make is one the project reader takes, or the stack does
+        // not join it.
+        if (m_dropTargets.size() > first) {
+            const QString refusal = ProjectIO::joinRefusal(BlockJson::extentOf(b), draggedExtent);
+            for (int i = first; !refusal.isEmpty() && i < m_dropTargets.size(); ++i)
+                m_dropTargets[i].refusal = refusal;
+        }
     }
 }
 
-void EventHandle::addStackTargets(KVBlockBase *block, bool freeEndsOnly)
+void EventHandle::addStackTargets(KVBlockBase *block, bool freeEndsOnly, QTransform toScene)
 {
-    for (KVBlockBase *p = block; p; p = p->next) {
-        if (!p->outline)
-            continue;
-        if (!p->isCap && (!freeEndsOnly || !p->next))
-            m_dropTargets.append({0, p, p->mapToScene(QPointF(0, p->outline->nextBlockY() - 3))});
-        if (p->outline->hasFirstMouth() && (!freeEndsOnly || !p->subStack1))
-            m_dropTargets.append({2, p, p->mapToScene(QPointF(kShapeMouthInset, p->outline->firstMouthY()))});
-        if (p->outline->hasSecondMouth() && (!freeEndsOnly || !p->subStack2))
-            m_dropTargets.append({3, p, p->mapToScene(QPointF(kShapeMouthInset, p->outline->secondMouthY()))});
-        if (p->subStack1)
-            addStackTargets(p->subStack1, freeEndsOnly);
-        if (p->subStack2)
-            addStackTargets(p->subStack2, freeEndsOnly);
+    // Down the stack each block's transform to the scene comes from the one above it: asking
+    // each block of a long stack for its own would walk the whole chain above it.
+    for (KVBlockBase *p = block; p;) {
+        if (p->outline) {
+            if (!p->isCap && (!freeEndsOnly || !p->next))
+                m_dropTargets.append({0, p, toScene.map(QPointF(0, p->outline->nextBlockY() - 3))});
+            if (p->outline->hasFirstMouth() && (!freeEndsOnly || !p->subStack1))
+                m_dropTargets.append({2, p, toScene.map(QPointF(kShapeMouthInset, p->outline->firstMouthY()))});
+            if (p->outline->hasSecondMouth() && (!freeEndsOnly || !p->subStack2))
+                m_dropTargets.append({3, p, toScene.map(QPointF(kShapeMouthInset, p->outline->secondMouthY()))});
+            for (KVBlockBase *mouth : {p->subStack1, p->subStack2})
+                if (mouth)
+                    addStackTargets(mouth, freeEndsOnly, KVBlockBase::sceneTransformBelow(mouth, p, toScene));
+        }
+        KVBlockBase *below = p->next;
+        if (below)
+            toScene = KVBlockBase::sceneTransformBelow(below, p, toScene);
+        p = below;
     }
 }
 
@@ -230,7 +245,8 @@ DropTarget EventHandle::closestTarget(KVBlockBase *dragged, QList<DropTarget> &t
             bestTarget = t;
         }
     }
-    return best < snap ? bestTarget : DropTarget();
+    m_refusal = best < snap ? bestTarget.refusal : QString();
+    return best < snap && bestTarget.refusal.isEmpty() ? bestTarget : DropTarget();
 }
 
 QGraphicsItem *EventHandle::itemAtPointer(MouseEvent *event)

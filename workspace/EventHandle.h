@@ -4,6 +4,8 @@
 
 #include "workspace/EventHandleBase.h"
 
+#include <QTransform>
+
 #include <memory>
 
 #include "blocks/led/SlotValueTarget.h"
@@ -32,7 +34,8 @@ protected:
     void openArgEditor(BlockArgBase *slot) override;
 
 private:
-    void addStackTargets(KVBlockBase *block, bool freeEndsOnly);
+    // toScene: the block's transform to the scene.
+    void addStackTargets(KVBlockBase *block, bool freeEndsOnly, QTransform toScene);
 
     // What the drop targets were collected for. Nothing but the dragged stack moves during a
     // drag, so the targets are collected again only when the dragged stack's own form

@@ -368,6 +368,7 @@ void EventHandleBase::clearDropTarget()
     hideFeedbackBlock();
     m_dropTargets.clear();
     m_dropTarget = DropTarget();
+    m_refusal.clear();
 }
 
 // Drop ---------------------------------------------------------------------------------------
@@ -433,6 +434,10 @@ void EventHandleBase::finishDrag(MouseEvent *event)
         const QPoint p = comment->pos().toPoint();
         m_view->model()->push(new CommentMoveCommand(m_view->model(), comment, p.x(), p.y()));
     }
+    // A stack let go where it would have joined a script the project reader would refuse lies
+    // free: the canvas says why.
+    if (block && !over && !m_dropTarget.item && !m_refusal.isEmpty())
+        m_view->showToolTip(m_view->mapFromScene(block->scenePos()), m_refusal);
     m_view->model()->requestCodeUpdate();
     clearDropTarget();
     m_draggedItem = nullptr;
@@ -611,23 +616,28 @@ bool EventHandleBase::canConnect(KVBlockBase *dragged, QGraphicsItem *item)
     return true;
 }
 
-void EventHandleBase::collectReporterTargets(KVBlockBase *stack)
+void EventHandleBase::collectReporterTargets(KVBlockBase *stack, QTransform toScene)
 {
-    for (KVBlockBase *b = stack; b; b = b->next) {
+    // Each block's transform to the scene from the one above it, as for the stack targets.
+    for (KVBlockBase *b = stack; b;) {
         for (QGraphicsItem *item : b->args()) {
             if (!item)
                 continue;
+            const QTransform itemToScene = KVBlockBase::sceneTransformBelow(item, b, toScene);
             if (KVBlockBase::asSlot(item)) {
-                m_dropTargets.append({0, item, item->scenePos()});
+                m_dropTargets.append({0, item, itemToScene.map(QPointF())});
             } else if (KVBlockBase *r = KVBlockBase::asBlock(item)) {
-                m_dropTargets.append({0, r, r->scenePos()});
-                collectReporterTargets(r);
+                m_dropTargets.append({0, r, itemToScene.map(QPointF())});
+                collectReporterTargets(r, itemToScene);
             }
         }
-        if (b->subStack1)
-            collectReporterTargets(b->subStack1);
-        if (b->subStack2)
-            collectReporterTargets(b->subStack2);
+        for (KVBlockBase *mouth : {b->subStack1, b->subStack2})
+            if (mouth)
+                collectReporterTargets(mouth, KVBlockBase::sceneTransformBelow(mouth, b, toScene));
+        KVBlockBase *below = b->next;
+        if (below)
+            toScene = KVBlockBase::sceneTransformBelow(below, b, toScene);
+        b = below;
     }
 }
 

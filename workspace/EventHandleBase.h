@@ -47,6 +47,9 @@ struct DropTarget {
     int type = None;
     QGraphicsItem *item = nullptr;
     QPointF point;
+    // Why the dropped stack may not join here (the script would pass the reader's limits);
+    // empty when it may.
+    QString refusal;
 };
 
 // A view's mouse event as the handler sees it.
@@ -106,13 +109,17 @@ protected:
     void addToView(QGraphicsItem *item);
     void hideFeedbackBlock();
     bool canConnect(KVBlockBase *dragged, QGraphicsItem *item);
-    void collectReporterTargets(KVBlockBase *stack);
+    // toScene: the stack's transform to the scene.
+    void collectReporterTargets(KVBlockBase *stack, QTransform toScene);
     QPointF scenePoint(MouseEvent *event) const;
     QPointF grabPoint(MouseEvent *event) const;
 
     QPointer<KVBlockBase> m_feedbackBlock;
     DropTarget m_dropTarget;
     QList<DropTarget> m_dropTargets;
+    // Why the target nearest the dragged stack does not take it; empty when it does or when
+    // none is near.
+    QString m_refusal;
     ScriptsPane *m_view;
     QPointer<Dropdown> m_colorDropdown;
 

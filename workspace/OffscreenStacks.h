@@ -9,6 +9,7 @@
 // Nothing else may run in between: no event, no signal, no hit test.
 
 #include <QRectF>
+#include <QTransform>
 #include <QVector>
 
 class QGraphicsItem;
@@ -23,8 +24,9 @@ public:
     OffscreenStacks &operator=(const OffscreenStacks &) = delete;
 
 private:
-    // next: the item is the next block of the block above it.
-    void cut(QGraphicsItem *item, bool next);
+    // next: the item is the next block of the block above it; toScene: its transform to the
+    // scene.
+    void cut(QGraphicsItem *item, bool next, QTransform toScene);
 
     QRectF m_shown;
     QVector<QGraphicsItem *> m_hidden;

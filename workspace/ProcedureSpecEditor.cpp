@@ -1,6 +1,7 @@
 #include "workspace/ProcedureSpecEditor.h"
 
 #include "blocks/BlockArg.h"
+#include "blocks/BlockJson.h"
 #include "app/core/TRText.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShape.h"
@@ -197,6 +198,20 @@ void ProcedureSpecEditor::onOptionsBtnClicked()
 
 void ProcedureSpecEditor::addOption(int id)
 {
+    // A block holds no more values than the project reader takes: a custom block with more
+    // inputs would be saved into a file that does not open again.
+    const bool input = id == 1 || id == 3;
+    int inputs = 0;
+    for (QGraphicsItem *item : qAsConst(m_items))
+        if (KVBlockBase::asSlot(item))
+            ++inputs;
+    if (input && inputs >= BlockJson::kMaxValues) {
+        for (QPushButton *button : qAsConst(m_optionButtons))
+            if (button->property(kOptionId).toInt() == id)
+                showToolTip(button->mapTo(this, QPoint(0, 0)),
+                            tr("一个函数最多可以有 %1 个参数").arg(BlockJson::kMaxValues));
+        return;
+    }
     if (id == 1)
         addItem(createArg(QStringLiteral("n")));
     else if (id == 3)

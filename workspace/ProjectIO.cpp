@@ -37,36 +37,70 @@ const QStringList &fallbackCodecs()
 QString damagedReason() { return ProjectIO::tr("文件已损坏"); }
 QString notArchiveReason() { return ProjectIO::tr("不是项目文件的压缩包"); }
 
-// Whether every array of the script tree that the block reader may take as one block holds at
-// most BlockJson::kMaxValues elements. Only arrays made of arrays alone (stacks) may be longer: the
-// reader caps the slots of such an array read as a block itself.
-// Walked as the CBOR array a JSON array holds, which tells an element's type in place instead
-// of making a value of every element of the tree.
-bool blockSizesWithinCap(const QCborArray &a)
+QString tooDeepReason()
 {
-    bool allArrays = true;
-    for (const QCborValueRef v : a) {
-        if (!v.isArray())
-            allArrays = false;
-        else if (!blockSizesWithinCap(v.toArray()))
-            return false;
-    }
-    return allArrays || a.size() <= BlockJson::kMaxValues;
+    return ProjectIO::tr("一个脚本中上下相接的积木超过 %1 个").arg(BlockJson::kMaxDepth);
+}
+QString tooManyInputsReason()
+{
+    return ProjectIO::tr("一个函数的参数超过 %1 个").arg(BlockJson::kMaxValues);
 }
 
-// Sizes no real project reaches, each of which would keep the program busy for minutes while
-// it builds the blocks or lays the text out.
-bool withinLimits(const QJsonObject &doc)
+// Why a script that holds this would not be taken; empty when it would.
+QString scriptRefusal(const BlockJson::Extent &e)
+{
+    if (e.longestBlock > BlockJson::kMaxBlockElements)
+        return damagedReason();
+    if (e.customInputs > BlockJson::kMaxValues)
+        return tooManyInputsReason();
+    if (e.depth > BlockJson::kMaxDepth)
+        return tooDeepReason();
+    return QString();
+}
+
+// Why the document holds what no real project reaches, each of which would keep the program
+// busy for minutes while it builds the blocks or lays the text out, or would take it down
+// while Qt walks a chain of thousands of blocks; empty when it holds none of it.
+QString limitsRefusal(const QJsonObject &doc)
 {
     if (doc.value("variables").toArray().size() > kMaxVariables)
-        return false;
-    if (!blockSizesWithinCap(QCborArray::fromJsonArray(doc.value("Scripts").toArray())))
-        return false;
+        return damagedReason();
+    const int version = doc.contains("Version") ? doc.value("Version").toString().toInt() : 1;
+    // Only arrays made of arrays alone (the list of scripts, stacks) may be longer than a block.
+    const QCborArray scripts = QCborArray::fromJsonArray(doc.value("Scripts").toArray());
+    bool entriesOnly = true;
+    for (const QCborValueRef entry : scripts) {
+        if (!entry.isArray()) {
+            entriesOnly = false;
+            continue;
+        }
+        // An entry is [x, y, stack]; the reader takes nothing else from it.
+        const QCborArray parts = entry.toArray();
+        BlockJson::Extent e;
+        int i = 0;
+        for (const QCborValueRef part : parts) {
+            if (!part.isArray()) {
+                e.longestBlock = qMax(e.longestBlock, int(parts.size()));
+            } else {
+                const BlockJson::Extent inner = BlockJson::extentOf(part.toArray(), version);
+                e.longestBlock = qMax(e.longestBlock, inner.longestBlock);
+                e.customInputs = qMax(e.customInputs, inner.customInputs);
+                if (i == 2)
+                    e.depth = inner.depth;
+            }
+            ++i;
+        }
+        const QString refused = scriptRefusal(e);
+        if (!refused.isEmpty())
+            return refused;
+    }
+    if (!entriesOnly && scripts.size() > BlockJson::kMaxBlockElements)
+        return damagedReason();
     for (const QJsonValue &entry : doc.value("scriptComments").toArray())
         for (const QJsonValue &v : entry.toArray())
             if (v.toString().size() > kMaxCommentChars)
-                return false;
-    return true;
+                return damagedReason();
+    return QString();
 }
 
 QList<QGraphicsItem *> asItems(const QList<BrikkaComment *> &comments)
@@ -139,6 +173,15 @@ QJsonObject ProjectIO::toJson(const ProjectContent &content)
     return o;
 }
 
+QString ProjectIO::joinRefusal(const BlockJson::Extent &a, const BlockJson::Extent &b)
+{
+    if (a.depth + b.depth > BlockJson::kMaxDepth)
+        return tr("不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木").arg(BlockJson::kMaxDepth);
+    if (kStackNestingInDocument + a.nesting + b.nesting > kMaxDocumentNesting)
+        return tr("不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开");
+    return QString();
+}
+
 int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString *errorText, bool keepIds)
 {
     const ProjectError refused = check(doc);
@@ -203,8 +246,9 @@ int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString
 
 ProjectError ProjectIO::check(const QJsonObject &doc)
 {
-    if (!withinLimits(doc))
-        return ProjectError::make(ProjectError::LoadFailed, QString(), damagedReason());
+    const QString refused = limitsRefusal(doc);
+    if (!refused.isEmpty())
+        return ProjectError::make(ProjectError::LoadFailed, QString(), refused);
     if (doc.contains("Version") && doc.value("Version").toString().toInt() > kProjectFormatVersion)
         return ProjectError::make(ProjectError::NewerVersion);
     if (doc.contains("Edition") && doc.value("Edition").toString() != QLatin1String("professional"))
@@ -387,6 +431,7 @@ ProjectError ProjectIO::open(const QString &path, ProjectFile *out)
     QJsonObject document;
     ProjectError error = parse(project, &document);
     if (error) {
+        qWarning() << "project refused" << path << error.message() << error.reason;
         error.path = path;
         return error;
     }

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QVariant>
 
+#include "blocks/BlockJson.h"
 #include "workspace/ProjectError.h"
 
 class BrikkaComment;
@@ -27,6 +28,10 @@ constexpr qint64 kMaxProjectDocumentBytes = 8 * 1024 * 1024;
 // otherwise hold the program for minutes while it builds the blocks or lays the text out.
 constexpr int kMaxCommentChars = 20000;
 constexpr int kMaxVariables = 1000;
+// Qt's JSON reader refuses a document whose arrays and objects nest deeper; a stack array lies
+// in the document object, its list of scripts and its script entry.
+constexpr int kMaxDocumentNesting = 1024;
+constexpr int kStackNestingInDocument = 3;
 
 struct ProjectContent {
     QVariant controller;
@@ -67,6 +72,10 @@ public:
     static QByteArray toBytes(const QJsonObject &document);
 
     static QJsonObject toJson(const ProjectContent &content);
+    // Why a script of the two stacks, joined in any way, might be one the reader refuses; empty
+    // when it never is. Joined, each stack hangs at most its own reach below a block of the
+    // other, and its arrays nest at most inside the deepest of the other's.
+    static QString joinRefusal(const BlockJson::Extent &a, const BlockJson::Extent &b);
     // The model name a project file of this controller type carries.
     static QString controllerNameOf(int type);
     // Makes the document one of that controller type: its scripts open under it, and the

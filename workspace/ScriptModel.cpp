@@ -172,6 +172,11 @@ void addWholeStack(KVBlockBase *top, QGraphicsItem *parent)
                 pending.append(s);
             }
     }
+    // Each item the scene takes in is marked for repainting up through every block above it,
+    // unless the scene is to be repainted as a whole anyway: asked for now, a long stack costs
+    // its length instead of its length squared.
+    if (QGraphicsScene *scene = parent->scene())
+        scene->update();
     top->setParentItem(parent);
     QuietActivation quiet(top, links);
     for (const auto &link : qAsConst(links))

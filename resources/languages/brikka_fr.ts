@@ -1485,6 +1485,22 @@
         <source>文件没有完整写入</source>
         <translation>le fichier n&apos;a pas été écrit entièrement</translation>
     </message>
+    <message>
+        <source>一个脚本中上下相接的积木超过 %1 个</source>
+        <translation>un script a plus de %1 blocs emboîtés les uns sous les autres</translation>
+    </message>
+    <message>
+        <source>一个函数的参数超过 %1 个</source>
+        <translation>une fonction a plus de %1 entrées</translation>
+    </message>
+    <message>
+        <source>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</source>
+        <translation>Impossible de l&apos;emboîter ici : ensemble, les deux piles dépassent les %1 blocs les uns sous les autres qu&apos;un script peut contenir</translation>
+    </message>
+    <message>
+        <source>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</source>
+        <translation>Impossible de l&apos;emboîter ici : ensemble, les deux piles s&apos;imbriquent trop profondément pour qu&apos;un fichier enregistré s&apos;ouvre de nouveau</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -1606,6 +1622,10 @@
     <message>
         <source>函数名以存在,不能重复定义</source>
         <translation>Ce nom de fonction existe déjà et ne peut pas être défini deux fois</translation>
+    </message>
+    <message>
+        <source>一个函数最多可以有 %1 个参数</source>
+        <translation>Une fonction peut avoir au plus %1 entrées</translation>
     </message>
 </context>
 <context>

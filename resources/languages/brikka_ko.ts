@@ -1485,6 +1485,22 @@
         <source>文件没有完整写入</source>
         <translation>파일이 완전히 기록되지 않았습니다</translation>
     </message>
+    <message>
+        <source>一个脚本中上下相接的积木超过 %1 个</source>
+        <translation>한 스크립트에 위아래로 이어진 블록이 %1개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>一个函数的参数超过 %1 个</source>
+        <translation>한 함수의 입력이 %1개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</source>
+        <translation>여기에 이을 수 없습니다: 두 스택을 합치면 한 스크립트가 담을 수 있는 위아래로 이어진 블록 %1개보다 깁니다</translation>
+    </message>
+    <message>
+        <source>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</source>
+        <translation>여기에 이을 수 없습니다: 두 스택을 합치면 너무 깊이 중첩되어 저장한 파일을 다시 열 수 없게 됩니다</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -1606,6 +1622,10 @@
     <message>
         <source>函数名以存在,不能重复定义</source>
         <translation>이미 있는 함수 이름이라 다시 정의할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>一个函数最多可以有 %1 个参数</source>
+        <translation>함수에는 입력을 최대 %1개까지 둘 수 있습니다</translation>
     </message>
 </context>
 <context>

@@ -1485,6 +1485,22 @@
         <source>文件没有完整写入</source>
         <translation>文件没有完整写入</translation>
     </message>
+    <message>
+        <source>一个脚本中上下相接的积木超过 %1 个</source>
+        <translation>一个脚本中上下相接的积木超过 %1 个</translation>
+    </message>
+    <message>
+        <source>一个函数的参数超过 %1 个</source>
+        <translation>一个函数的参数超过 %1 个</translation>
+    </message>
+    <message>
+        <source>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</source>
+        <translation>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</translation>
+    </message>
+    <message>
+        <source>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</source>
+        <translation>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -1606,6 +1622,10 @@
     <message>
         <source>函数名以存在,不能重复定义</source>
         <translation>函数名以存在,不能重复定义</translation>
+    </message>
+    <message>
+        <source>一个函数最多可以有 %1 个参数</source>
+        <translation>一个函数最多可以有 %1 个参数</translation>
     </message>
 </context>
 <context>

@@ -1485,6 +1485,22 @@
         <source>文件没有完整写入</source>
         <translation>檔案沒有完整寫入</translation>
     </message>
+    <message>
+        <source>一个脚本中上下相接的积木超过 %1 个</source>
+        <translation>一個腳本中上下相接的積木超過 %1 個</translation>
+    </message>
+    <message>
+        <source>一个函数的参数超过 %1 个</source>
+        <translation>一個函式的參數超過 %1 個</translation>
+    </message>
+    <message>
+        <source>不能接在这里：两段积木合起来长于一个脚本所能容纳的 %1 个上下相接的积木</source>
+        <translation>不能接在這裡：兩段積木合起來長於一個腳本所能容納的 %1 個上下相接的積木</translation>
+    </message>
+    <message>
+        <source>不能接在这里：两段积木合起来嵌套太深，保存后的文件将无法再打开</source>
+        <translation>不能接在這裡：兩段積木合起來巢狀太深，儲存後的檔案將無法再開啟</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFileDialog</name>
@@ -1606,6 +1622,10 @@
     <message>
         <source>函数名以存在,不能重复定义</source>
         <translation>函式名稱已存在，不能重複定義</translation>
+    </message>
+    <message>
+        <source>一个函数最多可以有 %1 个参数</source>
+        <translation>一個函式最多可以有 %1 個參數</translation>
     </message>
 </context>
 <context>

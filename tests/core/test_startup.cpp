@@ -1,10 +1,16 @@
 // The real program: command-line handling, the log written at start, the saved controller
 // type, and the restart on exit code 100.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <sys/resource.h>
 
 namespace {
 QString binDir() { return qEnvironmentVariable("KT_TEST_BIN_DIR"); }
@@ -300,6 +306,77 @@ private slots:
         QCOMPARE(process.exitCode(), 0);  // the first instance ends with 0 after the restart
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker + ".args"), 10000);
         QTRY_COMPARE(readFile(marker + ".args"), QString("robot.kvj\n--loglevel\ninfo"));
+    }
+
+    // A project file is outside input: one stack far longer than any lesson is refused, with
+    // the reason in the interface language, and the program goes on (its error box waits for
+    // the user); a stack of the longest a script may hold (4000 blocks) opens. On the main
+    // thread's stack of 8 MB the program gets by default.
+    void longStackRefusedOrOpened_data()
+    {
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("logged");
+        const QString english =
+            R"("Failed to load the file" "a script has more than 4000 blocks joined one below the other")";
+        QTest::newRow("50,000 blocks, English") << 50000 << "en_US.UTF-8" << english;
+        QTest::newRow("50,000 blocks, Chinese")
+            << 50000 << "zh_CN.UTF-8" << QString::fromUtf8(R"("加载文件失败" "一个脚本中上下相接的积木超过 4000 个")");
+        QTest::newRow("one block past the longest") << 4001 << "en_US.UTF-8" << english;
+        QTest::newRow("the longest") << 4000 << "en_US.UTF-8" << "project opened";
+    }
+    void longStackRefusedOrOpened()
+    {
+        QFETCH(int, blocks);
+        QFETCH(QString, locale);
+        QFETCH(QString, logged);
+        QFile::remove(configFile());
+        const QString path = home.path() + "/long.kvj";
+        QJsonArray stack;
+        for (int i = 0; i < blocks; ++i)
+            stack.append(QJsonArray{"controlWait", QString("w%1").arg(i), "1"});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // Not QJsonArray{QJsonArray{...}}: clang takes that for a copy of the inner array.
+        const QJsonArray scripts = QJsonArray() << QJsonArray{40, 40, stack};
+        file.write(QJsonDocument(QJsonObject{{"Version", "3"}, {"Scripts", scripts}}).toJson(QJsonDocument::Compact));
+        file.close();
+
+        QFile::remove(logPath());
+        QProcessEnvironment env = environment();
+        env.insert("LANG", locale);
+        env.insert("LC_ALL", locale);
+        env.insert("LANGUAGE", locale.left(5));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        // The child's main thread gets the soft stack limit of its parent.
+        rlimit kept{};
+        QCOMPARE(getrlimit(RLIMIT_STACK, &kept), 0);
+        rlimit desktop = kept;
+        desktop.rlim_cur = 8 << 20;
+        QVERIFY(kept.rlim_max == RLIM_INFINITY || kept.rlim_max >= desktop.rlim_cur);
+        QCOMPARE(setrlimit(RLIMIT_STACK, &desktop), 0);
+        process.start(program(), {path});
+        const bool started = process.waitForStarted(10000);
+        setrlimit(RLIMIT_STACK, &kept);
+        QVERIFY(started);
+        QString log;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000 && process.state() == QProcess::Running &&
+               !(log = readFile(logPath())).contains("project refused") && !log.contains("project opened"))
+            QThread::msleep(50);
+        // Still there a while after: the refusal box waits, the opened stack has been drawn.
+        QThread::msleep(1500);
+        const bool running = process.state() == QProcess::Running;
+        log = readFile(logPath());
+        process.kill();
+        process.waitForFinished(5000);
+        QVERIFY2(running, qPrintable(QString("exit status %1, code %2; %3")
+                                         .arg(process.exitStatus())
+                                         .arg(process.exitCode())
+                                         .arg(log.right(600))));
+        QVERIFY2(log.contains(logged), qPrintable(log.right(900)));
     }
 };
 

@@ -164,6 +164,31 @@ private slots:
             << load << damaged;
         QTest::newRow("thousands of variables")
             << "plain(json.dumps({'variables': ['v%d' % i for i in range(5000)]}))" << load << damaged;
+        // Next blocks hang below the blocks above them: past the longest chain a script may hold,
+        // Qt's own walks down the chain would fill the main thread's stack.
+        const QString tooDeep = QString::fromUtf8("一个脚本中上下相接的积木超过 %1 个").arg(BlockJson::kMaxDepth);
+        QTest::newRow("stack one block past the longest")
+            << QString("plain(json.dumps({'Version': '3', 'Scripts': [[0, 0, "
+                       "[['controlWait', 'w%d' % i, '1'] for i in range(%1)]]]}))")
+                   .arg(BlockJson::kMaxDepth + 1)
+            << load << tooDeep;
+        QTest::newRow("stack of 50,000 blocks")
+            << "archive([('brikka.json', json.dumps({'Version': '3', 'Scripts': [[0, 0, "
+               "[['controlWait', 'w%d' % i, '1'] for i in range(50000)]]]})), ('action.json', '')])"
+            << load << tooDeep;
+        QTest::newRow("mouth that reaches one block past the longest")
+            << QString("plain(json.dumps({'Version': '3', 'Scripts': [[0, 0, "
+                       "[['controlWait', 'w%d' % i, '1'] for i in range(3000)] + "
+                       "[['controlFor', 'f', '3', [['controlWait', 'm%d' % i, '1'] for i in range(%1)]]]]]}))")
+                   .arg(BlockJson::kMaxDepth - 3000)
+            << load << tooDeep;
+        // A custom block holds no more inputs than a block holds values: its call would be saved
+        // longer than the reader takes.
+        QTest::newRow("custom block of one input too many")
+            << QString("plain(json.dumps({'Version': '3', 'Scripts': [[0, 0, "
+                       "[['call', 'c1', 'many ' + ' '.join(['%n'] * %1)]]]]}))")
+                   .arg(BlockJson::kMaxValues + 1)
+            << load << QString::fromUtf8("一个函数的参数超过 %1 个").arg(BlockJson::kMaxValues);
         QTest::newRow("NaN number") << "plain('{\"Scripts\": [[0, 0, [[\"controlWait\", \"\", NaN]]]]}')" << load
                                     << "JSON";
         QTest::newRow("number beyond double") << "plain('{\"Scripts\": [[1e400, 0, []]]}')" << load << "JSON";
@@ -219,6 +244,18 @@ private slots:
             << "plain(json.dumps({'Version': '3', 'Scripts': [[0, 0, "
                "[['controlWait', 's%d' % i, i] for i in range(3000)]]]}))"
             << 1 << 3000;
+        QTest::newRow("stack of the longest a script may hold")
+            << QString("plain(json.dumps({'Version': '3', 'Scripts': [[0, 0, "
+                       "[['controlWait', 's%d' % i, i] for i in range(%1)]]]}))")
+                   .arg(BlockJson::kMaxDepth)
+            << 1 << BlockJson::kMaxDepth;
+        // 3000 blocks, a C block and the blocks in its mouth hang as deep as the longest.
+        QTest::newRow("mouth that reaches the longest")
+            << QString("plain(json.dumps({'Version': '3', 'Scripts': [[0, 0, "
+                       "[['controlWait', 's%d' % i, '1'] for i in range(3000)] + "
+                       "[['controlFor', 'f', '3', [['controlWait', 'm%d' % i, '1'] for i in range(%1)]]]]]}))")
+                   .arg(BlockJson::kMaxDepth - 3001)
+            << 1 << 3001;
         QTest::newRow("stack of arrays read as one block")
             << "plain(json.dumps({'Version': '3', 'Scripts': [[0, 0, [[[['x']] * 4000]]]]}))" << 1 << 1;
     }

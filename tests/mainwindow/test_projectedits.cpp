@@ -8,6 +8,7 @@
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
 #include "blocks/BlockArgBase.h"
+#include "blocks/BlockJson.h"
 #include "blocks/KVBlock.h"
 #include "blocks/Menu.h"
 #include "blocks/MenuItem.h"
@@ -33,6 +34,9 @@
 #include <QTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -519,6 +523,126 @@ private slots:
         QVERIFY(reread.load(fresh));
         QCOMPARE(reread.pages.size(), 1);
         QCOMPARE(reread.pages.first().steps.size(), 0);
+    }
+
+    // A custom block of as many inputs as a block holds, and the counts just below: its
+    // definition and two calls, one stored without its values (as a file may hold it), one
+    // with every value. Opened, saved and opened again through the window, each call keeps all
+    // its inputs and values, and the saved file, which holds every value of both, opens.
+    void customBlockOfManyInputsSavedAndReopened_data()
+    {
+        QTest::addColumn<int>("inputs");
+        for (int n : {BlockJson::kMaxValues - 3, BlockJson::kMaxValues - 2, BlockJson::kMaxValues})
+            QTest::newRow(qPrintable(QStringLiteral("%1 inputs").arg(n))) << n;
+    }
+    void customBlockOfManyInputsSavedAndReopened()
+    {
+        QFETCH(int, inputs);
+        QStringList slotTokens, names, defaults, values;
+        for (int i = 0; i < inputs; ++i) {
+            slotTokens << QStringLiteral("%n");
+            names << QStringLiteral("n%1").arg(i);
+            defaults << QStringLiteral("1");
+            values << QString::number(i);
+        }
+        const QString spec = QStringLiteral("many ") + slotTokens.join(QLatin1Char(' '));
+        const QJsonArray definition{"procDef", "d1", spec, QJsonArray::fromStringList(names),
+                                    QJsonArray::fromStringList(defaults), false};
+        QJsonArray full{"call", "c2", spec};
+        for (const QString &v : values)
+            full.append(v);
+        // Not QJsonArray{QJsonArray{...}}: clang takes that for a copy of the inner array.
+        auto stackOf = [](const QJsonArray &block) { return QJsonArray() << block; };
+        const QJsonObject project{
+            {"Version", "3"},
+            {"Scripts", QJsonArray{QJsonArray{40, 40, stackOf(definition)},
+                                   QJsonArray{40, 200, stackOf(QJsonArray{"call", "c1", spec})},
+                                   QJsonArray{40, 300, stackOf(full)}}}};
+        const QString path = writeArchive("many.kvj", QJsonDocument(project).toJson(QJsonDocument::Compact),
+                                          R"({"version": 1, "actions": []})");
+        QVERIFY(!path.isEmpty());
+        auto inputsOf = [](const char *id) {
+            KVBlockBase *b = KVBlockBase::findBlock(QString::fromLatin1(id));
+            return b ? int(b->argItems().size()) : -1;
+        };
+        window->openScript(path, false);
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
+        QCOMPARE(inputsOf("c1"), inputs);
+        QCOMPARE(inputsOf("c2"), inputs);
+
+        const QString saved = dir.filePath("many-saved.kvj");
+        user.files << saved;
+        QCOMPARE(window->onSaveAsScriptView(), 0);
+        // Each call is written with all its values after opcode, id and spec.
+        int calls = 0;
+        const QJsonObject written = QJsonDocument::fromJson(readEntry(saved, "brikka.json")).object();
+        for (const QJsonValue &entry : written.value("Scripts").toArray()) {
+            const QJsonArray block = entry.toArray().at(2).toArray().at(0).toArray();
+            if (block.at(0).toString() == QLatin1String("call")) {
+                QCOMPARE(block.size(), 3 + inputs);
+                ++calls;
+            }
+        }
+        QCOMPARE(calls, 2);
+
+        window->openScript(saved, false);
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
+        QCOMPARE(inputsOf("c1"), inputs);
+        QCOMPARE(inputsOf("c2"), inputs);
+        KVBlockBase *call = KVBlockBase::findBlock(QStringLiteral("c2"));
+        for (int i = 0; i < inputs; ++i)
+            QCOMPARE(call->argAt(i)->value.toString(), values.at(i));
+        QCOMPARE(window->scriptModel()->findProcDef(spec)->argNames, names);
+    }
+
+    // The custom-block editor makes no more inputs than a block holds: the click on "add a
+    // number input" past them says so and adds none. The block made saves and opens again.
+    void editorMakesNoMoreInputsThanABlockHolds()
+    {
+        BlockPalette *palette = showPage(3);
+        QVERIFY(palette);
+        int made = -1;
+        QString said;
+        ModalDriver driver;
+        driver.add([&](QWidget *modal) {
+            auto *editor = qobject_cast<ProcedureSpecEditor *>(modal);
+            if (!editor)
+                return false;
+            QPushButton *addNumber = nullptr;
+            for (QPushButton *button : editor->findChildren<QPushButton *>())
+                if (button->property("PROPERTY_NAME_ID").toInt() == 1)
+                    addNumber = button;
+            if (!addNumber)
+                return false;
+            for (int i = 0; i <= BlockJson::kMaxValues; ++i)
+                QTest::mouseClick(addNumber, Qt::LeftButton);
+            made = 0;
+            for (QGraphicsItem *item : editor->items())
+                if (KVBlockBase::asSlot(item))
+                    ++made;
+            if (editor->messageLabel() && editor->messageLabel()->isVisible())
+                said = editor->messageLabel()->text();
+            return renameInEditor(QStringLiteral("many"))(modal);
+        });
+        QVERIFY(clickSceneButton(palette, QStringLiteral("BlockPalette_newBlockButton")));
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QCOMPARE(made, BlockJson::kMaxValues);
+        QCOMPARE(said, QCoreApplication::translate("ProcedureSpecEditor", "一个函数最多可以有 %1 个参数")
+                           .arg(BlockJson::kMaxValues));
+        QTRY_VERIFY(!window->scriptModel()->procedureDefinitions().isEmpty());
+        KVBlockBase *definition = nullptr;
+        for (KVBlockBase *d : window->scriptModel()->procedureDefinitions())
+            definition = d;
+        QVERIFY(definition);
+        QCOMPARE(definition->argNames.size(), BlockJson::kMaxValues);
+        const QString spec = definition->spec;
+
+        save("most-inputs.kvj");
+        window->openScript(dir.filePath("most-inputs.kvj"), false);
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
+        QVERIFY(window->scriptModel()->findProcDef(spec));
+        QCOMPARE(window->scriptModel()->findProcDef(spec)->argNames.size(), BlockJson::kMaxValues);
     }
 
     // A file that cannot be opened changes nothing: the scripts, the file name and the title
