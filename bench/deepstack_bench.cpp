@@ -192,7 +192,7 @@ int main(int argc, char **argv)
            }));
     const QList<KVBlockBase *> blocks = top ? KVBlockBase::collectBlocks({top}) : QList<KVBlockBase *>();
     if (blocks.size() != depth) {
-        std::printf("the stack did not open whole (%d blocks)\n", int(blocks.size()));
+        std::fprintf(stderr, "deepstack_bench: the stack did not open whole (%d blocks)\n", int(blocks.size()));
         return 1;
     }
     // The block that hangs deepest: the bottom of the stack, or the one inside the innermost mouth.
@@ -207,13 +207,20 @@ int main(int argc, char **argv)
                QApplication::processEvents();
                pane->viewport()->repaint();
            }));
+    // A drag that did not do what it is named for is a failure, not a figure.
     const QPoint home = grabPoint(pane, deepest);
-    report("drag the deepest off", measure([&] { drag(pane, home, home + QPoint(260, 40)); }));
-    if (deepest->parentBlock())
-        std::printf("  (it did not come off)\n");
-    report("drag it back on", measure([&] { drag(pane, grabPoint(pane, deepest), home); }));
-    if (deepest->parentBlock() != holder)
-        std::printf("  (it did not go back on)\n");
+    const Step off = measure([&] { drag(pane, home, home + QPoint(260, 40)); });
+    if (deepest->parentBlock()) {
+        std::fprintf(stderr, "deepstack_bench: the deepest block did not come off\n");
+        return 1;
+    }
+    report("drag the deepest off", off);
+    const Step on = measure([&] { drag(pane, grabPoint(pane, deepest), home); });
+    if (deepest->parentBlock() != holder) {
+        std::fprintf(stderr, "deepstack_bench: the deepest block did not go back on\n");
+        return 1;
+    }
+    report("drag it back on", on);
     report("drag the whole stack", measure([&] {
                pane->ensureVisible(top);
                QApplication::processEvents();
