@@ -82,8 +82,8 @@ editActionWindow *openActionEditor(MainWindow &window)
 {
     QTest::mouseClick(window.toolBar()->actionEditorButton(), Qt::LeftButton);
     editActionWindow *editor = window.actionEditor();
-    if (editor)
-        QTest::qWaitForWindowExposed(editor);
+    if (editor && !QTest::qWaitForWindowExposed(editor))
+        say(QStringLiteral("the action editor was not shown"));
     return editor;
 }
 
@@ -194,7 +194,8 @@ void connectAndSwitchTorque(MainWindow &window)
                 .arg(servos->item(1, 3)->text()));
         controller.clearWritten();
         clickAt(form.checkBox_torque, x);
-        QTest::qWaitFor([editor] { return !editor->pollTimer().isActive(); }, 5000);
+        if (!QTest::qWaitFor([editor] { return !editor->pollTimer().isActive(); }, 5000))
+            say(QStringLiteral("the angles were still polled"));
         QTest::qWait(200);
         say(QStringLiteral("torque on at %1 of %2: %3, held %4, read-back column %5")
                 .arg(x)

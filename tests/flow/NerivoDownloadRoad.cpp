@@ -35,16 +35,7 @@ void downloadOpened(MainWindow &window)
     QTest::mouseClick(name, Qt::LeftButton);
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Laps"));
-    // The dialog stays up through the build and the copy; its button closes it at the end.
-    const QStringList ends = {QString::fromUtf8("下载成功！"), QString::fromUtf8("下载失败！"), QString::fromUtf8("编译失败！")};
-    driver.add([ends](QWidget *modal) {
-        auto *dialog = qobject_cast<buildDialog *>(modal);
-        if (!dialog || !ends.contains(dialog->stateText()))
-            return false;
-        say(QStringLiteral("download ended: %1 %2").arg(dialog->stateText(), dialog->reasonText()));
-        dialog->button()->click();
-        return true;
-    });
+    answerDownloadEnd(driver);
     QTest::mouseClick(window.toolBar()->downloadButton(), Qt::LeftButton);
     if (!QTest::qWaitFor([&driver] { return driver.done(); }, 120000))
         say(QStringLiteral("the download did not end"));

@@ -31,31 +31,6 @@ namespace nerivo_driver {
 
 using namespace flow;
 
-namespace {
-
-// Presses the button, whose menu then runs, and clicks the entry of that text in the open menu.
-bool clickMenuEntry(QPushButton *button, QMenu *menu, const QString &text)
-{
-    QAction *entry = nullptr;
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            entry = action;
-    if (!entry)
-        return false;
-    auto *clicker = new QTimer;
-    QObject::connect(clicker, &QTimer::timeout, clicker, [menu, entry, clicker] {
-        if (QApplication::activePopupWidget() != menu)
-            return;
-        clicker->stop();
-        clicker->deleteLater();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    });
-    clicker->start(20);
-    QTest::mouseClick(button, Qt::LeftButton);
-    return true;
-}
-
-} // namespace
 
 void downloadFromTheEditors(MainWindow &window)
 {
@@ -76,15 +51,7 @@ void downloadFromTheEditors(MainWindow &window)
     FakeDisk disk;
     const QString mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
     disk.install();
-    const QStringList ends = {QString::fromUtf8("下载成功！"), QString::fromUtf8("下载失败！"), QString::fromUtf8("编译失败！")};
-    driver.add([ends](QWidget *modal) {
-        auto *dialog = qobject_cast<buildDialog *>(modal);
-        if (!dialog || !ends.contains(dialog->stateText()))
-            return false;
-        say(QStringLiteral("download ended: %1 %2").arg(dialog->stateText(), dialog->reasonText()));
-        dialog->button()->click();
-        return true;
-    });
+    answerDownloadEnd(driver);
     QTest::mouseClick(code->toolBar->button(QStringLiteral("downloadButton")), Qt::LeftButton);
     if (!QTest::qWaitFor([&driver] { return driver.done(); }, 120000))
         say(QStringLiteral("the download did not end"));

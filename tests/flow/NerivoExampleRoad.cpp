@@ -54,21 +54,7 @@ QAction *fileMenuEntry(MainWindow &window, const QString &text)
 // Presses the file button, whose menu then runs, and clicks the entry in the open menu.
 bool clickFileMenuEntry(MainWindow &window, const QString &text)
 {
-    QAction *entry = fileMenuEntry(window, text);
-    if (!entry)
-        return false;
-    QMenu *menu = window.toolBar()->fileMenu();
-    auto *clicker = new QTimer;
-    QObject::connect(clicker, &QTimer::timeout, clicker, [menu, entry, clicker] {
-        if (QApplication::activePopupWidget() != menu)
-            return;
-        clicker->stop();
-        clicker->deleteLater();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    });
-    clicker->start(20);
-    QTest::mouseClick(window.toolBar()->fileButton(), Qt::LeftButton);
-    return true;
+    return clickMenuEntry(window.toolBar()->fileButton(), window.toolBar()->fileMenu(), text);
 }
 
 // The angles the action editor's servo table shows, each text once, in the order first shown.
@@ -163,15 +149,7 @@ void openExampleAndSave(MainWindow &window)
     const QString mounted = disk.addDisk(QStringLiteral("sdc"), QStringLiteral("Korvan"), QStringLiteral("Flash Robot Disk"));
     disk.install();
     const QString name = window.toolBar()->programName();
-    const QStringList ends = {QString::fromUtf8("下载成功！"), QString::fromUtf8("下载失败！"), QString::fromUtf8("编译失败！")};
-    driver.add([ends](QWidget *modal) {
-        auto *dialog = qobject_cast<buildDialog *>(modal);
-        if (!dialog || !ends.contains(dialog->stateText()))
-            return false;
-        say(QStringLiteral("download ended: %1 %2").arg(dialog->stateText(), dialog->reasonText()));
-        dialog->button()->click();
-        return true;
-    });
+    answerDownloadEnd(driver);
     QTest::mouseClick(window.toolBar()->downloadButton(), Qt::LeftButton);
     if (!QTest::qWaitFor([&driver] { return driver.done(); }, 120000))
         say(QStringLiteral("the download did not end"));

@@ -10,17 +10,23 @@
 #include "flow/project/ProgramText.h"
 #include "flow/hid/hidCommuncation.h"
 #include "flow/window/MainWindow.h"
+#include "flow/window/buildDialog.h"
 
 #include "../peers/FakeHid.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGraphicsSceneDragDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -159,6 +165,41 @@ ModalDriver::Step chooseFile(const QString &path)
         static_cast<QDialog *>(dialog)->accept();
         return true;
     };
+}
+
+bool clickMenuEntry(QPushButton *button, QMenu *menu, const QString &text)
+{
+    QAction *entry = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            entry = action;
+    if (!entry)
+        return false;
+    auto *clicker = new QTimer;
+    QObject::connect(clicker, &QTimer::timeout, clicker, [menu, entry, clicker] {
+        if (QApplication::activePopupWidget() != menu)
+            return;
+        clicker->stop();
+        clicker->deleteLater();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    });
+    clicker->start(20);
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+void answerDownloadEnd(ModalDriver &driver)
+{
+    // The dialog stays up through the build and the delivery; its button closes it at the end.
+    const QStringList ends = {QString::fromUtf8("下载成功！"), QString::fromUtf8("下载失败！"), QString::fromUtf8("编译失败！")};
+    driver.add([ends](QWidget *modal) {
+        auto *dialog = qobject_cast<flow::buildDialog *>(modal);
+        if (!dialog || !ends.contains(dialog->stateText()))
+            return false;
+        say(QStringLiteral("download ended: %1 %2").arg(dialog->stateText(), dialog->reasonText()));
+        dialog->button()->click();
+        return true;
+    });
 }
 
 } // namespace nerivo_driver

@@ -12,6 +12,8 @@
 class FakeHidState;
 class QComboBox;
 class QLabel;
+class QMenu;
+class QPushButton;
 class QWidget;
 
 namespace flow {
@@ -49,5 +51,11 @@ void doubleRelease(flow::MainWindow &window, flow::supermodule *step);
 bool pickWithMouse(QComboBox *box, int row);
 // Answers a file dialog with the path typed in full.
 ModalDriver::Step chooseFile(const QString &path);
+// Presses the button, whose menu then runs, and clicks the entry of that text in the open menu;
+// false when the menu has no such entry.
+bool clickMenuEntry(QPushButton *button, QMenu *menu, const QString &text);
+// Waits for the download dialog's end (done, failed or a compile error), says it with its
+// reason ("download ended: …") and closes the dialog with its button.
+void answerDownloadEnd(ModalDriver &driver);
 
 } // namespace nerivo_driver
