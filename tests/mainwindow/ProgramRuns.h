@@ -14,8 +14,10 @@
 #include "common/ControllerModel.h"
 #include "common/ControllerTables.h"
 #include "common/Setting.h"
+#include "blocks/KVBlockBase.h"
 #include "workspace/BlockPalette.h"
 #include "workspace/ScriptModel.h"
+#include "workspace/ScriptsPane.h"
 #include "tests/window/ModalDriver.h"
 
 #include <QApplication>
