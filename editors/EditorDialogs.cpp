@@ -1,4 +1,5 @@
 #include "editors/EditorDialogs.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "app/core/TRText.h"
 #include "common/widgets/WidgetMover.h"
 
@@ -36,7 +37,7 @@ EditorPopup::EditorPopup(const QString &name, const QString &background, const Q
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
     new WidgetMover(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
 }
 
 QPushButton *EditorPopup::addButton(const QString &objectName, const QRect &geometry, const QString &text)

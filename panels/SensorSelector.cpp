@@ -1,4 +1,5 @@
 #include "panels/SensorSelector.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "panels/SensorTypes.h"
 #include "common/widgets/WidgetMover.h"
 #include "common/widgets/ButtonStyle.h"
@@ -28,7 +29,7 @@ SensorSelector::SensorSelector(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("传感器选择"));
     resize(558, 538);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
 
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

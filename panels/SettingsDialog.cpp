@@ -1,4 +1,5 @@
 #include "panels/SettingsDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "device/HidJobs.h"
 #include "panels/HidRequest.h"
 #include "common/widgets/WidgetMover.h"
@@ -66,7 +67,7 @@ SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent)
 void SettingsDialog::buildForm()
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     setFixedSize(400, 364);
 
     auto *background = new QWidget(this);

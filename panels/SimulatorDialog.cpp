@@ -1,4 +1,5 @@
 #include "panels/SimulatorDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "app/core/CommonHelper.h"
 #include "common/ControllerTables.h"
 #include "app/core/TRText.h"
@@ -59,7 +60,7 @@ void SimulatorDialog::buildLook()
 {
     const int type = CommonHelper::instance()->type;
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     setFixedSize(518, 598);
 
     auto *outer = new QVBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "app/window/ControllerDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "app/window/ControllerSelector.h"
 #include "app/window/FramelessMover.h"
 
@@ -9,7 +10,7 @@ ControllerDialog::ControllerDialog(QWidget *parent) : QDialog(parent)
     new FramelessMover(this);
     resize(530, 580);
     setWindowFlags(Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     auto *layout = new QHBoxLayout(this);
     selector = new ControllerSelector(this);
     layout->addWidget(selector);

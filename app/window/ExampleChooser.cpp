@@ -8,10 +8,20 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 QString ExampleChooser::folder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/examples");
+}
+
+bool ExampleChooser::isExample(const QString &path)
+{
+    // Canonical both: a link to the program's folder, or "..", must not make a lesson look
+    // like a project of the user's.
+    const QString examples = QDir(folder()).canonicalPath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !examples.isEmpty() && !file.isEmpty() && file.startsWith(examples + QLatin1Char('/'));
 }
 
 QString ExampleChooser::choose(QWidget *parent)

@@ -663,6 +663,11 @@ void MainWindow::openExampleCopy(const QString &filepath)
 {
     if (filepath.isEmpty() || !loadProjectFile(filepath))
         return;
+    showExampleCopy(filepath);
+}
+
+void MainWindow::showExampleCopy(const QString &filepath)
+{
     // A new untitled project: Save asks for a name, and its dialog starts where the user
     // keeps projects, never in the examples folder.
     qInfo() << "example opened" << filepath;
@@ -682,6 +687,12 @@ void MainWindow::reopenUnderCurrentController(const QString &filepath)
 
 void MainWindow::showOpenedProject(const QString &filepath)
 {
+    // A lesson stays a lesson whichever way it came (File > Open, the command line, the restart
+    // of the switch its controller asked for): on an installed copy its folder takes no save.
+    if (ExampleChooser::isExample(filepath)) {
+        showExampleCopy(filepath);
+        return;
+    }
     qInfo() << "project opened" << filepath;
     currentFile = filepath;
     setTitleFor(filepath, !QFileInfo(filepath).isWritable());

@@ -57,6 +57,8 @@ public:
     // and keeps the open project. A project of another controller is not opened: the user
     // is asked whether to switch to its controller, and Yes restarts with it.
     bool loadProjectFile(const QString &path, bool underCurrentController = false);
+    // The project just read, under its file name; a lesson of the examples folder as an
+    // untitled copy instead.
     void showOpenedProject(const QString &filepath);
     bool writeProjectFile(const QString &path);
     // The canvas's project differs from its file (undo history away from the saved state,
@@ -160,6 +162,7 @@ private:
     void setTitleFor(const QString &file, bool readOnly);
     // Restarts under the controller just stored and opens the project there.
     void restartWithProject(const QString &path);
+    void showExampleCopy(const QString &filepath);
     void connectProgramName();
     void reportProjectError(const ProjectError &error);
     // The project's action document into the editor, and the one a save stores.

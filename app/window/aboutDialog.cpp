@@ -1,4 +1,5 @@
 #include "app/window/aboutDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "common/TextJoin.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
@@ -85,7 +86,7 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::aboutDia
     ui->title->setPalette(titlePalette);
 
     setWindowFlags(Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
 
     TRText *texts = TRText::instance();
     ui->title->setText(texts->text(QStringLiteral("k_about")));

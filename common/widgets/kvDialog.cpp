@@ -1,4 +1,5 @@
 #include "common/widgets/kvDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "common/widgets/WidgetMover.h"
 
 #include "common/NotificationCenter.h"
@@ -18,7 +19,7 @@ kvDialog::kvDialog(QWidget *parent) : QWidget(parent)
 {
     qRegisterMetaType<kvDialog *>();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     setObjectName(QStringLiteral("kvDialog"));
     setStyleSheet(QStringLiteral("QWidget#kvDialog{background-color: rgba(0, 0, 0, 0%);}"));
     new WidgetMover(this);

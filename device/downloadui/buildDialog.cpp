@@ -1,4 +1,5 @@
 #include "device/downloadui/buildDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "device/CompileErrorView.h"
 #include "common/Config.h"
 #include "common/ConfigKeys.h"
@@ -109,7 +110,7 @@ buildDialog::buildDialog(QWidget *parent) : QDialog(parent), m_build(new SdkBuil
 {
     buildForm();
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Dialog);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     setModal(true);
     connect(m_build, &SdkBuild::finished, this, &buildDialog::onBuilt);
     m_progressTimer.setInterval(kProgressTickMs);

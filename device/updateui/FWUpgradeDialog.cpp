@@ -1,4 +1,5 @@
 #include "device/updateui/FWUpgradeDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "common/ControllerModel.h"
 #include "common/VersionCompare.h"
 #include "common/ControllerTables.h"
@@ -60,7 +61,7 @@ FWUpgradeDialog::FWUpgradeDialog(QWidget *parent)
     setObjectName(QStringLiteral("UpgradeDialog"));
     new WidgetMover(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     buildUi();
     m_progressTimer->setInterval(2000);
     connect(m_progressTimer, &QTimer::timeout, this, &FWUpgradeDialog::onProgressTimerUpdate);

@@ -1,4 +1,5 @@
 #include "device/updateui/UpgradeDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "common/ControllerModel.h"
 #include "common/SiblingPrograms.h"
 #include "common/VersionCompare.h"
@@ -102,7 +103,7 @@ UpgradeDialog::UpgradeDialog(QWidget *parent) : QWidget(parent), m_stallTimeoutM
 
     new WidgetMover(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     buildUi();
     setFoundMode(false);
     hide();

@@ -1,7 +1,7 @@
 #include "flow/core/varDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "flow/core/VariableDatabase.h"
 #include "flow/core/varButton.h"
-#include "flow/core/WindowShape.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,9 +25,7 @@ varDialog::varDialog(QWidget *parent, int index, int type, int mask)
     buildForm();
     // A frameless window of its own, drawn by its background picture.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    // The panel is drawn at the window's top-left, its empty foot outside the window.
-    takeShapeOf(this, QPixmap(QString::fromLatin1(kChooserPicture)).copy(rect()));
+    new TranslucentWindow(this);
     setWindowTitle(tr("变量数据库"));
 
     m_typeFrame->resize(418, 226);

@@ -1,6 +1,6 @@
 #include "flow/dialogs/superdialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "common/widgets/TruePosition.h"
-#include "flow/core/WindowShape.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -68,7 +68,7 @@ QString superdialog::backgroundPath(DialogBackground background)
 superdialog::superdialog(int typeId) : QDialog(nullptr), m_typeId(typeId)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     TruePosition::keep(this);
     m_cancel.setText(tr("取消"));
     m_ok.setText(tr("确定"));
@@ -131,10 +131,8 @@ void superdialog::setBackground(DialogBackground background, const QSize &size)
     m_background = QPixmap(backgroundPath(background));
     if (!m_background.isNull() && size.isValid())
         m_background = m_background.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!m_background.isNull()) {
+    if (!m_background.isNull())
         resize(m_background.size());
-        takeShapeOf(this, m_background);
-    }
 }
 
 void superdialog::setIcon(const QString &path)

@@ -1,4 +1,5 @@
 #include "flow/editors/EditorPopup.h"
+#include "common/widgets/TranslucentWindow.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,7 +16,7 @@ EditorPopup::EditorPopup(const QString &objectName, const QString &background, c
     resize(size);
     setWindowTitle(QStringLiteral("Dialog"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
 
     label = addLabel("label", QRect(15, 9, 370, 26));
     label->setStyleSheet(QStringLiteral("background-color:#33bfd6;"));

@@ -1,7 +1,7 @@
 #include "flow/window/AboutDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "flow/core/CommonHelper.h"
 #include "flow/core/Constants.h"
-#include "flow/core/WindowShape.h"
 #include "device/update/Hotfix.h"
 #include "common/Config.h"
 
@@ -43,8 +43,7 @@ aboutDialog::aboutDialog(QWidget *parent) : QDialog(parent)
         colours.setColor(group, QPalette::WindowText, Qt::white);
     m_title->setPalette(colours);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    takeShapeOf(this, card());
+    new TranslucentWindow(this);
     if (update::Hotfix::updaterExists()) {
         QString version = resourceVersion();
         if (version.isEmpty())

@@ -1,4 +1,5 @@
 #include "flow/window/UpgradeDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "flow/core/CommonHelper.h"
 #include "flow/core/Constants.h"
 #include "flow/core/Language.h"
@@ -71,7 +72,7 @@ UpgradeDialog::UpgradeDialog(QWidget *parent)
 
     new WidgetMover(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     buildUi();
     setMode(false);
 }

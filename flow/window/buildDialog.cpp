@@ -1,4 +1,5 @@
 #include "flow/window/buildDialog.h"
+#include "common/widgets/TranslucentWindow.h"
 #include "actionimage/ActionImage.h"
 #include "common/ControllerModel.h"
 #include "common/ControllerTables.h"
@@ -8,7 +9,6 @@
 #include "device/download/SdkBuild.h"
 #include "flow/actions/ActionImage.h"
 #include "flow/core/CommonHelper.h"
-#include "flow/core/WindowShape.h"
 #include "flow/window/FirmwareModelCheck.h"
 
 #include <QCloseEvent>
@@ -83,9 +83,8 @@ buildDialog::buildDialog(QWidget *parent) : QDialog(parent), m_build(new SdkBuil
     setObjectName(QStringLiteral("buildDialog"));
     setWindowTitle(QStringLiteral("Dialog"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    new TranslucentWindow(this);
     buildForm();
-    takeShapeOf(this, QPixmap(QStringLiteral(":/xiazaitankuang-400x210.png")));
     connect(m_build, &SdkBuild::started, this, [this](const QStringList &arguments) {
         m_progress->show();
         m_button->setText(tr("取消"));

@@ -31,6 +31,7 @@
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "../window/ModalDriver.h"
+#include "ProgramRuns.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -98,67 +99,6 @@ ModalDriver::Step pickController(int type)
     };
 }
 
-// A box that no step of the test answers would hold the test until ctest ends it: after 30 s
-// this answers each modal still up with its last button (or closes it), and the test fails on
-// what follows.
-class HangBreaker : public QObject
-{
-public:
-    HangBreaker()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (m_clock.elapsed() < 30000)
-                return;
-            QWidget *modal = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                qWarning() << "unanswered box:" << box->text();
-                if (!box->buttons().isEmpty())
-                    box->buttons().last()->click();
-            } else if (modal) {
-                qWarning() << "unanswered dialog:" << modal;
-                modal->close();
-            }
-        });
-        m_clock.start();
-        m_timer.start(100);
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-};
-
-struct BoxSeen {
-    QString text;
-    QString details;
-    QStringList buttons;
-};
-
-// Answers the message box of that object name with the button of that text (none: its only
-// button), noting what it said.
-ModalDriver::Step answerBox(const QString &objectName, const QString &button, BoxSeen *seen)
-{
-    return [=](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box || box->objectName() != objectName)
-            return false;
-        seen->text = box->text();
-        seen->details = box->informativeText();
-        for (QAbstractButton *b : box->buttons())
-            seen->buttons << b->text();
-        if (button.isEmpty() && box->buttons().size() == 1) {
-            box->buttons().first()->click();
-            return true;
-        }
-        for (QAbstractButton *b : box->buttons())
-            if (b->text() == button) {
-                b->click();
-                return true;
-            }
-        return false;
-    };
-}
-
 // What the user sees of the window's controller, and the project it holds.
 struct WindowState {
     int type = -1;
@@ -196,13 +136,9 @@ char *toString(const WindowState &s)
                                   .arg(s.columnWidth)));
 }
 
-QStringList paletteLabels(int type)
-{
-    QStringList out;
-    for (const PaletteCategory &category : CommandList::compose(type))
-        out << category.label;
-    return out;
-}
+using program_runs::answerBox;
+using program_runs::HangBreaker;
+using program_runs::BoxSeen;
 } // namespace
 
 class TestControllerProjects : public QObject
@@ -212,40 +148,13 @@ private:
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
 
-    void newWindow()
-    {
-        window.reset(new MainWindow);
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
+    void newWindow() { QVERIFY(program_runs::showWindow(window)); }
 
     // The program started afresh with that controller in its configuration and no arguments.
-    void startUnder(int type)
-    {
-        window.reset();
-        Config::setString(CONFIG_ID_CONTROLLER_TYPE, CommonHelper::controllerName(type));
-        QVERIFY(Config::save());
-        Setting::instance()->parseCommandLine({QCoreApplication::applicationFilePath()});
-        QCOMPARE(applySavedControllerType(), type);
-        newWindow();
-    }
+    void startUnder(int type) { QVERIFY(program_runs::startUnder(window, type)); }
 
     // The next run after a restart: the arguments this one leaves, the configuration it wrote.
-    int restartAs(const QStringList &arguments)
-    {
-        window.reset();
-        // A run of its own event loop: Qt keeps the ended run's quit until exec() runs again,
-        // and ends every dialog's exec() at once meanwhile.
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-        QCoreApplication::exec();
-        Setting::instance()->parseCommandLine(arguments);
-        Config::load();
-        const int type = applySavedControllerType();
-        newWindow();
-        openStartupProject(*window);
-        return type;
-    }
+    int restartAs(const QStringList &arguments) { return program_runs::restartAs(window, arguments); }
 
     // A lesson written by the program started under that controller: the main hat with the
     // blocks below it.
@@ -276,8 +185,7 @@ private:
         s.projectType = window->scriptModel()->controllerType();
         s.title = window->windowTitle();
         s.controllerEntry = window->toolBar()->controllerAction->text();
-        for (QToolButton *button : window->categories()->findChildren<QToolButton *>())
-            s.categories << button->text();
+        s.categories = program_runs::categoryButtons(*window);
         s.playButton = window->playButtonWidget() && !window->playButtonWidget()->isHidden();
         s.portButton = !window->toolBar()->serialPortButton->isHidden();
         s.file = window->currentFilePath();
@@ -288,19 +196,7 @@ private:
         return s;
     }
 
-    // The window is wholly the controller's: title, controller entry, palette, run button and
-    // link icon.
-    void verifyWindowOf(int type)
-    {
-        const WindowState s = state();
-        QCOMPARE(s.type, type);
-        QCOMPARE(s.projectType, type);
-        QVERIFY2(s.title.contains(QString::fromLatin1(ControllerModel::of(type).titleLabel)), qPrintable(s.title));
-        QVERIFY2(s.controllerEntry.contains(controllerDisplayName(type)), qPrintable(s.controllerEntry));
-        QCOMPARE(s.categories, paletteLabels(type));
-        QCOMPARE(s.playButton, MainWindow::hasPlayButton(type));
-        QCOMPARE(s.portButton, kSerialControllerTypes.contains(type));
-    }
+    void verifyWindowOf(int type) { program_runs::verifyWindowOf(*window, type); }
 
     QString storedController() const
     {
@@ -308,16 +204,7 @@ private:
     }
 
     // Runs the event loop until the program ends it (at most 15 s: -1), with the command queued.
-    int runUntilExit(const std::function<void()> &command)
-    {
-        QTimer::singleShot(0, window.get(), command);
-        // The guard dies with the call: a late exit() would end a later dialog's exec() at once.
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-        guard.start(15000);
-        return QCoreApplication::exec();
-    }
+    int runUntilExit(const std::function<void()> &command) { return program_runs::runUntilExit(window.get(), command); }
 
 private slots:
     void initTestCase()

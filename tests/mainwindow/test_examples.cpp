@@ -6,6 +6,11 @@
 // for a name, starting in the user's projects folder, and the saved project holds the lesson's
 // scripts while the lesson on disk stays as it was.
 //
+// A lesson of the other controller, chosen there or reached by File > Open or the command line,
+// asks whether to switch; after Yes the restart brings it back as the same untitled copy, under
+// its controller, and Save again asks for a name in the projects folder. No leaves the window
+// as it was.
+//
 // Each row runs twice: here, it lays out the installed copy (this test program with the
 // examples the build wrote beside it) and runs that copy on the row; there, the copy drives
 // its own window.
@@ -18,11 +23,15 @@
 #include "blocks/KVBlockBase.h"
 #include "catalogue/CommandList.h"
 #include "common/Config.h"
+#include "common/JsonHelpers.h"
+#include "common/Restart.h"
+#include "common/Setting.h"
 #include "common/ControllerModel.h"
 #include "device/DownloadService.h"
 #include "device/LinkServices.h"
 #include "tests/flow/SdkBuild.h"
 #include "tests/window/ModalDriver.h"
+#include "ProgramRuns.h"
 #include "workspace/ProjectIO.h"
 #include "workspace/ScriptsPane.h"
 
@@ -133,6 +142,16 @@ QStringList opcodesOf(const QList<KVBlockBase *> &scripts)
     return opcodes;
 }
 
+// Where the installed copy failed: its failure lines, not the start-up log before them.
+QString failuresOf(const QString &out)
+{
+    QStringList lines;
+    for (const QString &line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("FAIL!")) || line.startsWith(QLatin1String("   ")))
+            lines << line;
+    return lines.isEmpty() ? out.right(2000) : lines.join(QLatin1Char('\n'));
+}
+
 QJsonObject projectOf(const QString &path)
 {
     ProjectFile file;
@@ -178,7 +197,7 @@ private:
                                                        QString::fromLatin1(QTest::currentDataTag()))});
         QVERIFY(child.waitForFinished(240000));
         const QString out = QString::fromUtf8(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(out));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(failuresOf(out)));
         // The copy skips only the build, when the toolchain or the SDK tree is missing.
         const int skipped = out.indexOf(QStringLiteral("SKIP   : TestExamples::"));
         if (skipped >= 0)
@@ -308,6 +327,137 @@ private slots:
         QVERIFY2(!made.errors.contains(QLatin1String("implicit declaration")), qPrintable(made.errors.left(4000)));
         QVERIFY(QFile::exists(work.filePath(QStringLiteral("lesson/build/gcc/objects/T.")
                                             + QLatin1String(ControllerModel::of(controllerType).imageSuffix))));
+    }
+
+    // The lesson of the other controller: chosen with Ctrl+E, opened with File > Open or named
+    // on the command line. Yes ends the run for a restart under the lesson's controller; the
+    // next run, started as the program starts it again, shows the lesson as an untitled copy,
+    // unmodified, and Save asks for a name in the projects folder. No opens nothing and keeps
+    // the window and the configuration as they were. A lesson of the running controller opens
+    // as the copy at once, whichever way it comes.
+    void lessonOfTheOtherControllerStaysACopy_data()
+    {
+        QTest::addColumn<QString>("lesson");
+        QTest::addColumn<int>("running");
+        QTest::addColumn<int>("made");
+        QTest::addColumn<QString>("way");     // "example", "open" or "command line"
+        QTest::addColumn<QString>("answer");  // "yes", "no", or empty: nothing asked
+        const QString rv457 = QStringLiteral("rv457-stop-before-an-obstacle.kvj");
+        const QString rv157 = QStringLiteral("rv157-drive-a-square.kvj");
+        QTest::newRow("RV 457 lesson under RV 157, Ctrl+E, Yes") << rv457 << 4 << 16 << "example" << "yes";
+        QTest::newRow("RV 157 lesson under RV 457, Ctrl+E, Yes") << rv157 << 16 << 4 << "example" << "yes";
+        QTest::newRow("RV 457 lesson under RV 157, Ctrl+E, No") << rv457 << 4 << 16 << "example" << "no";
+        QTest::newRow("RV 157 lesson under RV 457, Ctrl+E, No") << rv157 << 16 << 4 << "example" << "no";
+        QTest::newRow("RV 457 lesson under RV 157, File > Open, Yes") << rv457 << 4 << 16 << "open" << "yes";
+        QTest::newRow("RV 157 lesson under RV 457, command line, Yes") << rv157 << 16 << 4 << "command line" << "yes";
+        QTest::newRow("RV 157 lesson under RV 157, File > Open") << rv157 << 4 << 4 << "open" << "";
+        QTest::newRow("RV 457 lesson under RV 457, command line") << rv457 << 16 << 16 << "command line" << "";
+    }
+    void lessonOfTheOtherControllerStaysACopy()
+    {
+        QFETCH(QString, lesson);
+        QFETCH(int, running);
+        QFETCH(int, made);
+        QFETCH(QString, way);
+        QFETCH(QString, answer);
+        if (!inInstalledCopy()) {
+            runInstalledCopy(lesson);
+            return;
+        }
+        program_runs::HangBreaker breaker;
+        const QString examples = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/examples")).absolutePath();
+        const QString path = QDir(examples).filePath(lesson);
+        const QString projects = QDir(CommonHelper::instance()->projectsPath).absolutePath();
+        const QString untitled = MainWindow::tr("untitled");
+        std::unique_ptr<MainWindow> window;
+        QVERIFY(program_runs::startUnder(window, running));
+        const QStringList freshBlocks = opcodesOf(window->canvas()->scripts());
+        const QString storedBefore = Config::getString(CONFIG_ID_CONTROLLER_TYPE);
+
+        auto driver = std::make_unique<ModalDriver>();
+        DialogSeen opened;
+        if (way == QLatin1String("example"))
+            driver->add(typeIntoFileDialog(lesson, &opened, true));
+        else if (way == QLatin1String("open"))
+            driver->add(typeIntoFileDialog(path, &opened, false));
+        program_runs::BoxSeen question;
+        if (!answer.isEmpty())
+            driver->add(program_runs::answerBox(QStringLiteral("ControllerSwitch_project"),
+                                                TRText::instance()->text(answer == QLatin1String("yes")
+                                                                             ? QStringLiteral("k_yes")
+                                                                             : QStringLiteral("k_No")),
+                                                &question));
+        MainWindow *first = window.get();
+        const auto open = [first, way, path] {
+            if (way == QLatin1String("example")) {
+                pressKeys(first, Qt::Key_E);
+            } else if (way == QLatin1String("open")) {
+                first->toolBar()->fileMenu.actions().at(1)->trigger();  // Open
+            } else {
+                Setting::instance()->parseCommandLine({QCoreApplication::applicationFilePath(), path});
+                openStartupProject(*first);
+            }
+        };
+
+        if (answer == QLatin1String("yes")) {
+            QCOMPARE(program_runs::runUntilExit(first, open), kRestartExitCode);
+            QVERIFY(driver->done());
+            QCOMPARE(driver->unexpected(), 0);
+            driver.reset();
+            QVERIFY2(question.text.contains(controllerDisplayName(made)), qPrintable(question.text));
+            // What the next run starts from: the lesson's controller stored, the lesson named.
+            QCOMPARE(jsonFromFile(Config::filePath()).value(CONFIG_ID_CONTROLLER_TYPE).toString(), CommonHelper::controllerName(made));
+            const QStringList arguments = restartArguments(*window);
+            QVERIFY2(arguments.contains(path), qPrintable(arguments.join(QLatin1Char(' '))));
+            QCOMPARE(program_runs::restartAs(window, arguments), made);
+        } else {
+            open();
+            QTRY_VERIFY(driver->done());
+            QTest::qWait(50);
+            QCOMPARE(driver->unexpected(), 0);
+            driver.reset();
+        }
+        if (way == QLatin1String("example"))
+            QCOMPARE(opened.folder, examples);
+
+        if (answer == QLatin1String("no")) {
+            QVERIFY2(question.text.contains(controllerDisplayName(made)), qPrintable(question.text));
+            QCOMPARE(window->exitCode(), 0);
+            QVERIFY(window->isVisible());
+            QCOMPARE(Config::getString(CONFIG_ID_CONTROLLER_TYPE), storedBefore);
+            QCOMPARE(opcodesOf(window->canvas()->scripts()), freshBlocks);
+            QVERIFY(window->currentFilePath().isEmpty());
+            QCOMPARE(window->windowTitle(), CommonHelper::windowTitle(untitled, false));
+            program_runs::verifyWindowOf(*window, running);
+            return;
+        }
+
+        // The lesson, whole, as a copy under its own controller, and nothing asked.
+        ModalDriver quiet;
+        const QJsonObject example = projectOf(path);
+        QVERIFY(!example.value(QStringLiteral("Scripts")).toArray().isEmpty());
+        QTRY_VERIFY(opcodesOf(window->canvas()->scripts()) != freshBlocks);
+        QTest::qWait(50);
+        QCOMPARE(quiet.unexpected(), 0);
+        QVERIFY2(window->currentFilePath().isEmpty(), qPrintable(window->currentFilePath()));
+        QCOMPARE(window->windowTitle(), CommonHelper::windowTitle(untitled, false));
+        QVERIFY(!window->isProjectModified());
+        program_runs::verifyWindowOf(*window, made);
+
+        // Save asks for a name, in the projects folder, and writes the lesson's scripts there.
+        DialogSeen saving;
+        quiet.add(typeIntoFileDialog(QStringLiteral("my-lesson"), &saving, false));
+        pressKeys(window.get(), Qt::Key_S);
+        QTRY_VERIFY(quiet.done());
+        QCOMPARE(quiet.unexpected(), 0);
+        QCOMPARE(saving.title, TRText::instance()->text(QStringLiteral("k_save_file")));
+        QCOMPARE(saving.folder, projects);
+        const QString saved = QDir(projects).filePath(QStringLiteral("my-lesson.kvj"));
+        QCOMPARE(window->currentFilePath(), saved);
+        QVERIFY(!window->isProjectModified());
+        const QJsonObject written = projectOf(saved);
+        QCOMPARE(written.value(QStringLiteral("Scripts")), example.value(QStringLiteral("Scripts")));
+        QCOMPARE(written.value(QStringLiteral("Controller")), example.value(QStringLiteral("Controller")));
     }
 };
 
