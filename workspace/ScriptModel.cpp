@@ -2,6 +2,7 @@
 
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
+#include "blocks/BlockCanvas.h"
 #include "blocks/KVBlock.h"
 #include "catalogue/BlockCatalogue.h"
 #include "workspace/BaseUndoCommand.h"
@@ -23,18 +24,21 @@
 #include <algorithm>
 
 namespace {
-constexpr int kSceneSide = 10000;
+// The scene's first and least size on each axis.
+constexpr int kLeastSceneSide = 10000;
 const char kModelProperty[] = "scriptModel";
 
-// The canvas root: the rectangle of the scene's first size, drawing nothing. Next blocks are
-// children of the blocks above them, so a long stack is a chain of items as deep as it is
-// long, and the scene asks every ancestor of an item whenever it measures it (painting, hit
-// tests, its index) unless an ancestor declares that its children stay inside its shape. The
-// root declares it, with a shape that takes in every place a block can be dragged to.
+// The canvas root: the rectangle of the scene's first size, drawing nothing; its children lie
+// wherever the scene has grown to. Next blocks are children of the blocks above them, so a
+// long stack is a chain of items as deep as it is long, and the scene asks every ancestor of
+// an item whenever it measures it (painting, hit tests, its index) unless an ancestor declares
+// that its children stay inside its shape. The root declares it, with a shape that takes in
+// every place a block can be: the largest scene, a stack hanging down from its far edge, and
+// as much again above and left of the origin, where an old file may have put a script.
 class CanvasRootItem : public QGraphicsRectItem
 {
 public:
-    CanvasRootItem() : QGraphicsRectItem(0, 0, kSceneSide, kSceneSide)
+    CanvasRootItem() : QGraphicsRectItem(0, 0, kLeastSceneSide, kLeastSceneSide)
     {
         setPen(Qt::NoPen);
         setFlag(QGraphicsItem::ItemContainsChildrenInShape);
@@ -50,7 +54,10 @@ public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 
 private:
-    static QRectF everywhere() { return QRectF(-1e6, -1e6, 2e6, 2e6); }
+    static QRectF everywhere()
+    {
+        return QRectF(-kMostCanvasSide, -kMostCanvasSide, 3.0 * kMostCanvasSide, 3.0 * kMostCanvasSide);
+    }
 };
 
 // Whether the scene draws a below b (the order of QGraphicsScene::items(Qt::AscendingOrder)),
@@ -213,7 +220,7 @@ ScriptModel::ScriptModel(QObject *parent) : QObject(parent)
 {
     // The scene is a child of its model: items find the model through their scene.
     m_scene = new QGraphicsScene(this);
-    m_scene->setSceneRect(0, 0, kSceneSide, kSceneSide);
+    m_scene->setSceneRect(0, 0, kLeastSceneSide, kLeastSceneSide);
     m_programName = kDefaultProgramName;
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] {
         const bool now = isModified();
@@ -345,9 +352,9 @@ void ScriptModel::ensureSceneSize(int width, int height)
 {
     QSizeF s = m_scene->sceneRect().size();
     if (s.width() < width)
-        s.setWidth(qBound(10000, width, 90000));
+        s.setWidth(qBound(kLeastSceneSide, width, kMostCanvasSide));
     if (s.height() < height)
-        s.setHeight(qBound(10000, height, 90000));
+        s.setHeight(qBound(kLeastSceneSide, height, kMostCanvasSide));
     m_scene->setSceneRect(0, 0, s.width(), s.height());
 }
 

@@ -53,6 +53,8 @@ public:
     bool mainHatIsDefault() const;
     // The drop preview of the pointer handling: on the root, but never one of the scripts.
     void setPreviewBlock(KVBlockBase *block);
+    // Grows the scene rectangle (0, 0, w, h) to at least width x height, each side kept within
+    // the least scene and the largest canvas; it never shrinks.
     void ensureSceneSize(int width, int height);
 
     // Procedures --------------------------------------------------------------------------
