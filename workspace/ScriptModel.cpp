@@ -22,6 +22,7 @@
 #include <QtWidgets/private/qgraphicsitem_p.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The scene's first and least size on each axis.
@@ -222,6 +223,9 @@ ScriptModel::ScriptModel(QObject *parent) : QObject(parent)
     m_scene = new QGraphicsScene(this);
     m_scene->setSceneRect(0, 0, kLeastSceneSide, kLeastSceneSide);
     m_programName = kDefaultProgramName;
+    // Every edit, its undo and its redo is a step of the history: the scene then holds what
+    // the step placed, lengthened or widened. Merged steps (typing) report the same index.
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &ScriptModel::holdContent);
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] {
         const bool now = isModified();
         if (now != m_lastModified) {
@@ -356,6 +360,44 @@ void ScriptModel::ensureSceneSize(int width, int height)
     if (s.height() < height)
         s.setHeight(qBound(kLeastSceneSide, height, kMostCanvasSide));
     m_scene->setSceneRect(0, 0, s.width(), s.height());
+}
+
+QRectF ScriptModel::contentRect() const
+{
+    QRectF box;
+    if (m_root)
+        for (QGraphicsItem *child : m_root->childItems()) {
+            KVBlockBase *b = KVBlockBase::asBlock(child);
+            if (b && b != m_preview.data() && b->isVisible())
+                box |= b->stackSceneRect();
+        }
+    // Free comments lie on the root, the others beside their blocks.
+    for (BrikkaComment *c : BrikkaComment::live())
+        if (c->scene() == m_scene && c->isVisible())
+            box |= c->sceneBoundingRect();
+    return box;
+}
+
+void ScriptModel::setDropRoom(const QSizeF &room)
+{
+    m_dropRoom = room.expandedTo(QSizeF(kLeastDropRoom, kLeastDropRoom));
+}
+
+void ScriptModel::holdContent()
+{
+    const QRectF box = contentRect();
+    if (box.isNull())
+        return;
+    const QSizeF now = m_scene->sceneRect().size();
+    auto side = [](qreal edge, qreal room, qreal held) {
+        const qreal wanted = edge + room;
+        // Grown, the scene takes half the room again: a stack lengthened block by block does
+        // not have the scene and its item index made anew at every drop, and scrolled to its
+        // end the canvas still shows the last block.
+        return int(std::ceil(qMin<qreal>(wanted <= held ? wanted : wanted + room / 2, kMostCanvasSide)));
+    };
+    ensureSceneSize(side(box.right(), m_dropRoom.width(), now.width()),
+                    side(box.bottom(), m_dropRoom.height(), now.height()));
 }
 
 // Procedures ----------------------------------------------------------------------------------
@@ -549,6 +591,7 @@ ProjectError ScriptModel::applyProject(const QJsonObject &document)
 {
     const ProjectError error = ProjectIO(this).apply(document);
     if (error.ok()) {
+        holdContent();
         const QList<KVBlockBase *> tops = scripts();
         for (KVBlockBase *top : tops)
             emit stackPlaced(top);
