@@ -2,6 +2,7 @@
 // The script canvas as the blocks see it: its view and root, tool tips, the code preview,
 // the pointer gesture in progress, comments and the zoom animation of a block.
 
+#include "blocks/BlockJson.h"
 #include "blocks/BlockServices.h"
 
 #include <QPoint>
@@ -11,6 +12,15 @@ class KVBlockBase;
 class QGraphicsItem;
 class QGraphicsView;
 class QObject;
+
+// The farthest the script canvas reaches on each axis, in scene units: the scene grows to hold
+// what it shows, and no side of a block, no stored scene size and no growth goes beyond this.
+// The longest script the project reader takes hangs BlockJson::kMaxDepth blocks one below the
+// other; at 250 units a block (the tallest block of the catalogue, an empty if-else, is about
+// 105; most are 28) such a script fits more than twice over, so no project the program makes
+// comes near, while a file asking for more cannot make the scene, its index and the view's
+// scroll range huge.
+constexpr int kMostCanvasSide = BlockJson::kMaxDepth * 250;
 
 class BlockCanvas
 {

@@ -52,9 +52,9 @@ public:
     // The longest chain of blocks one below the other that a script may hold. Next blocks, the
     // stacks in mouths and the reporters in slots are children of their blocks, and Qt walks
     // such chains by recursion (taking them into the scene, painting, showing, hiding): each
-    // block costs the main thread's stack up to 450 bytes (bench/deepstack_bench), so some
-    // 18,000 blocks fill its 8 MB. This leaves room four times over, and is far beyond any
-    // lesson (of a few hundred blocks).
+    // block costs the main thread's stack up to some 950 bytes when the canvas paints the
+    // deepest block of the stack (bench/deepstack_bench), so some 8,500 blocks fill its 8 MB.
+    // This leaves room twice over, and is far beyond any lesson (of a few hundred blocks).
     static constexpr int kMaxDepth = 4000;
 
     // What a stack array holds at most, whatever the catalogue makes of its elements (an array

@@ -21,8 +21,8 @@
 namespace {
 constexpr double kLeastWidth = 200;
 constexpr double kLeastHeight = 73;
-// No side of the block goes beyond the largest canvas.
-constexpr double kMostSide = 90000;
+// No side of the block goes beyond the largest canvas: not when read, resized or typed into.
+constexpr double kMostSide = kMostCanvasSide;
 
 // A stored side as a whole number. The range is tested before the conversion (int of 1e308
 // or NaN is undefined): a value that is no finite number reads as 0, any other is kept
@@ -101,8 +101,9 @@ void RawCode::onContentsTextChanged()
     BlockCanvas::get().requestCodeUpdate();
 }
 
-void RawCode::setSize(const QSizeF &s)
+void RawCode::setSize(const QSizeF &wanted)
 {
+    const QSizeF s = wanted.boundedTo(QSizeF(kMostSide, kMostSide));
     if (s == m_size)
         return;
     prepareGeometryChange();

@@ -2,6 +2,7 @@
 
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
+#include "blocks/BlockCanvas.h"
 #include "blocks/KVBlock.h"
 #include "catalogue/BlockCatalogue.h"
 #include "workspace/BaseUndoCommand.h"
@@ -21,20 +22,24 @@
 #include <QtWidgets/private/qgraphicsitem_p.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
-constexpr int kSceneSide = 10000;
+// The scene's first and least size on each axis.
+constexpr int kLeastSceneSide = 10000;
 const char kModelProperty[] = "scriptModel";
 
-// The canvas root: the rectangle of the scene's first size, drawing nothing. Next blocks are
-// children of the blocks above them, so a long stack is a chain of items as deep as it is
-// long, and the scene asks every ancestor of an item whenever it measures it (painting, hit
-// tests, its index) unless an ancestor declares that its children stay inside its shape. The
-// root declares it, with a shape that takes in every place a block can be dragged to.
+// The canvas root: the rectangle of the scene's first size, drawing nothing; its children lie
+// wherever the scene has grown to. Next blocks are children of the blocks above them, so a
+// long stack is a chain of items as deep as it is long, and the scene asks every ancestor of
+// an item whenever it measures it (painting, hit tests, its index) unless an ancestor declares
+// that its children stay inside its shape. The root declares it, with a shape that takes in
+// every place a block can be: the largest scene, a stack hanging down from its far edge, and
+// as much again above and left of the origin, where an old file may have put a script.
 class CanvasRootItem : public QGraphicsRectItem
 {
 public:
-    CanvasRootItem() : QGraphicsRectItem(0, 0, kSceneSide, kSceneSide)
+    CanvasRootItem() : QGraphicsRectItem(0, 0, kLeastSceneSide, kLeastSceneSide)
     {
         setPen(Qt::NoPen);
         setFlag(QGraphicsItem::ItemContainsChildrenInShape);
@@ -50,7 +55,10 @@ public:
     void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
 
 private:
-    static QRectF everywhere() { return QRectF(-1e6, -1e6, 2e6, 2e6); }
+    static QRectF everywhere()
+    {
+        return QRectF(-kMostCanvasSide, -kMostCanvasSide, 3.0 * kMostCanvasSide, 3.0 * kMostCanvasSide);
+    }
 };
 
 // Whether the scene draws a below b (the order of QGraphicsScene::items(Qt::AscendingOrder)),
@@ -213,8 +221,11 @@ ScriptModel::ScriptModel(QObject *parent) : QObject(parent)
 {
     // The scene is a child of its model: items find the model through their scene.
     m_scene = new QGraphicsScene(this);
-    m_scene->setSceneRect(0, 0, kSceneSide, kSceneSide);
+    m_scene->setSceneRect(0, 0, kLeastSceneSide, kLeastSceneSide);
     m_programName = kDefaultProgramName;
+    // Every edit, its undo and its redo is a step of the history: the scene then holds what
+    // the step placed, lengthened or widened. Merged steps (typing) report the same index.
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &ScriptModel::holdContent);
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] {
         const bool now = isModified();
         if (now != m_lastModified) {
@@ -345,10 +356,48 @@ void ScriptModel::ensureSceneSize(int width, int height)
 {
     QSizeF s = m_scene->sceneRect().size();
     if (s.width() < width)
-        s.setWidth(qBound(10000, width, 90000));
+        s.setWidth(qBound(kLeastSceneSide, width, kMostCanvasSide));
     if (s.height() < height)
-        s.setHeight(qBound(10000, height, 90000));
+        s.setHeight(qBound(kLeastSceneSide, height, kMostCanvasSide));
     m_scene->setSceneRect(0, 0, s.width(), s.height());
+}
+
+QRectF ScriptModel::contentRect() const
+{
+    QRectF box;
+    if (m_root)
+        for (QGraphicsItem *child : m_root->childItems()) {
+            KVBlockBase *b = KVBlockBase::asBlock(child);
+            if (b && b != m_preview.data() && b->isVisible())
+                box |= b->stackSceneRect();
+        }
+    // Free comments lie on the root, the others beside their blocks.
+    for (BrikkaComment *c : BrikkaComment::live())
+        if (c->scene() == m_scene && c->isVisible())
+            box |= c->sceneBoundingRect();
+    return box;
+}
+
+void ScriptModel::setDropRoom(const QSizeF &room)
+{
+    m_dropRoom = room.expandedTo(QSizeF(kLeastDropRoom, kLeastDropRoom));
+}
+
+void ScriptModel::holdContent()
+{
+    const QRectF box = contentRect();
+    if (box.isNull())
+        return;
+    const QSizeF now = m_scene->sceneRect().size();
+    auto side = [](qreal edge, qreal room, qreal held) {
+        const qreal wanted = edge + room;
+        // Grown, the scene takes half the room again: a stack lengthened block by block does
+        // not have the scene and its item index made anew at every drop, and scrolled to its
+        // end the canvas still shows the last block.
+        return int(std::ceil(qMin<qreal>(wanted <= held ? wanted : wanted + room / 2, kMostCanvasSide)));
+    };
+    ensureSceneSize(side(box.right(), m_dropRoom.width(), now.width()),
+                    side(box.bottom(), m_dropRoom.height(), now.height()));
 }
 
 // Procedures ----------------------------------------------------------------------------------
@@ -542,6 +591,7 @@ ProjectError ScriptModel::applyProject(const QJsonObject &document)
 {
     const ProjectError error = ProjectIO(this).apply(document);
     if (error.ok()) {
+        holdContent();
         const QList<KVBlockBase *> tops = scripts();
         for (KVBlockBase *top : tops)
             emit stackPlaced(top);

@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
+#include <QRectF>
+#include <QSizeF>
 #include <QUndoStack>
 
 class BrikkaComment;
@@ -53,7 +55,18 @@ public:
     bool mainHatIsDefault() const;
     // The drop preview of the pointer handling: on the root, but never one of the scripts.
     void setPreviewBlock(KVBlockBase *block);
+    // Grows the scene rectangle (0, 0, w, h) to at least width x height, each side kept within
+    // the least scene and the largest canvas; it never shrinks.
     void ensureSceneSize(int width, int height);
+    // The scene rectangle of every stack (the drop preview aside) and comment shown.
+    QRectF contentRect() const;
+    // The room the scene keeps right of and below what it holds, to scroll the last block into
+    // sight and drop under it; the canvas sets it from what it shows (never below the least).
+    void setDropRoom(const QSizeF &room);
+    // Grows the scene to hold what it shows with the drop room past it: after every step of
+    // the history and after a project is opened. It walks every block, so it runs once an
+    // edit is done, never at each step of a drag.
+    void holdContent();
 
     // Procedures --------------------------------------------------------------------------
     QStringList procedureNames();
@@ -143,6 +156,8 @@ private:
     QString m_programName;
     int m_controllerType = 4;
     QByteArray m_actionData;
+    static constexpr qreal kLeastDropRoom = 100;
+    QSizeF m_dropRoom = QSizeF(kLeastDropRoom, kLeastDropRoom);
     bool m_changedOutsideUndo = false;
     bool m_lastModified = false;
 };

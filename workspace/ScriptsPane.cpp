@@ -83,6 +83,7 @@ ScriptsPane::ScriptsPane(QWidget *parent) : QGraphicsView(parent)
                        "background-repeat:no-repeat;  background-position: center center;}")
             .arg(QStringLiteral(":/bg_logo_pro.png")));
     scale(m_zoom + kViewScaleOffset, m_zoom + kViewScaleOffset);
+    updateDropRoom();
     m_backdrop.reset(new DragBackdrop(this));
     m_eventHandle = new eventhandle::EventHandle(this, this);
     setupCanvas();
@@ -207,6 +208,7 @@ void ScriptsPane::setZoom(double value)
         return;
     const QTransform t = transform();
     setTransform(QTransform(z + kViewScaleOffset, 0, 0, z + kViewScaleOffset, t.dx(), t.dy()));
+    updateDropRoom();
     Config::setString(QString::fromLatin1(kZoomKey), QString::asprintf("%f", float(z)));
     Config::save();
 }
@@ -237,9 +239,18 @@ void ScriptsPane::onZoomButtonClicked(int t)
     }
 }
 
+void ScriptsPane::updateDropRoom()
+{
+    // Half of what the canvas shows: scrolled to its end, the last block stands in the upper
+    // half of the view with the other half free to drop into.
+    const qreal scale = qMax<qreal>(transform().m11(), 0.05);
+    m_model->setDropRoom(QSizeF(viewport()->width(), viewport()->height()) / scale / 2);
+}
+
 void ScriptsPane::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
+    updateDropRoom();
     if (auto *zoomButtons = findChild<ZoomButtons *>(QString(), Qt::FindDirectChildrenOnly))
         zoomButtons->setGeometry(width() - 50, 10, 30, 90);
     if (auto *column = findChild<QWidget *>(QStringLiteral("ToolBox"), Qt::FindDirectChildrenOnly))
@@ -307,13 +318,7 @@ void ScriptsPane::centerMainBlock()
 
 void ScriptsPane::showScripts()
 {
-    QRectF box;
-    for (KVBlockBase *top : m_model->scripts())
-        if (top->isVisible())
-            box |= top->sceneBoundingRect() | top->stackSceneRect();
-    for (QGraphicsItem *comment : m_model->comments())
-        if (comment->isVisible())
-            box |= comment->sceneBoundingRect();
+    const QRectF box = m_model->contentRect();
     if (box.isNull())
         return;
     // The top-left corner is what stays put when the view grows later (the window reaching

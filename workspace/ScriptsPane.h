@@ -128,9 +128,9 @@ public:
 
     // View -------------------------------------------------------------------------------
     void centerMainBlock();
-    // Scrolls to the scripts and comments: their bounding box from its top-left corner,
-    // centred across the view when it is narrower. An opened project and the zoom reset
-    // show the work instead of wherever the view stood.
+    // Scrolls to the scripts and comments (ScriptModel::contentRect): their bounding box from
+    // its top-left corner, centred across the view when it is narrower. An opened project and
+    // the zoom reset show the work instead of wherever the view stood.
     void showScripts();
     void showToolTip(const QPoint &pos, const QString &text);
     double zoom() const { return m_zoom; }
@@ -173,6 +173,7 @@ protected:
 private:
     void setupCanvas();
     void installServices();
+    void updateDropRoom();
 
     ScriptModel *m_model = nullptr;
     std::unique_ptr<CanvasBlockHost> m_blockHost;

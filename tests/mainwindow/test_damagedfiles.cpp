@@ -7,6 +7,7 @@
 #include "app/core/CommonHelper.h"
 #include "common/Config.h"
 #include "blocks/BlockArgBase.h"
+#include "blocks/BlockCanvas.h"
 #include "blocks/BlockJson.h"
 #include "blocks/KVBlock.h"
 #include "catalogue/BlockCatalogue.h"
@@ -290,7 +291,7 @@ private slots:
             // The code block's stored sizes are kept within the canvas.
             const KVBlockBase *code = KVBlockBase::findBlock(QStringLiteral("p1"));
             QVERIFY(code);
-            QVERIFY(code->boundingRect().width() <= 90000 + 100);
+            QVERIFY(code->boundingRect().width() <= kMostCanvasSide + 100);
             QVERIFY(qIsFinite(code->pos().x()));
         }
     }

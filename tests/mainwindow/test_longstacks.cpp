@@ -2,14 +2,18 @@
 // stack dragged by mouse under the first block of another joins it while the script stays
 // within the longest a script may hold and the nesting a project file holds, and beyond that
 // lies free where it was let go and the canvas says why; the script so made saves and opens
-// again, and undo takes the drop back.
+// again, and undo takes the drop back. The canvas scrolls, by its scroll bar, to the last block
+// of the longest script and of one that a drop lengthens near where the canvas once ended, and
+// a file cannot make the canvas larger than the largest.
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
+#include "blocks/BlockCanvas.h"
 #include "blocks/BlockJson.h"
 #include "blocks/BlockMetrics.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShapeBase.h"
 #include "common/Config.h"
+#include "workspace/ProjectIO.h"
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "tests/window/ScriptedQuestions.h"
@@ -19,7 +23,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +79,61 @@ void dragBlock(ScriptsPane *canvas, KVBlockBase *block, const QPoint &to)
     sendMouse(vp, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
+// Drags the scroll bar's handle by mouse past the end (or the start) of its groove, as a user
+// scrolls to the end of the canvas.
+void dragScrollBar(QScrollBar *bar, bool toEnd)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QPoint from = handle.center();
+    const bool vertical = bar->orientation() == Qt::Vertical;
+    const int past = toEnd ? (vertical ? bar->height() : bar->width()) + 200 : -200;
+    const QPoint to = vertical ? QPoint(from.x(), past) : QPoint(past, from.y());
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 4; ++i) {
+        QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 4, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
+    QApplication::processEvents();
+}
+
+// Whether the canvas, scrolled as it is, shows the whole block: inside the viewport, and drawn
+// there in its colour.
+bool shownOnCanvas(ScriptsPane *canvas, KVBlockBase *block, QString *why)
+{
+    const QRectF shown = canvas->mapToScene(canvas->viewport()->rect()).boundingRect();
+    const QRectF place = block->sceneBoundingRect();
+    if (!shown.contains(place)) {
+        *why = QStringLiteral("the canvas shows %1,%2 %3x%4; the block lies at %5,%6 %7x%8")
+                   .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                   .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+        return false;
+    }
+    const QImage picture = canvas->viewport()->grab().toImage();
+    const QRect area = canvas->mapFromScene(place).boundingRect() & picture.rect();
+    const QColor colour = block->outline->color;
+    int coloured = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            coloured += QColor(picture.pixel(x, y)) == colour;
+    if (coloured < area.width() * area.height() / 4) {
+        *why = QStringLiteral("only %1 of %2 pixels of the block are drawn in its colour")
+                   .arg(coloured).arg(area.width() * area.height());
+        return false;
+    }
+    return true;
+}
+
 QStringList shownLabels(QWidget *widget)
 {
     QStringList texts;
@@ -90,14 +152,30 @@ private:
     ScriptedQuestions user;
     std::unique_ptr<MainWindow> window;
 
-    QString writeProject(const QString &name, const QJsonArray &scripts)
+    QString writeProject(const QString &name, const QJsonArray &scripts, const QJsonObject &more = QJsonObject())
     {
         const QString path = dir.filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return QString();
-        file.write(QJsonDocument(QJsonObject{{"Version", "3"}, {"Scripts", scripts}}).toJson(QJsonDocument::Compact));
+        QJsonObject document = more;
+        document.insert("Version", "3");
+        document.insert("Scripts", scripts);
+        file.write(QJsonDocument(document).toJson(QJsonDocument::Compact));
         return path;
+    }
+
+    // Scrolls the canvas by its scroll bars to its lower end, at the left, and checks that the
+    // block is shown.
+    void scrollToEndShows(KVBlockBase *block)
+    {
+        ScriptsPane *canvas = window->canvas();
+        dragScrollBar(canvas->horizontalScrollBar(), false);
+        dragScrollBar(canvas->verticalScrollBar(), true);
+        QCOMPARE(canvas->horizontalScrollBar()->value(), canvas->horizontalScrollBar()->minimum());
+        QCOMPARE(canvas->verticalScrollBar()->value(), canvas->verticalScrollBar()->maximum());
+        QString why;
+        QVERIFY2(shownOnCanvas(canvas, block, &why), qPrintable(why));
     }
 
 private slots:
@@ -123,12 +201,13 @@ private slots:
 
     void cleanup() { window.reset(); }
 
-    // Opens the two stacks side by side and drags the second one by mouse in under the first
-    // one's first block (into its mouth when it has one).
-    void dropUnderFirst(const QJsonArray &upper, const QJsonArray &lower)
+    // Opens the two stacks side by side (their tops at y) and drags the second one by mouse in
+    // under the first one's first block (into its mouth when it has one).
+    void dropUnderFirst(const QJsonArray &upper, const QJsonArray &lower, int y = 40,
+                        const QJsonObject &more = QJsonObject())
     {
         const QString path =
-            writeProject("two.kvj", QJsonArray{QJsonArray{40, 40, upper}, QJsonArray{600, 40, lower}});
+            writeProject("two.kvj", QJsonArray{QJsonArray{40, y, upper}, QJsonArray{600, y, lower}}, more);
         window->openScript(path, false);
         QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
         ScriptsPane *canvas = window->canvas();
@@ -230,6 +309,132 @@ private slots:
         QVERIFY(!KVBlockBase::findBlock(QStringLiteral("b0"))->parentBlock());
         window->scriptModel()->redo();
         QCOMPARE(chainLength(KVBlockBase::findBlock(QStringLiteral("a0"))), longer + 3);
+    }
+
+    // The longest script opens whole and the scroll bar reaches its last block, with room below
+    // it: a short stack let go under that block joins the script, and the canvas scrolls to the
+    // new last block, after undo and redo too.
+    void scrollBarReachesTheLastBlock_data()
+    {
+        QTest::addColumn<int>("longer");
+        QTest::addColumn<int>("shorter");
+        QTest::newRow("the longest script") << BlockJson::kMaxDepth << 0;
+        QTest::newRow("a drop under its last block") << BlockJson::kMaxDepth - 3 << 3;
+    }
+    void scrollBarReachesTheLastBlock()
+    {
+        QFETCH(int, longer);
+        QFETCH(int, shorter);
+        const QString lastName = QStringLiteral("a%1").arg(longer - 1);
+        // Where the last block lies is learnt by opening the script once alone; the short stack
+        // then lies beside it.
+        window->openScript(writeProject("long.kvj", QJsonArray{QJsonArray{40, 40, waits("a", longer)}}), false);
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
+        KVBlockBase *last = KVBlockBase::findBlock(lastName);
+        QVERIFY(last);
+        QCOMPARE(chainLength(KVBlockBase::findBlock(QStringLiteral("a0"))), longer);
+        scrollToEndShows(last);
+        if (!shorter)
+            return;
+        const QPointF beside = last->scenePos() + QPointF(400, 0);
+        window->openScript(writeProject("long.kvj", QJsonArray{QJsonArray{40, 40, waits("a", longer)},
+                                                               QJsonArray{int(beside.x()), int(beside.y()),
+                                                                          waits("b", shorter)}}),
+                           false);
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
+        last = KVBlockBase::findBlock(lastName);
+        KVBlockBase *shortTop = KVBlockBase::findBlock(QStringLiteral("b0"));
+        QVERIFY(last && shortTop);
+        scrollToEndShows(last);
+        ScriptsPane *canvas = window->canvas();
+        const QPoint under = canvas->mapFromScene(last->mapToScene(QPointF(0, last->outline->nextBlockY())) +
+                                                  QPointF(6, 6));
+        QVERIFY(canvas->viewport()->rect().contains(under));
+        QVERIFY(canvas->viewport()->rect().contains(
+            canvas->mapFromScene(shortTop->sceneBoundingRect().topLeft() + QPointF(6, 6))));
+        dragBlock(canvas, shortTop, under);
+        QCOMPARE(shortTop->parentBlock(), last);
+        QCOMPARE(chainLength(KVBlockBase::findBlock(QStringLiteral("a0"))), longer + shorter);
+        KVBlockBase *newLast = KVBlockBase::findBlock(QStringLiteral("b%1").arg(shorter - 1));
+        scrollToEndShows(newLast);
+        window->scriptModel()->undo();
+        QVERIFY(!shortTop->parentBlock());
+        scrollToEndShows(last);
+        window->scriptModel()->redo();
+        QCOMPARE(shortTop->parentBlock(), last);
+        scrollToEndShows(newLast);
+    }
+
+    // A script stored where the canvas used to end, lengthened there by a drop past what the
+    // canvas held, is still reached by the scroll bar, and so it is after redo; saved, the
+    // canvas keeps its size.
+    void dropNearTheOldEdgeStaysReachable()
+    {
+        const QJsonObject oldEdge{{"sceneSize", QJsonObject{{"w", 10000}, {"h", 90000}}}};
+        dropUnderFirst(waits("a", 40), waits("b", 60), 89000, oldEdge);
+        KVBlockBase *first = KVBlockBase::findBlock(QStringLiteral("a0"));
+        QCOMPARE(KVBlockBase::findBlock(QStringLiteral("b0"))->parentBlock(), first);
+        QCOMPARE(chainLength(first), 100);
+        KVBlockBase *last = KVBlockBase::findBlock(QStringLiteral("a39"));
+        scrollToEndShows(last);
+        // Undone, the stack lies free again above the end of the canvas, which keeps its size.
+        window->scriptModel()->undo();
+        QCOMPARE(chainLength(first), 40);
+        ScriptsPane *canvas = window->canvas();
+        KVBlockBase *freed = KVBlockBase::findBlock(QStringLiteral("b59"));
+        canvas->centerOn(freed);
+        QString why;
+        QVERIFY2(shownOnCanvas(canvas, freed, &why), qPrintable(why));
+        window->scriptModel()->redo();
+        QCOMPARE(chainLength(first), 100);
+        scrollToEndShows(last);
+        const QSizeF size = window->canvas()->scene()->sceneRect().size();
+        user.files << dir.filePath("edge.kvj");
+        QCOMPARE(window->onSaveAsScriptView(), 0);
+        window->openScript(dir.filePath("edge.kvj"), false);
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
+        QCOMPARE(window->canvas()->scene()->sceneRect().size(), size);
+        scrollToEndShows(KVBlockBase::findBlock(QStringLiteral("a39")));
+    }
+
+    // The scene size a file asks for is taken up to the largest canvas and no further; a file
+    // asking for none, or for nonsense, gets the first size. Saved, the size taken is written.
+    void storedSceneSizeIsBounded_data()
+    {
+        QTest::addColumn<QJsonValue>("width");
+        QTest::addColumn<QJsonValue>("height");
+        QTest::addColumn<QSizeF>("taken");
+        const qreal most = kMostCanvasSide;
+        QTest::newRow("the first size") << QJsonValue(10000) << QJsonValue(10000) << QSizeF(10000, 10000);
+        QTest::newRow("the old largest") << QJsonValue(90000) << QJsonValue(90000) << QSizeF(90000, 90000);
+        QTest::newRow("beyond the old largest") << QJsonValue(150000) << QJsonValue(400000) << QSizeF(150000, 400000);
+        QTest::newRow("the largest") << QJsonValue(kMostCanvasSide) << QJsonValue(kMostCanvasSide)
+                                     << QSizeF(most, most);
+        QTest::newRow("the most an int holds") << QJsonValue(2147483647) << QJsonValue(2147483647)
+                                               << QSizeF(most, most);
+        QTest::newRow("one side enormous") << QJsonValue(20000) << QJsonValue(2000000000) << QSizeF(20000, most);
+        QTest::newRow("no whole number") << QJsonValue(1e300) << QJsonValue(QStringLiteral("huge"))
+                                         << QSizeF(10000, 10000);
+        QTest::newRow("negative") << QJsonValue(-2000000000) << QJsonValue(-1) << QSizeF(10000, 10000);
+    }
+    void storedSceneSizeIsBounded()
+    {
+        QFETCH(QJsonValue, width);
+        QFETCH(QJsonValue, height);
+        QFETCH(QSizeF, taken);
+        const QJsonObject stored{{"sceneSize", QJsonObject{{"w", width}, {"h", height}}}};
+        window->openScript(writeProject("size.kvj", QJsonArray{QJsonArray{40, 40, waits("a", 3)}}, stored), false);
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
+        ScriptsPane *canvas = window->canvas();
+        QCOMPARE(canvas->scene()->sceneRect(), QRectF(QPointF(0, 0), taken));
+        const qreal scale = canvas->transform().m22();
+        QVERIFY(canvas->verticalScrollBar()->maximum() <= taken.height() * scale);
+        user.files << dir.filePath("size-saved.kvj");
+        QCOMPARE(window->onSaveAsScriptView(), 0);
+        ProjectFile saved;
+        QVERIFY(!ProjectIO::open(dir.filePath("size-saved.kvj"), &saved));
+        const QJsonObject size = saved.project.value("sceneSize").toObject();
+        QCOMPARE(QSizeF(size.value("w").toInt(), size.value("h").toInt()), taken);
     }
 };
 

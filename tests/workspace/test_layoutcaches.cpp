@@ -9,6 +9,7 @@
 #include "args/ArgValidator.h"
 #include "blocks/ArgLinkage.h"
 #include "blocks/BlockArgBase.h"
+#include "blocks/BlockCanvas.h"
 #include "blocks/BlockJson.h"
 #include "blocks/BlockWrittenForm.h"
 #include "blocks/KVBlockShapeBase.h"
@@ -488,13 +489,16 @@ private slots:
         QTest::addColumn<QPointF>("place");
         QTest::newRow("first screen") << QPointF(40, 40);
         QTest::newRow("beyond the first size") << QPointF(15000, 42000);
-        QTest::newRow("far corner") << QPointF(88000, 88000);
+        QTest::newRow("far corner of the old largest scene") << QPointF(88000, 88000);
+        QTest::newRow("far corner of the largest scene") << QPointF(kMostCanvasSide - 2000, kMostCanvasSide - 2000);
+        QTest::newRow("past the far corner, where a file put it")
+            << QPointF(kMostCanvasSide + 5000, kMostCanvasSide + 5000);
     }
     void blocksHitAndDrawnAnywhere()
     {
         QFETCH(QPointF, place);
         Canvas c;
-        c->ensureSceneSize(90000, 90000);
+        c->ensureSceneSize(kMostCanvasSide, kMostCanvasSide);
         KVBlockBase *top = c.add(makeBlock(303), int(place.x()), int(place.y()));
         KVBlockBase *inner = makeWait();
         top->setSubStack1(inner);
