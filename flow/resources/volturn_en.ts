@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>开</source>
-        <translation>open</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>关</source>
-        <translation>close</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>柯梵流程图编程</source>
@@ -2079,11 +2079,11 @@ Restore them, or discard them?</translation>
     </message>
     <message>
         <source>开</source>
-        <translation>open</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>关</source>
-        <translation>close</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>数字输出端口</source>

@@ -19,15 +19,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTextDocument>
 #include <QWindow>
 
 #include <algorithm>
@@ -80,6 +84,40 @@ QRect shownPart(QWidget *widget, QWidget *dialog)
     for (QWidget *outer = widget->parentWidget(); outer && outer != dialog; outer = outer->parentWidget())
         part &= QRect(outer->mapTo(dialog, QPoint(0, 0)), outer->size());
     return part & dialog->rect();
+}
+
+// The dialog's words that do not fit the widget showing them: a caption wider than its label,
+// a check box or radio button whose box and word need more than it has.
+QStringList clippedTexts(QWidget *dialog)
+{
+    QStringList clipped;
+    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(dialog))
+            continue;
+        int needed = 0;
+        int room = 0;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text()))
+                continue;
+            // A mnemonic's ampersand is not drawn.
+            QString shown = label->text();
+            shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            needed = label->fontMetrics().horizontalAdvance(shown);
+            room = label->contentsRect().width() - 2 * label->margin();
+        } else if (qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget)) {
+            auto *button = static_cast<QAbstractButton *>(widget);
+            if (button->text().isEmpty())
+                continue;
+            needed = button->sizeHint().width();
+            room = button->width();
+        } else {
+            continue;
+        }
+        // A size hint holds a pixel or two to spare.
+        if (needed > room + 2)
+            clipped << QStringLiteral("%1 needs %2 px, has %3").arg(widgetName(widget)).arg(needed).arg(room);
+    }
+    return clipped;
 }
 
 // What is wrong with the dialog on the screen; empty when nothing is. The shot of it, with the
@@ -183,6 +221,8 @@ QStringList openAndLook(MainWindow &window, supermodule *step, bool *opened)
         looked = true;
         QImage shot;
         faults << lookAt(dialog, &shot);
+        for (const QString &text : clippedTexts(dialog))
+            faults << QStringLiteral("clipped: %1").arg(text);
         const QString shots = qEnvironmentVariable("KEEP_SHOTS");
         if (!shots.isEmpty())
             shot.save(QDir(shots).filePath(QStringLiteral("dialog-%1.png").arg(step->typeId)));
