@@ -5,6 +5,7 @@
 // opaque window shaped from what it draws: once it is on the screen, everything it draws (its
 // panel, border, title bar, buttons and fields) lies inside its shape, its corners let the
 // desktop through, and the screen shows nothing of it black that it does not draw black itself.
+// In English and in Chinese, every caption, box and list shows its words whole.
 #include "EveryStepChart.h"
 #include "NerivoHand.h"
 #include "StepDialogDriving.h"
@@ -20,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -87,7 +89,8 @@ QRect shownPart(QWidget *widget, QWidget *dialog)
 }
 
 // The dialog's words that do not fit the widget showing them: a caption wider than its label,
-// a check box or radio button whose box and word need more than it has.
+// a check box or radio button whose box and word need more than it has, a list whose widest
+// entry it cannot show whole.
 QStringList clippedTexts(QWidget *dialog)
 {
     QStringList clipped;
@@ -110,6 +113,12 @@ QStringList clippedTexts(QWidget *dialog)
                 continue;
             needed = button->sizeHint().width();
             room = button->width();
+        } else if (auto *list = qobject_cast<QComboBox *>(widget)) {
+            // Its widest entry, with the drop-down button and the padding its style gives it.
+            if (list->count() == 0)
+                continue;
+            needed = list->sizeHint().width();
+            room = list->width();
         } else {
             continue;
         }
