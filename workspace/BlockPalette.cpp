@@ -38,6 +38,14 @@
 #include <QVBoxLayout>
 
 namespace {
+// A picture button on the page: in the scene it is a window of its own, whose background
+// would fill the corners its rounded picture leaves, so it draws only the picture.
+QGraphicsProxyWidget *addPageButton(QGraphicsScene *scene, QPushButton *button)
+{
+    button->setAttribute(Qt::WA_TranslucentBackground);
+    return scene->addWidget(button);
+}
+
 KVBlockWidget *&columnPointer()
 {
     static KVBlockWidget *p = nullptr;
@@ -402,7 +410,7 @@ void BlockPalette::showCategory(int cat)
         button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/new_block_nol_std.png)}") +
                               QStringLiteral("QPushButton:pressed{border-image:url(:/new_block_pre_std.png)}"));
         connect(button, &QPushButton::released, this, &BlockPalette::onNewBlockBtnClicked);
-        m_scene->addWidget(button)->setPos(x, y);
+        addPageButton(m_scene, button)->setPos(x, y);
         y += button->height() + spacing;
         const QList<KVBlockBase *> defs = procedureDefinitions();
         if (!defs.isEmpty()) {
@@ -422,7 +430,7 @@ void BlockPalette::showCategory(int cat)
         button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/new_var_nol.png)}") +
                               QStringLiteral("QPushButton:pressed{border-image:url(:/new_var_pre.png)}"));
         connect(button, &QPushButton::released, this, &BlockPalette::onNewVariableBtnClicked);
-        m_scene->addWidget(button)->setPos(x, y);
+        addPageButton(m_scene, button)->setPos(x, y);
         y += button->height() + spacing;
         const QStringList names = Variables::instance()->names();
         if (!names.isEmpty()) {

@@ -132,7 +132,9 @@ void buildDialog::buildForm()
 
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("textEdit"));
-    m_text->setGeometry(130, 50, 221, 71);
+    // The white of the panel right of the icon, under the title band and over the progress
+    // bar: room for four lines, so that a status and the hint after it read without scrolling.
+    m_text->setGeometry(130, 48, 255, 88);
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::NoTextInteraction);
     QFont font = host().interfaceFont();

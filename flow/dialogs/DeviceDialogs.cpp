@@ -115,11 +115,13 @@ nixietubeDialog::nixietubeDialog(int typeId) : superdialog(typeId)
         return edit;
     };
     const QString labelStyle = QStringLiteral("font:14px;");
-    QCheckBox *display = box("checkBox_display", QRect(45, 101, 81, 24), tr("显示模式："));
+    // The mode boxes reach up to their fields, so that their words and colons show whole; the
+    // box to turn the display off and the port caption stand in line with them.
+    QCheckBox *display = box("checkBox_display", QRect(40, 101, 99, 24), tr("显示模式："));
     m_fields[0] = field("lineEdit", QRect(140, 100, 140, 24));
     formLabel(this, "label_5", QRect(135, 130, 121, 24), tr("引用变量"), labelStyle, right);
     m_varBoxes[0] = box("checkBox_var1", QRect(260, 130, 24, 24), QString());
-    QCheckBox *match = box("checkBox_match", QRect(45, 169, 81, 24), tr("比赛模式："));
+    QCheckBox *match = box("checkBox_match", QRect(40, 169, 99, 24), tr("比赛模式："));
     m_fields[1] = field("lineEdit_2", QRect(140, 169, 140, 24));
     formLabel(this, "label", QRect(285, 170, 24, 24), QString(),
               QStringLiteral("background-image: url(:/maohao-3x10.png);"
@@ -129,8 +131,8 @@ nixietubeDialog::nixietubeDialog(int typeId) : superdialog(typeId)
     m_varBoxes[1] = box("checkBox_var2", QRect(260, 205, 24, 24), QString());
     formLabel(this, "label_4", QRect(305, 205, 111, 24), tr("引用变量"), labelStyle, right);
     m_varBoxes[2] = box("checkBox_var3", QRect(420, 205, 24, 24), QString());
-    QCheckBox *close = box("checkBox_close", QRect(45, 230, 181, 24), tr("关闭显示："));
-    formLabel(this, "label_2", QRect(45, 270, 151, 21), tr("端口："), QStringLiteral("font:16px;"),
+    QCheckBox *close = box("checkBox_close", QRect(40, 230, 181, 24), tr("关闭显示："));
+    formLabel(this, "label_2", QRect(40, 270, 151, 21), tr("端口："), QStringLiteral("font:16px;"),
               Qt::AlignLeft | Qt::AlignVCenter);
     m_port = formCombo(this, "comboBox", QRect(140, 270, 140, 24), portEntries("flow::nixietubeDialog"));
     m_modes.addButton(display, 1);

@@ -152,15 +152,16 @@ void conditionSheet::buildForm()
     m_image = makeCombo(this, "comboBox_image", QRect(258, 20, 140, 24));
     m_voice = makeCombo(this, "comboBox_voice", QRect(258, 20, 140, 24));
 
+    // The sensor lists are as wide as their longest kind's name in either language.
     m_label = makeLabel(this, "label", QRect(20, 70, 71, 24), tr("传感器:"));
     m_check1 = makeCheck(this, "checkBox1", QRect(100, 73, 20, 20));
-    m_sensor1 = makeCombo(this, "sensor_1", QRect(20, 104, 100, 24));
-    m_index1 = makeCombo(this, "index_1", QRect(20, 138, 100, 22));
+    m_sensor1 = makeCombo(this, "sensor_1", QRect(20, 104, 112, 24));
+    m_index1 = makeCombo(this, "index_1", QRect(20, 138, 112, 22));
 
     m_label2 = makeLabel(this, "label_2", QRect(296, 70, 71, 24), tr("传感器:"));
     m_check2 = makeCheck(this, "checkBox2", QRect(375, 73, 20, 20));
-    m_sensor2 = makeCombo(this, "sensor_2", QRect(296, 104, 100, 24));
-    m_index2 = makeCombo(this, "index_2", QRect(296, 138, 100, 22));
+    m_sensor2 = makeCombo(this, "sensor_2", QRect(296, 104, 112, 24));
+    m_index2 = makeCombo(this, "index_2", QRect(296, 138, 112, 22));
 
     m_label3 = makeLabel(this, "label_3", QRect(296, 186, 71, 24), tr("引用变量:"));
     m_checkVar = makeCheck(this, "checkBox_var", QRect(375, 189, 20, 20));

@@ -385,11 +385,11 @@
     </message>
     <message>
         <source>开</source>
-        <translation>open</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>关</source>
-        <translation>close</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>柯梵流程图编程</source>
@@ -1575,43 +1575,43 @@ Restore them, or discard them?</translation>
     </message>
     <message>
         <source>数字输入变量一</source>
-        <translation>Numeric input variable 1</translation>
+        <translation>Digital Input1</translation>
     </message>
     <message>
         <source>数字输入变量二</source>
-        <translation>Numeric input variable 2</translation>
+        <translation>Digital Input2</translation>
     </message>
     <message>
         <source>数字输入变量三</source>
-        <translation>Numeric input variable 3</translation>
+        <translation>Digital Input3</translation>
     </message>
     <message>
         <source>数字输入变量四</source>
-        <translation>Numeric input variable 4</translation>
+        <translation>Digital Input4</translation>
     </message>
     <message>
         <source>数字输入变量五</source>
-        <translation>Numeric input variable 5</translation>
+        <translation>Digital Input5</translation>
     </message>
     <message>
         <source>数字输入变量六</source>
-        <translation>Numeric input variable 6</translation>
+        <translation>Digital Input6</translation>
     </message>
     <message>
         <source>数字输入变量七</source>
-        <translation>Numeric input variable 7</translation>
+        <translation>Digital Input7</translation>
     </message>
     <message>
         <source>数字输入变量八</source>
-        <translation>Numeric input variable 8</translation>
+        <translation>Digital Input8</translation>
     </message>
     <message>
         <source>数字输入变量九</source>
-        <translation>Numeric input variable 9</translation>
+        <translation>Digital Input9</translation>
     </message>
     <message>
         <source>数字输入变量十</source>
-        <translation>Numeric input variable 10</translation>
+        <translation>Digital Input10</translation>
     </message>
 </context>
 <context>
@@ -2079,11 +2079,11 @@ Restore them, or discard them?</translation>
     </message>
     <message>
         <source>开</source>
-        <translation>open</translation>
+        <translation>On</translation>
     </message>
     <message>
         <source>关</source>
-        <translation>close</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>数字输出端口</source>
@@ -2936,43 +2936,43 @@ angle</translation>
     </message>
     <message>
         <source>舵机角度变量一</source>
-        <translation>Steering angle variable 1</translation>
+        <translation>Servo angle1</translation>
     </message>
     <message>
         <source>舵机角度变量二</source>
-        <translation>Steering angle variable 2</translation>
+        <translation>Servo angle2</translation>
     </message>
     <message>
         <source>舵机角度变量三</source>
-        <translation>Steering angle variable 3</translation>
+        <translation>Servo angle3</translation>
     </message>
     <message>
         <source>舵机角度变量四</source>
-        <translation>Steering angle variable 4</translation>
+        <translation>Servo angle4</translation>
     </message>
     <message>
         <source>舵机角度变量五</source>
-        <translation>Steering angle variable 5</translation>
+        <translation>Servo angle5</translation>
     </message>
     <message>
         <source>舵机角度变量六</source>
-        <translation>Steering angle variable 6</translation>
+        <translation>Servo angle6</translation>
     </message>
     <message>
         <source>舵机角度变量七</source>
-        <translation>Steering angle variable 7</translation>
+        <translation>Servo angle7</translation>
     </message>
     <message>
         <source>舵机角度变量八</source>
-        <translation>Steering angle variable 8</translation>
+        <translation>Servo angle8</translation>
     </message>
     <message>
         <source>舵机角度变量九</source>
-        <translation>Steering angle variable 9</translation>
+        <translation>Servo angle9</translation>
     </message>
     <message>
         <source>舵机角度变量十</source>
-        <translation>Steering angle variable 10</translation>
+        <translation>Servo angle10</translation>
     </message>
 </context>
 <context>

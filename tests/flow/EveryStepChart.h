@@ -1,12 +1,14 @@
 #pragma once
-// A chart of every step kind, made on a canvas from the program's own steps and written by its
-// own writer: each branch step holding a step, a task, a sub-program and its call, a loose step.
+// A chart of every step kind (those the palette offers and those only a file holds), made on a
+// canvas from the program's own steps and written by its own writer: each branch step holding a
+// step, a task, a sub-program and its call, a loose step.
 // Its forms with every number of the steps set to one value (the ends of the int range, a real
 // past them) are what an edited or damaged file can hand each step and its dialog.
 
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepFactory.h"
+#include "flow/canvas/StepKind.h"
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/subProRootModule.h"
@@ -63,14 +65,21 @@ inline Chart build(flow::TQProgramView &view, const QString &name)
     ProgramModel &model = programModel();
     Chart chart;
     supermodule *last = view.mainStep();
-    for (const ModuleTypeEntry &entry : qAsConst(kModuleTypes)) {
-        if (entry.typeId == kTaskHeadTypeId || entry.typeId == kNewSubProgramTypeId)
+    // The palette's kinds, then those only a chart file holds (the free LED matrix picture).
+    QList<int> kinds;
+    for (const ModuleTypeEntry &entry : qAsConst(kModuleTypes))
+        kinds << entry.typeId;
+    for (const StepKind &kind : installedStepKinds())
+        if (kind.offer == StepOffer::Hidden)
+            kinds << kind.typeId;
+    for (int typeId : qAsConst(kinds)) {
+        if (typeId == kTaskHeadTypeId || typeId == kNewSubProgramTypeId)
             continue;
-        supermodule *step = createModuleById(entry.typeId);
+        supermodule *step = createModuleById(typeId);
         if (!step)
             continue;
         if (dynamic_cast<SpeakerModule *>(step))
-            chart.speakerId = entry.typeId;
+            chart.speakerId = typeId;
         last = place(view, last, step);
         for (const auto &branch : {std::make_pair(QStringLiteral("left"), &step->m_pLeft),
                                    std::make_pair(QStringLiteral("right"), &step->m_pRight)})

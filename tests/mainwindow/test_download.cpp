@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -70,6 +71,8 @@ public:
     QMap<QString, std::function<bool(buildDialog *)>> shots;  // picture name -> state
     QStringList taken;
     QStringList texts;
+    // The texts the user had to scroll to read: the status area's scroll bar showed.
+    QStringList scrolled;
     std::function<bool(buildDialog *)> done;
     bool finished = false;
     bool opened = false;
@@ -104,6 +107,9 @@ private:
             opened = true;
             if (texts.isEmpty() || texts.last() != dialog->statusText())
                 texts << dialog->statusText();
+            auto *bar = dialog->findChild<QScrollBar *>(QStringLiteral("build_message"));
+            if (bar && bar->isVisible() && !scrolled.contains(dialog->statusText()))
+                scrolled << dialog->statusText();
             for (auto it = shots.cbegin(); it != shots.cend(); ++it) {
                 if (!taken.contains(it.key()) && it.value()(dialog)) {
                     taken << it.key();
@@ -244,6 +250,7 @@ private slots:
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
         QVERIFY(watcher.opened);
         QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY2(watcher.scrolled.isEmpty(), qPrintable(watcher.scrolled.join(" | ")));
         QCOMPARE(watcher.taken.size(), 2);
 
         QCOMPARE(QString::fromUtf8(readAll(sdk->exampleFolder(4) + "/user_main.c")), code);
@@ -302,6 +309,7 @@ private slots:
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
         QVERIFY(watcher.opened);
         QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY2(watcher.scrolled.isEmpty(), qPrintable(watcher.scrolled.join(" | ")));
         QVERIFY(!sdk->lastArguments(4).isEmpty() || !compiles);
         if (!compiles) {
             QVERIFY2(watcher.texts.last().contains(QLatin1String("3:9: error: expected expression before")),
@@ -354,6 +362,7 @@ private slots:
         };
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
         QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY2(watcher.scrolled.isEmpty(), qPrintable(watcher.scrolled.join(" | ")));
         QVERIFY2(watcher.texts.first().startsWith(QStringLiteral("box: ")) && watcher.texts.first().contains(QLatin1String("SanDisk Cruzer")),
                  qPrintable(watcher.texts.join(" | ")));
         QCOMPARE(watcher.texts.filter(QStringLiteral("box: ")).size(), 1);
@@ -384,6 +393,7 @@ private slots:
         watcher.done = [](buildDialog *d) { return d->cancelButton()->text() == key("k_confirm"); };
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
         QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY2(watcher.scrolled.isEmpty(), qPrintable(watcher.scrolled.join(" | ")));
         QCOMPARE(watcher.texts.filter(QStringLiteral("box: ")).size(), 1);
         QCOMPARE(watcher.texts.last(), buildDialog::tr("下载成功！"));
         QCOMPARE(CommonHelper::instance()->type, 14);
@@ -443,6 +453,7 @@ private slots:
         watcher.done = [](buildDialog *d) { return d->cancelButton()->text() == key("k_confirm"); };
         QTest::mouseClick(window->toolBar()->downloadButton, Qt::LeftButton);
         QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY2(watcher.scrolled.isEmpty(), qPrintable(watcher.scrolled.join(" | ")));
         QVERIFY(peer.waitForFinished(20000));
 
         const QString name = sdk->lastArguments(16).section(QLatin1Char('\n'), 0, 0);
@@ -514,6 +525,7 @@ private slots:
         };
         window->toolBar()->OnControlUpdate();
         QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY2(watcher.scrolled.isEmpty(), qPrintable(watcher.scrolled.join(" | ")));
         QVERIFY(info.endsWith(buildDialog::tr("新版本：") + QStringLiteral("V2.0.4")));
         QCOMPARE(watcher.texts.last(), buildDialog::tr("固件升级成功！"));
         QCOMPARE(readAll(disk + QStringLiteral("/UPDATE.bin")), firmware);
@@ -556,6 +568,7 @@ private slots:
         };
         window->toolBar()->OnControlUpdate();
         QVERIFY2(watcher.finished, qPrintable(watcher.texts.join(" | ")));
+        QVERIFY2(watcher.scrolled.isEmpty(), qPrintable(watcher.scrolled.join(" | ")));
         QVERIFY(!startOffered);
         QCOMPARE(QDir(disk).entryList(QDir::Files), QStringList());
     }

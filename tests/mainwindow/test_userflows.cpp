@@ -1236,6 +1236,11 @@ private slots:
         QVERIFY(proxy);
         const QPoint at = palette->mapFromScene(proxy->sceneBoundingRect().center());
         QVERIFY(vp->rect().contains(at));
+        // The button's rounded picture lies on the page: its corners show the page round it.
+        const QImage seen = vp->grab().toImage();
+        const QRect shown = palette->mapFromScene(proxy->sceneBoundingRect()).boundingRect();
+        QCOMPARE(QColor(seen.pixel(shown.topLeft() + QPoint(1, 1))).name(),
+                 QColor(seen.pixel(shown.topLeft() + QPoint(-3, 1))).name());
         const int scrolled = palette->verticalScrollBar()->value();
         hoverTo(pointer, vp->mapToGlobal(at));
         QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
