@@ -1,30 +1,14 @@
 #include "flow/canvas/collisionItem.h"
 
+#include "flow/canvas/branchWordItem.h"
+
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QTransform>
 
 namespace flow {
-
-namespace {
-
-// The branch's word sits above the connector's first stretch, clear of the arrowhead at the
-// step's side; the connector leaves the step half-way down, the middle of this point.
-constexpr int kWordGap = 16;
-const QColor kWordColour(0, 130, 155);
-
-QFont branchWordFont()
-{
-    QFont font;
-    font.setPixelSize(12);
-    font.setBold(true);
-    return font;
-}
-
-} // namespace
 
 QString collisionItem::branchWord(int kind)
 {
@@ -38,6 +22,8 @@ QString collisionItem::branchWord(int kind)
 collisionItem::collisionItem(int kind, QGraphicsItem *parent)
     : QGraphicsItem(parent), m_kind(kind)
 {
+    if (kind == ThenKind || kind == ElseKind)
+        m_word = new branchWordItem(kind, this);
 }
 
 void collisionItem::setArrowShown(bool shown)
@@ -82,24 +68,6 @@ void collisionItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
     if (found == turned.constEnd())
         found = turned.insert(angle, arrow.transformed(QTransform().rotate(angle)));
     painter->drawPixmap(at, *found);
-    if (m_kind == ThenKind || m_kind == ElseKind)
-        paintBranchWord(painter);
-}
-
-// Which branch runs when the condition holds: the word is drawn inside the point's square, so
-// it moves, hides and repaints with its step.
-void collisionItem::paintBranchWord(QPainter *painter) const
-{
-    const QString word = branchWord(m_kind);
-    const QFont font = branchWordFont();
-    const QFontMetrics metrics(font);
-    const int room = kSide - kWordGap;
-    const QString shown = metrics.elidedText(word, Qt::ElideRight, room);
-    const int tw = metrics.horizontalAdvance(shown);
-    const int x = m_kind == ThenKind ? room - tw : kWordGap;
-    painter->setFont(font);
-    painter->setPen(kWordColour);
-    painter->drawText(x, kSide / 2 - 3 - metrics.descent(), shown);
 }
 
 } // namespace flow

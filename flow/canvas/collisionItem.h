@@ -1,11 +1,14 @@
 #pragma once
 // An attach point: an invisible square child of a step where another step snaps on; the
-// points of a condition's two branches also say which one runs when the condition holds.
+// points of a condition's two branches also carry the word that says which one runs when the
+// condition holds.
 
 #include <QGraphicsItem>
 #include <QString>
 
 namespace flow {
+
+class branchWordItem;
 
 class collisionItem : public QGraphicsItem
 {
@@ -26,12 +29,13 @@ public:
     // The word a branch point shows beside its connector, in the interface language: yes for
     // the then-branch, no for the else-branch, nothing for the other kinds.
     static QString branchWord(int kind);
+    // The point's word on the chart; none for the kinds without one.
+    branchWordItem *wordItem() const { return m_word; }
 
 private:
-    void paintBranchWord(QPainter *painter) const;
-
     const int m_kind;
     bool m_arrowShown = false;
+    branchWordItem *m_word = nullptr;
 };
 
 } // namespace flow

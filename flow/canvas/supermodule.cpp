@@ -5,6 +5,7 @@
 #include "flow/canvas/ReleaseClock.h"
 #include "flow/canvas/StepFactory.h"
 #include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/branchWordItem.h"
 #include "flow/canvas/collisionItem.h"
 #include "flow/canvas/tqprogramscene.h"
 
@@ -379,6 +380,8 @@ void supermodule::addBranchPoints()
     rightPoint = new collisionItem(collisionItem::ElseKind, this);
     rightPoint->setData(kRoleKey, QStringLiteral("Right"));
     rightPoint->setPos(width(), height() / 2 - 30);
+    for (collisionItem *point : {leftPoint, rightPoint})
+        point->wordItem()->place(false);
 }
 
 void supermodule::addBodyPoint()
@@ -1145,7 +1148,9 @@ void supermodule::updateBranchConnectors()
     const int W = width(), H = height();
     const int B = localBottom(this);
     QPainterPath path;
-    auto side = [&](supermodule *head, int edgeX, int stubX) {
+    auto side = [&](supermodule *head, collisionItem *point, int edgeX, int stubX) {
+        if (branchWordItem *word = point ? point->wordItem() : nullptr)
+            word->place(head != nullptr);
         path.moveTo(edgeX, H / 2);
         if (head) {
             const QPointF rel = head->pos() - pos();
@@ -1160,8 +1165,8 @@ void supermodule::updateBranchConnectors()
         }
         path.lineTo(W / 2, B);
     };
-    side(m_pLeft, 0, -16);
-    side(m_pRight, W, W + 16);
+    side(m_pLeft, leftPoint, 0, -16);
+    side(m_pRight, rightPoint, W, W + 16);
     appendOnward(path, this, W, B, m_pNext);
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));

@@ -1,6 +1,6 @@
 // The road of the step pictures as a pupil meets them: every category of the palette opened in
 // turn, each step's icon looked at (a picture of its own, at the size drawn), then a condition
-// from the palette under the main step, whose two branch starts carry their words on the chart.
+// from the palette under the main step, whose two empty branches carry their words on the chart.
 #include "NerivoHand.h"
 #include "NerivoRoads.h"
 #include "StepPictureProbes.h"
@@ -52,9 +52,9 @@ void lookAtPictures(MainWindow &window)
     }
     const QImage image = view.viewport()->grab().toImage();
     const QRect body = view.mapFromScene(condition->sceneBoundingRect()).boundingRect();
-    // Above the connector's first stretch on each side, clear of the arrowheads at the body.
-    const QRect yes(body.left() - 60, body.top(), 44, body.height() / 2);
-    const QRect no(body.right() + 17, body.top(), 44, body.height() / 2);
+    // Its branches empty: inside the stubs that run down 16 out from its sides, under its picture.
+    const QRect yes(body.left() - 14, body.bottom() + 1, 44, 20);
+    const QRect no(body.right() + 14 - 44, body.bottom() + 1, 44, 20);
     say(QStringLiteral("branch words: yes %1, no %2")
             .arg(branchWordPixels(image, yes) > 10 ? "shown" : "missing")
             .arg(branchWordPixels(image, no) > 10 ? "shown" : "missing"));

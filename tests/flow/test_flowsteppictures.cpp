@@ -142,7 +142,9 @@ private slots:
     }
 
     // A condition, and a recognition step in its condition form, mark the branch that runs
-    // when the condition holds (left) and the one that runs when it does not (right).
+    // when the condition holds (left) and the one that runs when it does not (right): above the
+    // line across to a branch's steps, beside the step; inside an empty branch's stub, under the
+    // step's corner.
     void branchStartsSayYesAndNo_data()
     {
         QTest::addColumn<QString>("translation");
@@ -150,13 +152,19 @@ private slots:
         QTest::addColumn<QString>("attributes");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("no");
+        QTest::addColumn<bool>("filled");
         const QString condition = QStringLiteral("operate_1=\">\" logicType_1=\"&amp;&amp;\" operate_2=\"==\" "
                                                  "logicType_2=\"&amp;&amp;\"");
-        QTest::newRow("condition, English") << ":/volturn_en.qm" << 300 << condition << "yes" << "no";
-        QTest::newRow("condition, Chinese") << ":/volturn_zh_cn.qm" << 300 << condition << QString::fromUtf8("是")
-                                            << QString::fromUtf8("否");
-        QTest::newRow("image form, English") << ":/volturn_en.qm" << 608 << "conditionType=\"1\" operation=\"==\""
-                                             << "yes" << "no";
+        for (bool filled : {false, true}) {
+            const char *branches = filled ? "a step in each branch" : "empty branches";
+            QTest::newRow(qPrintable(QStringLiteral("condition, English, %1").arg(branches)))
+                << ":/volturn_en.qm" << 300 << condition << "yes" << "no" << filled;
+            QTest::newRow(qPrintable(QStringLiteral("condition, Chinese, %1").arg(branches)))
+                << ":/volturn_zh_cn.qm" << 300 << condition << QString::fromUtf8("是") << QString::fromUtf8("否")
+                << filled;
+            QTest::newRow(qPrintable(QStringLiteral("image form, English, %1").arg(branches)))
+                << ":/volturn_en.qm" << 608 << "conditionType=\"1\" operation=\"==\"" << "yes" << "no" << filled;
+        }
     }
     void branchStartsSayYesAndNo()
     {
@@ -165,6 +173,7 @@ private slots:
         QFETCH(QString, attributes);
         QFETCH(QString, yes);
         QFETCH(QString, no);
+        QFETCH(bool, filled);
         TranslationScope scope(translation);
         QVERIFY(scope.loaded());
         QCOMPARE(collisionItem::branchWord(collisionItem::ThenKind), yes);
@@ -175,16 +184,33 @@ private slots:
         QVERIFY(condition);
         scene.addItem(condition);
         condition->setPos(180, 80);
+        if (filled) {
+            for (supermodule **branch : {&condition->m_pLeft, &condition->m_pRight}) {
+                supermodule *step = createModuleById(101);
+                scene.addItem(step);
+                step->m_pParent = condition;
+                *branch = step;
+            }
+            condition->layoutNext();
+        }
         condition->updateConnector();
         supermodule *plain = createModuleById(100);
         scene.addItem(plain);
         plain->setPos(180, 10);
         const QImage image = renderScene(scene);
         // Above the connector's first stretch, clear of the arrowheads at the step's sides.
-        const QRect left(180 - 60, 80 + 2, 60 - 16, 20 - 4);
-        const QRect right(180 + 140 + 16, 80 + 2, 60 - 16, 20 - 4);
+        const QRect besideLeft(180 - 60, 80 + 2, 60 - 16, 20 - 4);
+        const QRect besideRight(180 + 140 + 16, 80 + 2, 60 - 16, 20 - 4);
+        // Inside the stubs, which run down 16 out from the step's sides, under its picture.
+        const QRect underLeft(180 - 14, 80 + 40 + 1, 44, 20);
+        const QRect underRight(180 + 140 + 14 - 44, 80 + 40 + 1, 44, 20);
+        const QRect left = filled ? besideLeft : underLeft;
+        const QRect right = filled ? besideRight : underRight;
         QVERIFY2(branchWordPixels(image, left) > 10, "no word at the then-branch");
         QVERIFY2(branchWordPixels(image, right) > 10, "no word at the else-branch");
+        // Each word stands once, in one of its two places.
+        QCOMPARE(branchWordPixels(image, filled ? underLeft : besideLeft), 0);
+        QCOMPARE(branchWordPixels(image, filled ? underRight : besideRight), 0);
         // A step without branches writes nothing beside itself.
         QCOMPARE(branchWordPixels(image, QRect(180 - 60, 10, 60, 40)), 0);
         QCOMPARE(branchWordPixels(image, QRect(180 + 140, 10, 60, 40)), 0);
