@@ -154,6 +154,7 @@ const Road kRoads[] = {
     {"release", dropWhereReleased, false},
     {"stick", downloadToAStick, false},
     {"nofiles", updateWithoutFiles, false},
+    {"words", lookAtBranchWords, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.

@@ -1,15 +1,17 @@
 // The roads of the chart's layout on the canvas: a long chain appended from the palette, each
 // drop point scrolled to first, saved and opened again; a project opened and opened again after
 // its save, with what the canvas can show of it; a step dropped where several attach points
-// meet.
+// meet; the words of a condition's branches looked at in a chart the project nests.
 #include "NerivoHand.h"
 #include "NerivoRoads.h"
+#include "StepPictureProbes.h"
 
 #include "flow/canvas/ModuleTypes.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/StepKind.h"
 #include "flow/canvas/StepKinds.h"
 #include "flow/canvas/TQProgramView.h"
+#include "flow/canvas/branchWordItem.h"
 #include "flow/canvas/collisionItem.h"
 #include "flow/canvas/supermodule.h"
 #include "flow/window/MainWindow.h"
@@ -18,7 +20,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMenu>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QTest>
 
@@ -257,6 +261,128 @@ void dropWhereReleased(MainWindow &window)
         return finish(driver, 3);
     }
     say(QStringLiteral("dropped %1: %2").arg(step->typeId).arg(linkOf(step)));
+    finish(driver, 0);
+}
+
+namespace {
+
+// How many pixels in the rectangle have a connector's colour, of a block or of a column change.
+int linePixels(const QImage &image, const QRect &rect)
+{
+    auto near = [](const QColor &c, int r, int g, int b) {
+        return qAbs(c.red() - r) <= 20 && qAbs(c.green() - g) <= 20 && qAbs(c.blue() - b) <= 20;
+    };
+    int count = 0;
+    const QRect inside = rect & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += near(c, 0, 175, 204) || near(c, 73, 151, 245);
+        }
+    return count;
+}
+
+// The area a step's lines cover as drawn, with their pen. Not the item's shape: that also holds
+// the inside of every bend, as if each line were closed.
+QPainterPath linesInScene(const supermodule *step)
+{
+    QPainterPathStroker stroker(step->connector.pen());
+    return step->connector.mapToScene(stroker.createStroke(step->connector.path()));
+}
+
+// Says each branch word of the chart: what it lies on (the picture of a step, a step's lines,
+// another word), whether it stands by its own branch's line on its side of the step, and, on
+// the canvas scrolled to it, whether its letters show with no line through them. Then how many
+// conditions and words there are, and the words that are not clear.
+void sayBranchWords(MainWindow &window, const QString &when)
+{
+    TQProgramView *view = window.programView();
+    const QList<supermodule *> steps = chartSteps(view);
+    QList<QPair<supermodule *, branchWordItem *>> words;
+    int conditions = 0;
+    for (supermodule *step : steps) {
+        bool counted = false;
+        for (collisionItem *point : {step->leftPoint, step->rightPoint})
+            if (branchWordItem *word = point ? point->wordItem() : nullptr) {
+                words << qMakePair(step, word);
+                conditions += !counted;
+                counted = true;
+            }
+    }
+    QStringList notClear;
+    for (const auto &owned : qAsConst(words)) {
+        supermodule *owner = owned.first;
+        branchWordItem *word = owned.second;
+        const bool then = word->parentItem() == owner->leftPoint;
+        const QRectF at = word->sceneBoundingRect();
+        QStringList on;
+        if (word->text() != collisionItem::branchWord(then ? collisionItem::ThenKind : collisionItem::ElseKind))
+            on << QStringLiteral("cut to %1").arg(word->text());
+        for (supermodule *step : steps) {
+            const QString who = step == owner ? QStringLiteral("its own") : QString::number(step->typeId);
+            if (step->sceneBoundingRect().intersects(at))
+                on << QStringLiteral("picture of %1").arg(who);
+            if (linesInScene(step).intersects(at))
+                on << QStringLiteral("lines of %1").arg(who);
+        }
+        for (const auto &other : qAsConst(words))
+            if (other.second != word && other.second->sceneBoundingRect().intersects(at))
+                on << QStringLiteral("word of %1").arg(other.first->typeId);
+        const qreal middle = owner->sceneBoundingRect().center().x();
+        const bool onItsSide = then ? at.right() < middle : at.left() > middle;
+        const bool byItsLine = linesInScene(owner).intersects(at.adjusted(-12, -12, 12, 12));
+        if (!onItsSide || !byItsLine)
+            on << QStringLiteral("away from its branch");
+        // The canvas as it shows there.
+        view->ensureVisible(at, 40, 40);
+        QCoreApplication::processEvents();
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect shown = view->mapFromScene(at).boundingRect();
+        if (branchWordPixels(image, shown) <= 10)
+            on << QStringLiteral("not shown");
+        if (const int crossing = linePixels(image, shown))
+            on << QStringLiteral("%1 line pixels in it").arg(crossing);
+        const QString name = QStringLiteral("%1 of %2 at %3,%4")
+                                 .arg(then ? "yes" : "no").arg(owner->typeId).arg(owner->pos().x()).arg(owner->pos().y());
+        say(QStringLiteral("%1: word %2 (%3): %4").arg(when, name, word->text(), on.isEmpty() ? "clear" : on.join(", ")));
+        if (!on.isEmpty())
+            notClear << name;
+    }
+    say(QStringLiteral("%1: conditions %2, words %3").arg(when).arg(conditions).arg(words.size()));
+    say(QStringLiteral("%1: not clear: %2").arg(when, notClear.isEmpty() ? QStringLiteral("none") : notClear.join("; ")));
+}
+
+} // namespace
+
+void lookAtBranchWords(MainWindow &window)
+{
+    ModalDriver driver;
+    sayBranchWords(window, QStringLiteral("opened"));
+    // A wait step on the first empty yes line, where a pupil drops it beside the stub; its words
+    // looked at again with the branch filled and once the drop is undone.
+    TQProgramView *view = window.programView();
+    supermodule *condition = nullptr;
+    for (supermodule *step : chartSteps(view))
+        if (!condition && step->leftPoint && step->leftPoint->wordItem() && !step->m_pLeft)
+            condition = step;
+    if (!condition) {
+        say(QStringLiteral("no empty yes line"));
+        return finish(driver, 0);
+    }
+    supermodule *wait = dropThere(window, kWait, condition->scenePos() + QPointF(-16, 45));
+    if (!wait || condition->m_pLeft != wait) {
+        say(QStringLiteral("the wait step did not start the yes branch"));
+        return finish(driver, 2);
+    }
+    sayBranchWords(window, QStringLiteral("filled"));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    if (condition->m_pLeft) {
+        say(QStringLiteral("the drop was not undone"));
+        return finish(driver, 3);
+    }
+    sayBranchWords(window, QStringLiteral("undone"));
     finish(driver, 0);
 }
 

@@ -74,6 +74,10 @@ void openAndOpenAgain(flow::MainWindow &window);
 // A loop and an if after it from the palette, then the step of the case NV_DRIVE_CASE dropped
 // where the case releases it; says what it joined.
 void dropWhereReleased(flow::MainWindow &window);
+// The chart the command line opened: every condition's branch words said with what they lie
+// on, beside which line they stand and how the canvas shows them; again after a wait step is
+// dropped on the first empty yes line, and after that drop is undone.
+void lookAtBranchWords(flow::MainWindow &window);
 // What the window shows after the start (the recovery prompt answered): file, modified mark,
 // title and program text; a modified chart with a file is then saved by the menu's Save.
 void showRecovered(flow::MainWindow &window);

@@ -1004,6 +1004,92 @@ private slots:
         QCOMPARE(saidAfter(run.out, "open 2: places "), opened);
     }
 
+    // A condition's yes and no words, in a chart of each nesting opened from its file, in each
+    // language: every word stands whole by the line of its own branch, on its side of the step,
+    // and lies on no step's picture, no step's lines (a loop's frame, a column change, its own
+    // step's stubs) and no other word; the canvas shows its letters with no line through them.
+    // So again once a wait step dropped on the first empty yes line fills that branch, and once
+    // that drop is undone.
+    void branchWordsLieOnNoLine_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("chain");
+        QTest::addColumn<int>("conditions");
+        QTest::addColumn<bool>("emptyYes");
+        auto branches = [](const QByteArray &yes, const QByteArray &no) {
+            return "<left id=\"-1\">" + yes + "</left><right id=\"-1\">" + no + "</right>";
+        };
+        auto condition = [&](const QByteArray &yes, const QByteArray &no) {
+            return "<module id=\"300\" operate_1=\"==\" operate_2=\"==\">" + branches(yes, no) + "</module>";
+        };
+        auto loop = [](const QByteArray &body) {
+            return "<module id=\"301\" times=\"2\"><left id=\"-1\">" + body + "</left></module>";
+        };
+        auto whileLoop = [](const QByteArray &body) {
+            return "<module id=\"302\" operate_1=\"==\"><left id=\"-1\">" + body + "</left></module>";
+        };
+        const QByteArray step = "<module id=\"101\"/>";
+        const QByteArray newLine = "<module id=\"607\"/>";
+        const QByteArray imageForm = "<module id=\"608\" conditionType=\"1\" operation=\"==\">" + branches({}, {})
+                                     + "</module>";
+        struct Nesting
+        {
+            const char *name;
+            QByteArray chain;
+            int conditions;
+            bool emptyYes;
+        };
+        const Nesting nestings[] = {
+            {"if with empty branches in a loop", loop(condition({}, {})), 1, true},
+            {"if with a step in each branch in a loop", loop(condition(step, step)), 1, false},
+            {"if with a step on its yes side in a loop", loop(condition(step, {})), 1, false},
+            {"if with a step on its no side in a loop", loop(condition({}, step)), 1, true},
+            {"if in a conditional loop", whileLoop(condition({}, {})), 1, true},
+            {"two ifs one after the other in a loop", loop(condition({}, {}) + condition({}, {})), 2, true},
+            {"loop with an empty body in each branch", condition(loop({}), loop({})), 1, false},
+            {"loop holding an if in each branch",
+             condition(loop(condition({}, {})), loop(condition({}, {}))), 3, true},
+            {"if in each branch of an if", condition(condition({}, {}), condition({}, {})), 3, true},
+            {"ifs three deep on the yes side", condition(condition(condition({}, {}), {}), {}), 3, true},
+            {"ifs three deep on the no side", condition({}, condition({}, condition({}, {}))), 3, true},
+            {"if in a loop in an if in a loop",
+             loop(condition(whileLoop(condition({}, step)), condition(step, {}))), 3, true},
+            {"empty if before a column break and after it", condition({}, {}) + newLine + condition({}, {}), 2, true},
+            {"loop holding an if before a column break",
+             step + loop(condition({}, {})) + newLine + condition(loop({}), {}), 2, true},
+            {"column break in a yes branch", condition(step + newLine + step, {}) + step, 1, false},
+            {"image recognition as a condition in a loop", loop(imageForm), 1, true},
+        };
+        for (const Nesting &nesting : nestings)
+            for (const char *locale : {"en_US.UTF-8", "zh_CN.UTF-8"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(nesting.name, QString(locale).left(2))))
+                    << QString(locale) << nesting.chain << nesting.conditions << nesting.emptyYes;
+    }
+    void branchWordsLieOnNoLine()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, chain);
+        QFETCH(int, conditions);
+        QFETCH(bool, emptyYes);
+        freshHome();
+        const QString kqf = home.path() + "/nested.kqf";
+        {
+            QFile file(kqf);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(mainChainFile(chain));
+        }
+        const Run run = driveWith(roadEnvironment("words", locale), {kqf});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        QCOMPARE(saidAfter(run.out, "opened: conditions "), QStringLiteral("%1, words %2").arg(conditions).arg(2 * conditions));
+        QVERIFY2(saidAfter(run.out, "opened: not clear: ") == "none", qPrintable(run.out));
+        QCOMPARE(run.out.contains("no empty yes line"), !emptyYes);
+        if (emptyYes) {
+            QCOMPARE(saidAfter(run.out, "filled: conditions "), saidAfter(run.out, "opened: conditions "));
+            QVERIFY2(saidAfter(run.out, "filled: not clear: ") == "none", qPrintable(run.out));
+            QVERIFY2(saidAfter(run.out, "undone: not clear: ") == "none", qPrintable(run.out));
+        }
+    }
+
     // A step dropped where it touches several attach points joins the one nearest to where it
     // hangs from it, the middle of its top edge, wherever the points stand in their fixed order.
     void dropsLandWhereReleased_data()
