@@ -7,6 +7,7 @@
 // ends of the int range and past the float range, as only an edited file holds them: whatever
 // a file holds, each dialog shows and stores numbers in its own range (run under the
 // sanitizers, any arithmetic on a number past its range ends the child).
+#include "EveryDialogWalk.h"
 #include "EveryStepChart.h"
 #include "NerivoHand.h"
 #include "StepDialogDriving.h"
@@ -40,6 +41,7 @@
 
 using namespace flow;
 using namespace nerivo_driver;
+using namespace every_dialog;
 
 namespace {
 
@@ -74,11 +76,6 @@ QString elementText(supermodule *step)
     doc.appendChild(parent);
     step->saveElement(parent, doc);
     return canonical(parent.firstChildElement());
-}
-
-QString stepName(supermodule *step)
-{
-    return QStringLiteral("%1 %2").arg(step->typeId).arg(step->name);
 }
 
 enum class Press { Cancel, Ok };
@@ -162,56 +159,30 @@ QString openAndPress(MainWindow &window, supermodule *step, Press press, bool *o
     return happened.join(QStringLiteral(", "));
 }
 
-// The steps of the program shown: its chains, its tasks (main program only) and its loose steps.
-QList<supermodule *> shownSteps(TQProgramView &view)
-{
-    QList<supermodule *> steps;
-    for (QGraphicsItem *item : view.programScene()->items())
-        if (auto *step = dynamic_cast<supermodule *>(item); step && step->isVisible())
-            steps << step;
-    std::sort(steps.begin(), steps.end(), [](supermodule *a, supermodule *b) {
-        return programModel().keyOf(a) < programModel().keyOf(b);
-    });
-    return steps;
-}
-
 // One pass over every step of every program, each dialog opened and pressed; every step the
 // press changed, and every field shown out of its range, is said. Whether there was neither.
 bool pressEverywhere(MainWindow &window, Press press, const char *pass)
 {
     bool kept = true;
-    QList<int> programs;
-    for (supermodule *root : qAsConst(programModel().programRoots))
-        programs << root->typeId;
-    for (int program : qAsConst(programs)) {
-        emit window.toolBar()->switchSubProgram(modulesId(program));
-        // As a pupil looks at the program shown before acting on it.
-        QTest::qWait(50);
-        for (supermodule *step : shownSteps(*window.programView())) {
-            // The main step, the task heads, the column breaks and the endless loop have no
-            // dialog; a sub-program's head takes no press.
-            if (dynamic_cast<plainmodule *>(step) || dynamic_cast<forevermodule *>(step) ||
-                programModel().programRoots.contains(step))
-                continue;
-            const QString before = elementText(step);
-            bool opened = false;
-            const QString happened = openAndPress(window, step, press, &opened);
-            if (!opened)
-                say(QStringLiteral("%1: %2 opened no dialog").arg(QLatin1String(pass), stepName(step)));
-            if (!happened.isEmpty())
-                say(QStringLiteral("%1: %2: %3").arg(QLatin1String(pass), stepName(step), happened));
-            if (happened.contains(QLatin1String("out of range")))
-                kept = false;
-            const QString after = elementText(step);
-            if (after != before) {
-                say(QStringLiteral("%1: %2 changed\n  was %3\n  now %4").arg(QLatin1String(pass), stepName(step), before, after));
-                kept = false;
-            }
-            // The step's own texts, as the code panel and the download ask for them.
-            step->getCCode();
-            step->getPythonCode();
+    forEachStepWithADialog(window, [&](supermodule *step) {
+        const QString before = elementText(step);
+        bool opened = false;
+        const QString happened = openAndPress(window, step, press, &opened);
+        if (!opened)
+            say(QStringLiteral("%1: %2 opened no dialog").arg(QLatin1String(pass), stepName(step)));
+        if (!happened.isEmpty())
+            say(QStringLiteral("%1: %2: %3").arg(QLatin1String(pass), stepName(step), happened));
+        if (happened.contains(QLatin1String("out of range")))
+            kept = false;
+        const QString after = elementText(step);
+        if (after != before) {
+            say(QStringLiteral("%1: %2 changed\n  was %3\n  now %4").arg(QLatin1String(pass), stepName(step), before, after));
+            kept = false;
         }
-    }
+        // The step's own texts, as the code panel and the download ask for them.
+        step->getCCode();
+        step->getPythonCode();
+    });
     return kept;
 }
 

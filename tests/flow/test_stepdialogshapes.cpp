@@ -6,6 +6,7 @@
 // panel, border, title bar, buttons and fields) lies inside its shape, its corners let the
 // desktop through, and the screen shows nothing of it black that it does not draw black itself.
 // In English and in Chinese, every caption, box and list shows its words whole.
+#include "EveryDialogWalk.h"
 #include "EveryStepChart.h"
 #include "NerivoHand.h"
 #include "StepDialogDriving.h"
@@ -41,6 +42,7 @@
 
 using namespace flow;
 using namespace nerivo_driver;
+using namespace every_dialog;
 
 namespace {
 
@@ -196,11 +198,6 @@ QStringList lookAt(QWidget *dialog, QImage *shot)
     return faults;
 }
 
-QString stepName(supermodule *step)
-{
-    return QStringLiteral("%1 %2").arg(step->typeId).arg(step->name);
-}
-
 // Opens the step's dialog as a pupil does, looks at it once the window manager has placed it
 // and it has drawn itself, and presses Cancel. What was wrong, empty when nothing was.
 QStringList openAndLook(MainWindow &window, supermodule *step, bool *opened)
@@ -247,49 +244,24 @@ QStringList openAndLook(MainWindow &window, supermodule *step, bool *opened)
     return faults;
 }
 
-// The steps of the program shown: its chains, its tasks (main program only) and its loose steps.
-QList<supermodule *> shownSteps(TQProgramView &view)
-{
-    QList<supermodule *> steps;
-    for (QGraphicsItem *item : view.programScene()->items())
-        if (auto *step = dynamic_cast<supermodule *>(item); step && step->isVisible())
-            steps << step;
-    std::sort(steps.begin(), steps.end(), [](supermodule *a, supermodule *b) {
-        return programModel().keyOf(a) < programModel().keyOf(b);
-    });
-    return steps;
-}
-
 void lookEverywhere(MainWindow &window)
 {
     say(QStringLiteral("opened %1").arg(window.fileName()));
     int dialogs = 0;
     bool whole = true;
-    QList<int> programs;
-    for (supermodule *root : qAsConst(programModel().programRoots))
-        programs << root->typeId;
-    for (int program : qAsConst(programs)) {
-        emit window.toolBar()->switchSubProgram(modulesId(program));
-        QTest::qWait(50);
-        for (supermodule *step : shownSteps(*window.programView())) {
-            // The main step, the task heads, the column breaks and the endless loop have no
-            // dialog; a sub-program's head takes no press.
-            if (dynamic_cast<plainmodule *>(step) || dynamic_cast<forevermodule *>(step) ||
-                programModel().programRoots.contains(step))
-                continue;
-            bool opened = false;
-            const QStringList faults = openAndLook(window, step, &opened);
-            if (!opened) {
-                say(QStringLiteral("%1 opened no dialog").arg(stepName(step)));
-                whole = false;
-                continue;
-            }
-            ++dialogs;
-            for (const QString &fault : faults)
-                say(QStringLiteral("%1: %2").arg(stepName(step), fault));
-            whole = whole && faults.isEmpty();
+    forEachStepWithADialog(window, [&](supermodule *step) {
+        bool opened = false;
+        const QStringList faults = openAndLook(window, step, &opened);
+        if (!opened) {
+            say(QStringLiteral("%1 opened no dialog").arg(stepName(step)));
+            whole = false;
+            return;
         }
-    }
+        ++dialogs;
+        for (const QString &fault : faults)
+            say(QStringLiteral("%1: %2").arg(stepName(step), fault));
+        whole = whole && faults.isEmpty();
+    });
     say(QStringLiteral("looked at %1 dialogs").arg(dialogs));
     QCoreApplication::exit(whole ? 0 : 5);
 }
