@@ -6,21 +6,8 @@
 # Usage: code_editor_xvfb.sh <nerivo> [inside]
 set -eu
 program="$1"
-if [ "${2:-}" != inside ]; then
-  for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-  done
-  work="$(mktemp -d)"
-  trap 'rm -rf "$work"' EXIT
-  # A copy of its own, so the log the program writes beside itself lands in the scratch folder.
-  cp "$program" "$work/nerivo"
-  export WORK="$work"
-  exec env -u DISPLAY xvfb-run -a -s "-screen 0 1366x768x24" bash ${TRACE:+-x} "$0" "$work/nerivo" inside
-fi
-
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WORK/home/data"
-unset QT_QPA_PLATFORM
-mkdir -p "$HOME"
+source "$(dirname "$0")/nerivo_xvfb.sh"
+nerivo_in_xvfb "$0" "$program" "${2:-}" xdotool
 source="$WORK/car.kqc"
 printf 'int user_main(void)\n{\n    return 0;\n}\n' >"$source"
 cp "$source" "$WORK/before.kqc"
@@ -28,8 +15,6 @@ LANG=C.UTF-8 LC_ALL=C.UTF-8 "$program" "$source" >"$WORK/out.txt" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-fail() { echo "FAIL: $*"; echo "--- program output"; tail -20 "$WORK/out.txt"; exit 1; }
-eventually() { for _ in $(seq 1 20); do "$@" && return 0; sleep 0.5; done; return 1; }
 titled() { [ "$(xdotool getwindowname "$win")" = "$1" ]; }
 question() { box="$(xdotool search --onlyvisible --name '^Application$' | head -1)"; [ -n "$box" ]; }
 running() { kill -0 "$pid" 2>/dev/null; }

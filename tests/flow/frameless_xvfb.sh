@@ -5,21 +5,8 @@
 # Usage: frameless_xvfb.sh <nerivo> [inside]
 set -eu
 program="$1"
-if [ "${2:-}" != inside ]; then
-  for tool in xvfb-run xdotool xwininfo openbox import convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-  done
-  work="$(mktemp -d)"
-  trap 'rm -rf "$work"' EXIT
-  # A copy of its own, so the log the program writes beside itself lands in the scratch folder.
-  cp "$program" "$work/nerivo"
-  export WORK="$work"
-  exec env -u DISPLAY xvfb-run -a -s "-screen 0 1366x768x24" bash ${TRACE:+-x} "$0" "$work/nerivo" inside
-fi
-
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WORK/home/data"
-unset QT_QPA_PLATFORM
-mkdir -p "$HOME"
+source "$(dirname "$0")/nerivo_xvfb.sh"
+nerivo_in_xvfb "$0" "$program" "${2:-}" xdotool xwininfo openbox import convert
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
@@ -29,8 +16,6 @@ LANG=C.UTF-8 LC_ALL=C.UTF-8 "$program" "$source" >"$WORK/out.txt" 2>&1 &
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-fail() { echo "FAIL: $*"; echo "--- program output"; tail -20 "$WORK/out.txt"; exit 1; }
-eventually() { for _ in $(seq 1 20); do "$@" && return 0; sleep 0.5; done; return 1; }
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 
 win="$(timeout 20 xdotool search --sync --all --onlyvisible --pid "$pid" --name 'car\.kqc' | tail -1)" || fail "no window"

@@ -6,22 +6,8 @@
 # Usage: motion_steps_xvfb.sh <nerivo> [inside]
 set -eu
 program="$1"
-if [ "${2:-}" != inside ]; then
-  for tool in xvfb-run xdotool import convert python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-  done
-  work="$(mktemp -d)"
-  trap 'rm -rf "$work"' EXIT
-  cp "$program" "$work/nerivo"
-  export WORK="$work"
-  exec env -u DISPLAY xvfb-run -a -s "-screen 0 1366x768x24" bash ${TRACE:+-x} "$0" "$work/nerivo" inside
-fi
-
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WORK/home/data"
-unset QT_QPA_PLATFORM
-mkdir -p "$HOME"
-fail() { echo "FAIL: $*"; echo "--- program output"; tail -20 "$WORK/out.txt"; exit 1; }
-eventually() { for _ in $(seq 1 20); do "$@" && return 0; sleep 0.5; done; return 1; }
+source "$(dirname "$0")/nerivo_xvfb.sh"
+nerivo_in_xvfb "$0" "$program" "${2:-}" xdotool import convert python3
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | sed 's/.*(\([0-9]*,[0-9]*,[0-9]*\).*/\1/'; }
 shot() { import -window root "$WORK/shot.png"; }
 

@@ -6,29 +6,12 @@
 # Usage: palette_drag_xvfb.sh <nerivo> [inside]
 set -eu
 program="$1"
-if [ "${2:-}" != inside ]; then
-  for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-  done
-  work="$(mktemp -d)"
-  trap 'rm -rf "$work"' EXIT
-  # A copy of its own, so the log the program writes beside itself lands in the scratch folder.
-  cp "$program" "$work/nerivo"
-  export WORK="$work"
-  exec env -u DISPLAY xvfb-run -a -s "-screen 0 1366x768x24" bash ${TRACE:+-x} "$0" "$work/nerivo" inside
-fi
-
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/config" XDG_DATA_HOME="$WORK/home/data"
-unset QT_QPA_PLATFORM
-mkdir -p "$HOME"
+source "$(dirname "$0")/nerivo_xvfb.sh"
+nerivo_in_xvfb "$0" "$program" "${2:-}" xdotool import convert
 LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 "$program" >"$WORK/out.txt" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-fail() { echo "FAIL: $*"; echo "--- program output"; tail -20 "$WORK/out.txt"; exit 1; }
-# Runs a check every half second until it holds, for at most ten seconds (a loaded machine
-# paints late).
-eventually() { for _ in $(seq 1 20); do "$@" && return 0; sleep 0.5; done; return 1; }
 pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | sed 's/.*(\([0-9]*,[0-9]*,[0-9]*\).*/\1/'; }
 
 win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -1)" || fail "no window"

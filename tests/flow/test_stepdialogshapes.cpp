@@ -6,6 +6,7 @@
 // panel, border, title bar, buttons and fields) lies inside its shape, its corners let the
 // desktop through, and the screen shows nothing of it black that it does not draw black itself.
 // In English and in Chinese, every caption, box and list shows its words whole.
+#include "../window/XScreenPlace.h"
 #include "EveryDialogWalk.h"
 #include "EveryStepChart.h"
 #include "NerivoHand.h"
@@ -49,24 +50,6 @@ namespace {
 const char *const kLookVariable = "NV_DIALOG_SHAPES";
 
 // --- the child: the program's start-up with the hand on it ------------------------------------
-
-// Where the X server has the window (the window manager places it), in screen coordinates.
-QPoint placeOnScreen(WId window)
-{
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    QPoint place(-1, -1);
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, xcb_window_t(window), root, 0, 0), nullptr);
-        if (reply) {
-            place = QPoint(reply->dst_x, reply->dst_y);
-            free(reply);
-        }
-    }
-    xcb_disconnect(connection);
-    return place;
-}
 
 // A widget of the dialog as the report names it.
 QString widgetName(QWidget *widget)

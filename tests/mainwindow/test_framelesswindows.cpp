@@ -9,6 +9,7 @@
 // window's transparent pixels black). Under it only the kind of window is checked.
 //
 // Needs the X platform: run by userflows_xvfb.sh.
+#include "../window/XScreenPlace.h"
 #include "app/core/Application.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
@@ -76,24 +77,6 @@ QAction *aboutAction(TQToolBar *toolbar)
         if (action->text() == about)
             return action;
     return nullptr;
-}
-
-// Where the X server has the window (the window manager places it), in screen coordinates.
-QPoint placeOnScreen(WId window)
-{
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    QPoint place(-1, -1);
-    if (!xcb_connection_has_error(connection)) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, xcb_window_t(window), root, 0, 0), nullptr);
-        if (reply) {
-            place = QPoint(reply->dst_x, reply->dst_y);
-            free(reply);
-        }
-    }
-    xcb_disconnect(connection);
-    return place;
 }
 
 // What the screen shows, as the X server holds it.
