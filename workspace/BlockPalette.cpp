@@ -518,7 +518,13 @@ void BlockPalette::onNewBlockBtnClicked()
         if (self->m_canvas)
             editor.takenNames = self->m_canvas->procedureNames();
         if (editor.run() == QDialog::Accepted && self && self->m_canvas) {
-            self->m_canvas->createProcedure(editor.spec(), editor.argNames(), editor.argDefaults(), editor.isAtomic());
+            // The page stays open over the canvas; the new definition goes beside it.
+            QRect covered;
+            if (self->isVisible())
+                covered = QRect(self->m_canvas->viewport()->mapFromGlobal(self->mapToGlobal(QPoint(0, 0))),
+                                self->size());
+            self->m_canvas->createProcedure(editor.spec(), editor.argNames(), editor.argDefaults(), editor.isAtomic(),
+                                            covered);
             postToGui([self]() {
                 if (self)
                     self->showCategory(self->m_current < 0 ? 0 : self->m_current);
