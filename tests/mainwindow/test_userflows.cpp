@@ -1241,6 +1241,21 @@ private slots:
         const QRect shown = palette->mapFromScene(proxy->sceneBoundingRect()).boundingRect();
         QCOMPARE(QColor(seen.pixel(shown.topLeft() + QPoint(1, 1))).name(),
                  QColor(seen.pixel(shown.topLeft() + QPoint(-3, 1))).name());
+        // Its words are white on the coloured pill, not dark: right of the plus sign, inside
+        // the rounded ends, no pixel is darker than the pill and some are near white.
+        const QColor pill(seen.pixel(shown.left() + 34, shown.top() + 4));
+        int dark = 0;
+        int light = 0;
+        for (int y = shown.top() + 5; y < shown.bottom() - 4; ++y)
+            for (int x = shown.left() + 32; x < shown.right() - 14; ++x) {
+                const QColor c(seen.pixel(x, y));
+                if (c.lightness() < pill.lightness() - 20)
+                    ++dark;
+                else if (c.lightness() > 235)
+                    ++light;
+            }
+        QVERIFY2(dark == 0, qPrintable(QStringLiteral("%1 pixels darker than the pill %2").arg(dark).arg(pill.name())));
+        QVERIFY(light > 20);
         const int scrolled = palette->verticalScrollBar()->value();
         hoverTo(pointer, vp->mapToGlobal(at));
         QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
