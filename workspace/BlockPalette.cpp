@@ -87,6 +87,8 @@ QString categoryStyleSheet(const PaletteCategory &c, bool chosenToo)
 constexpr char kChosenLookProperty[] = "kvChosenLook";
 const QColor kProcedureColour(49, 112, 240);
 const QColor kVariableColour(240, 200, 0);
+// The page buttons' words are white on their coloured pills, as a block's words are.
+const QLatin1String kPillText("white");
 constexpr double kPaletteScale = 1.25;
 } // namespace
 
@@ -407,7 +409,7 @@ void BlockPalette::showCategory(int cat)
         button->setObjectName(QStringLiteral("BlockPalette_newBlockButton"));
         button->setGeometry(0, 0, 140, 30);
         button->setText(QStringLiteral("    ") + tr("制作新积木"));
-        button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/new_block_nol_std.png)}") +
+        button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/new_block_nol_std.png);color:%1}").arg(kPillText) +
                               QStringLiteral("QPushButton:pressed{border-image:url(:/new_block_pre_std.png)}"));
         connect(button, &QPushButton::released, this, &BlockPalette::onNewBlockBtnClicked);
         addPageButton(m_scene, button)->setPos(x, y);
@@ -427,7 +429,7 @@ void BlockPalette::showCategory(int cat)
         button->setObjectName(QStringLiteral("BlockPalette_newVariableButton"));
         button->setGeometry(0, 0, 120, 30);
         button->setText(QStringLiteral("    ") + tr("新建变量"));
-        button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/new_var_nol.png)}") +
+        button->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/new_var_nol.png);color:%1}").arg(kPillText) +
                               QStringLiteral("QPushButton:pressed{border-image:url(:/new_var_pre.png)}"));
         connect(button, &QPushButton::released, this, &BlockPalette::onNewVariableBtnClicked);
         addPageButton(m_scene, button)->setPos(x, y);
@@ -518,7 +520,13 @@ void BlockPalette::onNewBlockBtnClicked()
         if (self->m_canvas)
             editor.takenNames = self->m_canvas->procedureNames();
         if (editor.run() == QDialog::Accepted && self && self->m_canvas) {
-            self->m_canvas->createProcedure(editor.spec(), editor.argNames(), editor.argDefaults(), editor.isAtomic());
+            // The page stays open over the canvas; the new definition goes beside it.
+            QRect covered;
+            if (self->isVisible())
+                covered = QRect(self->m_canvas->viewport()->mapFromGlobal(self->mapToGlobal(QPoint(0, 0))),
+                                self->size());
+            self->m_canvas->createProcedure(editor.spec(), editor.argNames(), editor.argDefaults(), editor.isAtomic(),
+                                            covered);
             postToGui([self]() {
                 if (self)
                     self->showCategory(self->m_current < 0 ? 0 : self->m_current);

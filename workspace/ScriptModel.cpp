@@ -443,7 +443,7 @@ QList<KVBlockBase *> ScriptModel::procedureCalls(const QString &spec, bool inclu
 }
 
 KVBlockBase *ScriptModel::createProcedure(const QString &spec, const QStringList &argNames,
-                                          const QStringList &defaults, bool atomic, const QPointF &pos)
+                                          const QStringList &defaults, bool atomic, const QRectF &area)
 {
     if (spec.isEmpty())
         return nullptr;
@@ -452,11 +452,42 @@ KVBlockBase *ScriptModel::createProcedure(const QString &spec, const QStringList
     def->argValues = defaults;
     def->atomic = atomic;
     def->setSpec(spec, {});
-    def->setPos(pos);
-    add(def);
-    markModified();
-    requestCodeUpdate();
+    const QPointF at = freeSpot(area, def->boundingRect().size());
+    addStackWithUndo(def, (m_root ? m_root->mapFromScene(at) : at).toPoint());
     return def;
+}
+
+QPointF ScriptModel::freeSpot(const QRectF &area, const QSizeF &size) const
+{
+    // Apart from the stacks by this much, so that the new one is not taken for part of them.
+    constexpr qreal kGap = 20;
+    QList<QRectF> taken;
+    if (m_root)
+        for (QGraphicsItem *child : m_root->childItems()) {
+            KVBlockBase *b = KVBlockBase::asBlock(child);
+            if (b && b != m_preview.data() && b->isVisible())
+                taken << b->stackSceneRect().adjusted(-kGap, -kGap, kGap, kGap);
+        }
+    // Off the area's edges by up to this much, as far as the area has room to spare.
+    constexpr qreal kMargin = 30;
+    const QPointF corner(area.left() + qBound<qreal>(0, area.width() - size.width(), kMargin),
+                         area.top() + qBound<qreal>(0, area.height() - size.height(), kMargin));
+    // Down the area's left side first, then column by column to its right.
+    for (qreal x = corner.x(); x == corner.x() || x + size.width() <= area.right(); x += size.width() + kGap) {
+        qreal y = corner.y();
+        while (y == corner.y() || y + size.height() <= area.bottom()) {
+            const QRectF here(QPointF(x, y), size);
+            qreal below = -1;
+            for (const QRectF &r : qAsConst(taken))
+                if (r.intersects(here))
+                    below = qMax(below, r.bottom());
+            if (below < 0)
+                return here.topLeft();
+            y = below;
+        }
+    }
+    // Nowhere free in sight: the corner of the area, over what lies there, is still in view.
+    return corner;
 }
 
 // Comments ------------------------------------------------------------------------------------

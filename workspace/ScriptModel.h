@@ -73,10 +73,10 @@ public:
     QList<KVBlockBase *> procedureDefinitions();
     KVBlockBase *findProcDef(const QString &spec);
     QList<KVBlockBase *> procedureCalls(const QString &spec, bool includeDefinition);
-    // A new custom block's definition at pos; not an undo step, so it marks the project
-    // modified.
+    // A new custom block's definition, as one undo step: near the top left of the scene area
+    // (what the user sees of the canvas), where no stack lies if the area has room for it.
     KVBlockBase *createProcedure(const QString &spec, const QStringList &argNames, const QStringList &defaults,
-                                 bool atomic, const QPointF &pos);
+                                 bool atomic, const QRectF &area);
 
     // Comments ---------------------------------------------------------------------------
     void createComment(KVBlockBase *block, int x, int y);
@@ -144,6 +144,8 @@ signals:
 
 private:
     void setChangedOutsideUndo(bool changed);
+    // The top-left point in area of a rectangle of that size that keeps clear of every stack.
+    QPointF freeSpot(const QRectF &area, const QSizeF &size) const;
 
     QGraphicsScene *m_scene = nullptr;
     QGraphicsRectItem *m_root = nullptr;

@@ -184,10 +184,18 @@ QList<KVBlockBase *> ScriptsPane::procedureCalls(const QString &spec, bool inclu
     return m_model->procedureCalls(spec, includeDefinition);
 }
 
-void ScriptsPane::createProcedure(const QString &spec, const QStringList &argNames, const QStringList &defaults,
-                                  bool atomic)
+KVBlockBase *ScriptsPane::createProcedure(const QString &spec, const QStringList &argNames,
+                                          const QStringList &defaults, bool atomic, const QRect &covered)
 {
-    m_model->createProcedure(spec, argNames, defaults, atomic, QPointF(qrand() % 200 + 10, qrand() % 200 + 10));
+    QRect shown = viewport()->rect();
+    // A page over the canvas's left side (the palette's) hides what would be put under it.
+    if (covered.intersects(shown) && covered.left() <= shown.left() && covered.right() < shown.right())
+        shown.setLeft(covered.right() + 1);
+    KVBlockBase *def = m_model->createProcedure(spec, argNames, defaults, atomic, mapToScene(shown).boundingRect());
+    // Only a definition larger than the room beside the page reaches out of sight.
+    if (def)
+        ensureVisible(def, 0, 0);
+    return def;
 }
 
 void ScriptsPane::createComment(KVBlockBase *block, int x, int y) { m_model->createComment(block, x, y); }

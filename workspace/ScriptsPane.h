@@ -67,8 +67,11 @@ public:
     QList<KVBlockBase *> procedureDefinitions();
     KVBlockBase *findProcDef(const QString &spec);
     QList<KVBlockBase *> procedureCalls(const QString &spec, bool includeDefinition);
-    // A new custom block at a random place near the top left of the scene.
-    void createProcedure(const QString &spec, const QStringList &argNames, const QStringList &defaults, bool atomic);
+    // A new custom block's definition, as one undo step, near the top left of what the view
+    // shows, clear of the stacks there and of covered (a part of the viewport that a page lying
+    // over the canvas hides), and scrolled into sight.
+    KVBlockBase *createProcedure(const QString &spec, const QStringList &argNames, const QStringList &defaults,
+                                 bool atomic, const QRect &covered = QRect());
 
     // Comments ---------------------------------------------------------------------------
     void createComment(KVBlockBase *block, int x, int y);

@@ -1184,11 +1184,12 @@ void MainWindow::onSerialPort(bool checked)
         port.closeSerialPort();
         return;
     }
+    // A box, as the action editor's failed Connect: a toast of a second goes before the
+    // user has read what to check.
     if (connectSerialPort() && !channel.isChannelAnswered())
-        NotificationWidget::notify(tr("提示"),
-                                   tr("%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。")
-                                       .arg(port.openedPortName()),
-                                   1, this);
+        QMessageBox::warning(this, tr("提示"),
+                             tr("%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。")
+                                 .arg(port.openedPortName()));
 }
 
 bool MainWindow::connectSerialPort()
@@ -1231,10 +1232,9 @@ bool MainWindow::connectTcpChannel()
     const bool linked = accepted && channel.isChannelLinked();
     toolbar->setSerialPortConnected(linked, QString());
     if (accepted && !linked)
-        NotificationWidget::notify(tr("提示"),
-                                   tr("%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。")
-                                       .arg(lastTcpHost),
-                                   1, this);
+        QMessageBox::warning(this, tr("提示"),
+                             tr("%1 没有机器人应答。请检查机器人的地址，并确认机器人已开机、与电脑在同一网络中。")
+                                 .arg(lastTcpHost));
     return linked;
 }
 

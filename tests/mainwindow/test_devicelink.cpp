@@ -110,7 +110,7 @@ private:
                 prompt->accept();
             }
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            boxes << box->text();
+            boxes << box->windowTitle() + QLatin1Char('|') + box->text();
             box->done(QMessageBox::Ok);
         }
         arm();
@@ -363,14 +363,14 @@ private slots:
     }
 
     // The port button on a port where nothing answers (the far end of a pty nobody reads, as
-    // a built-in ttyS0) opens it, asks, and shows no link: the button stays off and the toast
-    // names the port and what to check, in the interface language; on the robot's port the
-    // link shows with the port's name.
+    // a built-in ttyS0) opens it, asks, and shows no link: the button stays off and a box, which
+    // stays until the user has read it, names the port and what to check, in the interface
+    // language; on the robot's port the link shows with the port's name and nothing is said.
     void linkShowsOnlyOnceAControllerAnswered_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("robotPort");
-        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("said");
         QTest::newRow("Chinese, nothing answers") << int(Language::ChineseSimplified) << false
                                                   << QString::fromUtf8("提示|%1 没有控制器应答。请确认控制器已开机并用 USB 线连接，或选择另一个串口。");
         QTest::newRow("English, nothing answers") << int(Language::English) << false
@@ -382,7 +382,7 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(bool, robotPort);
-        QFETCH(QString, toast);
+        QFETCH(QString, said);
         Language::instance()->loadTranslator(Language::Id(language));
         makeWindow(16);
         ModalDriver driver;
@@ -399,10 +399,12 @@ private slots:
             QTRY_VERIFY(portButton()->isChecked());
             QVERIFY(portButton()->toolTip().endsWith(port));
             QCOMPARE(toastNow(before), QString());
+            QVERIFY2(driver.boxes.isEmpty(), qPrintable(driver.boxes.join('\n')));
         } else {
             QTest::qWait(200);
             QVERIFY(!portButton()->isChecked());
-            QCOMPARE(toastNow(before), toast.arg(port));
+            QCOMPARE(driver.boxes, QStringList{said.arg(port)});
+            QCOMPARE(toastNow(before), QString());
             // A second click chooses again instead of closing a link that never was.
             QTest::mouseClick(portButton(), Qt::LeftButton);
             QCOMPARE(driver.choosers, 2);
@@ -449,13 +451,13 @@ private slots:
 
     // The link button asks for the robot's address, in the interface language. At an address
     // that listens and never answers, or answers with bytes that are no robot frame, the link
-    // does not come up: the button stays off and the toast says what to check.
+    // does not come up: the button stays off and a box says what to check.
     void tcpButtonAsksForTheRobotsAddress_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("garbage");
         QTest::addColumn<QString>("prompt");
-        QTest::addColumn<QString>("toast");
+        QTest::addColumn<QString>("said");
         const QString english = QStringLiteral("Tips|No robot answered at 127.0.0.1. Check the robot's address, and "
                                                "that the robot is switched on and on the same network as this computer.");
         QTest::newRow("Chinese, silent") << int(Language::ChineseSimplified) << false
@@ -472,7 +474,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(bool, garbage);
         QFETCH(QString, prompt);
-        QFETCH(QString, toast);
+        QFETCH(QString, said);
         Language::instance()->loadTranslator(Language::Id(language));
         QTcpServer silent;
         RobotPeer babbler;
@@ -500,7 +502,8 @@ private slots:
             QVERIFY(silent.hasPendingConnections() || silent.waitForNewConnection(1000));
         QVERIFY(!CommChannelInstance::instance()->isLinked());
         QVERIFY(!portButton()->isChecked());
-        QCOMPARE(toastNow(before), toast);
+        QCOMPARE(driver.boxes, QStringList{said});
+        QCOMPARE(toastNow(before), QString());
         Language::instance()->loadTranslator(Language::ChineseSimplified);
     }
 

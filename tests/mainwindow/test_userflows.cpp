@@ -1241,6 +1241,21 @@ private slots:
         const QRect shown = palette->mapFromScene(proxy->sceneBoundingRect()).boundingRect();
         QCOMPARE(QColor(seen.pixel(shown.topLeft() + QPoint(1, 1))).name(),
                  QColor(seen.pixel(shown.topLeft() + QPoint(-3, 1))).name());
+        // Its words are white on the coloured pill, not dark: right of the plus sign, inside
+        // the rounded ends, no pixel is darker than the pill and some are near white.
+        const QColor pill(seen.pixel(shown.left() + 34, shown.top() + 4));
+        int dark = 0;
+        int light = 0;
+        for (int y = shown.top() + 5; y < shown.bottom() - 4; ++y)
+            for (int x = shown.left() + 32; x < shown.right() - 14; ++x) {
+                const QColor c(seen.pixel(x, y));
+                if (c.lightness() < pill.lightness() - 20)
+                    ++dark;
+                else if (c.lightness() > 235)
+                    ++light;
+            }
+        QVERIFY2(dark == 0, qPrintable(QStringLiteral("%1 pixels darker than the pill %2").arg(dark).arg(pill.name())));
+        QVERIFY(light > 20);
         const int scrolled = palette->verticalScrollBar()->value();
         hoverTo(pointer, vp->mapToGlobal(at));
         QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
@@ -1260,6 +1275,116 @@ private slots:
         QVERIFY(title.contains(kind == 7 ? MakeVariable::tr("新建变量") : ProcedureSpecEditor::tr("新建函数")));
         QCOMPARE(palette->verticalScrollBar()->value(), scrolled);
         QCOMPARE(palette->pageKind(), kind);
+    }
+
+    // Make a block's OK puts the definition where the user looks: inside what the canvas shows,
+    // beside the palette page that stays open over it and clear of a stack lying in that
+    // corner, wherever the view was scrolled. Making it is one step of the history: the
+    // toolbar's Undo takes the definition and its palette block away, Redo brings both back
+    // where they were.
+    void newCustomBlockLandsInSightAndUndoes_data()
+    {
+        QTest::addColumn<QPoint>("scrolled");
+        QTest::addColumn<bool>("stackInTheCorner");
+        QTest::newRow("fresh canvas") << QPoint() << false;
+        QTest::newRow("view scrolled right and down") << QPoint(1500, 1100) << false;
+        QTest::newRow("a stack where it would go") << QPoint() << true;
+        QTest::newRow("scrolled, a stack where it would go") << QPoint(900, 700) << true;
+    }
+    void newCustomBlockLandsInSightAndUndoes()
+    {
+        QFETCH(QPoint, scrolled);
+        QFETCH(bool, stackInTheCorner);
+        ScriptsPane *canvas = window->canvas();
+        ScriptModel *model = window->scriptModel();
+        QWidget *vp = canvas->viewport();
+        if (!scrolled.isNull()) {
+            canvas->ensureSceneSize(4000, 3000);
+            canvas->horizontalScrollBar()->setValue(scrolled.x());
+            canvas->verticalScrollBar()->setValue(scrolled.y());
+            QCOMPARE(QPoint(canvas->horizontalScrollBar()->value(), canvas->verticalScrollBar()->value()), scrolled);
+        }
+        const QList<PaletteCategory> &categories = CommandList::instance()->categories;
+        int page = -1;
+        for (int i = 0; i < categories.size(); ++i)
+            if (categories.at(i).category == 3)
+                page = i;
+        QVERIFY(page >= 0);
+        QToolButton *pageButton = window->categories()->buttons().at(page);
+        QTest::mouseClick(pageButton, Qt::LeftButton);
+        BlockPalette *palette = window->palette();
+        QVERIFY(palette->isVisible());
+        QApplication::processEvents();
+        const QRect pageOnCanvas(vp->mapFromGlobal(palette->mapToGlobal(QPoint(0, 0))), palette->size());
+        QVERIFY(pageOnCanvas.intersects(vp->rect()));
+        if (stackInTheCorner) {
+            KVBlockBase *wait = makeBlock(QStringLiteral("controlWait"));
+            QVERIFY(wait);
+            const QPointF corner = canvas->mapToScene(QPoint(pageOnCanvas.right() + 20, 20));
+            model->addStackWithUndo(wait, model->root()->mapFromScene(corner).toPoint());
+            QTRY_VERIFY(canvas->scripts().contains(wait));
+        }
+        const QList<KVBlockBase *> before = canvas->scripts();
+        QApplication::processEvents();
+        const QPoint scroll(canvas->horizontalScrollBar()->value(), canvas->verticalScrollBar()->value());
+
+        QGraphicsProxyWidget *proxy = nullptr;
+        for (QGraphicsItem *item : palette->scene()->items())
+            if (auto *p = qgraphicsitem_cast<QGraphicsProxyWidget *>(item))
+                if (p->widget() && p->widget()->objectName() == QLatin1String("BlockPalette_newBlockButton"))
+                    proxy = p;
+        QVERIFY(proxy);
+        ModalDriver driver;
+        driver.add([](QWidget *modal) {
+            auto *editor = qobject_cast<ProcedureSpecEditor *>(modal);
+            if (!editor || !editor->isVisible())
+                return false;
+            editor->activateWindow();
+            if (!QTest::qWaitForWindowActive(editor))
+                return false;
+            QTest::keyClicks(editor->focusWidget() ? editor->focusWidget() : editor, QStringLiteral("jump"));
+            QTest::mouseClick(editor->findChild<QPushButton *>(QStringLiteral("PSE_comfirmBtn")), Qt::LeftButton);
+            return true;
+        });
+        QTest::mouseClick(palette->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          palette->mapFromScene(proxy->sceneBoundingRect().center()));
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(driver.unexpected(), 0);
+        QTRY_VERIFY(model->findProcDef(QStringLiteral("jump")));
+        KVBlockBase *def = model->findProcDef(QStringLiteral("jump"));
+        // It went where the view was: the view did not go looking for it.
+        QCOMPARE(QPoint(canvas->horizontalScrollBar()->value(), canvas->verticalScrollBar()->value()), scroll);
+        QVERIFY(palette->isVisible());
+        const QRectF shown = canvas->mapToScene(vp->rect()).boundingRect();
+        const QRectF covered = canvas->mapToScene(pageOnCanvas).boundingRect();
+        const QRectF at = def->sceneBoundingRect();
+        QVERIFY2(shown.contains(at), qPrintable(QStringLiteral("definition at %1,%2, view from %3,%4")
+                                                    .arg(at.x()).arg(at.y()).arg(shown.x()).arg(shown.y())));
+        QVERIFY(!at.intersects(covered));
+        for (KVBlockBase *top : before)
+            QVERIFY2(!top->stackSceneRect().intersects(at), qPrintable(top->opcode));
+        const auto pageHasJump = [palette] {
+            for (KVBlockBase *b : palette->blocks())
+                if (b->opcode == QLatin1String("call") && b->spec == QLatin1String("jump"))
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(pageHasJump());
+
+        QPushButton *undo = window->toolBar()->undoButton;
+        QPushButton *redo = window->toolBar()->redoButton;
+        QTRY_VERIFY(undo->isEnabled());
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QVERIFY(!model->findProcDef(QStringLiteral("jump")));
+        QCOMPARE(canvas->scripts().size(), before.size());
+        QTRY_VERIFY(!pageHasJump());
+        QTRY_VERIFY(redo->isEnabled());
+        QTest::mouseClick(redo, Qt::LeftButton);
+        def = model->findProcDef(QStringLiteral("jump"));
+        QVERIFY(def);
+        QCOMPARE(def->sceneBoundingRect(), at);
+        QTRY_VERIFY(pageHasJump());
+        QVERIFY(window->isProjectModified());
     }
 
     void tableEditorConnectSaysWhyItFailed_data()
