@@ -16,6 +16,19 @@ constexpr int kMinWidth = 240;
 constexpr int kPadding = 16;
 constexpr int kBottomMargin = 30;  // clear of the canvas's scroll bar
 
+// How long a self-hiding toast stays: a second for a short notice, and time to read a longer
+// one (a failure says what to check, and a second is gone before the first clause is read):
+// about a sixteenth of a second for a Latin letter and a fifth for a Chinese character, as a
+// reader takes in a word. The pointer over the toast holds it longer still.
+int readingTime(const QString &title, const QString &text)
+{
+    int ms = 0;
+    for (const QString &part : {title, text})
+        for (QChar c : part)
+            ms += c.unicode() < 0x2e80 ? 60 : 200;
+    return qBound(1000, ms, 8000);
+}
+
 QPointer<NotificationWidget> &currentToast()
 {
     static QPointer<NotificationWidget> p;
@@ -49,7 +62,7 @@ NotificationWidget *NotificationWidget::notify(const QString &title, const QStri
     w->setObjectName(QStringLiteral("NotificationWidget"));
     w->setupUi();
     if (mode == 1)
-        w->m_timerId = w->startTimer(1000);
+        w->m_timerId = w->startTimer(readingTime(title, text));
     w->m_title->setText(title);
     w->m_title->setVisible(!title.isEmpty());
     w->m_notice->setText(text);

@@ -12,6 +12,7 @@
 #include "common/widgets/NotificationWidget.h"
 #include "common/widgets/TipsBar.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -220,15 +221,42 @@ private slots:
         QTRY_VERIFY(stays.isNull());
     }
 
+    void timedToastLeavesByItself_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        // How long the toast is still up, and by when it has gone.
+        QTest::addColumn<int>("stillUpAt");
+        QTest::addColumn<int>("goneBy");
+        QTest::newRow("a short notice") << QString() << QStringLiteral("done") << 0 << 3000;
+        // A failure that says what to check is up long enough to be read, in either language.
+        QTest::newRow("a failure in English")
+            << QStringLiteral("Tips")
+            << QStringLiteral("The controller is running user program, please reset the controller first, or shutdown")
+            << 4000 << 9000;
+        QTest::newRow("a failure in Chinese") << QString::fromUtf8("提示")
+                                              << QString::fromUtf8("控制器正在运行用户程序,请先复位控制器,或关机状态")
+                                              << 4000 << 9000;
+    }
     void timedToastLeavesByItself()
     {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(int, stillUpAt);
+        QFETCH(int, goneBy);
         QWidget window;
         window.resize(600, 400);
         window.show();
-        QPointer<NotificationWidget> t = NotificationWidget::showMessage(QStringLiteral("done"), &window);
+        QElapsedTimer since;
+        since.start();
+        QPointer<NotificationWidget> t = NotificationWidget::notify(title, text, 1, &window);
         QVERIFY(t);
         QVERIFY(t->timerRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(t.isNull(), 3000);
+        if (stillUpAt) {
+            QTest::qWait(stillUpAt);
+            QVERIFY2(t && t->isVisible(), qPrintable(QStringLiteral("gone before %1 ms").arg(stillUpAt)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(t.isNull(), goneBy - int(since.elapsed()));
         QVERIFY(!NotificationWidget::current());
     }
 
