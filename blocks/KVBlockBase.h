@@ -113,8 +113,7 @@ public:
 
     // Contents and argument values -------------------------------------------------------
     static QGraphicsItem *createSpecItem(const QString &token, const QColor &colour);
-    // Whether createSpecItem makes an argument slot of the token; how many a spec makes.
-    static bool isSlotToken(const QString &token);
+    // How many argument slots createSpecItem makes of a spec (BlockCatalogue::isSlotToken).
     static int slotCount(const QString &spec);
     static QGraphicsItem *makeItem(const QString &token, const QColor &colour) { return createSpecItem(token, colour); }
     static QGraphicsLabel *createLabel(const QString &key);

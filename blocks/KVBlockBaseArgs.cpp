@@ -16,6 +16,7 @@
 #include "blocks/QGraphicsLabel.h"
 #include "app/core/StaticTables.h"
 #include "blocks/SvgItem.h"
+#include "catalogue/BlockCatalogue.h"
 #include "app/core/TRText.h"
 
 #include <QDebug>
@@ -39,25 +40,13 @@ int mediaKindOf(const QString &menuName) { return mediaMenuKind(menuName); }
 
 } // namespace
 
-bool KVBlockBase::isSlotToken(const QString &token)
-{
-    if (token.size() < 2 || token.at(0) != QLatin1Char('%'))
-        return false;
-    switch (token.at(1).unicode()) {
-    case 'n': case 's': case 'b': case 'd': case 'm': case 'c': case 'l':
-        return true;
-    default:
-        return false;
-    }
-}
-
 int KVBlockBase::slotCount(const QString &spec)
 {
     // Split as the block splits its spec.
     const QString words = spec.simplified();
     int n = 0;
     for (const QStringRef &word : words.splitRef(QLatin1Char(' ')))
-        if (isSlotToken(word.toString()))
+        if (BlockCatalogue::isSlotToken(word.toString()))
             ++n;
     return n;
 }

@@ -169,6 +169,18 @@ QStringList BlockCatalogue::findRow(const QString &opcode)
     return {};
 }
 
+bool BlockCatalogue::isSlotToken(const QString &word)
+{
+    if (word.size() < 2 || word.at(0) != QLatin1Char('%'))
+        return false;
+    switch (word.at(1).unicode()) {
+    case 'n': case 's': case 'b': case 'd': case 'm': case 'c': case 'l':
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString BlockCatalogue::argSpecJson(const QString &type, const QString &menuId)
 {
     QJsonObject arg{{QStringLiteral("type"), type}};

@@ -43,6 +43,8 @@ public:
     static QString argSpecJson(const QString &type, const QString &menuId);
     static QColor categoryColor(const QString &category);
     static int categoryOf(const QString &opcode);
+    // Whether a word of a row's spec stands for an argument slot (%n, %s, %b, %d, %m, %c, %l).
+    static bool isSlotToken(const QString &word);
 
     static void initCategoryTabs();
     static QString logicNotSpec();

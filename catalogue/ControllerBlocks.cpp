@@ -28,12 +28,6 @@ const QSet<QString> &anyPaletteOpcodes()
     }();
     return all;
 }
-
-bool isSlotToken(const QString &word)
-{
-    return word.size() >= 2 && word.at(0) == QLatin1Char('%') &&
-           QStringLiteral("nsbdmcl").contains(word.at(1));
-}
 } // namespace
 
 QStringList ControllerBlocks::lacking(int type, const QStringList &opcodes)
@@ -52,7 +46,7 @@ QString ControllerBlocks::paletteName(const QString &opcode)
     const QString spec = BlockCatalogue::findRow(opcode).value(0);
     QStringList words;
     for (const QString &word : spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (isSlotToken(word)) {
+        if (BlockCatalogue::isSlotToken(word)) {
             // Slots side by side read as one gap.
             if (words.isEmpty() || words.last() != QStringLiteral("…"))
                 words << QStringLiteral("…");
