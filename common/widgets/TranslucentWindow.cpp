@@ -22,7 +22,6 @@ TranslucentWindow::TranslucentWindow(QWidget *window) : QObject(window), m_windo
         window->setAttribute(Qt::WA_TranslucentBackground);
         return;
     }
-    m_masked = true;
     window->installEventFilter(this);
 }
 

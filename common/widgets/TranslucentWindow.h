@@ -21,8 +21,6 @@ public:
     // screen without one): always on the other platforms, on X only while a compositing
     // manager runs.
     static bool available(const QWidget *widget = nullptr);
-    // Whether this window is shaped by a mask rather than drawn translucent.
-    bool masked() const { return m_masked; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -31,6 +29,5 @@ private:
     void updateMask();
 
     QWidget *m_window;
-    bool m_masked = false;
     bool m_maskPending = false;
 };
