@@ -362,15 +362,23 @@ void ScriptModel::ensureSceneSize(int width, int height)
     m_scene->setSceneRect(0, 0, s.width(), s.height());
 }
 
-QRectF ScriptModel::contentRect() const
+QList<QRectF> ScriptModel::shownStackRects() const
 {
-    QRectF box;
+    QList<QRectF> out;
     if (m_root)
         for (QGraphicsItem *child : m_root->childItems()) {
             KVBlockBase *b = KVBlockBase::asBlock(child);
             if (b && b != m_preview.data() && b->isVisible())
-                box |= b->stackSceneRect();
+                out << b->stackSceneRect();
         }
+    return out;
+}
+
+QRectF ScriptModel::contentRect() const
+{
+    QRectF box;
+    for (const QRectF &r : shownStackRects())
+        box |= r;
     // Free comments lie on the root, the others beside their blocks.
     for (BrikkaComment *c : BrikkaComment::live())
         if (c->scene() == m_scene && c->isVisible())
@@ -461,13 +469,9 @@ QPointF ScriptModel::freeSpot(const QRectF &area, const QSizeF &size) const
 {
     // Apart from the stacks by this much, so that the new one is not taken for part of them.
     constexpr qreal kGap = 20;
-    QList<QRectF> taken;
-    if (m_root)
-        for (QGraphicsItem *child : m_root->childItems()) {
-            KVBlockBase *b = KVBlockBase::asBlock(child);
-            if (b && b != m_preview.data() && b->isVisible())
-                taken << b->stackSceneRect().adjusted(-kGap, -kGap, kGap, kGap);
-        }
+    QList<QRectF> taken = shownStackRects();
+    for (QRectF &r : taken)
+        r.adjust(-kGap, -kGap, kGap, kGap);
     // Off the area's edges by up to this much, as far as the area has room to spare.
     constexpr qreal kMargin = 30;
     const QPointF corner(area.left() + qBound<qreal>(0, area.width() - size.width(), kMargin),

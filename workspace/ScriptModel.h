@@ -144,6 +144,8 @@ signals:
 
 private:
     void setChangedOutsideUndo(bool changed);
+    // The scene rectangle of each stack on the root that is shown, the drop preview aside.
+    QList<QRectF> shownStackRects() const;
     // The top-left point in area of a rectangle of that size that keeps clear of every stack.
     QPointF freeSpot(const QRectF &area, const QSizeF &size) const;
 
