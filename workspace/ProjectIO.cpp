@@ -37,6 +37,13 @@ const QStringList &fallbackCodecs()
 QString damagedReason() { return ProjectIO::tr("文件已损坏"); }
 QString notArchiveReason() { return ProjectIO::tr("不是项目文件的压缩包"); }
 
+// The block JSON format the document was written in; a document older than the field is of
+// the first.
+int formatVersion(const QJsonObject &doc)
+{
+    return doc.contains("Version") ? doc.value("Version").toString().toInt() : 1;
+}
+
 QString tooDeepReason()
 {
     return ProjectIO::tr("一个脚本中上下相接的积木超过 %1 个").arg(BlockJson::kMaxDepth);
@@ -65,7 +72,7 @@ QString limitsRefusal(const QJsonObject &doc)
 {
     if (doc.value("variables").toArray().size() > kMaxVariables)
         return damagedReason();
-    const int version = doc.contains("Version") ? doc.value("Version").toString().toInt() : 1;
+    const int version = formatVersion(doc);
     // Only arrays made of arrays alone (the list of scripts, stacks) may be longer than a block.
     const QCborArray scripts = QCborArray::fromJsonArray(doc.value("Scripts").toArray());
     bool entriesOnly = true;
@@ -200,7 +207,7 @@ int ProjectIO::fromJson(const QJsonObject &doc, ProjectContent *content, QString
         }
     }
 
-    const int version = doc.contains("Version") ? doc.value("Version").toString().toInt() : 1;
+    const int version = formatVersion(doc);
     if (doc.contains("Controller"))
         content->controller = CommonHelper::controllerType(doc.value("Controller").toString());
     if (doc.contains("programName")) {
@@ -249,7 +256,7 @@ ProjectError ProjectIO::check(const QJsonObject &doc)
     const QString refused = limitsRefusal(doc);
     if (!refused.isEmpty())
         return ProjectError::make(ProjectError::LoadFailed, QString(), refused);
-    if (doc.contains("Version") && doc.value("Version").toString().toInt() > kProjectFormatVersion)
+    if (formatVersion(doc) > kProjectFormatVersion)
         return ProjectError::make(ProjectError::NewerVersion);
     if (doc.contains("Edition") && doc.value("Edition").toString() != QLatin1String("professional"))
         return ProjectError::make(ProjectError::OtherEdition);
