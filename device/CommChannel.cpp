@@ -55,7 +55,7 @@ void CommChannelSerialPort::link()
         return;
     const QByteArray reply = device::LinkServices::instance().probeController(device::host().controllerType(), kAnswerMs);
     // Anything may sit behind a port; only a controller answers with one of its frames.
-    if (reply.size() < 2 || reply.at(0) != kFrameHeader0 || reply.at(1) != kFrameHeader1) {
+    if (!hasFrameHeader(reply)) {
         qWarning() << "CommChannelSerialPort: nothing answered on" << SerialPort::s_portName << reply.left(32).toHex();
         return;
     }

@@ -203,7 +203,7 @@ void CommChannelTCP::onReadyRead()
     m_answer += data;
     if (m_answer.size() < 2)
         return;
-    if (m_answer.at(0) != kFrameHeader0 || m_answer.at(1) != kFrameHeader1) {
+    if (!hasFrameHeader(m_answer)) {
         qWarning() << "CommChannelTCP: the peer's answer is no robot frame" << m_answer.left(32).toHex();
         m_answer.clear();
         return;

@@ -45,7 +45,7 @@ FrameResult checkControllerReply(const QByteArray &reply)
 {
     if (reply.size() < kFrameSize)
         return FrameResult::TooShort;
-    if (reply.at(0) != kFrameHeader0 || reply.at(1) != kFrameHeader1)
+    if (!hasFrameHeader(reply))
         return FrameResult::BadHeader;
     if (quint8(reply.at(kFrameChecksumByte)) != frameChecksum(reply))
         return FrameResult::BadChecksum;
@@ -60,6 +60,11 @@ QString versionText(const QByteArray &reply)
         .arg(int(qint8(reply.at(3))));
 }
 } // namespace
+
+bool hasFrameHeader(const QByteArray &data)
+{
+    return data.size() >= 2 && data.at(0) == kFrameHeader0 && data.at(1) == kFrameHeader1;
+}
 
 const char *frameResultName(FrameResult result)
 {
@@ -286,7 +291,7 @@ FrameResult parsePayloadFirmwareInfoReply(const QByteArray &reply, QString &proj
 {
     if (reply.size() < 12)
         return FrameResult::TooShort;
-    if (reply.at(0) != kFrameHeader0 || reply.at(1) != kFrameHeader1)
+    if (!hasFrameHeader(reply))
         return FrameResult::BadHeader;
     projectId = QString::fromLatin1(reply.mid(6, 6));
     version = versionText(reply);

@@ -31,6 +31,8 @@ enum class FrameResult {
     BadChecksum, // byte 19 is not the inverted sum of bytes 2 to 18
 };
 const char *frameResultName(FrameResult result);
+// Whether the bytes begin as every frame a controller sends begins ('q','z').
+bool hasFrameHeader(const QByteArray &data);
 
 // A zero-filled controller frame with its header and command byte.
 QByteArray newControllerFrame(quint8 command);
