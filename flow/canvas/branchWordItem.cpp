@@ -31,18 +31,16 @@ QFont wordFont()
     return font;
 }
 
-QString shownWord(int kind)
-{
-    return QFontMetrics(wordFont()).elidedText(collisionItem::branchWord(kind), Qt::ElideRight, kRoom);
-}
-
 } // namespace
 
+// The word and its measures are taken once: a chart paints its words at every scroll.
 branchWordItem::branchWordItem(int kind, QGraphicsItem *point)
     : QGraphicsItem(point),
       m_kind(kind),
-      m_text(shownWord(kind)),
-      m_size(QFontMetrics(wordFont()).horizontalAdvance(m_text), QFontMetrics(wordFont()).height())
+      m_font(wordFont()),
+      m_text(QFontMetrics(m_font).elidedText(collisionItem::branchWord(kind), Qt::ElideRight, kRoom)),
+      m_size(QFontMetrics(m_font).horizontalAdvance(m_text), QFontMetrics(m_font).height()),
+      m_ascent(QFontMetrics(m_font).ascent())
 {
 }
 
@@ -76,10 +74,9 @@ QPainterPath branchWordItem::shape() const
 
 void branchWordItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const QFont font = wordFont();
-    painter->setFont(font);
+    painter->setFont(m_font);
     painter->setPen(kWordColour);
-    painter->drawText(0, QFontMetrics(font).ascent(), m_text);
+    painter->drawText(0, m_ascent, m_text);
 }
 
 } // namespace flow

@@ -4,6 +4,7 @@
 // moves, hides and goes with the point; the mouse and a dragged step pass through it to what
 // lies under it.
 
+#include <QFont>
 #include <QGraphicsItem>
 #include <QString>
 
@@ -32,8 +33,10 @@ public:
 
 private:
     const int m_kind;
+    const QFont m_font;
     const QString m_text;
     const QSize m_size;
+    const int m_ascent;
 };
 
 } // namespace flow

@@ -93,10 +93,9 @@ bool writeExampleChart(TQProgramView &view, const ExampleChart &chart, const QSt
         *error = QStringLiteral("%1: %2").arg(QLatin1String(chart.file), parsed.error);
         return false;
     }
+    // Reading lays each chain out whole from its head, as a chart built step by step stands;
+    // the tasks then stand side by side.
     ProjectFile::apply(view, parsed.doc);
-    // Laid out whole, as a chart built step by step stands.
-    supermodule::forgetLaidOutChains();
-    view.mainStep()->relayoutAndRefresh();
     view.layoutTasks();
     const QString name = QString::fromLatin1(chart.downloadName);
     // A new project's action block: the one the program's own image starts with.

@@ -7,6 +7,7 @@
 #include "flow/canvas/supermodule.h"
 #include "flow/canvas/tqprogramscene.h"
 #include "flow/core/Constants.h"
+#include "flow/core/StaticTables.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -25,8 +26,6 @@ namespace {
 
 const QString kRoot = QStringLiteral("volturn");
 const QString kCheck = QStringLiteral("tagCheck");
-// Sub-program n has the step type 403 + n.
-constexpr int kSubProgramIdOffset = 403;
 
 bool leftOf(const supermodule *a, const supermodule *b)
 {
@@ -202,7 +201,7 @@ QString ProjectFile::faultText(const ChainFault &fault)
     case ChainFault::UnknownStepType:
         return tr("第 %1 行的步骤类型 %2 是本程序不认识的。").arg(fault.line).arg(fault.number);
     case ChainFault::SecondSubProgramHead:
-        return tr("第 %1 行是子程序 %2 的第二个开头。").arg(fault.line).arg(fault.number - kSubProgramIdOffset);
+        return tr("第 %1 行是子程序 %2 的第二个开头。").arg(fault.line).arg(fault.number - kFirstSubProgramId + 1);
     case ChainFault::None:
         break;
     }
