@@ -1408,14 +1408,7 @@ private slots:
 
         ModalDriver driver;
         QString shown;
-        driver.add([&shown](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box || box->buttons().size() != 1)
-                return false;
-            shown = box->windowTitle() + QStringLiteral(": ") + box->text();
-            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
-            return true;
-        });
+        driver.add(ModalDriver::readOneButtonBox(&shown));
         QTest::mouseClick(connectButton, Qt::LeftButton);
         QTRY_VERIFY(driver.done());
         QCOMPARE(shown, said);
