@@ -19,6 +19,7 @@
 #include "common/Config.h"
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
+#include "tests/window/ViewportMouse.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -99,16 +100,6 @@ QByteArray stackDocument(int depth, bool nested)
     QJsonObject doc{{"Version", "3"}, {"Edition", "professional"}, {"Controller", "Nerivo1"}};
     doc.insert("Scripts", QJsonArray() << QJsonArray{300, 300, stack});
     return QJsonDocument(doc).toJson(QJsonDocument::Compact);
-}
-
-void sendMouse(QWidget *viewport, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-               Qt::MouseButtons held)
-{
-    const QPoint global = viewport->mapToGlobal(at);
-    QCursor::setPos(global);
-    QMouseEvent e(type, QPointF(at), QPointF(at), QPointF(global), button, held, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &e);
-    QApplication::processEvents();
 }
 
 // A drag with the left button from one point of the viewport to another, in a few steps.

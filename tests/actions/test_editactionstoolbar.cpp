@@ -28,21 +28,6 @@
 
 using device::hidCommuncation;
 
-namespace {
-// Takes the message box's title and text as "title: text" and closes it with its only button.
-ModalDriver::Step readBox(QString *said)
-{
-    return [said](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box || box->buttons().size() != 1)
-            return false;
-        *said = box->windowTitle() + QStringLiteral(": ") + box->text();
-        box->buttons().constFirst()->click();
-        return true;
-    };
-}
-} // namespace
-
 class TestEditActionsToolbar : public QObject
 {
     Q_OBJECT
@@ -182,7 +167,7 @@ private slots:
             "switched on, then press Connect again.");
 
         hid->present = false;
-        driver.add(readBox(&said));
+        driver.add(ModalDriver::readOneButtonBox(&said));
         QTest::mouseClick(connectButton(), Qt::LeftButton);
         QVERIFY(driver.done());
         QCOMPARE(said, noRobot);
@@ -207,7 +192,7 @@ private slots:
 
         hid->openable = false;
         said.clear();
-        driver.add(readBox(&said));
+        driver.add(ModalDriver::readOneButtonBox(&said));
         QTest::mouseClick(connectButton(), Qt::LeftButton);
         QVERIFY(driver.done());
         QCOMPARE(said, noRobot);

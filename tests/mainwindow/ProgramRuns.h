@@ -2,10 +2,13 @@
 // Runs of the block IDE as a user-flow test plays them: a command ends the event loop with the
 // program's exit code, and the next run starts as the program starts after a restart, from the
 // arguments and the configuration file the ended run left. Also what the user sees of the
-// window's controller, and message boxes answered by their object name.
+// window's controller, message boxes answered by their object name, and the file and
+// controller dialogs answered as a user answers them.
 
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
+#include "app/window/ControllerDialog.h"
+#include "app/window/ControllerSelector.h"
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
@@ -24,7 +27,10 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -112,6 +118,35 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
 };
+
+// Types a file name into the file dialog and confirms it with Enter.
+inline ModalDriver::Step typeFileName(const QString &name)
+{
+    return [name](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit)
+            return false;
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        return true;
+    };
+}
+
+// Chooses the controller type in the controller dialog and confirms it.
+inline ModalDriver::Step pickController(int type)
+{
+    return [type](QWidget *modal) {
+        auto *dialog = qobject_cast<ControllerDialog *>(modal);
+        if (!dialog)
+            return false;
+        dialog->selector->setCurrentType(type);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")), Qt::LeftButton);
+        return true;
+    };
+}
 
 struct BoxSeen {
     QString text;

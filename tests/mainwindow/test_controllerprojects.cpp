@@ -70,35 +70,6 @@ KVBlockBase *makeBlock(const QString &opcode)
     return KVBlock::create(row.at(0), row.at(1), BlockCatalogue::categoryColor(row.at(2)), opcode, row.mid(4));
 }
 
-// Types a file name into the file dialog and confirms it with Enter.
-ModalDriver::Step typeFileName(const QString &name)
-{
-    return [name](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        auto *edit = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!edit)
-            return false;
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-        return true;
-    };
-}
-
-// Chooses the controller type in the controller dialog and confirms it.
-ModalDriver::Step pickController(int type)
-{
-    return [type](QWidget *modal) {
-        auto *dialog = qobject_cast<ControllerDialog *>(modal);
-        if (!dialog)
-            return false;
-        dialog->selector->setCurrentType(type);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")), Qt::LeftButton);
-        return true;
-    };
-}
-
 // What the user sees of the window's controller, and the project it holds.
 struct WindowState {
     int type = -1;
@@ -139,6 +110,8 @@ char *toString(const WindowState &s)
 using program_runs::answerBox;
 using program_runs::HangBreaker;
 using program_runs::BoxSeen;
+using program_runs::pickController;
+using program_runs::typeFileName;
 } // namespace
 
 class TestControllerProjects : public QObject

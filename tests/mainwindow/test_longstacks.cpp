@@ -17,6 +17,7 @@
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
 #include "tests/window/ScriptedQuestions.h"
+#include "tests/window/ViewportMouse.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,16 +57,6 @@ int chainLength(KVBlockBase *top)
     for (KVBlockBase *b = top; b; b = b->next)
         ++n;
     return n;
-}
-
-void sendMouse(QWidget *viewport, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-               Qt::MouseButtons held)
-{
-    const QPoint global = viewport->mapToGlobal(at);
-    QCursor::setPos(global);
-    QMouseEvent e(type, QPointF(at), QPointF(at), QPointF(global), button, held, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &e);
-    QApplication::processEvents();
 }
 
 // Presses on the block's first row and lets go with that point at `to`, in a few steps.

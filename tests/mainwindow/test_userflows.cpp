@@ -42,6 +42,7 @@
 #include "workspace/ScriptsPane.h"
 #include "workspace/Variables.h"
 #include "../window/ModalDriver.h"
+#include "ProgramRuns.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -102,42 +103,14 @@ void hoverTo(QPoint &pointer, const QPoint &to)
     pointer = to;
 }
 
-// Chooses the controller type in the controller dialog and confirms it.
-ModalDriver::Step pickController(int type)
-{
-    return [type](QWidget *modal) {
-        auto *dialog = qobject_cast<ControllerDialog *>(modal);
-        if (!dialog)
-            return false;
-        dialog->selector->setCurrentType(type);
-        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok")), Qt::LeftButton);
-        return true;
-    };
-}
-
 // The block's own rectangle in the canvas's viewport coordinates.
 QRect viewRect(ScriptsPane *canvas, KVBlockBase *block)
 {
     return canvas->mapFromScene(block->sceneBoundingRect()).boundingRect();
 }
 
-// Types a file name into the file dialog and confirms it with Enter.
-ModalDriver::Step typeFileName(const QString &name)
-{
-    return [name](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog)
-            return false;
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        if (!edit)
-            return false;
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-        return true;
-    };
-}
+using program_runs::pickController;
+using program_runs::typeFileName;
 } // namespace
 
 // Stands in for the live-run interpreter, which this program does not have yet: it walks its
@@ -1435,14 +1408,7 @@ private slots:
 
         ModalDriver driver;
         QString shown;
-        driver.add([&shown](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box || box->buttons().size() != 1)
-                return false;
-            shown = box->windowTitle() + QStringLiteral(": ") + box->text();
-            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
-            return true;
-        });
+        driver.add(ModalDriver::readOneButtonBox(&shown));
         QTest::mouseClick(connectButton, Qt::LeftButton);
         QTRY_VERIFY(driver.done());
         QCOMPARE(shown, said);

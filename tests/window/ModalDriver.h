@@ -47,6 +47,19 @@ public:
         };
     }
 
+    // Takes a one-button message box as "title: text", as a user reads it, and closes it.
+    static Step readOneButtonBox(QString *said)
+    {
+        return [said](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box || box->buttons().size() != 1)
+                return false;
+            *said = box->windowTitle() + QStringLiteral(": ") + box->text();
+            box->buttons().constFirst()->click();
+            return true;
+        };
+    }
+
     // Closes the file dialog that opens, recording its title.
     static Step rejectFileDialog(QString *title)
     {
