@@ -672,6 +672,9 @@ private slots:
         Driver driver([](buildDialog *) { return true; });
         dialog.showFirmwareUpgrade();
         QTRY_COMPARE(driver.boxes.size(), 1);
+        // No question about the stick comes after it either.
+        QTest::qWait(500);
+        QCOMPARE(driver.boxes.size(), 1);
         QCOMPARE(driver.boxes.first(), buildDialog::tr("未检测到控制器.请确保控制器已通过USB线连接至电脑."));
         QCOMPARE(QDir(stick).entryList(QDir::Files), QStringList());
     }

@@ -228,7 +228,7 @@ private slots:
         // How long the toast is still up, and by when it has gone.
         QTest::addColumn<int>("stillUpAt");
         QTest::addColumn<int>("goneBy");
-        QTest::newRow("a short notice") << QString() << QStringLiteral("done") << 0 << 3000;
+        QTest::newRow("a short notice") << QString() << QStringLiteral("done") << 500 << 3000;
         // A failure that says what to check is up long enough to be read, in either language.
         QTest::newRow("a failure in English")
             << QStringLiteral("Tips")
