@@ -290,7 +290,7 @@ ProjectError ProjectIO::apply(const QJsonObject &document)
     // writes another's model name into its projects (RV 153 writes RV 157's).
     const int running = CommonHelper::instance()->type;
     int type = content.controller.isValid() ? content.controller.toInt() : running;
-    if (ControllerModel::of(type).projectType == ControllerModel::of(running).projectType)
+    if (ControllerModel::sameProjects(type, running))
         type = running;
     m_model->setControllerType(type);
     CommonHelper::instance()->setControllerType(type, true);
