@@ -261,6 +261,40 @@ private:
         QTRY_VERIFY(window->isProjectModified());
     }
 
+    // Puts back what a test under another controller and language changed when it ends: the
+    // window goes, the program's own HID link comes back, the type and the language are as
+    // they were.
+    auto restoreControllerAndLanguage()
+    {
+        const int typeBefore = CommonHelper::instance()->type;
+        const int languageBefore = Language::instance()->current();
+        return qScopeGuard([this, typeBefore, languageBefore] {
+            window.reset();
+            device::hidCommuncation::release();
+            device::hidCommuncation::create();
+            CommonHelper::instance()->type = typeBefore;
+            Language::instance()->loadTranslator(languageBefore);
+            TRText::instance()->init();
+        });
+    }
+
+    // The window of that controller in that language, with its action editor shown by the
+    // toolbar's action button; null when it does not show.
+    QWidget *showActionEditor(int type, int language)
+    {
+        Language::instance()->loadTranslator(language);
+        TRText::instance()->init();
+        CommonHelper::instance()->type = type;
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        QTest::mouseClick(window->toolBar()->actionButton, Qt::LeftButton);
+        QWidget *page = window->actionEditorPage();
+        return page && page->isVisible() ? page : nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -1384,26 +1418,9 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, said);
-        const int typeBefore = CommonHelper::instance()->type;
-        const int languageBefore = Language::instance()->current();
-        const auto restore = qScopeGuard([&] {
-            window.reset();
-            device::hidCommuncation::release();
-            device::hidCommuncation::create();
-            CommonHelper::instance()->type = typeBefore;
-            Language::instance()->loadTranslator(languageBefore);
-            TRText::instance()->init();
-        });
-        Language::instance()->loadTranslator(language);
-        TRText::instance()->init();
-        CommonHelper::instance()->type = 4;
-        window.reset(new MainWindow);
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTest::mouseClick(window->toolBar()->actionButton, Qt::LeftButton);
-        auto *editor = qobject_cast<actions::HumanEditor *>(window->actionEditorPage());
-        QVERIFY(editor && editor->isVisible());
+        const auto restore = restoreControllerAndLanguage();
+        auto *editor = qobject_cast<actions::HumanEditor *>(showActionEditor(4, language));
+        QVERIFY(editor);
         editactionstoolbar *bar = editor->toolbar();
         QPushButton *download = bar->buttons().at(5);
         QPushButton *play = bar->buttons().at(6);
@@ -1444,26 +1461,9 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, said);
-        const int typeBefore = CommonHelper::instance()->type;
-        const int languageBefore = Language::instance()->current();
-        const auto restore = qScopeGuard([&] {
-            window.reset();
-            device::hidCommuncation::release();
-            device::hidCommuncation::create();
-            CommonHelper::instance()->type = typeBefore;
-            Language::instance()->loadTranslator(languageBefore);
-            TRText::instance()->init();
-        });
-        Language::instance()->loadTranslator(language);
-        TRText::instance()->init();
-        CommonHelper::instance()->type = 16;
-        window.reset(new MainWindow);
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTest::mouseClick(window->toolBar()->actionButton, Qt::LeftButton);
-        auto *editor = qobject_cast<actions::MainWidget *>(window->actionEditorPage());
-        QVERIFY(editor && editor->isVisible());
+        const auto restore = restoreControllerAndLanguage();
+        auto *editor = qobject_cast<actions::MainWidget *>(showActionEditor(16, language));
+        QVERIFY(editor);
         const auto button = [editor](const char *name) {
             return editor->toolBar()->findChild<QPushButton *>(QLatin1String(name));
         };
