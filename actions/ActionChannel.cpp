@@ -82,6 +82,11 @@ void ActionChannel::link()
     qInfo() << Q_FUNC_INFO << "hidCommuncation" << opened;
 }
 
+bool ActionChannel::linksThroughPortDialog() const
+{
+    return onSerialLink();
+}
+
 void ActionChannel::unlink()
 {
     if (onSerialLink()) {

@@ -34,7 +34,11 @@ public:
     static constexpr int kTimeoutMs = 1000;
 
     bool isConnected();
+    // Opens the link of the current controller; callers ask isConnected afterwards.
     void link();
+    // True when link() goes through the port dialog, which tells the user itself why no port
+    // opened; the USB link tells nothing.
+    bool linksThroughPortDialog() const;
     void unlink();
 
     void setServeAngle(int id, float degrees);

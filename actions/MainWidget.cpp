@@ -6,6 +6,7 @@
 #include "actions/ActionList.h"
 #include "actions/ActionModel.h"
 #include "actions/ActionPlayer.h"
+#include "actions/NoRobotNotice.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/TRText.h"
 
@@ -262,7 +263,10 @@ void MainWidget::onLink()
         return;
     ActionChannel *channel = ActionChannel::instance();
     channel->link();
-    setLinked(channel->isConnected());
+    const bool linked = channel->isConnected();
+    setLinked(linked);
+    if (!linked && !channel->linksThroughPortDialog())
+        showNoRobotAnswered(window());
 }
 
 void MainWidget::onUnlink()

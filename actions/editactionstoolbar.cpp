@@ -1,5 +1,6 @@
 #include "actions/editactionstoolbar.h"
 
+#include "actions/NoRobotNotice.h"
 #include "common/WindowRequests.h"
 #include "app/core/TRText.h"
 #include "device/hidCommuncation.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 
@@ -78,9 +78,6 @@ const Look kSwitchLook = {
     ":/action/icon-liuchengtuqiehuan-48x34.png", ":/action/icon-liuchengtuqiehuan-hover-48x34.png",
     ":/action/icon-liuchengtuqiehuan-pre-48x34.png", "", QT_TRANSLATE_NOOP("editactionstoolbar", "切换到流程图")};
 const Look kMoreLook = {":/action/gengduo-nol.png", ":/action/gengduo-hover.png", ":/action/gengduo-pre.png", "", nullptr};
-
-const char *const kNoRobotAnswered =
-    QT_TRANSLATE_NOOP("editactionstoolbar", "没有机器人应答。请检查控制器是否已用 USB 线连接到电脑并已开机，然后再点“连接”。");
 
 const char *const kSeparatorRobot = ":/action/separator-1x18.png";
 const char *const kSeparatorSwitch = ":/action/gongjulan-fengexian-1x18.png";
@@ -246,9 +243,7 @@ void editactionstoolbar::OnConncet()
 {
     device::hidCommuncation *hid = device::hidCommuncation::instance();
     if (!hid || !hid->openDevice()) {
-        // A connect that fails in silence looks like a button that does nothing.
-        QMessageBox::warning(window(), toolbarText(QT_TRANSLATE_NOOP("editactionstoolbar", "连接")),
-                             toolbarText(kNoRobotAnswered));
+        actions::showNoRobotAnswered(window());
         return;
     }
     setRobotButtonsEnabled(true);

@@ -6,6 +6,7 @@ list(APPEND KT_ACTIONS_SOURCES
   ActionList.cpp ActionList.h
   EditorFactory.cpp EditorFactory.h
   MainWidget.cpp MainWidget.h
+  NoRobotNotice.cpp NoRobotNotice.h
   ServePalette.cpp ServePalette.h
   ServeView.cpp ServeView.h
   ServeWheel.cpp ServeWheel.h

@@ -131,6 +131,12 @@ const ControllerModel &ControllerModel::of(int type)
     return type >= 0 && type < int(kRows.size()) ? kRows[type] : kUnknown;
 }
 
+bool ControllerModel::sameProjects(int type, int running)
+{
+    const int written = of(type).projectType;
+    return written >= 0 && written == of(running).projectType;
+}
+
 int ControllerModel::typeOfDisk(const QString &friendlyName)
 {
     int fallback = -1;

@@ -81,6 +81,10 @@ struct ControllerModel {
 
     // The row of `type`; a type outside 0 to 26 gets a row of defaults (type -1, no names).
     static const ControllerModel &of(int type);
+    // Whether a project made under `type` is one of the `running` controller's: the same
+    // model, or one that writes the same model name into its projects (RV 153 writes RV
+    // 157's). Only a project of another controller needs the switch and its restart.
+    static bool sameProjects(int type, int running);
     // The type a USB disk of this product name belongs to: the row naming the disk, else the
     // default disk model.
     static int typeOfDisk(const QString &friendlyName);

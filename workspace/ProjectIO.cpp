@@ -27,6 +27,9 @@
 #include <QTextCodec>
 #include <QtGui/private/qzipwriter_p.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 const QStringList &fallbackCodecs()
 {
@@ -38,10 +41,25 @@ QString damagedReason() { return ProjectIO::tr("文件已损坏"); }
 QString notArchiveReason() { return ProjectIO::tr("不是项目文件的压缩包"); }
 
 // The block JSON format the document was written in; a document older than the field is of
-// the first.
+// the first. The program writes the text; another tool may write the number, which names the
+// same version. A number that is no whole number names no version, as a text that is no
+// number does; one past what an int holds is still newer than this program, and is refused as
+// such rather than read in a layout it cannot be in.
 int formatVersion(const QJsonObject &doc)
 {
-    return doc.contains("Version") ? doc.value("Version").toString().toInt() : 1;
+    if (!doc.contains("Version"))
+        return 1;
+    const QJsonValue version = doc.value("Version");
+    if (!version.isDouble())
+        return version.toString().toInt();
+    const double number = version.toDouble();
+    if (number != std::floor(number))
+        return 0;
+    if (number > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (number < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return int(number);
 }
 
 QString tooDeepReason()
@@ -290,7 +308,7 @@ ProjectError ProjectIO::apply(const QJsonObject &document)
     // writes another's model name into its projects (RV 153 writes RV 157's).
     const int running = CommonHelper::instance()->type;
     int type = content.controller.isValid() ? content.controller.toInt() : running;
-    if (ControllerModel::of(type).projectType == ControllerModel::of(running).projectType)
+    if (ControllerModel::sameProjects(type, running))
         type = running;
     m_model->setControllerType(type);
     CommonHelper::instance()->setControllerType(type, true);

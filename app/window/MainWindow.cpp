@@ -717,12 +717,13 @@ bool MainWindow::loadProjectFile(const QString &path, bool underCurrentControlle
     }
     const int type = CommonHelper::instance()->type;
     const QString fileController = file.project.value(QStringLiteral("Controller")).toString();
-    // A file that names no controller claims none: it opens under the running one.
-    const bool otherController = !fileController.isEmpty() && fileController != ProjectIO::controllerNameOf(type);
+    // A file that names no controller claims none: it opens under the running one, as does a
+    // file of a model whose projects are the running one's.
+    const int wanted = CommonHelper::controllerType(fileController);
+    const bool otherController = !fileController.isEmpty() && !ControllerModel::sameProjects(wanted, type);
     if (otherController && !underCurrentController) {
         // The window works for one controller and changes it only through a restart: a
         // project of another one is opened there, or not at all.
-        const int wanted = CommonHelper::controllerType(fileController);
         if (questions->switchQuestion(wanted)) {
             ControllerSwitch::store(wanted);
             restartWithProject(path);

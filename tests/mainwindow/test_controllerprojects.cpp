@@ -306,36 +306,41 @@ private slots:
 
     // A lesson of the controller running, or of one whose projects name the same model (RV 153
     // writes RV 157's), or a file that names no controller at all, opens at once, and the
-    // program stays the controller it is.
+    // program stays the controller it is. So does a file that names RV 153's own model, which
+    // the program does not write but another tool may: its projects are RV 157's.
     void lessonOfTheSameControllerOpensAtOnce_data()
     {
         QTest::addColumn<int>("running");
         QTest::addColumn<int>("made");  // -1: a file that names no controller
-        QTest::newRow("RV 157 under RV 157") << 4 << 4;
-        QTest::newRow("RV 457 under RV 457") << 16 << 16;
-        QTest::newRow("RV 153 under RV 153") << 14 << 14;
-        QTest::newRow("RV 157 under RV 153") << 14 << 4;
-        QTest::newRow("no controller named, under RV 457") << 16 << -1;
-        QTest::newRow("no controller named, under RV 153") << 14 << -1;
+        QTest::addColumn<QString>("named");  // the model the file names instead, if any
+        QTest::newRow("RV 157 under RV 157") << 4 << 4 << QString();
+        QTest::newRow("RV 457 under RV 457") << 16 << 16 << QString();
+        QTest::newRow("RV 153 under RV 153") << 14 << 14 << QString();
+        QTest::newRow("RV 157 under RV 153") << 14 << 4 << QString();
+        QTest::newRow("no controller named, under RV 457") << 16 << -1 << QString();
+        QTest::newRow("no controller named, under RV 153") << 14 << -1 << QString();
+        QTest::newRow("RV 153's own model named, under RV 153") << 14 << 14 << QStringLiteral("Nerivo1753");
+        QTest::newRow("RV 153's own model named, under RV 157") << 4 << 14 << QStringLiteral("Nerivo1753");
     }
     void lessonOfTheSameControllerOpensAtOnce()
     {
         HangBreaker breaker;
         QFETCH(int, running);
         QFETCH(int, made);
-        QString lesson;
-        if (made < 0) {
-            // The main hat with a wait below it, as a hand-made file would hold it.
-            lesson = saveLesson(running, {QStringLiteral("controlWait")}, QStringLiteral("same.kvj"));
-            QVERIFY(!lesson.isEmpty());
+        QFETCH(QString, named);
+        // The main hat with a wait below it; what a hand-made file names is written over it.
+        const QString lesson =
+            saveLesson(made < 0 ? running : made, {QStringLiteral("controlWait")}, QStringLiteral("same.kvj"));
+        QVERIFY(!lesson.isEmpty());
+        if (made < 0 || !named.isEmpty()) {
             ProjectFile file;
             QVERIFY(!ProjectIO::open(lesson, &file));
-            file.project.remove(QStringLiteral("Controller"));
+            if (made < 0)
+                file.project.remove(QStringLiteral("Controller"));
+            else
+                file.project.insert(QStringLiteral("Controller"), named);
             QVERIFY(!ProjectIO::save(lesson, file));
-        } else {
-            lesson = saveLesson(made, {QStringLiteral("controlWait")}, QStringLiteral("same.kvj"));
         }
-        QVERIFY(!lesson.isEmpty());
         startUnder(running);
         ModalDriver quiet;
         quiet.add(typeFileName(lesson));

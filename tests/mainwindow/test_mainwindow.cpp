@@ -1,6 +1,8 @@
 // The main window's project commands: new, open, save, save as, the save question, drops,
 // the modified state, and the code preview.
 #include "blocks/ArgLinkage.h"
+#include "blocks/BlockJson.h"
+#include "workspace/BrikkaComment.h"
 #include "args/ArgValidator.h"
 #include "catalogue/BlockCatalogue.h"
 #include "app/window/Startup.h"
@@ -20,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
@@ -218,6 +222,79 @@ private slots:
         window->openScript(path, false);
         QCOMPARE(window->currentFilePath(), path);
         QCOMPARE(stackCount(), before + 1);
+    }
+
+    // A project another tool wrote with the number 3 as its version is a version-3 project:
+    // opened from the file menu it holds its wait with its id and its value and the comment on
+    // that wait; saved and opened again, and once more, nothing of it moves or changes.
+    void numericVersionProjectKeepsItsBlocksAndComments()
+    {
+        const QString path = dir.filePath("other-tool.kvj");
+        QFile::remove(path);
+        QProcess python;
+        python.start("/usr/bin/python3",
+                     {"-c", "import json,sys,zipfile\n"
+                            "doc = {'Version': 3, 'Edition': 'professional', 'Controller': 'Nerivo1',\n"
+                            "       'Scripts': [[300, 200, [['controlWait', 'w1', '2']]]],\n"
+                            "       'scriptComments': [['c1', 520, 210, 180, 120, True, 0, 'wait here']]}\n"
+                            "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                            "    z.writestr('brikka.json', json.dumps(doc))\n"
+                            "    z.writestr('action.json', '')\n",
+                      path});
+        QVERIFY(python.waitForFinished(10000));
+        QCOMPARE(python.exitCode(), 0);
+
+        // The canvas as the user meets it: each stack as its block JSON with the ids, each
+        // comment with its id, its block, where it is and what it says.
+        const auto shown = [this] {
+            QStringList out;
+            for (KVBlockBase *top : window->canvas()->scripts())
+                out << QString::fromUtf8(QJsonDocument(BlockJson::toJsonArray(top)).toJson(QJsonDocument::Compact));
+            for (QGraphicsItem *item : window->canvas()->comments()) {
+                BrikkaComment *c = BrikkaComment::asComment(item);
+                const QPointF at = c->scenePos();
+                out << QStringLiteral("comment %1 on %2 at %3,%4: %5")
+                           .arg(c->id(), c->attachedBlock ? c->attachedBlock->id : QStringLiteral("-"))
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(c->text());
+            }
+            return out;
+        };
+        const auto reopen = [this, &path] {
+            window->newFile();
+            user.files << path;
+            window->openScriptFile();
+        };
+
+        user.files << path;
+        window->openScriptFile();
+        QCOMPARE(window->currentFilePath(), path);
+        QVERIFY(user.errors.isEmpty());
+        KVBlockBase *wait = KVBlockBase::findBlock(QStringLiteral("w1"));
+        QVERIFY(wait);
+        QCOMPARE(BlockJson::toJsonArray(wait), (QJsonArray{QJsonArray{"controlWait", "w1", "2"}}));
+        BrikkaComment *comment = BrikkaComment::find(QStringLiteral("c1"));
+        QVERIFY(comment);
+        QCOMPARE(comment->attachedBlock.data(), wait);
+        QCOMPARE(comment->text(), QStringLiteral("wait here"));
+        QVERIFY(!window->isProjectModified());
+        const QStringList opened = shown();
+
+        QCOMPARE(window->saveScriptView(), 0);
+        reopen();
+        QVERIFY(user.errors.isEmpty());
+        QCOMPARE(shown(), opened);
+        QCOMPARE(window->saveScriptView(), 0);
+        QByteArray saved, action;
+        QVERIFY(ProjectIO::readZip(path, saved, action));
+        reopen();
+        QCOMPARE(shown(), opened);
+        QCOMPARE(window->saveScriptView(), 0);
+        QByteArray again;
+        QVERIFY(ProjectIO::readZip(path, again, action));
+        QCOMPARE(again, saved);
+        QVERIFY(user.errors.isEmpty());
     }
 
     void dropAcceptsOnlyOpenableSuffixes_data()

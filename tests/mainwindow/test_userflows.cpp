@@ -2,7 +2,10 @@
 // synthetic mouse and key events.
 #include "FakeHid.h"
 #include "RobotPeer.h"
+#include "actions/ActionEditor.h"
+#include "actions/ActionList.h"
 #include "actions/HumanEditor.h"
+#include "actions/MainWidget.h"
 #include "actions/editactionstoolbar.h"
 #include "app/core/Application.h"
 #include "app/core/CommonHelper.h"
@@ -256,6 +259,40 @@ private:
         QVERIFY(!blocks.isEmpty());
         dragFromPalette(blocks.first(), QPoint(700, 300));
         QTRY_VERIFY(window->isProjectModified());
+    }
+
+    // Puts back what a test under another controller and language changed when it ends: the
+    // window goes, the program's own HID link comes back, the type and the language are as
+    // they were.
+    auto restoreControllerAndLanguage()
+    {
+        const int typeBefore = CommonHelper::instance()->type;
+        const int languageBefore = Language::instance()->current();
+        return qScopeGuard([this, typeBefore, languageBefore] {
+            window.reset();
+            device::hidCommuncation::release();
+            device::hidCommuncation::create();
+            CommonHelper::instance()->type = typeBefore;
+            Language::instance()->loadTranslator(languageBefore);
+            TRText::instance()->init();
+        });
+    }
+
+    // The window of that controller in that language, with its action editor shown by the
+    // toolbar's action button; null when it does not show.
+    QWidget *showActionEditor(int type, int language)
+    {
+        Language::instance()->loadTranslator(language);
+        TRText::instance()->init();
+        CommonHelper::instance()->type = type;
+        window.reset(new MainWindow);
+        window->resize(1366, 768);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        QTest::mouseClick(window->toolBar()->actionButton, Qt::LeftButton);
+        QWidget *page = window->actionEditorPage();
+        return page && page->isVisible() ? page : nullptr;
     }
 
 private slots:
@@ -1381,26 +1418,9 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, said);
-        const int typeBefore = CommonHelper::instance()->type;
-        const int languageBefore = Language::instance()->current();
-        const auto restore = qScopeGuard([&] {
-            window.reset();
-            device::hidCommuncation::release();
-            device::hidCommuncation::create();
-            CommonHelper::instance()->type = typeBefore;
-            Language::instance()->loadTranslator(languageBefore);
-            TRText::instance()->init();
-        });
-        Language::instance()->loadTranslator(language);
-        TRText::instance()->init();
-        CommonHelper::instance()->type = 4;
-        window.reset(new MainWindow);
-        window->resize(1366, 768);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTest::mouseClick(window->toolBar()->actionButton, Qt::LeftButton);
-        auto *editor = qobject_cast<actions::HumanEditor *>(window->actionEditorPage());
-        QVERIFY(editor && editor->isVisible());
+        const auto restore = restoreControllerAndLanguage();
+        auto *editor = qobject_cast<actions::HumanEditor *>(showActionEditor(4, language));
+        QVERIFY(editor);
         editactionstoolbar *bar = editor->toolbar();
         QPushButton *download = bar->buttons().at(5);
         QPushButton *play = bar->buttons().at(6);
@@ -1427,6 +1447,74 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(driver.unexpected(), 0);
         bar->OnDisConnect();
+    }
+
+    // The same words as the table editor's, in the same two languages.
+    void listEditorConnectSaysWhyItFailed_data() { tableEditorConnectSaysWhyItFailed_data(); }
+    // RV 457's actions in the list-and-step editor, opened by the toolbar's action button:
+    // Connect with no robot, through the program's own HID library, says in the interface
+    // language that no robot answered and what to check, and says it again at the next try.
+    // Meanwhile the editor goes on taking edits, and Record and Play stay grey. A controller
+    // plugged in then (a fake HID device behind the link: no real one exists on a test
+    // machine) is linked by the next Connect, with nothing said.
+    void listEditorConnectSaysWhyItFailed()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, said);
+        const auto restore = restoreControllerAndLanguage();
+        auto *editor = qobject_cast<actions::MainWidget *>(showActionEditor(16, language));
+        QVERIFY(editor);
+        const auto button = [editor](const char *name) {
+            return editor->toolBar()->findChild<QPushButton *>(QLatin1String(name));
+        };
+        QPushButton *link = button("actionToolBar_link");
+        QPushButton *unlink = button("actionToolBar_unlink");
+        QPushButton *record = button("actionToolBar_record");
+        QPushButton *play = button("actionToolBar_play");
+        QVERIFY(link && unlink && record && play);
+        const auto linked = [&] {
+            return !link->isEnabled() && unlink->isEnabled() && record->isEnabled() && play->isEnabled();
+        };
+        const auto unlinked = [&] {
+            return link->isEnabled() && !unlink->isEnabled() && !record->isEnabled() && !play->isEnabled();
+        };
+        QVERIFY(unlinked());
+
+        ModalDriver driver;
+        QString shown;
+        driver.add(ModalDriver::readOneButtonBox(&shown));
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(shown, said);
+        QVERIFY(unlinked());
+        QVERIFY(!device::hidCommuncation::instance()->isConnected());
+
+        // The editor takes the next edit: a new action, shown in the list and the step editor.
+        auto *newAction = editor->actionList()->findChild<QPushButton *>(QStringLiteral("actionList_newAction"));
+        QVERIFY(newAction);
+        QTest::mouseClick(newAction, Qt::LeftButton);
+        QCOMPARE(editor->model()->rowCount(), 2);
+        QTRY_COMPARE(editor->stepEditor()->currentPage(), 1);
+        QVERIFY(window->isProjectModified());
+
+        shown.clear();
+        driver.add(ModalDriver::readOneButtonBox(&shown));
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_VERIFY(driver.done());
+        QCOMPARE(shown, said);
+        QVERIFY(unlinked());
+
+        auto controller = std::make_shared<FakeHidState>();
+        controller->replies[FakeHidState::kAny] = QByteArray(65, '\0');
+        device::hidCommuncation::release();
+        device::hidCommuncation::create(makeFakeHidBackend(controller));
+        QTest::mouseClick(link, Qt::LeftButton);
+        QVERIFY(linked());
+        QVERIFY(device::hidCommuncation::instance()->isConnected());
+        QTest::qWait(100);
+        QCOMPARE(driver.unexpected(), 0);
+        QTest::mouseClick(unlink, Qt::LeftButton);
+        QVERIFY(unlinked());
     }
 };
 

@@ -106,8 +106,8 @@ private slots:
 
         QTest::newRow("newer version") << json({{"Version", "4"}}) << false
                                        << "该版本软件不支持新版本文件,请升级软件" << 4 << QStringList();
-        QTest::newRow("version as number reads 0") << json({{"Version", 4}, {"variables", QJsonArray{"a"}}}) << true
-                                                   << "" << 4 << QStringList{"a"};
+        QTest::newRow("newer version as a number") << json({{"Version", 4}, {"variables", QJsonArray{"a"}}}) << false
+                                                   << "该版本软件不支持新版本文件,请升级软件" << 4 << QStringList();
         QTest::newRow("other edition") << json({{"Edition", "standard"}}) << false << "该文件不是专业版" << 4
                                        << QStringList();
         QTest::newRow("unknown controller")
@@ -236,6 +236,71 @@ private slots:
         QCOMPARE(f->pos(), QPointF(40, 700));
         QCOMPARE(f->text(), QString("free\nsecond"));
         QCOMPARE(f->parentItem(), static_cast<QGraphicsItem *>(c->canvasRoot()));
+    }
+
+    // The version a document names decides how its blocks and comments are read: from 3 on each
+    // block carries its id after the opcode and each comment entry its id first. The program
+    // writes the text "3"; another tool's number 3 is the same version. What names no version
+    // reads in the old layout, as does a document without one; a version past this program's
+    // is refused before anything is read.
+    void versionDecidesTheLayout_data()
+    {
+        QTest::addColumn<QByteArray>("version");  // the JSON of the "Version" value; empty: none
+        QTest::addColumn<int>("layout");          // 3, 0 for the old one, -1 refused as newer
+        QTest::newRow("text 3") << QByteArray("\"3\"") << 3;
+        QTest::newRow("number 3") << QByteArray("3") << 3;
+        QTest::newRow("number 3.0") << QByteArray("3.0") << 3;
+        QTest::newRow("number 3e0") << QByteArray("3e0") << 3;
+        QTest::newRow("number 2") << QByteArray("2") << 0;
+        QTest::newRow("number 3.5") << QByteArray("3.5") << 0;
+        QTest::newRow("number -3") << QByteArray("-3") << 0;
+        QTest::newRow("number below an int") << QByteArray("-1e12") << 0;
+        QTest::newRow("text abc") << QByteArray("\"abc\"") << 0;
+        QTest::newRow("text past an int") << QByteArray("\"100000000000\"") << 0;
+        QTest::newRow("true") << QByteArray("true") << 0;
+        QTest::newRow("null") << QByteArray("null") << 0;
+        QTest::newRow("none") << QByteArray() << 0;
+        QTest::newRow("text 4") << QByteArray("\"4\"") << -1;
+        QTest::newRow("number 4") << QByteArray("4") << -1;
+        QTest::newRow("number 2147483648") << QByteArray("2147483648") << -1;
+        QTest::newRow("number 1e12") << QByteArray("1e12") << -1;
+    }
+    void versionDecidesTheLayout()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(int, layout);
+        const QByteArray bytes = "{" + (version.isEmpty() ? QByteArray() : "\"Version\": " + version + ", ") +
+                                 R"("Scripts": [[40, 40, [["controlWait", "w1", "2"]]]],)"
+                                 R"( "scriptComments": [["c1", 100, 60, 200, 120, true, 0, "note"]]})";
+        Canvas c;
+        QCOMPARE(c.load(bytes), layout >= 0);
+        if (layout < 0) {
+            QCOMPARE(c.errors, QStringList{"该版本软件不支持新版本文件,请升级软件"});
+            QCOMPARE(c->scripts().size(), 1);
+            QVERIFY(c->comments().isEmpty());
+            return;
+        }
+        KVBlockBase *wait = nullptr;
+        for (KVBlockBase *top : c->scripts())
+            if (top->opcode == QLatin1String("controlWait"))
+                wait = top;
+        QVERIFY(wait);
+        // The stack of the one wait.
+        const QJsonArray read = BlockJson::toJsonArray(wait).at(0).toArray();
+        QCOMPARE(c->comments().size(), 1);
+        BrikkaComment *comment = BrikkaComment::asComment(c->comments().first());
+        QVERIFY(comment);
+        if (layout == 3) {
+            QCOMPARE(read, (QJsonArray{"controlWait", "w1", "2"}));
+            QCOMPARE(comment->id(), QString("c1"));
+            QCOMPARE(comment->attachedBlock, wait);
+            QCOMPARE(comment->text(), QString("note"));
+        } else {
+            // The id is taken for the first argument, and every field of the comment one place on.
+            QCOMPARE(read.at(2).toString(), QString("w1"));
+            QVERIFY(read.at(1).toString() != QLatin1String("w1"));
+            QVERIFY(comment->id() != QLatin1String("c1"));
+        }
     }
 
     void oldVersionCommentsHaveNoId()
