@@ -229,6 +229,15 @@ private:
 
     QString chart() const { return home.path() + "/chart.kqf"; }
 
+    // A project of one main chain after the main step, written in the home; its path, empty
+    // when it could not be written.
+    QString writeMainChain(const QString &name, const QByteArray &chain) const
+    {
+        const QString kqf = home.path() + QLatin1Char('/') + name;
+        QFile file(kqf);
+        return file.open(QIODevice::WriteOnly) && file.write(mainChainFile(chain)) > 0 ? kqf : QString();
+    }
+
     // Starts the program with a command line that names a project and ends it once the window
     // has taken the file (the stderr copy of the log says so); returns the log.
     Run runUntilOpened(const QString &executable, const QString &locale, const QStringList &args,
@@ -1123,12 +1132,8 @@ private slots:
         QFETCH(int, conditions);
         QFETCH(bool, emptyYes);
         freshHome();
-        const QString kqf = home.path() + "/nested.kqf";
-        {
-            QFile file(kqf);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(mainChainFile(chain));
-        }
+        const QString kqf = writeMainChain("nested.kqf", chain);
+        QVERIFY(!kqf.isEmpty());
         const Run run = driveWith(roadEnvironment("words", locale), {kqf});
         QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
         QCOMPARE(saidAfter(run.out, "opened: conditions "), QStringLiteral("%1, words %2").arg(conditions).arg(2 * conditions));
@@ -1203,12 +1208,8 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QByteArray, chain);
         freshHome();
-        const QString kqf = home.path() + "/branches.kqf";
-        {
-            QFile file(kqf);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(mainChainFile(chain));
-        }
+        const QString kqf = writeMainChain("branches.kqf", chain);
+        QVERIFY(!kqf.isEmpty());
         const Run run = driveWith(roadEnvironment("branchdrop", locale), {kqf});
         QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
         // Each drop's line, then its C text.
