@@ -17,9 +17,9 @@ constexpr int kSideGap = 16;
 constexpr int kAboveLine = 3;
 // The widest word shown; a longer translation is cut short.
 constexpr int kRoom = collisionItem::kSide - kSideGap;
-// An empty branch's stub runs down this far out from the step's side; the word stands inside
-// it, as far in from the line's edge (its pen is 4 wide) as below the step's picture.
-constexpr int kStubOut = 16;
+// The word stands inside an empty branch's stub, as far in from the line's edge (its pen is 4
+// wide) as below the step's picture.
+constexpr int kStubOut = collisionItem::kStubOut;
 constexpr int kInside = 2 + 4;
 constexpr int kBelow = 4;
 

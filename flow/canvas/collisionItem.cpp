@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QTransform>
 
@@ -34,19 +35,60 @@ void collisionItem::setArrowShown(bool shown)
     update();
 }
 
-QRectF collisionItem::boundingRect() const
+namespace {
+
+QRectF squareOf(int kind)
 {
-    switch (m_kind) {
-    case NextKind: case ThenKind: case ElseKind: case BodyKind:
-        return QRectF(0, 0, kSide, kSide);
+    switch (kind) {
+    case collisionItem::NextKind: case collisionItem::ThenKind: case collisionItem::ElseKind:
+    case collisionItem::BodyKind:
+        return QRectF(0, 0, collisionItem::kSide, collisionItem::kSide);
     default:
         return QRectF();
     }
 }
 
+} // namespace
+
+QPointF collisionItem::sceneCentre() const
+{
+    return scenePos() + QPointF(kSide / 2.0, kSide / 2.0);
+}
+
+void collisionItem::setReach(const QVector<QRectF> &reach)
+{
+    if (reach == m_reach)
+        return;
+    prepareGeometryChange();
+    m_reach = reach;
+    m_reachBounds = QRectF();
+    for (const QRectF &piece : reach)
+        m_reachBounds |= piece;
+}
+
+QRectF collisionItem::boundingRect() const
+{
+    const QRectF square = squareOf(m_kind);
+    return square.isEmpty() ? square : square | m_reachBounds;
+}
+
+QPainterPath collisionItem::shape() const
+{
+    QPainterPath area;
+    const QRectF square = squareOf(m_kind);
+    if (square.isEmpty())
+        return area;
+    // Pieces that overlap add to one another instead of cutting holes.
+    area.setFillRule(Qt::WindingFill);
+    area.addRect(square);
+    for (const QRectF &piece : m_reach)
+        area.addRect(piece);
+    return area;
+}
+
 void collisionItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (boundingRect().isEmpty())
+    if (squareOf(m_kind).isEmpty())
         return;
     static const QPixmap arrow(QStringLiteral(":/jiantou14x16.png"));
     const int pw = arrow.width();

@@ -5,6 +5,7 @@
 
 #include <QGraphicsItem>
 #include <QString>
+#include <QVector>
 
 namespace flow {
 
@@ -16,6 +17,8 @@ public:
     // The kinds: 0 next, 2 then-branch, 3 else-branch, 4 loop body.
     enum Kind { NextKind = 0, ThenKind = 2, ElseKind = 3, BodyKind = 4 };
     static constexpr int kSide = 60;
+    // How far out from a condition's side an empty branch's stub runs down round its corner.
+    static constexpr int kStubOut = 16;
 
     collisionItem(int kind, QGraphicsItem *parent);
 
@@ -23,7 +26,14 @@ public:
     bool arrowShown() const { return m_arrowShown; }
     void setArrowShown(bool shown);
 
+    // The middle of the point's square, from which the nearest point to a drop is found.
+    QPointF sceneCentre() const;
+    // The rest of the chart that shows the point's branch (its line and its word), in the
+    // point's coordinates: a step dropped there touches the point as on its square.
+    void setReach(const QVector<QRectF> &reach);
+
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // The word a branch point shows beside its connector, in the interface language: yes for
@@ -36,6 +46,8 @@ private:
     const int m_kind;
     bool m_arrowShown = false;
     branchWordItem *m_word = nullptr;
+    QVector<QRectF> m_reach;
+    QRectF m_reachBounds;
 };
 
 } // namespace flow

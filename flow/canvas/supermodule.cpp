@@ -459,8 +459,7 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
         } else {
             continue;
         }
-        const QPointF centre = point->scenePos() + QPointF(point->boundingRect().width() / 2,
-                                                           point->boundingRect().height() / 2);
+        const QPointF centre = point->sceneCentre();
         const QPointF o = owner->pos();
         const int distance = int(std::fabs(hangsAt.x() - centre.x()) + std::fabs(hangsAt.y() - centre.y()));
         const int rank = int(std::fabs(o.x() + owner->width() - centre.x()) + std::fabs(o.y() - centre.y()));
@@ -481,6 +480,17 @@ bool supermodule::snapToNeighbour(supermodule **target, int *kind)
     supermodule **link = best->kind == collisionItem::ThenKind ? &owner->m_pLeft
                          : best->kind == collisionItem::ElseKind ? &owner->m_pRight
                                                                  : &owner->m_pNext;
+    // A condition's branch that holds steps takes the step at its end, the one place in it
+    // that is free: nothing is put between two linked steps. A step already in that branch
+    // stays where it is.
+    const int pointKind = best->point->kind();
+    if (*link && (pointKind == collisionItem::ThenKind || pointKind == collisionItem::ElseKind)) {
+        supermodule *last = lastOfChain(*link);
+        if (!inTree(this, last)) {
+            owner = last;
+            link = &last->m_pNext;
+        }
+    }
     if (!*link) {
         unlinkFromParent(this);
         // A chain of its own no longer: what it knew of its layout is that of another chain.
@@ -1096,6 +1106,19 @@ void appendOnward(QPainterPath &path, supermodule *self, int W, int B, supermodu
     }
 }
 
+// The area each straight piece of a connector line covers as drawn, with its pen's width.
+QVector<QRectF> linePieces(const QPainterPath &line)
+{
+    const qreal half = connectorPen(false).widthF() / 2;
+    QVector<QRectF> pieces;
+    for (int i = 1; i < line.elementCount(); ++i)
+        if (line.elementAt(i).isLineTo())
+            pieces << QRectF(QPointF(line.elementAt(i - 1)), QPointF(line.elementAt(i)))
+                          .normalized()
+                          .adjusted(-half, -half, half, half);
+    return pieces;
+}
+
 // Where a child chain's line resumes: the top of its last step's Next point.
 qreal resumeY(supermodule *self, supermodule *head)
 {
@@ -1149,24 +1172,40 @@ void supermodule::updateBranchConnectors()
     const int B = localBottom(this);
     QPainterPath path;
     auto side = [&](supermodule *head, collisionItem *point, int edgeX, int stubX) {
-        if (branchWordItem *word = point ? point->wordItem() : nullptr)
+        branchWordItem *word = point ? point->wordItem() : nullptr;
+        if (word)
             word->place(head != nullptr);
-        path.moveTo(edgeX, H / 2);
+        // What shows of the branch where it starts: the line across to the top of its first
+        // step, or an empty branch's whole stub round the step's corner.
+        QPainterPath start;
+        start.moveTo(edgeX, H / 2);
+        int mx = 0;
         if (head) {
             const QPointF rel = head->pos() - pos();
-            const int mx = int(rel.x() + head->width() / 2);
-            path.lineTo(mx, H / 2);
-            path.lineTo(mx, int(rel.y()));
+            mx = int(rel.x() + head->width() / 2);
+            start.lineTo(mx, H / 2);
+            start.lineTo(mx, int(rel.y()));
+        } else {
+            start.lineTo(stubX, H / 2);
+            start.lineTo(stubX, B);
+            start.lineTo(W / 2, B);
+        }
+        path.addPath(start);
+        if (head) {
             path.moveTo(mx, int(resumeY(this, head)));
             path.lineTo(mx, B);
-        } else {
-            path.lineTo(stubX, H / 2);
-            path.lineTo(stubX, B);
+            path.lineTo(W / 2, B);
         }
-        path.lineTo(W / 2, B);
+        // A drop on that line or on the word goes into the branch, as one on its point does.
+        if (point) {
+            QVector<QRectF> reach = linePieces(start.translated(-point->pos()));
+            if (word)
+                reach << word->mapRectToParent(word->boundingRect());
+            point->setReach(reach);
+        }
     };
-    side(m_pLeft, leftPoint, 0, -16);
-    side(m_pRight, rightPoint, W, W + 16);
+    side(m_pLeft, leftPoint, 0, -collisionItem::kStubOut);
+    side(m_pRight, rightPoint, W, W + collisionItem::kStubOut);
     appendOnward(path, this, W, B, m_pNext);
     if (nextPoint)
         nextPoint->setArrowShown(arrowWanted(m_pNext));

@@ -40,6 +40,7 @@ constexpr int kLoop = 301;
 constexpr int kCondition = 300;
 constexpr int kBreak = 304;
 constexpr int kRemote = 612;
+constexpr int kServo = 107;
 
 QAction *fileCommand(MainWindow &window, const char *keys)
 {
@@ -51,6 +52,8 @@ QAction *fileCommand(MainWindow &window, const char *keys)
 
 int categoryOf(int typeId)
 {
+    if (typeId == kServo)
+        return kActionCategory;
     return typeId == kNewLineTypeId || typeId == kRemote ? kAdvancedCategory : kControlCategory;
 }
 
@@ -383,6 +386,93 @@ void lookAtBranchWords(MainWindow &window)
         return finish(driver, 3);
     }
     sayBranchWords(window, QStringLiteral("undone"));
+    finish(driver, 0);
+}
+
+namespace {
+
+// From `from` on in steps of one unit along `step`, the first point on the lines the condition
+// draws, as a pupil aims at a line from the word beside it; `from` when there is none near.
+QPointF firstOnLines(const supermodule *condition, QPointF from, const QPointF &step)
+{
+    const QPainterPath lines = linesInScene(condition);
+    for (int i = 0; i < 200; ++i, from += step)
+        if (lines.contains(from))
+            return from;
+    return from;
+}
+
+// Where a pupil releases a step on a condition's branch, each place named for the test: the
+// branch's word, the line the word stands by (an empty branch's stub below the word and beside
+// it; a full branch's line across under the word and the top of its first step), and beside
+// the step's side, half-way down it.
+QList<QPair<QString, QPointF>> branchPlaces(const supermodule *condition)
+{
+    QList<QPair<QString, QPointF>> places;
+    const QRectF own = condition->sceneBoundingRect();
+    for (const bool yes : {true, false}) {
+        const QString branch = yes ? QStringLiteral("yes") : QStringLiteral("no");
+        const collisionItem *point = yes ? condition->leftPoint : condition->rightPoint;
+        const supermodule *head = yes ? condition->m_pLeft : condition->m_pRight;
+        const QPointF word = point->wordItem()->sceneBoundingRect().center();
+        places << qMakePair(branch + QStringLiteral(" word"), word);
+        if (head) {
+            places << qMakePair(branch + QStringLiteral(" line under the word"), firstOnLines(condition, word, {0, 1}));
+            places << qMakePair(branch + QStringLiteral(" first step's top"),
+                                QPointF(head->sceneBoundingRect().center().x(), head->sceneBoundingRect().top()));
+        } else {
+            places << qMakePair(branch + QStringLiteral(" stub below the word"), firstOnLines(condition, word, {0, 1}));
+            places << qMakePair(branch + QStringLiteral(" stub beside the word"),
+                                firstOnLines(condition, word, {yes ? -1.0 : 1.0, 0}));
+        }
+        places << qMakePair(branch + QStringLiteral(" side"),
+                            QPointF(yes ? own.left() - collisionItem::kSide / 2 : own.right() + collisionItem::kSide / 2,
+                                    own.center().y()));
+    }
+    return places;
+}
+
+} // namespace
+
+void dropOnBranches(MainWindow &window)
+{
+    ModalDriver driver;
+    TQProgramView *view = window.programView();
+    // The innermost condition: the last in the chart's order.
+    supermodule *condition = nullptr;
+    for (supermodule *step : chartSteps(view))
+        if (step->leftPoint && step->leftPoint->wordItem())
+            condition = step;
+    if (!condition) {
+        say(QStringLiteral("no condition"));
+        return finish(driver, 2);
+    }
+    const int count = branchPlaces(condition).size();
+    for (int i = 0; i < count; ++i) {
+        // Aimed at the chart as it shows now.
+        const QPair<QString, QPointF> place = branchPlaces(condition).at(i);
+        const QPointF at = condition->pos();
+        supermodule *servo = dropThere(window, kServo, place.second);
+        if (!servo) {
+            say(QStringLiteral("nothing dropped on the %1").arg(place.first));
+            return finish(driver, 3);
+        }
+        say(QStringLiteral("drop on the %1 at %2,%3: %4")
+                .arg(place.first)
+                .arg(place.second.x() - at.x())
+                .arg(place.second.y() - at.y())
+                .arg(linkOf(servo)));
+        sayProgramText();
+        // Taken back, for the next place to be tried on the chart as it was.
+        const int key = servo->moduleKey;
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        if (programModel().stepForKey(key)) {
+            say(QStringLiteral("the drop on the %1 was not undone").arg(place.first));
+            return finish(driver, 4);
+        }
+    }
     finish(driver, 0);
 }
 

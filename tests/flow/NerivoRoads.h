@@ -91,4 +91,9 @@ void downloadToAStick(flow::MainWindow &window);
 // each window shows.
 void updateWithoutFiles(flow::MainWindow &window);
 
+// The chart the command line opened: a servo step dropped on each branch of its innermost
+// condition where a pupil aims at it (its word, its line, beside the step's side), each drop
+// said with what it joined and the program's C text, then undone.
+void dropOnBranches(flow::MainWindow &window);
+
 } // namespace nerivo_driver

@@ -263,8 +263,27 @@ private slots:
         QVERIFY(!(kind == int(collisionItem::ElseKind) ? b->m_pNext : condition->m_pRight));
     }
 
-    // The nearest point taken already: nothing joins, though another point it touches is free.
+    // The nearest point taken already, a step's Next point: nothing joins, though another point
+    // it touches is free.
     void snapToAnOccupiedPointJoinsNothing()
+    {
+        Chart chart;
+        supermodule *condition = chart.add(300, 300, 100);
+        supermodule *b = chart.add(101, 400, 30);
+        Chart::next(b, chart.add(102, 900, 900));
+        supermodule *other = chart.add(103, 400, 95);
+        supermodule *target = nullptr;
+        int kind = -1;
+        QVERIFY(other->snapToNeighbour(&target, &kind));
+        QCOMPARE(kind, int(collisionItem::NextKind));
+        QVERIFY(!target);
+        QVERIFY(!other->m_pParent);
+        QVERIFY(!condition->m_pRight);
+    }
+
+    // The nearest point a condition's branch that holds steps: the step joins that branch at its
+    // end, though another point it touches is free; dragged on over it, it stays there.
+    void snapToAFullBranchJoinsItsEnd()
     {
         Chart chart;
         supermodule *condition = chart.add(300, 300, 100);
@@ -279,9 +298,15 @@ private slots:
         target = nullptr;
         QVERIFY(other->snapToNeighbour(&target, &kind));
         QCOMPARE(kind, int(collisionItem::ElseKind));
-        QVERIFY(!target);
-        QVERIFY(!other->m_pParent);
+        QCOMPARE(target, first);
+        QCOMPARE(first->m_pNext, other);
+        QCOMPARE(other->m_pParent, first);
         QVERIFY(!b->m_pNext);
+        target = nullptr;
+        QVERIFY(other->snapToNeighbour(&target, &kind));
+        QVERIFY(!target);
+        QCOMPARE(first->m_pNext, other);
+        QVERIFY(!other->m_pNext);
     }
 
     void equalDistancesGoToTheTopmost_data()

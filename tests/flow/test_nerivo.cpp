@@ -118,6 +118,64 @@ QByteArray mainChainFile(const QByteArray &chain)
            "<module id=\"0\" x=\"300\" y=\"50\"/>" + chain + "</basenode>\n</volturn>\n";
 }
 
+// The child elements of a condition's two branches.
+QByteArray branchElements(const QByteArray &yes, const QByteArray &no)
+{
+    return "<left id=\"-1\">" + yes + "</left><right id=\"-1\">" + no + "</right>";
+}
+
+// An if step element with its branches; its first clause compares with `value`.
+QByteArray conditionElement(const QByteArray &yes, const QByteArray &no, int value = 0)
+{
+    return "<module id=\"300\" operate_1=\"==\" operate_2=\"==\" value2_1=\"" + QByteArray::number(value) + "\">"
+           + branchElements(yes, no) + "</module>";
+}
+
+// A counted loop step element holding the body.
+QByteArray loopElement(const QByteArray &body)
+{
+    return "<module id=\"301\" times=\"2\"><left id=\"-1\">" + body + "</left></module>";
+}
+
+// Which block of a C text holds the one line with `call`: "yes of " or "no of " and the if's
+// header for a branch, a loop's header for its body, the function's header for a chain; "none"
+// when no line holds it, "twice" when two do.
+QString blockHolding(const QString &text, const QString &call)
+{
+    QStringList lines;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        lines << line.trimmed();
+    const int at = lines.indexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(call) + ".*"));
+    if (at < 0)
+        return QStringLiteral("none");
+    if (lines.lastIndexOf(QRegularExpression(QStringLiteral(".*") + QRegularExpression::escape(call) + ".*")) != at)
+        return QStringLiteral("twice");
+    // The line that opens the block a line lies in, going up over the blocks closed before it.
+    auto opener = [&lines](int from) {
+        int depth = 0;
+        for (int i = from; i >= 0; --i) {
+            if (lines[i] == QLatin1String("}"))
+                ++depth;
+            else if (lines[i].endsWith(QLatin1Char('{')) && depth-- == 0)
+                return i;
+        }
+        return -1;
+    };
+    auto headerAt = [&lines](int open) {
+        return open < 0 ? QString() : lines[open] == QLatin1String("{") && open > 0 ? lines[open - 1] : lines[open];
+    };
+    const int open = opener(at - 1);
+    const QString header = headerAt(open);
+    if (header == QLatin1String("else")) {
+        // The else follows the closing brace of its if's then-block.
+        const int elseAt = lines[open] == QLatin1String("{") ? open - 1 : open;
+        return QStringLiteral("no of ") + headerAt(opener(elseAt - 2));
+    }
+    if (header.startsWith(QLatin1String("if")))
+        return QStringLiteral("yes of ") + header;
+    return header;
+}
+
 // Whether xmllint takes the file's XML part, before its action block.
 bool xmlPartIsWellFormed(const QString &path, QString *said)
 {
@@ -170,6 +228,15 @@ private:
     }
 
     QString chart() const { return home.path() + "/chart.kqf"; }
+
+    // A project of one main chain after the main step, written in the home; its path, empty
+    // when it could not be written.
+    QString writeMainChain(const QString &name, const QByteArray &chain) const
+    {
+        const QString kqf = home.path() + QLatin1Char('/') + name;
+        QFile file(kqf);
+        return file.open(QIODevice::WriteOnly) && file.write(mainChainFile(chain)) > 0 ? kqf : QString();
+    }
 
     // Starts the program with a command line that names a project and ends it once the window
     // has taken the file (the stderr copy of the log says so); returns the log.
@@ -1016,21 +1083,14 @@ private slots:
         QTest::addColumn<QByteArray>("chain");
         QTest::addColumn<int>("conditions");
         QTest::addColumn<bool>("emptyYes");
-        auto branches = [](const QByteArray &yes, const QByteArray &no) {
-            return "<left id=\"-1\">" + yes + "</left><right id=\"-1\">" + no + "</right>";
-        };
-        auto condition = [&](const QByteArray &yes, const QByteArray &no) {
-            return "<module id=\"300\" operate_1=\"==\" operate_2=\"==\">" + branches(yes, no) + "</module>";
-        };
-        auto loop = [](const QByteArray &body) {
-            return "<module id=\"301\" times=\"2\"><left id=\"-1\">" + body + "</left></module>";
-        };
+        auto condition = [](const QByteArray &yes, const QByteArray &no) { return conditionElement(yes, no); };
+        auto loop = loopElement;
         auto whileLoop = [](const QByteArray &body) {
             return "<module id=\"302\" operate_1=\"==\"><left id=\"-1\">" + body + "</left></module>";
         };
         const QByteArray step = "<module id=\"101\"/>";
         const QByteArray newLine = "<module id=\"607\"/>";
-        const QByteArray imageForm = "<module id=\"608\" conditionType=\"1\" operation=\"==\">" + branches({}, {})
+        const QByteArray imageForm = "<module id=\"608\" conditionType=\"1\" operation=\"==\">" + branchElements({}, {})
                                      + "</module>";
         struct Nesting
         {
@@ -1072,12 +1132,8 @@ private slots:
         QFETCH(int, conditions);
         QFETCH(bool, emptyYes);
         freshHome();
-        const QString kqf = home.path() + "/nested.kqf";
-        {
-            QFile file(kqf);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(mainChainFile(chain));
-        }
+        const QString kqf = writeMainChain("nested.kqf", chain);
+        QVERIFY(!kqf.isEmpty());
         const Run run = driveWith(roadEnvironment("words", locale), {kqf});
         QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
         QCOMPARE(saidAfter(run.out, "opened: conditions "), QStringLiteral("%1, words %2").arg(conditions).arg(2 * conditions));
@@ -1114,6 +1170,62 @@ private slots:
         const Run run = driveWith(env, {});
         QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
         QVERIFY2(run.out.contains(landed + "\n"), qPrintable(run.out));
+    }
+
+    // A servo step dropped from the palette on a condition's branch, where the chart shows that
+    // branch, goes into it: on its word, on the stub an empty branch shows round the step's
+    // corner (below the word and beside it), on the line a full branch shows across to its first
+    // step and on that step's top, and beside the step's side; for an if alone, one whose
+    // branches hold steps, one in a loop and one in each branch of another if, in English and
+    // Chinese, whose words differ in width. The program's C text has the servo's call in that
+    // branch of that if (its clause compares with 7) after each drop.
+    void dropsOnABranchGoIntoIt_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QByteArray>("chain");
+        const QByteArray wait = "<module id=\"305\"/>";
+        const QByteArray target = conditionElement({}, {}, 7);
+        const struct
+        {
+            const char *name;
+            QByteArray chain;
+        } charts[] = {
+            {"empty if", target},
+            {"if with a step in each branch", conditionElement(wait, wait, 7)},
+            {"empty if in a loop", loopElement(target)},
+            {"empty if in the yes branch of an if", conditionElement(target, {})},
+            {"empty if in the no branch of an if", conditionElement({}, target)},
+            {"if with a step in each branch, in a loop in an if",
+             conditionElement(loopElement(conditionElement(wait, wait, 7)), {})},
+        };
+        for (const auto &chart : charts)
+            for (const char *locale : {"en_US.UTF-8", "zh_CN.UTF-8"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(chart.name, QString(locale).left(2))))
+                    << QString(locale) << chart.chain;
+    }
+    void dropsOnABranchGoIntoIt()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QByteArray, chain);
+        freshHome();
+        const QString kqf = writeMainChain("branches.kqf", chain);
+        QVERIFY(!kqf.isEmpty());
+        const Run run = driveWith(roadEnvironment("branchdrop", locale), {kqf});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        // Each drop's line, then its C text.
+        const QStringList drops = run.out.split(QStringLiteral("drop on the ")).mid(1);
+        QCOMPARE(drops.size(), 8);
+        QStringList wrong;
+        for (const QString &drop : drops) {
+            const QString place = drop.section(QLatin1Char('\n'), 0, 0);
+            Run said;
+            said.out = drop;
+            const QString block = blockHolding(said.text(), QStringLiteral("servo_ctrl("));
+            const QString branch = place.section(QLatin1Char(' '), 0, 0);
+            if (!block.startsWith(branch + QStringLiteral(" of if(")) || !block.endsWith(QStringLiteral("==7)")))
+                wrong << QStringLiteral("%1 -> servo in %2").arg(place, block);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
     // The examples the build lays beside the program, each opened through the file menu's
