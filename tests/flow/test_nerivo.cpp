@@ -1318,6 +1318,37 @@ private slots:
         QTest::newRow("an unknown step, English")
             << "en_US.UTF-8" << "unknown.kqf" << unknown << "OK"
             << QStringList{"box open file: Open Failed\nThe step at line 5 is of type 999, which this program does not know. [OK]"};
+        // Charts as the program saves them, their action block after the XML: past a limit, or
+        // with the block cut off or padded, each says its own fault.
+        const QByteArray block = flow::ActionImage::freshFilling();
+        const QByteArray tooMany = mainChainFile(QByteArray("<module id=\"305\"/>").repeated(10001)) + block;
+        QTest::newRow("10001 steps") << "zh_CN.UTF-8" << "many.kqf" << tooMany << "确定"
+                                     << QStringList{"box 打开文件: 文件打开失败\n流程图中的步骤超过 10000 个（第 3 行）。 [确定]"};
+        QTest::newRow("10001 steps, English") << "en_US.UTF-8" << "many.kqf" << tooMany << "OK"
+                                              << QStringList{"box open file: Open Failed\nThe chart holds more than 10000 steps (line 3). [OK]"};
+        const QByteArray tooDeep = mainChainFile(QByteArray("<module id=\"303\"><left id=\"-1\">").repeated(65) + "<module id=\"305\"/>"
+                                                 + QByteArray("</left></module>").repeated(65))
+                                   + block;
+        QTest::newRow("nested 65 deep") << "zh_CN.UTF-8" << "deep.kqf" << tooDeep << "确定"
+                                        << QStringList{"box 打开文件: 文件打开失败\n流程图中的步骤嵌套超过 64 层（第 3 行）。 [确定]"};
+        QTest::newRow("nested 65 deep, English")
+            << "en_US.UTF-8" << "deep.kqf" << tooDeep << "OK"
+            << QStringList{"box open file: Open Failed\nThe chart nests steps more than 64 levels deep (line 3). [OK]"};
+        const QByteArray oneStep = mainChainFile("<module id=\"305\"/>");
+        QTest::newRow("action block cut off") << "zh_CN.UTF-8" << "cut.kqf" << oneStep + block.left(50000) << "确定"
+                                              << QStringList{"box 打开文件: 文件打开失败\n文件末尾的舵机动作数据有 50,000 字节，"
+                                                             "应为 57,472 字节：文件不完整，或者被改动过。 [确定]"};
+        QTest::newRow("action block cut off, English")
+            << "en_US.UTF-8" << "cut.kqf" << oneStep + block.left(50000) << "OK"
+            << QStringList{"box open file: Open Failed\nThe servo actions at the end of the file take 50,000 bytes instead of "
+                           "57,472: the file is incomplete, or it was altered. [OK]"};
+        QTest::newRow("action block padded") << "zh_CN.UTF-8" << "padded.kqf" << oneStep + block + "\r\n" << "确定"
+                                             << QStringList{"box 打开文件: 文件打开失败\n文件末尾的舵机动作数据有 57,474 字节，"
+                                                            "应为 57,472 字节：文件不完整，或者被改动过。 [确定]"};
+        QTest::newRow("action block padded, English")
+            << "en_US.UTF-8" << "padded.kqf" << oneStep + block + "\r\n" << "OK"
+            << QStringList{"box open file: Open Failed\nThe servo actions at the end of the file take 57,474 bytes instead of "
+                           "57,472: the file is incomplete, or it was altered. [OK]"};
     }
     void refusedFilesSaySo()
     {
