@@ -155,6 +155,7 @@ const Road kRoads[] = {
     {"stick", downloadToAStick, false},
     {"nofiles", updateWithoutFiles, false},
     {"words", lookAtBranchWords, false},
+    {"exampleway", openExampleAnotherWay, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.

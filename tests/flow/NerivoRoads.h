@@ -90,5 +90,10 @@ void downloadToAStick(flow::MainWindow &window);
 // the more menu's firmware update, then the AI vision module upgrade's Download; says what
 // each window shows.
 void updateWithoutFiles(flow::MainWindow &window);
+// NV_DRIVE_EXAMPLE from the examples folder reached another way than the examples entry
+// (NV_DRIVE_WAY: "open" through the file menu's Open, "recent" as the recent list's first
+// entry, else as the command line opened it); said as opened, then saved by Ctrl+S, which
+// asks for a name (NV_DRIVE_FILE).
+void openExampleAnotherWay(flow::MainWindow &window);
 
 } // namespace nerivo_driver

@@ -1201,6 +1201,65 @@ private slots:
         QVERIFY(image.mid(image.size() - 64 - kActionBlock, kActionBlock) == bytes.right(kActionBlock));
     }
 
+    // An example reached by File > Open, by the recent list or named on the command line of a
+    // copy laid out as an installation (its examples folder written by nobody but the installer)
+    // opens as an untitled copy all the same: Ctrl+S asks for a name, in the user's projects
+    // folder, the saved file holds the example's chart and the example stays as it was, out of
+    // the recent list unless it was there before.
+    void examplesStayCopiesHoweverOpened_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > Open") << "open";
+        QTest::newRow("recent list") << "recent";
+        QTest::newRow("command line") << "command line";
+    }
+    void examplesStayCopiesHoweverOpened()
+    {
+        QFETCH(QString, way);
+        freshHome();
+        const QString name = "drive-a-square.kqf";
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        QString whyMissing;
+        const QString copy = installedCopy(installed, &whyMissing);
+        QVERIFY(!copy.isEmpty());
+        QCOMPARE(QProcess::execute("cp", {"-a", binDir() + "/examples", installed.path()}), 0);
+        const QString examples = installed.filePath("examples");
+        QCOMPARE(QProcess::execute("chmod", {"-R", "a-w", examples}), 0);
+        const QString example = examples + "/" + name;
+        const QByteArray bytes = readBytes(example);
+        QVERIFY(bytes.size() > kActionBlock);
+        // The copy keeps its files under its own name.
+        const QString data = home.path() + "/data/" + QFileInfo(copy).fileName();
+        const QString list = data + "/records.txt";
+        if (way == "recent") {
+            QVERIFY(QDir().mkpath(data));
+            QFile records(list);
+            QVERIFY(records.open(QIODevice::WriteOnly));
+            records.write((example + "\n").toUtf8());
+        }
+
+        const QString saved = home.path() + "/Documents/projects/mine.kqf";
+        QProcessEnvironment env = roadEnvironment("exampleway", "zh_CN.UTF-8");
+        env.insert("NV_DRIVE_EXAMPLE", name);
+        env.insert("NV_DRIVE_WAY", way);
+        env.insert("NV_DRIVE_FILE", saved);
+        const Run run = driveWith(env, way == "command line" ? QStringList{example} : QStringList{}, copy);
+        QProcess::execute("chmod", {"-R", "u+w", examples});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        if (way == "recent")
+            QVERIFY2(run.out.contains("recent " + name + " " + example + "\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("opened \"\" as \"") && run.out.contains(QString::fromUtf8("未命名")), qPrintable(run.out));
+        QVERIFY2(run.text().contains("set_motor(2, -50);"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("save dialog started in " + home.path() + "/Documents/projects\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("saved as " + saved + "\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+        QVERIFY(readBytes(example) == bytes);
+        QVERIFY2(readOutside(saved) == readOutside(example), "the saved chart is not the example's");
+        const QString listed = way == "recent" ? saved + "\n" + example + "\n" : saved + "\n";
+        QCOMPARE(readFile(list), listed);
+    }
+
     // The C and the Python editor opened from a chart start with the chart's download name, not
     // another: the C editor's Download delivers the chart's program under it.
     void editorsTakeTheChartsName()
