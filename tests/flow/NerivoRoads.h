@@ -58,8 +58,8 @@ void clickThroughPagesAndSave(flow::MainWindow &window);
 // through Open, in the Python editor. Each editor's program name is said.
 void downloadFromTheEditors(flow::MainWindow &window);
 // A wait step and Save As for each path of NV_DRIVE_FILES ("|" between them); then, when
-// NV_DRIVE_GO names a file, waiting until it is there; the recent-file menu as the file
-// button's menu shows it; then Close in the file menu, or, with NV_DRIVE_STAY set, the program
+// NV_DRIVE_GO names a file, waiting until it is there; the same for NV_DRIVE_FILES_AFTER; the
+// recent-file menu as the file button's menu shows it; then Close in the file menu, or, with NV_DRIVE_STAY set, the program
 // stays up to be killed.
 void saveLessonsAndQuit(flow::MainWindow &window);
 // A chain of NV_DRIVE_STEPS steps appended from the palette, each dropped under the chain's end

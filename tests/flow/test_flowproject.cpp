@@ -754,9 +754,11 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
             QVERIFY(list.open(QIODevice::WriteOnly));
             list.write((twelve.join('\n') + '\n').toUtf8());
         }
+        // The list keeps what the menu shows: the twelfth path is not read.
+        const QStringList eleven = twelve.mid(0, 11);
         {
             Window w;
-            QCOMPARE(recentFiles().paths(), twelve);
+            QCOMPARE(recentFiles().paths(), eleven);
             QCOMPARE(w.toolBar()->recentMenu()->actions().size(), 11);
             QCOMPARE(w.toolBar()->recentMenu()->actions().first()->text(), QStringLiteral("c.kqf"));
             // Saving the fifth listed path moves it to the front.
@@ -764,10 +766,18 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
             w.driver.add(chooseFile(twelve.at(4)));
             QCOMPARE(w.files()->OnSaveFile(), 0);
             QCOMPARE(w.toolBar()->recentMenu()->actions().first()->data().toString(), twelve.at(4));
+            // A new path pushes the last one out.
+            const QString fresh = path(QStringLiteral("新/c.kqf"));
+            QDir().mkpath(QFileInfo(fresh).path());
+            w.driver.add(chooseFile(fresh));
+            w.files()->OnSaveAsFile();
+            QCOMPARE(recentFiles().paths().size(), 11);
+            QCOMPARE(recentFiles().paths().first(), fresh);
         }
-        QStringList expected = twelve;
+        QStringList expected = eleven;
         expected.move(4, 0);
-        QCOMPARE(QString::fromUtf8(readAll(RecentFiles::defaultFile())), expected.join('\n') + '\n');
+        expected.prepend(path(QStringLiteral("新/c.kqf")));
+        QCOMPARE(QString::fromUtf8(readAll(RecentFiles::defaultFile())), expected.mid(0, 11).join('\n') + '\n');
     }
 
     // The prompt, and the commands that go on, stop or ask again after each answer.

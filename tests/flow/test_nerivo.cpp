@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -1532,6 +1533,97 @@ private slots:
         const Run next = driveWith(roadEnvironment("text", "en_US.UTF-8"), {}, namedCopy());
         QVERIFY2(next.out.contains("recent " + QStringList{lessons.at(3), lessons.at(2), lessons.at(1), lessons.at(0)}.join('|') + "\n"),
                  qPrintable(next.out));
+    }
+
+    // A recent list of 100,000 lines (a damaged or foreign file) at start: the window comes up
+    // with the menu's entries, the file's first paths in its order, each once (a line ended by
+    // CR LF is the same path), empty lines skipped; the next save keeps that many and no more.
+    void longRecentListAtStart()
+    {
+        freshHome();
+        const QString list = dataFolder() + "/records.txt";
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const auto chart = [this](int i) { return home.path() + QStringLiteral("/chart%1.kqf").arg(i); };
+        QByteArray lines = "\n" + chart(0).toUtf8() + "\r\n";
+        // Each path, then the one before it again: every path stands twice, its first time in order.
+        for (int i = 0; lines.count('\n') < 100000; ++i)
+            lines += (chart(i) + "\n" + chart(qMax(0, i - 1)) + "\n").toUtf8();
+        QFile records(list);
+        QVERIFY(records.open(QIODevice::WriteOnly));
+        records.write(lines);
+        records.close();
+        QStringList first;
+        for (int i = 0; i < 11; ++i)
+            first << chart(i);
+
+        const Run started = driveWith(roadEnvironment("lessons", "en_US.UTF-8"), {}, namedCopy());
+        QVERIFY2(started.exitCode == 0, qPrintable(started.report()));
+        QVERIFY2(started.out.contains("menu " + first.join('|') + "\n"), qPrintable(started.out));
+        // Reading it changed nothing.
+        QVERIFY(readBytes(list) == lines);
+
+        const QString lesson = home.path() + "/lesson.kqf";
+        QProcessEnvironment env = roadEnvironment("lessons", "zh_CN.UTF-8");
+        env.insert("NV_DRIVE_FILES", lesson);
+        const Run saved = driveWith(env, {}, namedCopy());
+        QVERIFY2(saved.exitCode == 0, qPrintable(saved.report()));
+        const QStringList kept = QStringList{lesson} + first.mid(0, 10);
+        QVERIFY2(saved.out.contains("menu " + kept.join('|') + "\n"), qPrintable(saved.out));
+        QCOMPARE(readFile(list), kept.join('\n') + "\n");
+    }
+
+    // Another window holds the recent list's lock past the wait (it hangs in its change): a
+    // save here writes nothing over what that window writes, shows its lesson in the menu with
+    // that window's entries, and puts it into the file with its next change, once the lock is
+    // free, beside everything the other window wrote.
+    void recentListChangedWhileAnotherWindowHoldsItsLock()
+    {
+        freshHome();
+        const QString list = dataFolder() + "/records.txt";
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const QString other1 = home.path() + "/other1.kqf";
+        const QString other2 = home.path() + "/other2.kqf";
+        const QString lesson1 = home.path() + "/lesson1.kqf";
+        const QString lesson2 = home.path() + "/lesson2.kqf";
+        const auto write = [&list](const QString &text) {
+            QFile file(list);
+            return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+        };
+        QVERIFY(write(other1 + "\n"));
+        // The other window, in the middle of its change: this process holds the lock.
+        QLockFile lock(list + ".lock");
+        QVERIFY(lock.tryLock(0));
+
+        const QString go = home.path() + "/go";
+        QProcess window;
+        QProcessEnvironment env = roadEnvironment("lessons", "en_US.UTF-8");
+        env.insert("NV_DRIVE_FILES", lesson1);
+        env.insert("NV_DRIVE_GO", go);
+        env.insert("NV_DRIVE_FILES_AFTER", lesson2);
+        window.setProcessEnvironment(env);
+        window.start(namedCopy(), QStringList());
+        QVERIFY(window.waitForStarted(10000));
+        QString said;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000 && !said.contains("waiting\n") && window.state() == QProcess::Running) {
+            window.waitForReadyRead(200);
+            said += QString::fromUtf8(window.readAllStandardOutput());
+        }
+        QVERIFY2(said.contains("saved as " + lesson1 + "\n") && said.contains("waiting\n"), qPrintable(said));
+        QCOMPARE(readFile(list), other1 + "\n");
+
+        // The other window ends its change and lets the lock go.
+        QVERIFY(write(other2 + "\n" + other1 + "\n"));
+        lock.unlock();
+        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY(window.waitForFinished(60000));
+        said += QString::fromUtf8(window.readAllStandardOutput());
+        QVERIFY2(window.exitStatus() == QProcess::NormalExit && window.exitCode() == 0,
+                 qPrintable(said + window.readAllStandardError().right(2000)));
+        const QStringList all{lesson2, lesson1, other2, other1};
+        QVERIFY2(said.contains("menu " + all.join('|') + "\n"), qPrintable(said));
+        QCOMPARE(readFile(list), all.join('\n') + "\n");
     }
 
     // A program killed with unsaved changes: its recovery copy is offered at the next start
