@@ -267,6 +267,15 @@ private:
         return copy;
     }
 
+    // The same copy with the examples the build wrote beside it.
+    QString installedWithExamples(const QTemporaryDir &installed, QString *whyMissing)
+    {
+        const QString copy = installedCopy(installed, whyMissing);
+        if (copy.isEmpty() || QProcess::execute("cp", {"-a", binDir() + "/examples", installed.path()}) != 0)
+            return QString();
+        return copy;
+    }
+
     void freshHome()
     {
         QDir(home.path()).removeRecursively();
@@ -1151,9 +1160,8 @@ private slots:
         QTemporaryDir installed;
         QVERIFY(installed.isValid());
         QString whyMissing;
-        const QString copy = installedCopy(installed, &whyMissing);
+        const QString copy = installedWithExamples(installed, &whyMissing);
         QVERIFY(!copy.isEmpty());
-        QCOMPARE(QProcess::execute("cp", {"-a", binDir() + "/examples", installed.path()}), 0);
 
         const QString saved = home.path() + "/mine.kqf";
         const QString delivered = home.path() + "/delivered.bin";
@@ -1222,9 +1230,8 @@ private slots:
         QTemporaryDir installed;
         QVERIFY(installed.isValid());
         QString whyMissing;
-        const QString copy = installedCopy(installed, &whyMissing);
+        const QString copy = installedWithExamples(installed, &whyMissing);
         QVERIFY(!copy.isEmpty());
-        QCOMPARE(QProcess::execute("cp", {"-a", binDir() + "/examples", installed.path()}), 0);
         const QString examples = installed.filePath("examples");
         QCOMPARE(QProcess::execute("chmod", {"-R", "a-w", examples}), 0);
         const QString example = examples + "/" + name;
