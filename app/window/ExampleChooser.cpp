@@ -4,29 +4,14 @@
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
 #include "app/core/TRText.h"
+#include "common/InstalledExamples.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
-
-QString ExampleChooser::folder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/examples");
-}
-
-bool ExampleChooser::isExample(const QString &path)
-{
-    // Canonical both: a link to the program's folder, or "..", must not make a lesson look
-    // like a project of the user's.
-    const QString examples = QDir(folder()).canonicalPath();
-    const QString file = QFileInfo(path).canonicalFilePath();
-    return !examples.isEmpty() && !file.isEmpty() && file.startsWith(examples + QLatin1Char('/'));
-}
 
 QString ExampleChooser::choose(QWidget *parent)
 {
-    QString start = folder();
+    QString start = examplesFolder();
     if (!QDir(start).exists()) {
         // A copy without its examples: the dialog starts where the user keeps projects, not
         // in whatever folder the program was started from.

@@ -12,10 +12,6 @@ class QWidget;
 class ExampleChooser
 {
 public:
-    // "examples" beside the program.
-    static QString folder();
-    // Whether the file lies in that folder (or below it), however its path is spelt.
-    static bool isExample(const QString &path);
     // The project the user picks there, or empty when the dialog is cancelled.
     static QString choose(QWidget *parent);
 };

@@ -27,6 +27,7 @@
 #include "codegen/blockCode.h"
 #include "app/core/CommonHelper.h"
 #include "app/core/Constants.h"
+#include "common/InstalledExamples.h"
 #include "common/ProgramName.h"
 #include "common/ControllerModel.h"
 #include "common/ControllerTables.h"
@@ -689,7 +690,7 @@ void MainWindow::showOpenedProject(const QString &filepath)
 {
     // A lesson stays a lesson whichever way it came (File > Open, the command line, the restart
     // of the switch its controller asked for): on an installed copy its folder takes no save.
-    if (ExampleChooser::isExample(filepath)) {
+    if (isInstalledExample(filepath)) {
         showExampleCopy(filepath);
         return;
     }

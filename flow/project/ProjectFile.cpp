@@ -110,6 +110,49 @@ ProjectFile::Parsed unreadable(const ChainFault &fault)
     return parsed;
 }
 
+// Where the chart's XML ends in the file's bytes: after the root's end tag and the line end the
+// writer puts after it; -1 when the file holds no such tag. Attribute values are escaped, so the
+// tag stands nowhere before the root's end.
+int xmlEnd(const QByteArray &bytes)
+{
+    const QByteArray endTag = "</" + kRoot.toUtf8() + ">";
+    int end = bytes.indexOf(endTag);
+    if (end < 0)
+        return -1;
+    end += endTag.size();
+    if (bytes.mid(end, 2) == "\r\n")
+        return end + 2;
+    return bytes.mid(end, 1) == "\n" ? end + 1 : end;
+}
+
+// A file neither reading took: the fault of the reading that stands for the file. A limit the
+// text broke, in the XML part or in the whole file, is the reason whichever way it is read; the
+// broken XML of a file that is only XML. Past the chart's end stands an action block, which
+// makes the whole file no text at all (its reading fails at once, saying nothing about the
+// chart): then the chart's own XML, up to its end, says its fault, and when it has none, the
+// block is cut off or padded, which spoils the XML part's reading too.
+ProjectFile::Parsed refusal(const QByteArray &bytes, const ChainFault &partFault, const ChainFault &wholeFault)
+{
+    if (partFault.kind != ChainFault::None && partFault.kind != ChainFault::NotWellFormed)
+        return unreadable(partFault);
+    if (wholeFault.kind != ChainFault::NotWellFormed)
+        return unreadable(wholeFault);
+    const int end = xmlEnd(bytes);
+    const QByteArray tail = end < 0 ? QByteArray() : bytes.mid(end);
+    if (tail.trimmed().isEmpty())
+        return unreadable(wholeFault);
+    QDomDocument chart;
+    ChainFault chartFault;
+    if (!parseChainDocument(bytes.left(end), &chart, &chartFault))
+        return unreadable(chartFault);
+    qDebug() << "project file not read: the action block after the chart has" << tail.size() << "bytes";
+    ProjectFile::Parsed parsed;
+    parsed.error = QStringLiteral("action block of %1 bytes after the chart").arg(tail.size());
+    parsed.reason = tr("文件末尾的舵机动作数据有 %1 字节，应为 %2 字节：文件不完整，或者被改动过。")
+                        .arg(QLocale().toString(tail.size()), QLocale().toString(ProjectFile::kActionBlockSize));
+    return parsed;
+}
+
 // A file that does not open: what keeps it shut, as far as the system tells.
 QString openFaultText(const QString &path, const QFile &file)
 {
@@ -218,10 +261,10 @@ ProjectFile::Parsed ProjectFile::parse(const QByteArray &fileBytes)
     parsed.hasActionBlock = ok;
     if (!ok) {
         parsed.doc = QDomDocument();
-        ok = parseChainDocument(fileBytes, &parsed.doc, &fault);
+        ChainFault wholeFault;
+        if (!parseChainDocument(fileBytes, &parsed.doc, &wholeFault))
+            return refusal(fileBytes, fault, wholeFault);
     }
-    if (!ok)
-        return unreadable(fault);
     const QDomNodeList checks = parsed.doc.elementsByTagName(kCheck);
     if (!checks.isEmpty()) {
         QDomElement check = checks.at(0).toElement();

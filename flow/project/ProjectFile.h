@@ -45,7 +45,9 @@ public:
         bool hasActionBlock = false;
     };
     // The file's bytes: the XML part (the bytes before the action block, else the whole file),
-    // parsed under the limits, and its checksum checked.
+    // parsed under the limits, and its checksum checked. A file refused says the fault of the
+    // reading that stands for it: a limit broken, the XML of a file without action block, an
+    // action block cut off or padded, the XML before a whole block.
     static Parsed parse(const QByteArray &fileBytes);
     // Reads the file at most as large as a project may be; Unreadable when it cannot.
     static Parsed parseFile(const QString &path);

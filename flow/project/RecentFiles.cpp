@@ -15,6 +15,8 @@ namespace {
 // A stray huge file is not a list of paths worth keeping whole.
 constexpr qint64 kMaxListBytes = 4 * 1024 * 1024;
 
+// The first paths of the file, each once, as many as the list keeps: one pass over the lines
+// up to the last one kept, each compared with the few kept before it.
 QStringList readList(const QString &file)
 {
     QStringList paths;
@@ -22,8 +24,12 @@ QStringList readList(const QString &file)
     if (!in.open(QIODevice::ReadOnly))
         return paths;
     const QByteArray bytes = in.read(kMaxListBytes);
-    for (const QByteArray &line : bytes.split('\n')) {
-        QString path = QString::fromUtf8(line);
+    for (int from = 0; from < bytes.size() && paths.size() < RecentFiles::kMenuEntries;) {
+        int end = bytes.indexOf('\n', from);
+        if (end < 0)
+            end = bytes.size();
+        QString path = QString::fromUtf8(bytes.constData() + from, end - from);
+        from = end + 1;
         if (path.endsWith(QLatin1Char('\r')))
             path.chop(1);
         if (!path.isEmpty() && !paths.contains(path))
@@ -46,7 +52,14 @@ void RecentFiles::load(const QString &file)
 void RecentFiles::refresh()
 {
     if (!m_file.isEmpty())
-        m_paths = readList(m_file);
+        m_paths = withUnwritten(readList(m_file));
+}
+
+QStringList RecentFiles::withUnwritten(QStringList paths) const
+{
+    for (const Change &unwritten : m_unwritten)
+        unwritten(paths);
+    return paths.mid(0, kMenuEntries);
 }
 
 bool RecentFiles::save(const QString &file) const
@@ -61,28 +74,39 @@ bool RecentFiles::save(const QString &file) const
     return false;
 }
 
-template <typename Change>
-void RecentFiles::change(Change apply)
+QStringList RecentFiles::change(const Change &apply)
 {
     if (m_file.isEmpty()) {
+        const QStringList before = m_paths;
         apply(m_paths);
-        return;
+        m_paths = m_paths.mid(0, kMenuEntries);
+        return before;
     }
     // Another window of the user's may be changing the list at this moment: the lock keeps
     // the read and the write of each change together. A lock left by a window that was
     // killed is taken over.
     QLockFile lock(m_file + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
-        qWarning() << "recent list changed without its lock:" << lock.error();
-    QStringList paths = readList(m_file);
-    apply(paths);
-    m_paths = paths;
-    save(m_file);
+    const bool locked = lock.tryLock(kLockWaitMs);
+    const QStringList before = withUnwritten(readList(m_file));
+    QStringList after = before;
+    apply(after);
+    m_paths = after.mid(0, kMenuEntries);
+    m_unwritten << apply;
+    if (!locked) {
+        // The other window is still in its change (or hangs in it): written now, this list
+        // would take away what that window writes. The change shows in this window's menu and
+        // waits for the next one made under the lock.
+        qWarning() << "recent list not written, its lock is held:" << lock.error();
+        return before;
+    }
+    if (save(m_file))
+        m_unwritten.clear();
+    return before;
 }
 
 void RecentFiles::noteUsed(const QString &path)
 {
-    change([&path](QStringList &paths) {
+    change([path](QStringList &paths) {
         paths.removeAll(path);
         paths.prepend(path);
     });
@@ -90,9 +114,7 @@ void RecentFiles::noteUsed(const QString &path)
 
 bool RecentFiles::remove(const QString &path)
 {
-    bool listed = false;
-    change([&](QStringList &paths) { listed = paths.removeAll(path) > 0; });
-    return listed;
+    return change([path](QStringList &paths) { paths.removeAll(path); }).contains(path);
 }
 
 RecentFiles &recentFiles()

@@ -4,15 +4,19 @@
 // shares the file: a change is made to the list as the file holds it at that moment and
 // written at once, so that no window's end or crash takes another's entries away.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace flow {
 
 class RecentFiles
 {
 public:
-    // The menu shows this many; the list itself keeps every path.
+    // The menu shows this many, and the list keeps no more: the rest of a long file (damaged,
+    // or foreign) is never read.
     static constexpr int kMenuEntries = 11;
 
     const QStringList &paths() const { return m_paths; }
@@ -32,13 +36,18 @@ public:
     static QString defaultFile();
 
 private:
+    using Change = std::function<void(QStringList &)>;
     // Runs the change on the list as the file holds it now and writes the result back, under
-    // the file's lock; without a file, on the list alone.
-    template <typename Change>
-    void change(Change apply);
+    // the file's lock; without a file, on the list alone. The list the change was made to.
+    QStringList change(const Change &apply);
+    // The file's list with the changes not yet written made to it.
+    QStringList withUnwritten(QStringList paths) const;
 
     QStringList m_paths;
     QString m_file;
+    // Changes made while another window held the file's lock: not written over what that
+    // window writes, they go into the file with the next change made under the lock.
+    QList<Change> m_unwritten;
 };
 
 // The process-wide list the file menu shows.

@@ -1472,6 +1472,10 @@ Restore them, or discard them?</translation>
         <source>第 %1 行是子程序 %2 的第二个开头。</source>
         <translation>Line %1 holds a second head of sub-program %2.</translation>
     </message>
+    <message>
+        <source>文件末尾的舵机动作数据有 %1 字节，应为 %2 字节：文件不完整，或者被改动过。</source>
+        <translation>The servo actions at the end of the file take %1 bytes instead of %2: the file is incomplete, or it was altered.</translation>
+    </message>
 </context>
 <context>
     <name>flow::superdialog</name>

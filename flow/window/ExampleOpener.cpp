@@ -1,8 +1,8 @@
 #include "flow/window/ExampleOpener.h"
 
+#include "common/InstalledExamples.h"
 #include "flow/window/ProjectFiles.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -13,11 +13,6 @@ namespace flow {
 ExampleOpener::ExampleOpener(QWidget *window, ProjectFiles *files)
     : QObject(window), m_window(window), m_files(files)
 {
-}
-
-QString ExampleOpener::examplesFolder()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/examples");
 }
 
 void ExampleOpener::OnExample()

@@ -18,9 +18,6 @@ class ExampleOpener : public QObject
 public:
     ExampleOpener(QWidget *window, ProjectFiles *files);
 
-    // "examples" beside the program.
-    static QString examplesFolder();
-
 public slots:
     void OnExample();
 

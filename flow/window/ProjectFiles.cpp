@@ -1,6 +1,7 @@
 #include "flow/window/ProjectFiles.h"
 
 #include "common/DiskRoom.h"
+#include "common/InstalledExamples.h"
 #include "flow/canvas/ProgramModel.h"
 #include "flow/canvas/TQProgramView.h"
 #include "flow/core/CommonHelper.h"
@@ -154,6 +155,12 @@ bool ProjectFiles::openProject(const QString &path, OpenAs as)
         return false;
     }
     const ActionImage::Loaded actions = takeChart(parsed, path);
+    // An example stays an example whichever way it came (File > Open, the recent list, the
+    // command line): an installed copy's examples folder takes no save.
+    if (isInstalledExample(path)) {
+        qInfo() << "example opened as an untitled copy:" << path;
+        as = OpenAs::UntitledCopy;
+    }
     if (as == OpenAs::TheFile) {
         recentFiles().noteUsed(path);
         emit recentListChanged();

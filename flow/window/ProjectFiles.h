@@ -44,7 +44,8 @@ public:
     int askToSave(bool cancelOnEscape = false);
     // How an opened chart relates to its file: the file's own (Save writes it back), or a new
     // untitled chart that starts as a copy of it (Save asks for a name; an example stays as
-    // installed and stays out of the recent list).
+    // installed and stays out of the recent list). An installed example opens as the copy
+    // however it is asked for.
     enum class OpenAs { TheFile, UntitledCopy };
     // Loads a project file and reports a failure; true when the chart is the file's.
     bool openProject(const QString &path, OpenAs as = OpenAs::TheFile);

@@ -156,6 +156,7 @@ const Road kRoads[] = {
     {"nofiles", updateWithoutFiles, false},
     {"words", lookAtBranchWords, false},
     {"branchdrop", dropOnBranches, false},
+    {"exampleway", openExampleAnotherWay, false},
 };
 
 // The message boxes start-up shows before the window is free, answered in order.

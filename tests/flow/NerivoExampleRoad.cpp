@@ -6,9 +6,14 @@
 // the program and delivers it onto a removable disk of the controller's make, the disk peer's
 // sysfs tree with a folder as its mount (the machine has no such disk); the delivered image is
 // copied to NV_DRIVE_DELIVERED for the parent to read.
+//
+// Reached another way (NV_DRIVE_WAY: the file menu's Open, the first entry of the recent list,
+// or the command line), the example is said as it opened, and Ctrl+S asks for a name, answered
+// with NV_DRIVE_FILE.
 #include "NerivoHand.h"
 #include "NerivoRoads.h"
 
+#include "common/InstalledExamples.h"
 #include "flow/actions/ActionImage.h"
 #include "flow/actions/editActionWindow.h"
 #include "flow/actions/editactionstoolbar.h"
@@ -16,7 +21,6 @@
 #include "flow/canvas/TQProgramView.h"
 #include "flow/canvas/supermodule.h"
 #include "flow/canvas/tqprogramscene.h"
-#include "flow/window/ExampleOpener.h"
 #include "flow/window/MainWindow.h"
 #include "flow/window/ProjectFiles.h"
 #include "flow/window/TQToolBar.h"
@@ -36,6 +40,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace nerivo_driver {
 
@@ -98,12 +104,38 @@ QString movedByTheLayout(MainWindow &window)
     return QStringLiteral("%1 steps, %2 moved, %3 connectors redrawn").arg(before.size()).arg(moved).arg(redrawn);
 }
 
+// The file menu's entry under its keys.
+QAction *fileMenuCommand(MainWindow &window, const QKeySequence &keys)
+{
+    for (QAction *action : window.toolBar()->fileMenu()->actions())
+        if (action->shortcut() == keys)
+            return action;
+    return nullptr;
+}
+
+// Save, with the folder its dialog started in.
+bool saveSaying(MainWindow &window, ModalDriver &driver, const std::function<void()> &press)
+{
+    QString startedIn;
+    const ModalDriver::Step answer = chooseFile(qEnvironmentVariable("NV_DRIVE_FILE"));
+    driver.add([&startedIn, answer](QWidget *modal) {
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
+            startedIn = dialog->directory().absolutePath();
+        return answer(modal);
+    });
+    press();
+    const bool saved = waitUntilDriven(driver);
+    say(QStringLiteral("save dialog started in %1").arg(startedIn));
+    say(QStringLiteral("saved as %1").arg(window.projectFiles()->fileName()));
+    return saved;
+}
+
 } // namespace
 
 void openExampleAndSave(MainWindow &window)
 {
     ModalDriver driver;
-    const QString example = ExampleOpener::examplesFolder() + QLatin1Char('/') + qEnvironmentVariable("NV_DRIVE_EXAMPLE");
+    const QString example = examplesFolder() + QLatin1Char('/') + qEnvironmentVariable("NV_DRIVE_EXAMPLE");
     QAction *entry = fileMenuEntry(window, QString::fromUtf8("例程"));
     say(QStringLiteral("examples entry: %1").arg(entry ? entry->shortcut().toString() : QStringLiteral("none")));
     driver.add(chooseFile(example));
@@ -129,18 +161,7 @@ void openExampleAndSave(MainWindow &window)
     QTest::mouseClick(editor->toolbar()->toFlowButton(), Qt::LeftButton);
     say(QStringLiteral("back on the chart: %1").arg(window.isVisible() && !editor->isVisible() ? "yes" : "no"));
 
-    QString startedIn;
-    const ModalDriver::Step answer = chooseFile(qEnvironmentVariable("NV_DRIVE_FILE"));
-    driver.add([&startedIn, answer](QWidget *modal) {
-        if (auto *dialog = qobject_cast<QFileDialog *>(modal))
-            startedIn = dialog->directory().absolutePath();
-        return answer(modal);
-    });
-    clickFileMenuEntry(window, QString::fromUtf8("保存"));
-    const bool saved = waitUntilDriven(driver);
-    say(QStringLiteral("save dialog started in %1").arg(startedIn));
-    say(QStringLiteral("saved as %1").arg(window.projectFiles()->fileName()));
-    if (!saved) {
+    if (!saveSaying(window, driver, [&window] { clickFileMenuEntry(window, QString::fromUtf8("保存")); })) {
         finish(driver, 3);
         return;
     }
@@ -158,6 +179,38 @@ void openExampleAndSave(MainWindow &window)
     QFile::remove(qEnvironmentVariable("NV_DRIVE_DELIVERED"));
     QFile::copy(image, qEnvironmentVariable("NV_DRIVE_DELIVERED"));
     finish(driver, driver.done() ? 0 : 4);
+}
+
+void openExampleAnotherWay(MainWindow &window)
+{
+    ModalDriver driver;
+    const QString example = examplesFolder() + QLatin1Char('/') + qEnvironmentVariable("NV_DRIVE_EXAMPLE");
+    const QString way = qEnvironmentVariable("NV_DRIVE_WAY");
+    if (way == QLatin1String("open")) {
+        QAction *open = fileMenuCommand(window, QKeySequence(QStringLiteral("Ctrl+O")));
+        driver.add(chooseFile(example));
+        if (!open || !clickFileMenuEntry(window, open->text()) || !waitUntilDriven(driver))
+            return finish(driver, 2);
+    } else if (way == QLatin1String("recent")) {
+        QAction *recent = window.toolBar()->recentMenu()->actions().value(0);
+        if (!recent) {
+            say(QStringLiteral("the recent list is empty"));
+            return finish(driver, 2);
+        }
+        say(QStringLiteral("recent %1 %2").arg(recent->text(), recent->data().toString()));
+        recent->trigger();
+    }
+    say(QStringLiteral("opened \"%1\" as \"%2\"").arg(window.projectFiles()->fileName(), window.windowTitle()));
+    sayProgramText();
+    // Ctrl+S pressed in the window, which the window system has given back the keyboard.
+    const auto pressSave = [&window] {
+        window.activateWindow();
+        QTest::qWaitForWindowActive(&window);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    };
+    if (!saveSaying(window, driver, pressSave))
+        return finish(driver, 3);
+    finish(driver, 0);
 }
 
 } // namespace nerivo_driver

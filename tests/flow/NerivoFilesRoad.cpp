@@ -153,22 +153,29 @@ void showRecovered(MainWindow &window)
 void saveLessonsAndQuit(MainWindow &window)
 {
     ModalDriver driver;
-    for (const QString &lesson : qEnvironmentVariable("NV_DRIVE_FILES").split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-        if (!dropWait(window)) {
-            say(QStringLiteral("no wait step"));
-            return finish(driver, 2);
+    const auto saveEach = [&window, &driver](const char *variable) {
+        for (const QString &lesson : qEnvironmentVariable(variable).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            if (!dropWait(window)) {
+                say(QStringLiteral("no wait step"));
+                return false;
+            }
+            driver.add(typeFileName(lesson));
+            fileCommand(window, "Ctrl+Shift+S")->trigger();
+            waitUntilDriven(driver);
+            say(QStringLiteral("saved as %1").arg(window.fileName()));
         }
-        driver.add(typeFileName(lesson));
-        fileCommand(window, "Ctrl+Shift+S")->trigger();
-        waitUntilDriven(driver);
-        say(QStringLiteral("saved as %1").arg(window.fileName()));
-    }
+        return true;
+    };
+    if (!saveEach("NV_DRIVE_FILES"))
+        return finish(driver, 2);
     const QString go = qEnvironmentVariable("NV_DRIVE_GO");
     if (!go.isEmpty()) {
         say(QStringLiteral("waiting"));
         while (!QFile::exists(go))
             QTest::qWait(50);
     }
+    if (!saveEach("NV_DRIVE_FILES_AFTER"))
+        return finish(driver, 2);
     say(QStringLiteral("menu %1").arg(recentMenuAsShown(window).join(QLatin1Char('|'))));
     if (qEnvironmentVariableIsSet("NV_DRIVE_STAY")) {
         // Up with its list until the parent kills it.

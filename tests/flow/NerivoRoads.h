@@ -58,8 +58,8 @@ void clickThroughPagesAndSave(flow::MainWindow &window);
 // through Open, in the Python editor. Each editor's program name is said.
 void downloadFromTheEditors(flow::MainWindow &window);
 // A wait step and Save As for each path of NV_DRIVE_FILES ("|" between them); then, when
-// NV_DRIVE_GO names a file, waiting until it is there; the recent-file menu as the file
-// button's menu shows it; then Close in the file menu, or, with NV_DRIVE_STAY set, the program
+// NV_DRIVE_GO names a file, waiting until it is there; the same for NV_DRIVE_FILES_AFTER; the
+// recent-file menu as the file button's menu shows it; then Close in the file menu, or, with NV_DRIVE_STAY set, the program
 // stays up to be killed.
 void saveLessonsAndQuit(flow::MainWindow &window);
 // A chain of NV_DRIVE_STEPS steps appended from the palette, each dropped under the chain's end
@@ -90,6 +90,11 @@ void downloadToAStick(flow::MainWindow &window);
 // the more menu's firmware update, then the AI vision module upgrade's Download; says what
 // each window shows.
 void updateWithoutFiles(flow::MainWindow &window);
+// NV_DRIVE_EXAMPLE from the examples folder reached another way than the examples entry
+// (NV_DRIVE_WAY: "open" through the file menu's Open, "recent" as the recent list's first
+// entry, else as the command line opened it); said as opened, then saved by Ctrl+S, which
+// asks for a name (NV_DRIVE_FILE).
+void openExampleAnotherWay(flow::MainWindow &window);
 
 // The chart the command line opened: a servo step dropped on each branch of its innermost
 // condition where a pupil aims at it (its word, its line, beside the step's side), each drop

@@ -429,6 +429,23 @@ private slots:
                                     << failed + QString::fromUtf8("文件不是流程图，或者已经损坏：第 4 行第 22 列的 XML 有误。");
         QTest::newRow("nested 65 deep") << nested(65) << failed + QString::fromUtf8("流程图中的步骤嵌套超过 64 层（第 2 行）。");
         QTest::newRow("10001 steps") << manySteps(10001) << failed + QString::fromUtf8("流程图中的步骤超过 10000 个（第 1 行）。");
+        // Saved by the program, a chart ends with its action block: the reason is the XML
+        // part's, not that of the whole file, which the block makes no text at all.
+        const QByteArray block = ActionImage::resetFilling();
+        QTest::newRow("nested 65 deep, with its action block")
+            << nested(65) + block << failed + QString::fromUtf8("流程图中的步骤嵌套超过 64 层（第 2 行）。");
+        QTest::newRow("10001 steps, with its action block")
+            << manySteps(10001) + block << failed + QString::fromUtf8("流程图中的步骤超过 10000 个（第 1 行）。");
+        QTest::newRow("10001 steps, its action block cut off")
+            << manySteps(10001) + block.left(1000) << failed + QString::fromUtf8("流程图中的步骤超过 10000 个（第 1 行）。");
+        const QString blockOf = QString::fromUtf8("文件末尾的舵机动作数据有 %1 字节，应为 57,472 字节：文件不完整，或者被改动过。");
+        QTest::newRow("action block cut off") << good + block.left(block.size() - 100) << failed + blockOf.arg("57,372");
+        QTest::newRow("action block cut to a few bytes") << good + block.left(7) << failed + blockOf.arg(7);
+        QTest::newRow("action block padded") << good + block + QByteArray(16, '\0') << failed + blockOf.arg("57,488");
+        QByteArray broken = good;
+        broken.replace("<basenode>", "<basenode");
+        QTest::newRow("XML broken before a whole block")
+            << broken + block << failed + QString::fromUtf8("文件不是流程图，或者已经损坏：第 4 行第 9 列的 XML 有误。");
         QTest::newRow("XML above 8 MiB")
             << QByteArray("<volturn>" + QByteArray(int(ChainLimits::kMaxXmlBytes), ' ') + "</volturn>")
             << failed + QString::fromUtf8("文件太大（超过 8 MB），不是本程序保存的流程图。");
@@ -506,6 +523,9 @@ private slots:
         QTest::newRow("10000 steps") << manySteps(10000) << 10001;
         // A short file is parsed whole; a block after the XML part is skipped by its size.
         QTest::newRow("with its action block") << good + ActionImage::resetFilling() << 14;
+        QTest::newRow("nested 64 deep, with its action block") << nested(64) + ActionImage::resetFilling() << 66;
+        QTest::newRow("10000 steps, with its action block") << manySteps(10000) + ActionImage::resetFilling() << 10001;
+        QTest::newRow("its last line end missing before its block") << good.chopped(1) + ActionImage::resetFilling() << 14;
     }
     void acceptedFiles()
     {
@@ -734,9 +754,11 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
             QVERIFY(list.open(QIODevice::WriteOnly));
             list.write((twelve.join('\n') + '\n').toUtf8());
         }
+        // The list keeps what the menu shows: the twelfth path is not read.
+        const QStringList eleven = twelve.mid(0, 11);
         {
             Window w;
-            QCOMPARE(recentFiles().paths(), twelve);
+            QCOMPARE(recentFiles().paths(), eleven);
             QCOMPARE(w.toolBar()->recentMenu()->actions().size(), 11);
             QCOMPARE(w.toolBar()->recentMenu()->actions().first()->text(), QStringLiteral("c.kqf"));
             // Saving the fifth listed path moves it to the front.
@@ -744,10 +766,18 @@ print(nxt, ext, rep, rate, dur, wait, pos[0], pos[1], mask, used, name)
             w.driver.add(chooseFile(twelve.at(4)));
             QCOMPARE(w.files()->OnSaveFile(), 0);
             QCOMPARE(w.toolBar()->recentMenu()->actions().first()->data().toString(), twelve.at(4));
+            // A new path pushes the last one out.
+            const QString fresh = path(QStringLiteral("新/c.kqf"));
+            QDir().mkpath(QFileInfo(fresh).path());
+            w.driver.add(chooseFile(fresh));
+            w.files()->OnSaveAsFile();
+            QCOMPARE(recentFiles().paths().size(), 11);
+            QCOMPARE(recentFiles().paths().first(), fresh);
         }
-        QStringList expected = twelve;
+        QStringList expected = eleven;
         expected.move(4, 0);
-        QCOMPARE(QString::fromUtf8(readAll(RecentFiles::defaultFile())), expected.join('\n') + '\n');
+        expected.prepend(path(QStringLiteral("新/c.kqf")));
+        QCOMPARE(QString::fromUtf8(readAll(RecentFiles::defaultFile())), expected.mid(0, 11).join('\n') + '\n');
     }
 
     // The prompt, and the commands that go on, stop or ask again after each answer.

@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -330,6 +331,15 @@ private:
             return QString();
         if (sdk.isEmpty() && whyMissing->isEmpty())
             *whyMissing = QStringLiteral("no SDK");
+        return copy;
+    }
+
+    // The same copy with the examples the build wrote beside it.
+    QString installedWithExamples(const QTemporaryDir &installed, QString *whyMissing)
+    {
+        const QString copy = installedCopy(installed, whyMissing);
+        if (copy.isEmpty() || QProcess::execute("cp", {"-a", binDir() + "/examples", installed.path()}) != 0)
+            return QString();
         return copy;
     }
 
@@ -1262,9 +1272,8 @@ private slots:
         QTemporaryDir installed;
         QVERIFY(installed.isValid());
         QString whyMissing;
-        const QString copy = installedCopy(installed, &whyMissing);
+        const QString copy = installedWithExamples(installed, &whyMissing);
         QVERIFY(!copy.isEmpty());
-        QCOMPARE(QProcess::execute("cp", {"-a", binDir() + "/examples", installed.path()}), 0);
 
         const QString saved = home.path() + "/mine.kqf";
         const QString delivered = home.path() + "/delivered.bin";
@@ -1311,6 +1320,64 @@ private slots:
         QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError()).trimmed(), QStringLiteral("ok"));
         const QByteArray image = readBytes(delivered);
         QVERIFY(image.mid(image.size() - 64 - kActionBlock, kActionBlock) == bytes.right(kActionBlock));
+    }
+
+    // An example reached by File > Open, by the recent list or named on the command line of a
+    // copy laid out as an installation (its examples folder written by nobody but the installer)
+    // opens as an untitled copy all the same: Ctrl+S asks for a name, in the user's projects
+    // folder, the saved file holds the example's chart and the example stays as it was, out of
+    // the recent list unless it was there before.
+    void examplesStayCopiesHoweverOpened_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("File > Open") << "open";
+        QTest::newRow("recent list") << "recent";
+        QTest::newRow("command line") << "command line";
+    }
+    void examplesStayCopiesHoweverOpened()
+    {
+        QFETCH(QString, way);
+        freshHome();
+        const QString name = "drive-a-square.kqf";
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        QString whyMissing;
+        const QString copy = installedWithExamples(installed, &whyMissing);
+        QVERIFY(!copy.isEmpty());
+        const QString examples = installed.filePath("examples");
+        QCOMPARE(QProcess::execute("chmod", {"-R", "a-w", examples}), 0);
+        const QString example = examples + "/" + name;
+        const QByteArray bytes = readBytes(example);
+        QVERIFY(bytes.size() > kActionBlock);
+        // The copy keeps its files under its own name.
+        const QString data = home.path() + "/data/" + QFileInfo(copy).fileName();
+        const QString list = data + "/records.txt";
+        if (way == "recent") {
+            QVERIFY(QDir().mkpath(data));
+            QFile records(list);
+            QVERIFY(records.open(QIODevice::WriteOnly));
+            records.write((example + "\n").toUtf8());
+        }
+
+        const QString saved = home.path() + "/Documents/projects/mine.kqf";
+        QProcessEnvironment env = roadEnvironment("exampleway", "zh_CN.UTF-8");
+        env.insert("NV_DRIVE_EXAMPLE", name);
+        env.insert("NV_DRIVE_WAY", way);
+        env.insert("NV_DRIVE_FILE", saved);
+        const Run run = driveWith(env, way == "command line" ? QStringList{example} : QStringList{}, copy);
+        QProcess::execute("chmod", {"-R", "u+w", examples});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.report()));
+        if (way == "recent")
+            QVERIFY2(run.out.contains("recent " + name + " " + example + "\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("opened \"\" as \"") && run.out.contains(QString::fromUtf8("未命名")), qPrintable(run.out));
+        QVERIFY2(run.text().contains("set_motor(2, -50);"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("save dialog started in " + home.path() + "/Documents/projects\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("saved as " + saved + "\n"), qPrintable(run.out));
+        QVERIFY2(run.out.contains("0 modal dialogs unexpected, none left"), qPrintable(run.out));
+        QVERIFY(readBytes(example) == bytes);
+        QVERIFY2(readOutside(saved) == readOutside(example), "the saved chart is not the example's");
+        const QString listed = way == "recent" ? saved + "\n" + example + "\n" : saved + "\n";
+        QCOMPARE(readFile(list), listed);
     }
 
     // The C and the Python editor opened from a chart start with the chart's download name, not
@@ -1430,6 +1497,37 @@ private slots:
         QTest::newRow("an unknown step, English")
             << "en_US.UTF-8" << "unknown.kqf" << unknown << "OK"
             << QStringList{"box open file: Open Failed\nThe step at line 5 is of type 999, which this program does not know. [OK]"};
+        // Charts as the program saves them, their action block after the XML: past a limit, or
+        // with the block cut off or padded, each says its own fault.
+        const QByteArray block = flow::ActionImage::freshFilling();
+        const QByteArray tooMany = mainChainFile(QByteArray("<module id=\"305\"/>").repeated(10001)) + block;
+        QTest::newRow("10001 steps") << "zh_CN.UTF-8" << "many.kqf" << tooMany << "确定"
+                                     << QStringList{"box 打开文件: 文件打开失败\n流程图中的步骤超过 10000 个（第 3 行）。 [确定]"};
+        QTest::newRow("10001 steps, English") << "en_US.UTF-8" << "many.kqf" << tooMany << "OK"
+                                              << QStringList{"box open file: Open Failed\nThe chart holds more than 10000 steps (line 3). [OK]"};
+        const QByteArray tooDeep = mainChainFile(QByteArray("<module id=\"303\"><left id=\"-1\">").repeated(65) + "<module id=\"305\"/>"
+                                                 + QByteArray("</left></module>").repeated(65))
+                                   + block;
+        QTest::newRow("nested 65 deep") << "zh_CN.UTF-8" << "deep.kqf" << tooDeep << "确定"
+                                        << QStringList{"box 打开文件: 文件打开失败\n流程图中的步骤嵌套超过 64 层（第 3 行）。 [确定]"};
+        QTest::newRow("nested 65 deep, English")
+            << "en_US.UTF-8" << "deep.kqf" << tooDeep << "OK"
+            << QStringList{"box open file: Open Failed\nThe chart nests steps more than 64 levels deep (line 3). [OK]"};
+        const QByteArray oneStep = mainChainFile("<module id=\"305\"/>");
+        QTest::newRow("action block cut off") << "zh_CN.UTF-8" << "cut.kqf" << oneStep + block.left(50000) << "确定"
+                                              << QStringList{"box 打开文件: 文件打开失败\n文件末尾的舵机动作数据有 50,000 字节，"
+                                                             "应为 57,472 字节：文件不完整，或者被改动过。 [确定]"};
+        QTest::newRow("action block cut off, English")
+            << "en_US.UTF-8" << "cut.kqf" << oneStep + block.left(50000) << "OK"
+            << QStringList{"box open file: Open Failed\nThe servo actions at the end of the file take 50,000 bytes instead of "
+                           "57,472: the file is incomplete, or it was altered. [OK]"};
+        QTest::newRow("action block padded") << "zh_CN.UTF-8" << "padded.kqf" << oneStep + block + "\r\n" << "确定"
+                                             << QStringList{"box 打开文件: 文件打开失败\n文件末尾的舵机动作数据有 57,474 字节，"
+                                                            "应为 57,472 字节：文件不完整，或者被改动过。 [确定]"};
+        QTest::newRow("action block padded, English")
+            << "en_US.UTF-8" << "padded.kqf" << oneStep + block + "\r\n" << "OK"
+            << QStringList{"box open file: Open Failed\nThe servo actions at the end of the file take 57,474 bytes instead of "
+                           "57,472: the file is incomplete, or it was altered. [OK]"};
     }
     void refusedFilesSaySo()
     {
@@ -1554,6 +1652,97 @@ private slots:
         const Run next = driveWith(roadEnvironment("text", "en_US.UTF-8"), {}, namedCopy());
         QVERIFY2(next.out.contains("recent " + QStringList{lessons.at(3), lessons.at(2), lessons.at(1), lessons.at(0)}.join('|') + "\n"),
                  qPrintable(next.out));
+    }
+
+    // A recent list of 100,000 lines (a damaged or foreign file) at start: the window comes up
+    // with the menu's entries, the file's first paths in its order, each once (a line ended by
+    // CR LF is the same path), empty lines skipped; the next save keeps that many and no more.
+    void longRecentListAtStart()
+    {
+        freshHome();
+        const QString list = dataFolder() + "/records.txt";
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const auto chart = [this](int i) { return home.path() + QStringLiteral("/chart%1.kqf").arg(i); };
+        QByteArray lines = "\n" + chart(0).toUtf8() + "\r\n";
+        // Each path, then the one before it again: every path stands twice, its first time in order.
+        for (int i = 0; lines.count('\n') < 100000; ++i)
+            lines += (chart(i) + "\n" + chart(qMax(0, i - 1)) + "\n").toUtf8();
+        QFile records(list);
+        QVERIFY(records.open(QIODevice::WriteOnly));
+        records.write(lines);
+        records.close();
+        QStringList first;
+        for (int i = 0; i < 11; ++i)
+            first << chart(i);
+
+        const Run started = driveWith(roadEnvironment("lessons", "en_US.UTF-8"), {}, namedCopy());
+        QVERIFY2(started.exitCode == 0, qPrintable(started.report()));
+        QVERIFY2(started.out.contains("menu " + first.join('|') + "\n"), qPrintable(started.out));
+        // Reading it changed nothing.
+        QVERIFY(readBytes(list) == lines);
+
+        const QString lesson = home.path() + "/lesson.kqf";
+        QProcessEnvironment env = roadEnvironment("lessons", "zh_CN.UTF-8");
+        env.insert("NV_DRIVE_FILES", lesson);
+        const Run saved = driveWith(env, {}, namedCopy());
+        QVERIFY2(saved.exitCode == 0, qPrintable(saved.report()));
+        const QStringList kept = QStringList{lesson} + first.mid(0, 10);
+        QVERIFY2(saved.out.contains("menu " + kept.join('|') + "\n"), qPrintable(saved.out));
+        QCOMPARE(readFile(list), kept.join('\n') + "\n");
+    }
+
+    // Another window holds the recent list's lock past the wait (it hangs in its change): a
+    // save here writes nothing over what that window writes, shows its lesson in the menu with
+    // that window's entries, and puts it into the file with its next change, once the lock is
+    // free, beside everything the other window wrote.
+    void recentListChangedWhileAnotherWindowHoldsItsLock()
+    {
+        freshHome();
+        const QString list = dataFolder() + "/records.txt";
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const QString other1 = home.path() + "/other1.kqf";
+        const QString other2 = home.path() + "/other2.kqf";
+        const QString lesson1 = home.path() + "/lesson1.kqf";
+        const QString lesson2 = home.path() + "/lesson2.kqf";
+        const auto write = [&list](const QString &text) {
+            QFile file(list);
+            return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+        };
+        QVERIFY(write(other1 + "\n"));
+        // The other window, in the middle of its change: this process holds the lock.
+        QLockFile lock(list + ".lock");
+        QVERIFY(lock.tryLock(0));
+
+        const QString go = home.path() + "/go";
+        QProcess window;
+        QProcessEnvironment env = roadEnvironment("lessons", "en_US.UTF-8");
+        env.insert("NV_DRIVE_FILES", lesson1);
+        env.insert("NV_DRIVE_GO", go);
+        env.insert("NV_DRIVE_FILES_AFTER", lesson2);
+        window.setProcessEnvironment(env);
+        window.start(namedCopy(), QStringList());
+        QVERIFY(window.waitForStarted(10000));
+        QString said;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 60000 && !said.contains("waiting\n") && window.state() == QProcess::Running) {
+            window.waitForReadyRead(200);
+            said += QString::fromUtf8(window.readAllStandardOutput());
+        }
+        QVERIFY2(said.contains("saved as " + lesson1 + "\n") && said.contains("waiting\n"), qPrintable(said));
+        QCOMPARE(readFile(list), other1 + "\n");
+
+        // The other window ends its change and lets the lock go.
+        QVERIFY(write(other2 + "\n" + other1 + "\n"));
+        lock.unlock();
+        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY(window.waitForFinished(60000));
+        said += QString::fromUtf8(window.readAllStandardOutput());
+        QVERIFY2(window.exitStatus() == QProcess::NormalExit && window.exitCode() == 0,
+                 qPrintable(said + window.readAllStandardError().right(2000)));
+        const QStringList all{lesson2, lesson1, other2, other1};
+        QVERIFY2(said.contains("menu " + all.join('|') + "\n"), qPrintable(said));
+        QCOMPARE(readFile(list), all.join('\n') + "\n");
     }
 
     // A program killed with unsaved changes: its recovery copy is offered at the next start
