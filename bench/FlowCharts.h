@@ -134,9 +134,26 @@ inline bool chainsLaidOut(flow::TQProgramView &view, QString *why)
     return true;
 }
 
+// The steps standing on the canvas, the main step with them; a chart opened whole has one for
+// each step element of its text.
+inline int stepsOnCanvas(flow::TQProgramView &view)
+{
+    int steps = 0;
+    for (QGraphicsItem *item : view.scene()->items())
+        if (dynamic_cast<flow::supermodule *>(item))
+            ++steps;
+    return steps;
+}
+
+inline int stepsInText(const QByteArray &xml)
+{
+    return xml.count("<module ");
+}
+
 // Writes the chart as a project at `path`, opens it, saves it as the program does beside it and
 // opens that file: the canvas then holds the chart as the program saves it, laid out. False with
-// the reason when a file is refused or the chart does not stand laid out.
+// the reason when a file is refused, a step of the chart is missing or the chart does not stand
+// laid out.
 inline bool openAsSaved(flow::TQProgramView &view, const QString &path, const QByteArray &xml, QString *why)
 {
     using flow::ProjectFile;
@@ -163,6 +180,10 @@ inline bool openAsSaved(flow::TQProgramView &view, const QString &path, const QB
         return false;
     }
     ProjectFile::apply(view, again.doc);
+    if (stepsOnCanvas(view) != stepsInText(xml)) {
+        *why = QStringLiteral("%1 of the chart's %2 steps stand on the canvas").arg(stepsOnCanvas(view)).arg(stepsInText(xml));
+        return false;
+    }
     return chainsLaidOut(view, why);
 }
 

@@ -3,8 +3,10 @@
 // its C text is written as user_main.c into a fresh copy of an SDK example folder and built
 // with make as the download does (nothing built there before). The baseline compiles and links
 // the same user_main.c with the Makefile's own compile and link commands (as make prints them)
-// and nothing else, in this build's SDK tree. Interleaved runs, medians; each --compare names another example folder (an
-// earlier SDK tree, say), measured in the same runs.
+// and nothing else, in this build's SDK tree. Interleaved runs (--repeats, default 9), medians;
+// a run in which either made no image ends the bench with an error, and no figure is printed.
+// Each --compare names another example folder (an earlier SDK tree, say), measured in the same
+// runs.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/flow_build_bench [--repeats N] [--steps 150]
 //       [--folder Nerivo3] [--compare EXAMPLE_FOLDER]...
@@ -134,14 +136,20 @@ int main(int argc, char **argv)
     const QString bare = bareLines(examples.first(), workRoot, source, tasks);
     for (const QString &example : qAsConst(examples)) {
         if (!QFile::exists(example + QStringLiteral("/build/gcc/Makefile"))) {
-            std::fprintf(stderr, "no SDK example folder at %s\n", qPrintable(example));
+            std::fprintf(stderr, "flow_build_bench: no SDK example folder at %s\n", qPrintable(example));
             return 1;
         }
         // A first, unmeasured, build of each fills the file caches.
         if (!shell(freshExample(example, workRoot, source) + QStringLiteral("/build/gcc"), makeLine(tasks))) {
-            std::fprintf(stderr, "the program does not build in %s\n", qPrintable(example));
+            std::fprintf(stderr, "flow_build_bench: the program does not build in %s\n", qPrintable(example));
             return 1;
         }
+    }
+    // The baseline is the compile and the link: without either it would time next to nothing.
+    if (!bare.contains(QLatin1String("-c user_main.c")) || !bare.contains(QLatin1String(".elf"))) {
+        std::fprintf(stderr, "flow_build_bench: make printed no compile and link of user_main.c in %s\n",
+                     qPrintable(examples.first()));
+        return 1;
     }
     std::vector<std::vector<double>> bareMs(examples.size()), firstMs(examples.size()), ratios(examples.size());
     for (int r = 0; r < repeats; ++r) {
@@ -164,8 +172,13 @@ int main(int argc, char **argv)
                 }
 
             }
-            if (!bareBuilt || !built || !QFile::exists(makeAt + QStringLiteral("/objects/bench.bin"))) {
-                std::fprintf(stderr, "a build failed in %s\n", qPrintable(examples.at(k)));
+            if (!bareBuilt || !QFile::exists(bareWork + QStringLiteral("/build/gcc/objects/bench.elf"))) {
+                std::fprintf(stderr, "flow_build_bench: run %d: the bare compile and link made no image\n", r + 1);
+                return 1;
+            }
+            if (!built || !QFile::exists(makeAt + QStringLiteral("/objects/bench.bin"))) {
+                std::fprintf(stderr, "flow_build_bench: run %d: the build made no image in %s\n", r + 1,
+                             qPrintable(examples.at(k)));
                 return 1;
             }
             bareMs[k].push_back(b);

@@ -27,6 +27,7 @@
 #include "flow/project/ProjectFile.h"
 #include "flow/steps/StepClasses.h"
 #include "bench/FlowCharts.h"
+#include "bench/PaintCounter.h"
 #include "tests/flow/PaletteDrop.h"
 
 #include <QApplication>
@@ -52,21 +53,6 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
-
-// Counts the canvas's paints, so that an edit is timed until the canvas has shown it.
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 PaintCounter *counter = nullptr;
 
@@ -187,8 +173,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     TQProgramView view;
     view.resize(1186, 700);
-    counter = new PaintCounter;
-    view.viewport()->installEventFilter(counter);
+    counter = new PaintCounter(view.viewport());
     view.show();
     for (int i = 0; i < 50 && !view.isVisible(); ++i)
         QCoreApplication::processEvents();

@@ -1,16 +1,21 @@
 // Time to open project documents at the reader's limits: one block of unknown kind with the
 // most values a block may hold, a comment of one word of the most characters a comment may
 // hold, the most variables, a flat stack of the most blocks a script may hold, and a block made
-// of thousands of arrays. Each is parsed, checked and put onto a fresh canvas as opening a file does.
+// of thousands of arrays. Each is parsed, checked and put onto a fresh canvas as opening a file
+// does; a document refused, or not all on the canvas after its load, ends the bench with an
+// error before any figure of it. The figures are the median and the least of --repeats loads
+// (default 3).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/limits_bench [--repeats N]
 
 #include "common/Config.h"
 #include "app/window/Startup.h"
 #include "blocks/BlockJson.h"
+#include "blocks/KVBlockBase.h"
 #include "workspace/ProjectIO.h"
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
+#include "workspace/Variables.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,6 +63,27 @@ QJsonObject document(const QString &kind)
     doc.insert("Scripts", QJsonArray() << QJsonArray{0, 0, stack});
     return doc;
 }
+// What of the document is not on the canvas after its load; empty when all of it is: its stack
+// as a script of at least its blocks one below the other (besides the main hat the canvas
+// keeps), its comments and its variables.
+QString missingFrom(ScriptsPane &canvas, const QJsonObject &doc)
+{
+    const QJsonArray stack = doc.value("Scripts").toArray().at(0).toArray().at(2).toArray();
+    QList<KVBlockBase *> scripts = canvas.scripts();
+    scripts.removeAll(canvas.mainHat());
+    if (scripts.size() != (stack.isEmpty() ? 0 : 1))
+        return QStringLiteral("%1 scripts on the canvas").arg(scripts.size());
+    const int blocks = KVBlockBase::collectBlocks(scripts).size();
+    if (blocks < stack.size())
+        return QStringLiteral("%1 of the stack's %2 blocks on the canvas").arg(blocks).arg(stack.size());
+    const int comments = canvas.comments().size();
+    if (comments != doc.value("scriptComments").toArray().size())
+        return QStringLiteral("%1 comments on the canvas").arg(comments);
+    const int variables = Variables::instance()->entries().size();
+    if (variables != doc.value("variables").toArray().size())
+        return QStringLiteral("%1 variables on the canvas").arg(variables);
+    return QString();
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -66,7 +92,7 @@ int main(int argc, char **argv)
     int repeats = 3;
     for (int i = 1; i + 1 < argc; ++i)
         if (QByteArray(argv[i]) == "--repeats")
-            repeats = QByteArray(argv[i + 1]).toInt();
+            repeats = qMax(1, QByteArray(argv[i + 1]).toInt());
     QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
     QStandardPaths::setTestModeEnabled(true);
     Config::load();
@@ -75,7 +101,8 @@ int main(int argc, char **argv)
     std::printf("%-20s %10s %10s\n", "document", "median ms", "min ms");
     for (const QString &kind : {"values", "comment", "variables", "long value", "long variable", "flat stack",
                                 "arrays as a block"}) {
-        const QByteArray bytes = QJsonDocument(document(kind)).toJson();
+        const QJsonObject doc = document(kind);
+        const QByteArray bytes = QJsonDocument(doc).toJson();
         std::vector<double> ms;
         for (int r = 0; r < repeats; ++r) {
             canvas.resetCanvas();
@@ -87,6 +114,11 @@ int main(int argc, char **argv)
             if (error) {
                 std::fprintf(stderr, "limits_bench: %s was refused: %s\n", qPrintable(kind),
                              qPrintable(error.details()));
+                return 1;
+            }
+            const QString missing = missingFrom(canvas, doc);
+            if (!missing.isEmpty()) {
+                std::fprintf(stderr, "limits_bench: %s did not open whole: %s\n", qPrintable(kind), qPrintable(missing));
                 return 1;
             }
         }

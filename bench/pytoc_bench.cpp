@@ -1,7 +1,9 @@
 // Speed of the flowchart IDE's Python-to-C translation (the step after the interpreter's check,
 // on the GUI thread): a 16,000-line program of assignments, conditions, loops, prints, strings
-// and comments, and one line of 16,000 string literals. Each figure is the median of the
-// repeats, in ms.
+// and comments, and one line of 16,000 string literals. Each figure is the median of --repeats
+// translations (default 5), in ms. Each translation is checked to be one (the main function, a
+// Printf for each print, a call for each motor call) before it counts; one that is not ends the
+// bench with an error, and no figure is printed for its text.
 //
 //   build/bench/pytoc_bench [--repeats N] [--lines 16000]
 
@@ -47,7 +49,27 @@ QString oneLineOfStrings(int count)
     return text + QStringLiteral("x)\n");
 }
 
-double medianMs(const QString &python, int repeats)
+// What a translation must hold of its Python text: the main function, and a C call for each
+// Python call of these names.
+constexpr const char *kKeptCalls[][2] = {{"print(", "Printf("}, {"set_motor(", "set_motor("}};
+
+// Empty when the C text is a translation of the Python text, else what it lacks.
+QString untranslated(const QString &python, const QString &c)
+{
+    if (!c.contains(QLatin1String("void user_main()")))
+        return QStringLiteral("the C text has no user_main");
+    for (const auto &call : kKeptCalls) {
+        const int wanted = python.count(QLatin1String(call[0]));
+        const int made = c.count(QLatin1String(call[1]));
+        if (made != wanted)
+            return QStringLiteral("the C text holds %1 %2 calls for %3").arg(made).arg(call[1]).arg(wanted);
+    }
+    return QString();
+}
+
+// The median of the translations' times in ms; negative, with the fault, when a translation
+// is not one.
+double medianMs(const QString &python, int repeats, QString *fault)
 {
     std::vector<double> times;
     for (int r = 0; r < repeats; ++r) {
@@ -56,6 +78,9 @@ double medianMs(const QString &python, int repeats)
         clock.start();
         translator.translate();
         times.push_back(clock.nsecsElapsed() / 1e6);
+        *fault = untranslated(python, translator.text());
+        if (!fault->isEmpty())
+            return -1;
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -77,10 +102,20 @@ int main(int argc, char **argv)
         else if (args.at(i) == QLatin1String("--lines"))
             lines = std::max(1, args.at(i + 1).toInt());
     }
-    std::printf("%-36s %10s\n", "translation", "ms");
-    std::printf("%-36s %10.1f\n", qPrintable(QStringLiteral("program of %1 lines").arg(lines)),
-                medianMs(program(lines), repeats));
-    std::printf("%-36s %10.1f\n", qPrintable(QStringLiteral("%1 strings on one line").arg(lines)),
-                medianMs(oneLineOfStrings(lines), repeats));
+    const struct {
+        QString name;
+        QString python;
+    } texts[] = {{QStringLiteral("program of %1 lines").arg(lines), program(lines)},
+                 {QStringLiteral("%1 strings on one line").arg(lines), oneLineOfStrings(lines)}};
+    std::printf("%d translations each, medians\n%-36s %10s\n", repeats, "translation", "ms");
+    for (const auto &text : texts) {
+        QString fault;
+        const double ms = medianMs(text.python, repeats, &fault);
+        if (ms < 0) {
+            std::fprintf(stderr, "pytoc_bench: %s: %s\n", qPrintable(text.name), qPrintable(fault));
+            return 1;
+        }
+        std::printf("%-36s %10.1f\n", qPrintable(text.name), ms);
+    }
     return 0;
 }

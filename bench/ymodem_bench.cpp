@@ -6,7 +6,9 @@
 // rb spends some 0.3 s on each 1 KiB block of a pty, which would measure rb), and prints the
 // transfer time (block 0 to the receiver's ACK of the closing block) as a ratio to the time
 // the line needs for the image's bytes alone. The protocol's own bytes (headers, CRCs, block 0, the end) and the waits for
-// each ACK are what the ratio shows above 1.
+// each ACK are what the ratio shows above 1. Each run's ratio, then their median and least over
+// --repeats runs (default 3); a run whose image did not arrive whole ends the bench with an
+// error, and no figure is printed.
 //
 //   build/bench/ymodem_bench [--repeats N]
 
@@ -33,18 +35,22 @@ double sendOnce(const QString &image, const QByteArray &content)
 {
     LineRelay line(115200);
     if (!line.isReady()) {
-        std::fprintf(stderr, "the line did not come up: %s\n", qPrintable(line.error()));
+        std::fprintf(stderr, "ymodem_bench: the line did not come up: %s\n", qPrintable(line.error()));
         return -1;
     }
     YmodemReceiver receiver(line.far());
     SerialPort *worker = SerialPort::instance();
-    if (!worker->openPort(line.near(), 115200, 1000))
+    if (!worker->openPort(line.near(), 115200, 1000)) {
+        std::fprintf(stderr, "ymodem_bench: the serial port worker did not open %s\n", qPrintable(line.near()));
         return -1;
+    }
     YmodemFileTransmit tx;
     tx.setFileName(image);
     tx.setPort(worker);
-    if (!receiver.isOpen() || !tx.startTransmit())
+    if (!receiver.isOpen() || !tx.startTransmit()) {
+        std::fprintf(stderr, "ymodem_bench: the %s did not start\n", receiver.isOpen() ? "sender" : "receiver");
         return -1;
+    }
     QElapsedTimer clock;
     clock.start();
     // The relay's set-up may swallow a first 'C'; the receiver repeats it until block 0 comes,
@@ -71,8 +77,9 @@ double sendOnce(const QString &image, const QByteArray &content)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     worker->closePort();
     if (arrived < 0 || receiver.receivedFile() != content) {
-        std::printf("arrived %lld, %d packets, %d bytes received\n", arrived, int(receiver.packets().size()),
-                    int(receiver.receivedFile().size()));
+        std::fprintf(stderr, "ymodem_bench: the image did not arrive whole (end %s, %d packets, %d of %d bytes)\n",
+                     arrived < 0 ? "never answered" : "answered", int(receiver.packets().size()),
+                     int(receiver.receivedFile().size()), int(content.size()));
         return -1;
     }
     const double lineSeconds = kImageBytes / kLineBytesPerSecond;
@@ -104,12 +111,14 @@ int main(int argc, char **argv)
     for (int i = 0; i < repeats; ++i) {
         const double ratio = sendOnce(image, content);
         if (ratio < 0) {
-            std::printf("run %d: the transfer failed\n", i + 1);
+            std::fprintf(stderr, "ymodem_bench: run %d: the transfer failed\n", i + 1);
             return 1;
         }
-        std::printf("run %d: %.3f\n", i + 1, ratio);
         ratios << ratio;
     }
+    // Figures only once every run has arrived whole.
+    for (int i = 0; i < ratios.size(); ++i)
+        std::printf("run %d: %.3f\n", i + 1, ratios.at(i));
     std::sort(ratios.begin(), ratios.end());
     std::printf("ymodem 64 KiB at 11520 B/s: time / line time  median %.3f  min %.3f\n",
                 ratios.at(ratios.size() / 2), ratios.first());
