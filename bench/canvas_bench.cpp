@@ -5,8 +5,9 @@
 // program's own block writer, and measures per size: opening into the canvas (until it has
 // settled), saving, C and Python generation of the whole canvas, each as a ratio to
 // QJsonDocument::fromJson of the same text in the same run; one drag step (of a block from the
-// middle of a stack, of a whole script and of the main script), timed until the viewport has
-// been painted, and one paint of a 1600 x 1000 viewport in ms; and
+// middle of a stack, of a whole script, of a reporter out of its slot and of the main script),
+// timed until the viewport has been painted, the handling of the release that ends each drag,
+// and one paint of a 1600 x 1000 viewport in ms; and
 // the heap bytes per block. Each figure is repeated (nine rounds unless told); median and
 // minimum are printed, and opening also as the median of each round's ratio to one parse of
 // the same text timed just before it, of the made and of the saved project. Under
@@ -301,11 +302,15 @@ void untilPainted(const PaintCounter &counter, int before)
 struct DragResult {
     double medianMs = 0;
     int unpainted = 0; // steps after which the viewport was not painted
+    // The handling of the release that ends the drag, in ms.
+    double releaseMs = 0;
+    bool releaseMadeNoStep = false; // the drop put nothing on the undo stack
 };
 
 // A drag of a block and what hangs below it: press, start, then steady steps of pointer move
 // plus the repaint they cause, each timed until the viewport has been painted; the median step
-// in ms.
+// in ms. Then the handling of the release: the drop with its step of the history, without the
+// repaint it asks for (a paint of the screen, timed on its own below).
 DragResult dragStep(ScriptsPane *pane, KVBlockBase *block)
 {
     QWidget *vp = pane->viewport();
@@ -331,7 +336,10 @@ DragResult dragStep(ScriptsPane *pane, KVBlockBase *block)
         if (counter.paints == before)
             ++r.unpainted;
     }
-    sendMouse(vp, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    const QUndoStack *history = pane->model()->undoStack();
+    const int stepsBefore = history->index();
+    r.releaseMs = msOf([&] { sendMouse(vp, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); });
+    r.releaseMadeNoStep = history->index() == stepsBefore;
     QApplication::processEvents();
     r.medianMs = statsOf(steps).median;
     return r;
@@ -340,7 +348,8 @@ DragResult dragStep(ScriptsPane *pane, KVBlockBase *block)
 struct SizeResult {
     int blocks = 0;
     qint64 bytes = 0;
-    Stats parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragMain, paint;
+    Stats parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragReporter, dragMain, paint;
+    Stats release, releaseScript, releaseReporter, releaseMain;
     // The medians over the rounds of each round's opening of the made project, and of the
     // saved project, divided by one parse of the same text timed just before it.
     double openMadeRatio = 0;
@@ -420,8 +429,8 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     SizeResult r;
     r.blocks = blocks;
     r.bytes = json.size();
-    std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragMain, paint,
-        perBlock, openMadeRatio, openRatio;
+    std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragReporter, dragMain,
+        paint, perBlock, openMadeRatio, openRatio, release, releaseScript, releaseReporter, releaseMain;
     // The project as the program writes it, once it has read the made one.
     QByteArray saved;
     pane->resetCanvas();
@@ -493,23 +502,31 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
         KVBlockBase *middle = visibleBlock(pane, &r.visible, [](KVBlockBase *b) {
             return !b->isReporter && !b->isHat && b->parentBlock() && b->next;
         });
-        auto dragOf = [&](KVBlockBase *b, std::vector<double> &into) {
+        auto dragOf = [&](KVBlockBase *b, std::vector<double> &into, std::vector<double> &released) {
             if (!b) {
                 r.failures << QStringLiteral("no block to drag on the first screen");
                 return;
             }
             const DragResult d = dragStep(pane, b);
             into.push_back(d.medianMs);
+            released.push_back(d.releaseMs);
             r.unpainted += d.unpainted;
+            if (d.releaseMadeNoStep)
+                r.failures << QStringLiteral("a release made no step of the history");
         };
-        dragOf(middle, drag);
+        dragOf(middle, drag, release);
         int visible = 0;
         KVBlockBase *top = visibleBlock(pane, &visible, [](KVBlockBase *b) {
             return !b->parentBlock() && !b->isReporter && b->next;
         });
-        dragOf(top, dragScript);
+        dragOf(top, dragScript, releaseScript);
+        // A reporter taken out of its slot: the block it leaves is laid out again.
+        KVBlockBase *reporter =
+            visibleBlock(pane, &visible, [](KVBlockBase *b) { return b->isReporter && b->parentBlock(); });
+        dragOf(reporter, dragReporter, releaseReporter);
         KVBlockBase *mainHat = pane->model()->mainHat();
-        dragOf(visibleBlock(pane, &visible, [mainHat](KVBlockBase *b) { return b == mainHat; }), dragMain);
+        dragOf(visibleBlock(pane, &visible, [mainHat](KVBlockBase *b) { return b == mainHat; }), dragMain,
+               releaseMain);
     }
     r.parse = statsOf(parse);
     r.toJson = statsOf(toJson);
@@ -520,7 +537,12 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
     r.genPython = statsOf(genPython);
     r.drag = statsOf(drag);
     r.dragScript = statsOf(dragScript);
+    r.dragReporter = statsOf(dragReporter);
     r.dragMain = statsOf(dragMain);
+    r.release = statsOf(release);
+    r.releaseScript = statsOf(releaseScript);
+    r.releaseReporter = statsOf(releaseReporter);
+    r.releaseMain = statsOf(releaseMain);
     r.openMadeRatio = statsOf(openMadeRatio).median;
     r.openRatio = statsOf(openRatio).median;
     r.paint = statsOf(paint);
@@ -637,7 +659,12 @@ int main(int argc, char **argv)
         printRatio("Python gen. / parse", r.genPython, r.parse);
         printMs("drag step, loose stack", r.drag);
         printMs("drag step, script", r.dragScript);
+        printMs("drag step, reporter", r.dragReporter);
         printMs("drag step, main script", r.dragMain);
+        printMs("release, loose stack", r.release);
+        printMs("release, script", r.releaseScript);
+        printMs("release, reporter", r.releaseReporter);
+        printMs("release, main script", r.releaseMain);
         printMs("viewport paint", r.paint);
         std::printf("  %-22s %9.0f bytes (%.1f KiB)\n", "heap per block", r.bytesPerBlock, r.bytesPerBlock / 1024);
     }
@@ -659,7 +686,12 @@ int main(int argc, char **argv)
         growth("Python generation", a.genPython, b.genPython);
         growth("drag step, loose", a.drag, b.drag);
         growth("drag step, script", a.dragScript, b.dragScript);
+        growth("drag step, reporter", a.dragReporter, b.dragReporter);
         growth("drag step, main", a.dragMain, b.dragMain);
+        growth("release, loose", a.release, b.release);
+        growth("release, script", a.releaseScript, b.releaseScript);
+        growth("release, reporter", a.releaseReporter, b.releaseReporter);
+        growth("release, main", a.releaseMain, b.releaseMain);
         growth("viewport paint", a.paint, b.paint);
     }
     pane->resetCanvas();

@@ -377,7 +377,8 @@ QTransform KVBlockBase::sceneTransformBelow(const QGraphicsItem *item, const QGr
     return item->parentItem() == parent ? item->itemTransform(parent) * parentToScene : item->sceneTransform();
 }
 
-QRectF KVBlockBase::stackSceneRect() const
+// The scene rectangle of a block's stack, of its arguments too or of the outlines alone.
+static QRectF stackSceneRectOf(const KVBlockBase *top, bool arguments)
 {
     // Each block's transform to the scene is made from its parent's, once down the tree: asking
     // each block of a long stack for its own would walk the whole chain above it every time.
@@ -387,25 +388,36 @@ QRectF KVBlockBase::stackSceneRect() const
     };
     QVarLengthArray<Placed, 16> mouths;
     QRectF r;
-    mouths.append({this, sceneTransform()});
+    mouths.append({top, top->sceneTransform()});
     while (!mouths.isEmpty()) {
         Placed p = mouths.last();
         mouths.removeLast();
         for (const KVBlockBase *b = p.block; b;) {
             r |= p.toScene.mapRect(b->boundingRect());
-            for (QGraphicsItem *item : b->m_args)
-                if (item)
-                    r |= sceneTransformBelow(item, b, p.toScene).mapRect(item->boundingRect());
+            if (arguments)
+                for (QGraphicsItem *item : b->argItems())
+                    if (item)
+                        r |= KVBlockBase::sceneTransformBelow(item, b, p.toScene).mapRect(item->boundingRect());
             for (const KVBlockBase *s : {b->subStack1, b->subStack2})
                 if (s)
-                    mouths.append({s, sceneTransformBelow(s, b, p.toScene)});
+                    mouths.append({s, KVBlockBase::sceneTransformBelow(s, b, p.toScene)});
             const KVBlockBase *n = b->next;
             if (n)
-                p.toScene = sceneTransformBelow(n, b, p.toScene);
+                p.toScene = KVBlockBase::sceneTransformBelow(n, b, p.toScene);
             b = n;
         }
     }
     return r;
+}
+
+QRectF KVBlockBase::stackSceneRect() const
+{
+    return stackSceneRectOf(this, true);
+}
+
+QRectF KVBlockBase::stackOutlineSceneRect() const
+{
+    return stackSceneRectOf(this, false);
 }
 
 // The rectangle of a block and all it holds, at its place in its parent: from its size and

@@ -88,6 +88,10 @@ public:
 
     // Geometry ---------------------------------------------------------------------------
     QRectF stackSceneRect() const;
+    // stackSceneRect of the blocks' outlines alone. The layout puts a block's arguments inside
+    // its outline, so it is the same rectangle without reading the slots and reporters: the
+    // measure of a stack at each step of the history.
+    QRectF stackOutlineSceneRect() const;
     QRectF stackRect() const;
     // An item's transform to the scene from that of its parent: down a long stack, where each
     // block asked for its own would walk the whole chain above it. An item that is not the

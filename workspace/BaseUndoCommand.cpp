@@ -18,6 +18,13 @@ void postScriptRefresh(ScriptModel *model)
     });
 }
 
+void BaseUndoCommand::touchStacksOf(std::initializer_list<QString> blockIds) const
+{
+    if (m_model)
+        for (const QString &id : blockIds)
+            m_model->touchStackOf(id);
+}
+
 void UndoCommandGroup::redo()
 {
     BaseUndoCommand::redo();

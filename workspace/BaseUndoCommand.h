@@ -3,7 +3,10 @@
 // id and look them up when they run, so they survive a delete and rebuild of the object; the
 // script model they edit is handed to them.
 
+#include <QString>
 #include <QUndoCommand>
+
+#include <initializer_list>
 
 class ScriptModel;
 
@@ -20,6 +23,9 @@ public:
 
 protected:
     ScriptModel *model() const { return m_model; }
+    // Names the blocks whose stacks this step placed, moved, lengthened or widened, for the
+    // scene to hold them when the step is done (ScriptModel::touchStackOf).
+    void touchStacksOf(std::initializer_list<QString> blockIds) const;
 
 private:
     ScriptModel *m_model;

@@ -151,6 +151,7 @@ BlockCreateCommand::BlockCreateCommand(ScriptModel *model, const QString &blockI
 
 void BlockCreateCommand::redo()
 {
+    touchStacksOf({m_blockId});
     if (m_block) {
         placeOnCanvas(model(), m_block);
         m_json = BlockJson::toText(m_block);
@@ -203,6 +204,7 @@ void BlockDeleteCommand::undo()
         return;
     b->setId(m_blockId);
     placeOnCanvas(model(), b);
+    touchStacksOf({m_blockId});
     for (const KeptComment &k : qAsConst(m_comments)) {
         KVBlockBase *owner = KVBlockBase::findBlock(k.blockId);
         if (!owner || BrikkaComment::find(k.id))
@@ -225,12 +227,14 @@ BlockMoveCommand::BlockMoveCommand(ScriptModel *model, const QString &blockId, c
 
 void BlockMoveCommand::redo()
 {
+    touchStacksOf({m_blockId});
     if (KVBlockBase *b = KVBlockBase::findBlock(m_blockId))
         b->setPos(m_newPos);
 }
 
 void BlockMoveCommand::undo()
 {
+    touchStacksOf({m_blockId});
     if (KVBlockBase *b = KVBlockBase::findBlock(m_blockId))
         b->setPos(m_originPos);
 }
@@ -244,6 +248,8 @@ BlockCutCommand::BlockCutCommand(ScriptModel *model, const QString &blockId, con
 
 void BlockCutCommand::redo()
 {
+    // The block it leaves may widen: a slot wider than the reporter comes back in its place.
+    touchStacksOf({m_blockId, m_originTargetId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;
@@ -267,6 +273,7 @@ static void returnToOrigin(KVBlockBase *b, const QString &originTargetId, int or
 
 void BlockCutCommand::undo()
 {
+    touchStacksOf({m_blockId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;
@@ -322,11 +329,16 @@ BlockJoinCommand::BlockJoinCommand(ScriptModel *model, const QString &blockId, c
 
 void BlockJoinCommand::redo()
 {
+    // The stack it joined, and the reporter it put out of the slot.
+    touchStacksOf({m_blockId, m_replacedArgId});
     joinRedo(m_blockId, m_targetId, m_insertPos, m_argTargetId, m_argPos);
 }
 
 void BlockJoinCommand::undo()
 {
+    // The block lies free again, what stood at the drop place goes back, and a stack it was
+    // dropped above or around is freed.
+    touchStacksOf({m_blockId, m_targetId, m_targetNextId, m_argTargetId, m_replacedArgId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;
@@ -351,11 +363,15 @@ BlockInsertCommand::BlockInsertCommand(ScriptModel *model, const QString &blockI
 
 void BlockInsertCommand::redo()
 {
+    // As a join, and the block it left may widen as a cut's does.
+    touchStacksOf({m_blockId, m_replacedArgId, m_originTargetId});
     joinRedo(m_blockId, m_targetId, m_insertPos, m_argTargetId, m_argPos);
 }
 
 void BlockInsertCommand::undo()
 {
+    // As a join's undo; the block goes back where it came from.
+    touchStacksOf({m_blockId, m_targetId, m_targetNextId, m_argTargetId, m_replacedArgId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;
@@ -379,6 +395,7 @@ BlockArgBoolEditCommand::BlockArgBoolEditCommand(ScriptModel *model, const QStri
 
 void BlockArgBoolEditCommand::apply(bool checked)
 {
+    touchStacksOf({m_blockId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;
@@ -398,6 +415,8 @@ BlockArgEditCommand::BlockArgEditCommand(ScriptModel *model, const QString &bloc
 
 void BlockArgEditCommand::apply(const QString &value)
 {
+    // A longer value widens the block.
+    touchStacksOf({m_blockId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;
@@ -418,6 +437,7 @@ BlockArgTextEditCommand::BlockArgTextEditCommand(ScriptModel *model, const QStri
 
 void BlockArgTextEditCommand::apply(const QString &text, int cursor)
 {
+    touchStacksOf({m_blockId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;
@@ -453,6 +473,7 @@ SoundEditCommand::SoundEditCommand(ScriptModel *model, const QString &blockId, c
 
 void SoundEditCommand::apply(const QString &value, const QString &itemValue, const QString &itemMenu)
 {
+    touchStacksOf({m_blockId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;
@@ -481,6 +502,7 @@ CCodeEditCommand::CCodeEditCommand(ScriptModel *model, const QString &blockId, c
 
 void CCodeEditCommand::apply(const QString &text, int cursor)
 {
+    touchStacksOf({m_blockId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;
@@ -511,6 +533,7 @@ CCodeResizeCommand::CCodeResizeCommand(ScriptModel *model, const QString &blockI
 
 void CCodeResizeCommand::apply(const QSizeF &size)
 {
+    touchStacksOf({m_blockId});
     KVBlockBase *b = KVBlockBase::findBlock(m_blockId);
     if (!b)
         return;

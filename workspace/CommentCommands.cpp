@@ -7,6 +7,8 @@
 // Attaches the comment to the block named blockId, or puts it free on the canvas at pos.
 static void placeComment(ScriptModel *model, BrikkaComment *c, const QString &blockId, const QPoint &pos)
 {
+    if (model)
+        model->touchComment(c->id());
     KVBlockBase *block = blockId.isEmpty() ? nullptr : KVBlockBase::findBlock(blockId);
     if (block) {
         c->attachTo(block);
@@ -99,6 +101,9 @@ void CommentEditCommand::apply(const QString &text, int cursor)
     BrikkaComment *c = BrikkaComment::find(m_commentId);
     if (!c)
         return;
+    // More text makes the comment taller.
+    if (model())
+        model()->touchComment(m_commentId);
     c->setText(text, cursor);
     requestCodeUpdate(model());
 }

@@ -225,7 +225,7 @@ ScriptModel::ScriptModel(QObject *parent) : QObject(parent)
     m_programName = kDefaultProgramName;
     // Every edit, its undo and its redo is a step of the history: the scene then holds what
     // the step placed, lengthened or widened. Merged steps (typing) report the same index.
-    connect(&m_undoStack, &QUndoStack::indexChanged, this, &ScriptModel::holdContent);
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &ScriptModel::holdTouched);
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this] {
         const bool now = isModified();
         if (now != m_lastModified) {
@@ -362,13 +362,18 @@ void ScriptModel::ensureSceneSize(int width, int height)
     m_scene->setSceneRect(0, 0, s.width(), s.height());
 }
 
+bool ScriptModel::isShownStack(const KVBlockBase *top) const
+{
+    return top && m_root && top->parentItem() == m_root && top != m_preview.data() && top->isVisible();
+}
+
 QList<QRectF> ScriptModel::shownStackRects() const
 {
     QList<QRectF> out;
     if (m_root)
         for (QGraphicsItem *child : m_root->childItems()) {
             KVBlockBase *b = KVBlockBase::asBlock(child);
-            if (b && b != m_preview.data() && b->isVisible())
+            if (isShownStack(b))
                 out << b->stackSceneRect();
         }
     return out;
@@ -393,7 +398,64 @@ void ScriptModel::setDropRoom(const QSizeF &room)
 
 void ScriptModel::holdContent()
 {
-    const QRectF box = contentRect();
+    // What a step touched before lies in what is measured here.
+    m_touchedBlocks.clear();
+    m_touchedComments.clear();
+    holdBox(contentRect());
+}
+
+void ScriptModel::touchStackOf(const QString &blockId)
+{
+    if (!blockId.isEmpty())
+        m_touchedBlocks.insert(blockId);
+}
+
+void ScriptModel::touchComment(const QString &commentId)
+{
+    if (!commentId.isEmpty())
+        m_touchedComments.insert(commentId);
+}
+
+void ScriptModel::holdTouched()
+{
+    if (m_touchedBlocks.isEmpty() && m_touchedComments.isEmpty())
+        return;
+    // Each stack once, however many of its blocks the step named; a block the step deleted
+    // names nothing.
+    QRectF box;
+    QVarLengthArray<const QGraphicsItem *, 8> tops;
+    for (const QString &id : qAsConst(m_touchedBlocks)) {
+        KVBlockBase *b = KVBlockBase::findBlock(id);
+        if (!b || b->scene() != m_scene)
+            continue;
+        KVBlockBase *top = b->topBlock();
+        if (!isShownStack(top) || std::find(tops.begin(), tops.end(), top) != tops.end())
+            continue;
+        tops.append(top);
+        box |= top->stackOutlineSceneRect();
+    }
+    // A comment moves with the stack it is attached to; one the step named may have moved,
+    // grown or come back alone.
+    for (BrikkaComment *c : BrikkaComment::live()) {
+        if (c->scene() != m_scene || !c->isVisible())
+            continue;
+        bool touched = m_touchedComments.contains(c->id());
+        if (!touched && !tops.isEmpty()) {
+            const QGraphicsItem *stack = c;
+            while (stack->parentItem() && stack->parentItem() != m_root)
+                stack = stack->parentItem();
+            touched = std::find(tops.begin(), tops.end(), stack) != tops.end();
+        }
+        if (touched)
+            box |= c->sceneBoundingRect();
+    }
+    m_touchedBlocks.clear();
+    m_touchedComments.clear();
+    holdBox(box);
+}
+
+void ScriptModel::holdBox(const QRectF &box)
+{
     if (box.isNull())
         return;
     const QSizeF now = m_scene->sceneRect().size();

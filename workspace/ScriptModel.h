@@ -14,6 +14,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QSizeF>
 #include <QUndoStack>
 
@@ -63,10 +64,15 @@ public:
     // The room the scene keeps right of and below what it holds, to scroll the last block into
     // sight and drop under it; the canvas sets it from what it shows (never below the least).
     void setDropRoom(const QSizeF &room);
-    // Grows the scene to hold what it shows with the drop room past it: after every step of
-    // the history and after a project is opened. It walks every block, so it runs once an
-    // edit is done, never at each step of a drag.
+    // Grows the scene to hold what it shows with the drop room past it, after a project is
+    // opened. It walks every block: a step of the history holds only what it touched.
     void holdContent();
+    // What a step of the history under way placed, moved, lengthened or widened: the stack that
+    // holds the block of that id once the step is done (what it joined, or what it was left
+    // as), or the comment of that id. When the step is done the scene grows to hold those and
+    // the comments on those stacks, so that a step costs what it touched, not the canvas.
+    void touchStackOf(const QString &blockId);
+    void touchComment(const QString &commentId);
 
     // Procedures --------------------------------------------------------------------------
     QStringList procedureNames();
@@ -144,6 +150,12 @@ signals:
 
 private:
     void setChangedOutsideUndo(bool changed);
+    // The end of a step of the history: the scene holds what the step touched.
+    void holdTouched();
+    // Grows the scene so that box lies in it with the drop room past it.
+    void holdBox(const QRectF &box);
+    // A stack on the root that is shown, the drop preview aside.
+    bool isShownStack(const KVBlockBase *top) const;
     // The scene rectangle of each stack on the root that is shown, the drop preview aside.
     QList<QRectF> shownStackRects() const;
     // The top-left point in area of a rectangle of that size that keeps clear of every stack.
@@ -162,6 +174,8 @@ private:
     QByteArray m_actionData;
     static constexpr qreal kLeastDropRoom = 100;
     QSizeF m_dropRoom = QSizeF(kLeastDropRoom, kLeastDropRoom);
+    QSet<QString> m_touchedBlocks;
+    QSet<QString> m_touchedComments;
     bool m_changedOutsideUndo = false;
     bool m_lastModified = false;
 };

@@ -52,6 +52,7 @@ void VariableUsageSnapshot::restore(ScriptModel *canvas)
                 parked << qMakePair(QPointer<BrikkaComment>(c), c->attachedBlock ? c->attachedBlock->id : QString());
                 c->attachTo(nullptr);
                 canvas->add(c);
+                canvas->touchComment(c->id());
             }
         for (const QPointer<KVBlockBase> &r : qAsConst(remnants))
             delete r.data();
@@ -60,6 +61,7 @@ void VariableUsageSnapshot::restore(ScriptModel *canvas)
         if (top) {
             top->setPos(s.pos);
             canvas->add(top);
+            canvas->touchStackOf(top->id);
             if (s.wasMainHat && !canvas->mainHat())
                 canvas->setMainHat(top);
         }

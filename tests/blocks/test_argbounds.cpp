@@ -1,8 +1,10 @@
 // Argument values given by index: indices outside the slot list and defaults beyond the
-// last slot are ignored, and the slots that exist keep or take their values.
+// last slot are ignored, and the slots that exist keep or take their values. Every catalogue
+// block lays its arguments inside its outline.
 #include "blocks/BlockArgBase.h"
 #include "catalogue/BlockCatalogue.h"
 #include "BlockTestUtil.h"
+#include "blocks/KVBlockShapeBase.h"
 
 #include <QTest>
 #include <climits>
@@ -130,6 +132,48 @@ private slots:
             }
         }
         QVERIFY2(surplusRows > 0, "no catalogue row has surplus defaults any more");
+    }
+
+    // The layout lays a block's slots and reporters inside its outline, so a stack's outlines
+    // alone give its whole scene rectangle: the measure the canvas holds at each step of the
+    // history. Each block's slots once with long values and once with reporters holding
+    // reporters; a C block with a wide block in its mouth.
+    void outlinesHoldTheirArguments_data()
+    {
+        QTest::addColumn<QStringList>("row");
+        for (const QStringList &row : qAsConst(BlockCatalogue::rows()))
+            if (row.size() >= 4 && row.at(0) != QLatin1String("--"))
+                QTest::newRow(qPrintable(row.at(3))) << row;
+    }
+    void outlinesHoldTheirArguments()
+    {
+        QFETCH(QStringList, row);
+        for (const bool reporters : {false, true}) {
+            std::unique_ptr<KVBlockBase> b(KVBlock::create(row.at(0), row.at(1),
+                                                           BlockCatalogue::categoryColor(row.at(2)), row.at(3), row.mid(4)));
+            QVERIFY(b);
+            b->setPos(7, 9);
+            for (int i = 0; i < b->args().size(); ++i) {
+                const BlockArgBase *slot = b->argAt(i);
+                if (!slot)
+                    continue;
+                if (!reporters) {
+                    b->setArgValue(i, QStringLiteral("a long value typed into the slot"));
+                    continue;
+                }
+                const bool boolean = slot->kind == QLatin1String("b");
+                KVBlock *r = boolean ? blockFromRow({"not %b", "b", "0", "not"})
+                                     : blockFromRow({"%n + %n", "r", "0", "add", "123456", "7"});
+                r->putReporterAt(0, boolean ? blockFromRow({"%n < %n", "b", "0", "lt", "1", "2"})
+                                            : blockFromRow({"round %n", "r", "0", "round", "3.14159"}));
+                r->fixArgLayout(true);
+                b->putReporterAt(i, r);
+            }
+            b->fixArgLayout(true);
+            if (b->outline && b->outline->hasFirstMouth())
+                b->setSubStack1(blockFromRow({"a very long block label to stick out %n", " ", "0", "in", "1"}));
+            QCOMPARE(b->stackOutlineSceneRect(), b->stackSceneRect());
+        }
     }
 };
 

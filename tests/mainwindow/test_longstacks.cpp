@@ -4,7 +4,8 @@
 // lies free where it was let go and the canvas says why; the script so made saves and opens
 // again, and undo takes the drop back. The canvas scrolls, by its scroll bar, to the last block
 // of the longest script and of one that a drop lengthens near where the canvas once ended, and
-// a file cannot make the canvas larger than the largest.
+// to the comment of a stack dropped so that the comment passes that end; a file cannot make
+// the canvas larger than the largest.
 #include "app/window/MainWindow.h"
 #include "app/window/Startup.h"
 #include "blocks/BlockCanvas.h"
@@ -13,6 +14,7 @@
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShapeBase.h"
 #include "common/Config.h"
+#include "workspace/BrikkaComment.h"
 #include "workspace/ProjectIO.h"
 #include "workspace/ScriptModel.h"
 #include "workspace/ScriptsPane.h"
@@ -386,6 +388,50 @@ private slots:
         QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
         QCOMPARE(window->canvas()->scene()->sceneRect().size(), size);
         scrollToEndShows(KVBlockBase::findBlock(QStringLiteral("a39")));
+    }
+
+    // A wide comment on a block, the stack dragged by mouse to the right by more than the room
+    // the canvas keeps past its content: the stack itself still lies inside the canvas, its
+    // comment does not, and the scroll bar reaches the comment's end; after undo and redo too.
+    void commentOfADroppedStackStaysReachable()
+    {
+        constexpr int kWide = 1000;
+        const QJsonObject note{{"scriptComments", QJsonArray{QJsonArray{"k1", 0, 0, kWide, 120, true, 0, "a note"}}}};
+        window->openScript(writeProject("note.kvj", QJsonArray{QJsonArray{100, 100, waits("a", 1)}}, note), false);
+        QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
+        ScriptsPane *canvas = window->canvas();
+        KVBlockBase *block = KVBlockBase::findBlock(QStringLiteral("a0"));
+        BrikkaComment *comment = BrikkaComment::find(QStringLiteral("k1"));
+        QVERIFY(block && comment);
+        QCOMPARE(comment->attachedBlock.data(), block);
+        const qreal scale = canvas->transform().m11();
+        const qreal room = canvas->viewport()->width() / scale / 2;
+        const qreal width = canvas->scene()->sceneRect().width();
+        // The comment's end just inside the room past it; moved, the stack keeps its place.
+        const qreal reach = comment->sceneBoundingRect().right() - block->scenePos().x();
+        block->setPos(width - room - 10 - reach, 200);
+        QCOMPARE(canvas->scene()->sceneRect().width(), width);
+        canvas->horizontalScrollBar()->setValue(canvas->mapFromScene(block->scenePos()).x() +
+                                                canvas->horizontalScrollBar()->value() - 20);
+        QApplication::processEvents();
+        const QPoint from = canvas->mapFromScene(block->sceneBoundingRect().topLeft() + QPointF(6, 6));
+        const QPoint to = from + QPoint(int((room + 100) * scale), 0);
+        QVERIFY(canvas->viewport()->rect().contains(from));
+        QVERIFY(canvas->viewport()->rect().adjusted(30, 30, -30, -30).contains(to));
+        dragBlock(canvas, block, to);
+        QVERIFY(comment->sceneBoundingRect().right() > width);
+        QVERIFY(block->sceneBoundingRect().right() + room < width);
+        auto commentReached = [&] {
+            dragScrollBar(canvas->horizontalScrollBar(), true);
+            const QRectF shown = canvas->mapToScene(canvas->viewport()->rect()).boundingRect();
+            return shown.right() >= comment->sceneBoundingRect().right();
+        };
+        QVERIFY(commentReached());
+        window->scriptModel()->undo();
+        QVERIFY(comment->sceneBoundingRect().right() < width);
+        window->scriptModel()->redo();
+        QVERIFY(comment->sceneBoundingRect().right() > width);
+        QVERIFY(commentReached());
     }
 
     // The scene size a file asks for is taken up to the largest canvas and no further; a file
