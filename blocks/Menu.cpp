@@ -178,8 +178,11 @@ void Menu::close()
 {
     if (closeCallback)
         closeCallback();
-    if (scene())
-        scene()->removeItem(this);
+    // Deleted later, but still in its scene, which then takes it and its rows out of its item
+    // index wherever they are listed. Taken out of the scene now, the rows would be looked for
+    // only where they lie without the menu's shadow, which the index counted them with, and
+    // the cells the shadow reaches would keep them after they are gone: the next paint there
+    // reads a deleted row.
     hide();
     deleteLater();
 }
