@@ -1,8 +1,8 @@
 #pragma once
 // The popup list shown inside the scene of a view: block context menus and slot drop-downs.
 // A menu closes when a row is chosen, when another menu opens in its view, or on dismissAll.
-// Closing hides it and deletes it later, since closing usually starts in the event handler
-// of one of its own rows.
+// Closing takes it out of the scene and deletes it later, since closing usually starts in
+// the event handler of one of its own rows.
 
 #include <QColor>
 #include <QGraphicsObject>
