@@ -178,8 +178,15 @@ void Menu::close()
 {
     if (closeCallback)
         closeCallback();
-    if (scene())
-        scene()->removeItem(this);
+    if (QGraphicsScene *s = scene()) {
+        // The scene's item index holds the rows where they lie with the menu's shadow, but on
+        // removal looks for them only where they lie without it (the menu is out of the scene
+        // by then): the cells the shadow alone reaches would keep the rows after they are
+        // deleted, and the next paint there reads them. Told of a change first, the index takes
+        // the menu and its rows out while the shadow still counts.
+        prepareGeometryChange();
+        s->removeItem(this);
+    }
     hide();
     deleteLater();
 }

@@ -5,7 +5,9 @@
 #   KT_SANITIZE_TESTS  the tests to build and run (names; "all" for the whole suite); the
 #                      default is the tests of the readers of outside input: project files,
 #                      damaged files, clipboard, configuration and action files, and the
-#                      flowchart step dialogs on the numbers such files hold
+#                      flowchart step dialogs on the numbers such files hold; and the block
+#                      IDE's user flows, whose drags, drop-downs and repaints free and reuse
+#                      canvas items
 #   KT_FUZZ_SECONDS    seconds of fuzzing per target (default 60; 0 skips fuzzing)
 #   JOBS               build and test parallelism (default: the number of cores)
 # By hand, a longer run: KT_SANITIZE_TESTS= KT_FUZZ_SECONDS=3600 scripts/sanitize.sh
@@ -14,7 +16,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$here/build-asan}"
 jobs="${JOBS:-$(nproc)}"
 seconds="${KT_FUZZ_SECONDS:-60}"
-tests="${KT_SANITIZE_TESTS-test_workspace test_damagedfiles test_clipboard test_config test_action_model test_nerivo_dialogs}"
+tests="${KT_SANITIZE_TESTS-test_workspace test_damagedfiles test_clipboard test_config test_action_model test_nerivo_dialogs test_userflows}"
 fuzzers=(fuzz_project fuzz_clipboard fuzz_config fuzz_flowproject fuzz_flowpaste)
 # Built beside the targets: the flowchart seeds come from the program's own writer.
 helpers=(flow_fuzz_seeds)

@@ -22,9 +22,12 @@
 #include "app/window/Startup.h"
 #include "app/window/TQToolBar.h"
 #include "blocks/BlockArgBase.h"
+#include "blocks/BlockMetrics.h"
 #include "blocks/KVBlock.h"
 #include "blocks/KVBlockBase.h"
 #include "blocks/KVBlockShapeBase.h"
+#include "blocks/Menu.h"
+#include "blocks/MenuItem.h"
 #include "blocks/QGraphicsTextField.h"
 #include "catalogue/BlockCatalogue.h"
 #include "device/CommChannelInstance.h"
@@ -45,6 +48,7 @@
 #include "workspace/ScriptsPane.h"
 #include "workspace/Variables.h"
 #include "../window/ModalDriver.h"
+#include "../window/ViewportMouse.h"
 #include "ProgramRuns.h"
 
 #include <QDir>
@@ -248,6 +252,41 @@ private:
         });
         window->toolBar()->fileMenu.actions().at(entry)->trigger();
         return driver.done() ? shown : QStringLiteral("(no file dialog)");
+    }
+
+    // The palette page that holds the block, opened with a click on its category; returns the
+    // block as the page shows it.
+    KVBlockBase *paletteBlock(const QString &opcode)
+    {
+        const QList<PaletteCategory> &categories = CommandList::instance()->categories;
+        const QVector<QToolButton *> buttons = window->categories()->buttons();
+        for (int i = 0; i < categories.size() && i < buttons.size(); ++i) {
+            if (!categories.at(i).opcodes.contains(opcode))
+                continue;
+            QTest::mouseClick(buttons.at(i), Qt::LeftButton);
+            QApplication::processEvents();
+            for (KVBlockBase *b : window->palette()->blocks())
+                if (b->opcode == opcode)
+                    return b;
+        }
+        return nullptr;
+    }
+
+    // Drags the block from its palette page so that its top-left corner lands on the scene
+    // point; returns the block that arrived on the canvas.
+    KVBlockBase *dropFromPalette(const QString &opcode, const QPointF &scenePoint)
+    {
+        KVBlockBase *shown = paletteBlock(opcode);
+        if (!shown)
+            return nullptr;
+        ScriptsPane *canvas = window->canvas();
+        const QList<KVBlockBase *> before = KVBlockBase::collectBlocks(canvas->scripts());
+        // The grab point is 6 pixels into the block's corner, as dragFromPalette takes it.
+        dragFromPalette(shown, canvas->mapFromScene(scenePoint) + QPoint(6, 6));
+        for (KVBlockBase *b : KVBlockBase::collectBlocks(canvas->scripts()))
+            if (!before.contains(b) && b->opcode == opcode)
+                return b;
+        return nullptr;
     }
 
     // A block dragged from the first category onto the canvas: the project is modified.
@@ -1515,6 +1554,86 @@ private slots:
         QCOMPARE(driver.unexpected(), 0);
         QTest::mouseClick(unlink, Qt::LeftButton);
         QVERIFY(unlinked());
+    }
+
+    // A lesson built as a new user builds it, from the program's start-up on RV 157: "repeat
+    // forever" under main, an if-else inside it and the indicator light in the else branch,
+    // each dragged from the palette; the main hat dragged by its hat, with its whole stack, to
+    // the top of the canvas; "off" chosen by mouse in the light's on/off drop-down; then a
+    // click on a palette category, which repaints the canvas under the palette. The program
+    // lives on and the light reads off.
+    void lessonBuiltAndEditedStaysAlive()
+    {
+        QCOMPARE(CommonHelper::instance()->type, 4);
+        ScriptsPane *canvas = window->canvas();
+        QWidget *vp = canvas->viewport();
+        KVBlockBase *hat = canvas->mainHat();
+        QVERIFY(hat && hat->outline);
+
+        KVBlockBase *loop =
+            dropFromPalette(QStringLiteral("controlForever"), hat->mapToScene(QPointF(0, hat->outline->nextBlockY())));
+        QVERIFY(loop);
+        QCOMPARE(hat->next, loop);
+        KVBlockBase *ifElse = dropFromPalette(QStringLiteral("controlIfElse"),
+                                              loop->mapToScene(QPointF(kShapeMouthInset, loop->outline->firstMouthY())));
+        QVERIFY(ifElse);
+        QCOMPARE(loop->subStack1, ifElse);
+        KVBlockBase *light = dropFromPalette(QStringLiteral("actionLight"),
+                                             ifElse->mapToScene(QPointF(kShapeMouthInset, ifElse->outline->secondMouthY())));
+        QVERIFY(light);
+        QCOMPARE(ifElse->subStack2, light);
+        QCOMPARE(ifElse->subStack1, nullptr);
+
+        // By the hat, where its words are, up towards the canvas's top edge: as far as puts the
+        // light's drop-down, which opens under its slot, just below the scene's middle line. The
+        // scene's item index cuts the scene there, and the drop-down's shadow reaches across.
+        window->setPaletteVisible(false);
+        BlockArgBase *onOff = light->argAt(1);
+        QVERIFY(onOff);
+        const qreal middle = canvas->sceneRect().center().y();
+        const qreal rise = onOff->sceneBoundingRect().bottom() - (middle - 4);
+        QVERIFY(rise > 0);
+        const QPoint grab = canvas->mapFromScene(hat->mapToScene(QPointF(12, hat->outline->nextBlockY() - 10)));
+        const QPoint to = grab - QPoint(0, qRound(rise * canvas->transform().m22()));
+        sendMouse(vp, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 8; ++i)
+            sendMouse(vp, QEvent::MouseMove, grab + (to - grab) * i / 8, Qt::NoButton, Qt::LeftButton);
+        sendMouse(vp, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(canvas->scripts().contains(hat));
+        QCOMPARE(hat->next, loop);
+        QVERIFY2(canvas->mapFromScene(hat->scenePos()).y() < grab.y() - 20,
+                 qPrintable(QStringLiteral("the hat is at %1").arg(canvas->mapFromScene(hat->scenePos()).y())));
+        QCOMPARE(light->parentItem(), ifElse);
+
+        QCOMPARE(onOff->value.toString(), QStringLiteral("k_on"));
+        const QPoint slotPoint = canvas->mapFromScene(onOff->sceneBoundingRect().center());
+        sendMouse(vp, QEvent::MouseButtonPress, slotPoint, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(vp, QEvent::MouseButtonRelease, slotPoint, Qt::LeftButton, Qt::NoButton);
+        QTRY_COMPARE(Menu::openMenus(canvas).size(), 1);
+        // Once it has slid into place.
+        QTest::qWait(200);
+        MenuItem *off = nullptr;
+        for (MenuItem *row : Menu::openMenus(canvas).first()->rows)
+            if (row->value == QLatin1String("k_down"))
+                off = row;
+        QVERIFY(off);
+        const QPoint offPoint = canvas->mapFromScene(off->sceneBoundingRect().center());
+        sendMouse(vp, QEvent::MouseButtonPress, offPoint, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(vp, QEvent::MouseButtonRelease, offPoint, Qt::LeftButton, Qt::NoButton);
+        QTRY_VERIFY(Menu::openMenus(canvas).isEmpty());
+
+        QToolButton *category = window->categories()->buttons().value(0);
+        QVERIFY(category);
+        QTest::mouseClick(category, Qt::LeftButton);
+        QVERIFY(window->palette()->isVisible());
+        // The canvas repaints under the palette and round it.
+        QTest::qWait(100);
+        vp->repaint();
+        QCOMPARE(light->argAt(1), onOff);
+        QCOMPARE(onOff->value.toString(), QStringLiteral("k_down"));
+        QCOMPARE(onOff->field()->toPlainText(), keyText("k_down"));
+        QCOMPARE(ifElse->subStack2, light);
+        QVERIFY(window->isProjectModified());
     }
 };
 
