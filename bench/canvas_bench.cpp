@@ -518,12 +518,13 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, const ProjectShape
     std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragReporter, dragMain,
         paint, perBlock, openMadeRatio, openRatio, release, releaseScript, releaseReporter, releaseMain;
     // Each step is checked to have done what it is named for once it has been timed; the first
-    // that did not ends the measure with what did not happen.
+    // that did not ends the measure with what did not happen. Round 0 makes the saved project.
     int round = 0;
     const auto failed = [&](const QString &step, const QString &what) {
         if (what.isEmpty())
             return false;
-        r.failure = QStringLiteral("round %1, %2: %3").arg(round).arg(step, what);
+        r.failure = round ? QStringLiteral("round %1, %2: %3").arg(round).arg(step, what)
+                          : QStringLiteral("the project first opened and saved, %1: %2").arg(step, what);
         return true;
     };
     const auto opened = [&](const ProjectError &error) {
