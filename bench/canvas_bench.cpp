@@ -13,6 +13,13 @@
 // the same text timed just before it, of the made and of the saved project. Under
 // "open" stands what Qt's item tree of the same blocks and slots costs by itself, as bare
 // objects, so that the program's own share of opening can be seen.
+// Each step is checked once it has been timed: the project stands on the canvas whole (its
+// scripts at their places, every block of them), the save returned success with a document
+// that reads back, the C and the Python text hold the statement of each kind of block in the
+// scripts they write, the paint was drawn with blocks in view, and each drag was painted and
+// took its block, with what hangs below it, off where it hung to where the pointer let it go
+// with a step of the history. One that did not ends the bench with an error on stderr before
+// any figure is printed.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/canvas_bench [--repeats N] [--sizes 1000,3000,10000]
 
@@ -22,11 +29,13 @@
 #include "app/core/Language.h"
 #include "app/core/TRText.h"
 #include "app/window/BlockWiring.h"
+#include "bench/PaintCounter.h"
 #include "workspace/CanvasCode.h"
 #include "workspace/DragWidget.h"
 #include "args/ArgValidator.h"
 #include "blocks/ArgLinkage.h"
 #include "blocks/BlockArgBase.h"
+#include "blocks/BlockJson.h"
 #include "blocks/KVBlock.h"
 #include "blocks/KVBlockShapeBase.h"
 #include "blocks/led/LedEmotion.h"
@@ -46,8 +55,10 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QJsonDocument>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -127,6 +138,41 @@ struct PaletteRows {
     }
 };
 
+// What a project holds, in the order the canvas keeps it: the top blocks' places and the
+// kinds of all blocks, each stack walked as collectBlocks walks it.
+struct ProjectShape {
+    QList<QPointF> tops;
+    QStringList opcodes;
+
+    static ProjectShape of(const QList<KVBlockBase *> &scripts)
+    {
+        ProjectShape shape;
+        for (KVBlockBase *top : scripts)
+            shape.tops << top->scenePos();
+        for (KVBlockBase *b : KVBlockBase::collectBlocks(scripts))
+            shape.opcodes << b->opcode;
+        return shape;
+    }
+};
+
+// Empty when the canvas holds the project whole: its scripts at their places and every block
+// of them; else what it holds.
+QString standsWhole(ScriptsPane *pane, const ProjectShape &project)
+{
+    const ProjectShape canvas = ProjectShape::of(pane->scripts());
+    if (canvas.tops.size() != project.tops.size() || canvas.opcodes.size() != project.opcodes.size())
+        return QStringLiteral("%1 scripts of %2 blocks stand on the canvas, not %3 of %4")
+            .arg(canvas.tops.size()).arg(canvas.opcodes.size()).arg(project.tops.size()).arg(project.opcodes.size());
+    for (int i = 0; i < canvas.tops.size(); ++i)
+        if (canvas.tops.at(i) != project.tops.at(i))
+            return QStringLiteral("script %1 stands at (%2, %3), not at (%4, %5)")
+                .arg(i + 1).arg(canvas.tops.at(i).x()).arg(canvas.tops.at(i).y())
+                .arg(project.tops.at(i).x()).arg(project.tops.at(i).y());
+    if (canvas.opcodes != project.opcodes)
+        return QStringLiteral("the canvas holds other blocks than the project");
+    return QString();
+}
+
 // Builds the stacks of one project block by block, as the palette makes them.
 class ProjectMaker
 {
@@ -150,12 +196,12 @@ public:
             content.scripts << top;
         }
         content.sceneSize = QSize(10000, qBound(10000, maxBottom + 200, 90000));
-        m_made = KVBlockBase::collectBlocks(content.scripts).size();
+        m_shape = ProjectShape::of(content.scripts);
         const QByteArray json = QJsonDocument(ProjectIO::toJson(content)).toJson(QJsonDocument::Indented);
         qDeleteAll(content.scripts);
         return json;
     }
-    int made() const { return m_made; }
+    const ProjectShape &shape() const { return m_shape; }
 
 private:
     const QStringList &pick(const QList<QStringList> &from)
@@ -219,7 +265,7 @@ private:
 
     const PaletteRows &m_rows;
     int m_left;
-    int m_made = 0;
+    ProjectShape m_shape;
     std::mt19937 m_rng;
 };
 
@@ -274,22 +320,45 @@ KVBlockBase *visibleBlock(ScriptsPane *pane, int *visible, const std::function<b
     return best;
 }
 
-// Counts the paints of the canvas's viewport, so that a drag step is timed until its repaint
-// has been drawn, however Qt schedules it.
-class PaintCounter : public QObject
+// The text without its white space and braces: the program is laid out as a whole (indented,
+// and Python's bodies marked by indentation instead of braces), a statement alone not.
+QString unspaced(const QString &text)
 {
-public:
-    explicit PaintCounter(QWidget *viewport) { viewport->installEventFilter(this); }
-    int paints = 0;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (!c.isSpace() && c != QLatin1Char('{') && c != QLatin1Char('}'))
+            out += c;
+    return out;
+}
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
+// Empty when the program text holds, for each kind of command block in the main script, the
+// statement the generator makes of the first block of that kind; else the kind it lacks. The
+// main script is the one every program writes (another hat's script is written only when its
+// kind of hat has a form and no later hat takes its task). The generator is the one that wrote
+// the text.
+QString holdsProgram(CodeGen &generator, const QString &text, KVBlockBase *mainHat)
+{
+    if (!mainHat)
+        return QStringLiteral("the canvas has no main script");
+    const QString program = unspaced(text);
+    const BlockJson json(3);
+    QSet<QString> seen;
+    int stated = 0;
+    for (KVBlockBase *b : KVBlockBase::collectBlocks({mainHat})) {
+        if (b->isHat || b->isReporter || seen.contains(b->opcode))
+            continue;
+        seen.insert(b->opcode);
+        const QString statement = unspaced(generator.statement(json.writeBlock(b)));
+        if (statement.isEmpty())
+            continue;
+        if (!program.contains(statement))
+            return QStringLiteral("it lacks the statement of a block \"%1\" of the main script: %2")
+                .arg(b->opcode, statement);
+        ++stated;
     }
-};
+    return stated ? QString() : QStringLiteral("it holds no statement of a block of the main script");
+}
 
 // Hands the events out until the viewport has been painted once more than before (or, for a
 // step that asks for no repaint, until nothing is left to do).
@@ -304,7 +373,10 @@ struct DragResult {
     int unpainted = 0; // steps after which the viewport was not painted
     // The handling of the release that ends the drag, in ms.
     double releaseMs = 0;
-    bool releaseMadeNoStep = false; // the drop put nothing on the undo stack
+    // What the drag did not do, empty when it did all: its release made a step of the history,
+    // and the block came off what it hung from and lies where the pointer took it, with all
+    // that hung below it.
+    QString failure;
 };
 
 // A drag of a block and what hangs below it: press, start, then steady steps of pointer move
@@ -315,7 +387,11 @@ DragResult dragStep(ScriptsPane *pane, KVBlockBase *block)
 {
     QWidget *vp = pane->viewport();
     PaintCounter counter(vp);
-    QPoint at = pressPointOf(pane, block);
+    KVBlockBase *holder = block->parentBlock();
+    const QPointF was = block->scenePos();
+    const int carried = KVBlockBase::collectBlocks({block}).size();
+    const QPoint pressed = pressPointOf(pane, block);
+    QPoint at = pressed;
     sendMouse(vp, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     for (int i = 0; i < 3; ++i) {
         at += QPoint(4, 3);
@@ -339,9 +415,19 @@ DragResult dragStep(ScriptsPane *pane, KVBlockBase *block)
     const QUndoStack *history = pane->model()->undoStack();
     const int stepsBefore = history->index();
     r.releaseMs = msOf([&] { sendMouse(vp, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton); });
-    r.releaseMadeNoStep = history->index() == stepsBefore;
     QApplication::processEvents();
     r.medianMs = statsOf(steps).median;
+    const QPointF expected = was + pane->mapToScene(at) - pane->mapToScene(pressed);
+    const int carries = KVBlockBase::collectBlocks({block}).size();
+    if (history->index() == stepsBefore)
+        r.failure = QStringLiteral("the release made no step of the history");
+    else if (holder && block->parentBlock() == holder)
+        r.failure = QStringLiteral("the block did not come off the block it hung from");
+    else if (QLineF(block->scenePos(), expected).length() > 1)
+        r.failure = QStringLiteral("the block stands at (%1, %2), not where the pointer took it (%3, %4)")
+                        .arg(block->scenePos().x()).arg(block->scenePos().y()).arg(expected.x()).arg(expected.y());
+    else if (carries != carried)
+        r.failure = QStringLiteral("the block carries %1 of the %2 blocks it held").arg(carries).arg(carried);
     return r;
 }
 
@@ -355,10 +441,10 @@ struct SizeResult {
     double openMadeRatio = 0;
     double openRatio = 0;
     int visible = 0;
-    int unpainted = 0;
     double bytesPerBlock = 0;
-    // What went wrong in the rounds: a size with any is reported as a failure, not as figures.
-    QStringList failures;
+    // The first step of the rounds that did not do what it is named for: a size with one is
+    // reported as that failure, not as figures.
+    QString failure;
 };
 
 // The part of opening that Qt's item tree costs by itself: the loaded canvas's blocks and slots
@@ -424,20 +510,47 @@ double bareTreeMs(const QVector<BareNode> &nodes, const QRectF &sceneRect)
     return ms;
 }
 
-SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int repeats)
+SizeResult measure(ScriptsPane *pane, const QByteArray &json, const ProjectShape &project, int repeats)
 {
     SizeResult r;
-    r.blocks = blocks;
+    r.blocks = project.opcodes.size();
     r.bytes = json.size();
     std::vector<double> parse, toJson, open, bareTree, save, genC, genPython, drag, dragScript, dragReporter, dragMain,
         paint, perBlock, openMadeRatio, openRatio, release, releaseScript, releaseReporter, releaseMain;
+    // Each step is checked to have done what it is named for once it has been timed; the first
+    // that did not ends the measure with what did not happen. Round 0 makes the saved project.
+    int round = 0;
+    const auto failed = [&](const QString &step, const QString &what) {
+        if (what.isEmpty())
+            return false;
+        r.failure = round ? QStringLiteral("round %1, %2: %3").arg(round).arg(step, what)
+                          : QStringLiteral("the project first opened and saved, %1: %2").arg(step, what);
+        return true;
+    };
+    const auto opened = [&](const ProjectError &error) {
+        return error ? QStringLiteral("the project was refused: ") + error.message() : standsWhole(pane, project);
+    };
+    // Empty when a save returned success with a document that reads back, else what it wrote.
+    const auto savedWell = [](bool ok, const QByteArray &out) {
+        QJsonParseError error;
+        if (!ok)
+            return QStringLiteral("the save returned failure");
+        if (out.isEmpty())
+            return QStringLiteral("the save wrote nothing");
+        if (!QJsonDocument::fromJson(out, &error).isObject())
+            return QStringLiteral("what the save wrote does not read back: ") + error.errorString();
+        return QString();
+    };
     // The project as the program writes it, once it has read the made one.
     QByteArray saved;
     pane->resetCanvas();
-    pane->model()->loadProject(json);
+    ProjectError error = pane->model()->loadProject(json);
     QApplication::processEvents();
-    pane->saveProject(saved);
-    for (int rep = 0; rep < repeats; ++rep) {
+    if (failed(QStringLiteral("open"), opened(error)) ||
+        failed(QStringLiteral("save"), savedWell(pane->saveProject(saved), saved)))
+        return r;
+    PaintCounter paints(pane->viewport());
+    for (round = 1; round <= repeats; ++round) {
         // Three timings of each baseline a round: the baseline is their median over all rounds,
         // as each figure divided by it is a median over the rounds.
         QJsonDocument doc;
@@ -446,6 +559,10 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
             parse.push_back(msOf([&] { doc = QJsonDocument::fromJson(json); }));
             toJson.push_back(msOf([&] { text = doc.toJson(QJsonDocument::Indented); }));
         }
+        if (failed(QStringLiteral("JSON parse"), doc.isObject() ? QString() : QStringLiteral("the text did not parse")) ||
+            failed(QStringLiteral("JSON toJson"), text == json ? QString()
+                                                              : QStringLiteral("it wrote other text than it parsed")))
+            return r;
         doc = QJsonDocument();
         text.clear();
 
@@ -457,13 +574,13 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
         // Opening lasts until the canvas has settled: the scene's item index is built, and the
         // first screen drawn, from the events the load leaves behind.
         open.push_back(msOf([&] {
-            const ProjectError error = pane->model()->loadProject(json);
-            if (error)
-                r.failures << QStringLiteral("the made project did not open: ") + error.message();
+            error = pane->model()->loadProject(json);
             QApplication::processEvents();
         }));
+        if (failed(QStringLiteral("open"), opened(error)))
+            return r;
         openMadeRatio.push_back(open.back() / madeParse);
-        perBlock.push_back(double(qint64(heapInUse()) - qint64(before)) / blocks);
+        perBlock.push_back(double(qint64(heapInUse()) - qint64(before)) / r.blocks);
 
         // The saved project, opened right after one parse of it.
         pane->resetCanvas();
@@ -471,62 +588,83 @@ SizeResult measure(ScriptsPane *pane, const QByteArray &json, int blocks, int re
         const double savedParse = msOf([&] { doc = QJsonDocument::fromJson(saved); });
         doc = QJsonDocument();
         const double savedOpen = msOf([&] {
-            const ProjectError error = pane->model()->loadProject(saved);
-            if (error)
-                r.failures << QStringLiteral("the saved project did not open: ") + error.message();
+            error = pane->model()->loadProject(saved);
             QApplication::processEvents();
         });
+        if (failed(QStringLiteral("open saved"), opened(error)))
+            return r;
         openRatio.push_back(savedOpen / savedParse);
         bareTree.push_back(bareTreeMs(blockAndSlotTree(pane->canvasRoot()), pane->scene()->sceneRect()));
 
-        save.push_back(msOf([&] {
-            QByteArray out;
-            pane->saveProject(out);
-        }));
-        genC.push_back(msOf([&] {
+        QByteArray out;
+        bool ok = false;
+        save.push_back(msOf([&] { ok = pane->saveProject(out); }));
+        if (failed(QStringLiteral("save"), savedWell(ok, out)))
+            return r;
+        out.clear();
+        QString program;
+        {
             blockCode generator(nullptr);
-            generateProgram(generator, pane->scripts());
-        }));
-        genPython.push_back(msOf([&] {
+            genC.push_back(msOf([&] { program = generateProgram(generator, pane->scripts()); }));
+            if (failed(QStringLiteral("C generation"), holdsProgram(generator, program, pane->model()->mainHat())))
+                return r;
+        }
+        {
             PythonCode generator(nullptr);
-            generateProgram(generator, pane->scripts());
-        }));
+            genPython.push_back(msOf([&] { program = generateProgram(generator, pane->scripts()); }));
+            if (failed(QStringLiteral("Python generation"), holdsProgram(generator, program, pane->model()->mainHat())))
+                return r;
+        }
+        program.clear();
 
         pane->horizontalScrollBar()->setValue(0);
         pane->verticalScrollBar()->setValue(0);
         QApplication::processEvents();
-        paint.push_back(msOf([&] { pane->viewport()->repaint(); }));
-
-        // A block from the middle of a visible stack, with the blocks below it; then a whole
-        // script, taken by its top block, whose repaint covers all of it that is on screen.
+        // A block from the middle of a visible stack, with the blocks below it: one of what
+        // the paint draws.
         KVBlockBase *middle = visibleBlock(pane, &r.visible, [](KVBlockBase *b) {
             return !b->isReporter && !b->isHat && b->parentBlock() && b->next;
         });
-        auto dragOf = [&](KVBlockBase *b, std::vector<double> &into, std::vector<double> &released) {
-            if (!b) {
-                r.failures << QStringLiteral("no block to drag on the first screen");
-                return;
-            }
+        const int paintsBefore = paints.paints;
+        paint.push_back(msOf([&] { pane->viewport()->repaint(); }));
+        if (failed(QStringLiteral("viewport paint"),
+                   paints.paints == paintsBefore ? QStringLiteral("the viewport was not painted")
+                   : r.visible == 0          ? QStringLiteral("no block is in view")
+                                             : QString()))
+            return r;
+
+        // The drags: that block; then a whole script, taken by its top block, whose repaint
+        // covers all of it that is on screen; a reporter out of its slot; the main script.
+        const auto dragOf = [&](const QString &name, KVBlockBase *b, std::vector<double> &into,
+                                std::vector<double> &released) {
+            if (!b)
+                return failed(name, QStringLiteral("no block to drag on the first screen"));
             const DragResult d = dragStep(pane, b);
+            if (failed(name, d.unpainted ? QStringLiteral("%1 of its steps were not painted").arg(d.unpainted)
+                                         : d.failure))
+                return true;
             into.push_back(d.medianMs);
             released.push_back(d.releaseMs);
-            r.unpainted += d.unpainted;
-            if (d.releaseMadeNoStep)
-                r.failures << QStringLiteral("a release made no step of the history");
+            return false;
         };
-        dragOf(middle, drag, release);
+        if (dragOf(QStringLiteral("drag of a loose stack"), middle, drag, release))
+            return r;
         int visible = 0;
         KVBlockBase *top = visibleBlock(pane, &visible, [](KVBlockBase *b) {
             return !b->parentBlock() && !b->isReporter && b->next;
         });
-        dragOf(top, dragScript, releaseScript);
+        if (dragOf(QStringLiteral("drag of a script"), top, dragScript, releaseScript))
+            return r;
         // A reporter taken out of its slot: the block it leaves is laid out again.
         KVBlockBase *reporter =
             visibleBlock(pane, &visible, [](KVBlockBase *b) { return b->isReporter && b->parentBlock(); });
-        dragOf(reporter, dragReporter, releaseReporter);
+        if (dragOf(QStringLiteral("drag of a reporter"), reporter, dragReporter, releaseReporter))
+            return r;
         KVBlockBase *mainHat = pane->model()->mainHat();
-        dragOf(visibleBlock(pane, &visible, [mainHat](KVBlockBase *b) { return b == mainHat; }), dragMain,
-               releaseMain);
+        if (dragOf(QStringLiteral("drag of the main script"),
+                   visibleBlock(pane, &visible, [mainHat](KVBlockBase *b) { return b == mainHat; }), dragMain,
+                   releaseMain))
+            return r;
     }
     r.parse = statsOf(parse);
     r.toJson = statsOf(toJson);
@@ -630,21 +768,20 @@ int main(int argc, char **argv)
         QApplication::processEvents();
     }
 
-    std::printf("canvas benchmark: %d repeats; times are medians and minimums over the repeats\n", repeats);
+    // Every size is measured, and each of its steps checked, before any figure is printed.
     QList<SizeResult> results;
     for (int size : sizes) {
         ProjectMaker maker(rows, size);
         const QByteArray json = maker.make();
-        SizeResult r = measure(pane, json, maker.made(), repeats);
-        results << r;
-        if (r.unpainted)
-            r.failures << QStringLiteral("%1 drag steps were not painted").arg(r.unpainted);
-        if (!r.failures.isEmpty()) {
-            r.failures.removeDuplicates();
-            for (const QString &f : r.failures)
-                std::fprintf(stderr, "canvas_bench, %d blocks: %s\n", r.blocks, qPrintable(f));
+        const SizeResult r = measure(pane, json, maker.shape(), repeats);
+        if (!r.failure.isEmpty()) {
+            std::fprintf(stderr, "canvas_bench, %d blocks: %s\n", r.blocks, qPrintable(r.failure));
             return 1;
         }
+        results << r;
+    }
+    std::printf("canvas benchmark: %d repeats; times are medians and minimums over the repeats\n", repeats);
+    for (const SizeResult &r : qAsConst(results)) {
         std::printf("\n%d blocks, %lld bytes of JSON, viewport %dx%d with %d blocks visible\n", r.blocks,
                     r.bytes, pane->viewport()->width(), pane->viewport()->height(), r.visible);
         printMs("JSON parse", r.parse);
