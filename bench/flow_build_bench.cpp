@@ -55,10 +55,11 @@ bool shell(const QString &folder, const QString &line, QByteArray *output = null
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line});
-    process.waitForFinished(300000);
+    // A build that did not end (or start) has a code of 0 too.
+    const bool ended = process.waitForFinished(300000);
     if (output)
         *output = process.readAll();
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 // A fresh copy of the example folder with the program as its user_main.c.

@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <sys/resource.h>
 
@@ -63,16 +62,19 @@ private:
         process.start(program(), args);
         if (!process.waitForStarted(10000))
             return QString();
+        // Each pause is a wait for the program's end: a program that ended is not waited for.
         QElapsedTimer timer;
         timer.start();
         QString log;
-        while (timer.elapsed() < 20000) {
+        while (timer.elapsed() < 20000 && process.state() == QProcess::Running) {
             log = readFile(logPath());
             if (log.contains(until))
                 break;
-            QThread::msleep(50);
+            process.waitForFinished(50);
         }
-        QThread::msleep(300);
+        // The lines that come right after the one waited for.
+        if (process.state() == QProcess::Running)
+            process.waitForFinished(300);
         log = readFile(logPath());
         process.kill();
         process.waitForFinished(5000);
@@ -360,15 +362,20 @@ private slots:
         const bool started = process.waitForStarted(10000);
         setrlimit(RLIMIT_STACK, &kept);
         QVERIFY(started);
+        // QProcess learns of the child's end only in a waitFor call or the event loop, so each
+        // pause is a wait for that end; state() then tells the truth.
         QString log;
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 60000 && process.state() == QProcess::Running &&
-               !(log = readFile(logPath())).contains("project refused") && !log.contains("project opened"))
-            QThread::msleep(50);
+        while (timer.elapsed() < 60000 && process.state() == QProcess::Running) {
+            log = readFile(logPath());
+            if (log.contains("project refused") || log.contains("project opened"))
+                break;
+            process.waitForFinished(50);
+        }
         // Still there a while after: the refusal box waits, the opened stack has been drawn.
-        QThread::msleep(1500);
-        const bool running = process.state() == QProcess::Running;
+        // waitForFinished is false also for a process already seen to end, hence state() first.
+        const bool running = process.state() == QProcess::Running && !process.waitForFinished(1500);
         log = readFile(logPath());
         process.kill();
         process.waitForFinished(5000);

@@ -35,9 +35,10 @@ public:
         gcc.start(QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")),
                   {"-mcpu=cortex-m3", "-mthumb", "-std=gnu99", "-Werror=implicit-function-declaration",
                    "-fdiagnostics-color=never", "-fsyntax-only", "-I" KT_FIRMWARE_INCLUDE_DIR, file.fileName()});
-        gcc.waitForFinished(60000);
+        // A compiler that did not end (or start) has a code of 0 too.
+        const bool ended = gcc.waitForFinished(60000) && gcc.exitStatus() == QProcess::NormalExit;
         output = QString::fromUtf8(gcc.readAll());
-        exitCode = gcc.exitCode();
+        exitCode = ended ? gcc.exitCode() : -1;
         for (const QString &line : output.split(QLatin1Char('\n')))
             if (line.contains(QLatin1String("user_main.c:")))
                 m_errors << line.section(QLatin1Char(':'), 1);

@@ -194,9 +194,11 @@ bool pythonAccepts(const QString &delivered, const QString &made, QString *said)
     const QString script = QDir(QString::fromLocal8Bit(qgetenv("KT_TEST_BIN_DIR")) + QStringLiteral("/.."))
                                .absoluteFilePath(QFileInfo(QString::fromUtf8(__FILE__)).path() + QStringLiteral("/read_delivered_image.py"));
     reader.start(QStringLiteral("python3"), {script, delivered, made});
-    reader.waitForFinished(30000);
+    // A reader that did not end has a code of 0 too.
+    const bool ended = reader.waitForFinished(30000);
     *said = QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
-    return reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0 && *said == QLatin1String("ok");
+    return ended && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0
+           && *said == QLatin1String("ok");
 }
 
 } // namespace

@@ -77,9 +77,10 @@ QString peer(const QStringList &arguments, int *exitCode = nullptr)
 {
     QProcess process;
     process.start(QStringLiteral("python3"), QStringList{QStringLiteral(NV_KQF_PEER)} + arguments);
-    process.waitForFinished(30000);
+    // A peer that did not end (or start) has a code of 0 too.
+    const bool ended = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit;
     if (exitCode)
-        *exitCode = process.exitCode();
+        *exitCode = ended ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 

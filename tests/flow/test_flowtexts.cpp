@@ -417,8 +417,8 @@ int main(int argc, char **argv)
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function), QStringLiteral("--child")});
-        child.waitForFinished(240000);
-        failed += child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
+        // A child that did not end (or start) has a code of 0 too.
+        failed += !child.waitForFinished(240000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0;
     }
     return failed;
 }

@@ -183,9 +183,10 @@ bool xmlPartIsWellFormed(const QString &path, QString *said)
     QProcess lint;
     const QString script = QStringLiteral("head -c -%1 \"$1\" | xmllint --noout -").arg(kActionBlock);
     lint.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral("lint"), path});
-    lint.waitForFinished(20000);
+    // A lint that did not end (or start) has a code of 0 too.
+    const bool ended = lint.waitForFinished(20000);
     *said = QString::fromUtf8(lint.readAllStandardError());
-    return lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0;
+    return ended && lint.exitStatus() == QProcess::NormalExit && lint.exitCode() == 0;
 }
 } // namespace
 
@@ -1861,7 +1862,8 @@ private slots:
         QProcessEnvironment env = roadEnvironment("recover", "en_US.UTF-8");
         env.insert("NV_DRIVE_ANSWERS", "Restore");
         const Run second = driveWith(env, {}, namedCopy());
-        const bool firstRan = first.state() == QProcess::Running;
+        // Asked with a wait: QProcess learns of the first one's end only in one (or the event loop).
+        const bool firstRan = first.state() == QProcess::Running && !first.waitForFinished(100);
         first.kill();
         first.waitForFinished(5000);
         QVERIFY2(second.exitCode == 0, qPrintable(second.report()));

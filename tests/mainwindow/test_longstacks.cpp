@@ -321,7 +321,7 @@ private slots:
         const QString lastName = QStringLiteral("a%1").arg(longer - 1);
         // Where the last block lies is learnt by opening the script once alone; the short stack
         // then lies beside it.
-        window->openScript(writeProject("long.kvj", QJsonArray{QJsonArray{40, 40, waits("a", longer)}}), false);
+        window->openScript(writeProject("long.kvj", QJsonArray() << QJsonArray{40, 40, waits("a", longer)}), false);
         QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
         KVBlockBase *last = KVBlockBase::findBlock(lastName);
         QVERIFY(last);
@@ -460,7 +460,7 @@ private slots:
         QFETCH(QJsonValue, height);
         QFETCH(QSizeF, taken);
         const QJsonObject stored{{"sceneSize", QJsonObject{{"w", width}, {"h", height}}}};
-        window->openScript(writeProject("size.kvj", QJsonArray{QJsonArray{40, 40, waits("a", 3)}}, stored), false);
+        window->openScript(writeProject("size.kvj", QJsonArray() << QJsonArray{40, 40, waits("a", 3)}, stored), false);
         QVERIFY2(user.errors.isEmpty(), qPrintable(user.errors.join('|') + user.details.join('|')));
         ScriptsPane *canvas = window->canvas();
         QCOMPARE(canvas->scene()->sceneRect(), QRectF(QPointF(0, 0), taken));

@@ -5,7 +5,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
-#include <QThread>
 
 namespace {
 const QString kBluez = QStringLiteral("org.bluez");
@@ -64,7 +63,8 @@ bool BluezMock::start()
             m_error = QStringLiteral("the mock bluetoothd did not come up (is python3-dbusmock installed?)");
             return false;
         }
-        QThread::msleep(50);
+        // A wait for its end, not a sleep: QProcess learns of that end only in one.
+        m_process.waitForFinished(50);
     }
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThread>
 
 PtyPair::PtyPair()
 {
@@ -21,7 +20,10 @@ PtyPair::PtyPair()
             m_ready = true;
             return;
         }
-        QThread::msleep(10);
+        if (m_socat.waitForFinished(10)) {
+            m_error = QStringLiteral("socat ended before its links appeared");
+            return;
+        }
     }
     m_error = QStringLiteral("socat links did not appear");
 }
