@@ -158,6 +158,7 @@ class TestUserFlows : public QObject
 private:
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
+    QString m_boxSaid;
 
     QList<QToolButton *> categoryButtons() const
     {
@@ -332,6 +333,27 @@ private:
         QTest::mouseClick(window->toolBar()->actionButton, Qt::LeftButton);
         QWidget *page = window->actionEditorPage();
         return page && page->isVisible() ? page : nullptr;
+    }
+
+    // What the one-button box that a click on the button shows says, read and closed; empty
+    // when no box came. The text is read into the test's own field, which outlives a box that
+    // comes too late.
+    QString boxAfterClicking(ModalDriver &driver, QPushButton *button)
+    {
+        m_boxSaid.clear();
+        driver.add(ModalDriver::readOneButtonBox(&m_boxSaid));
+        QTest::mouseClick(button, Qt::LeftButton);
+        return QTest::qWaitFor([&driver] { return driver.done(); }) ? m_boxSaid : QString();
+    }
+
+    // A controller plugged in behind the program's HID link: a fake device, as no real one
+    // exists on a test machine, answering every command.
+    static void plugInAController()
+    {
+        auto controller = std::make_shared<FakeHidState>();
+        controller->replies[FakeHidState::kAny] = QByteArray(65, '\0');
+        device::hidCommuncation::release();
+        device::hidCommuncation::create(makeFakeHidBackend(controller));
     }
 
 private slots:
@@ -1466,19 +1488,12 @@ private slots:
         QPushButton *connectButton = bar->buttons().at(7);
 
         ModalDriver driver;
-        QString shown;
-        driver.add(ModalDriver::readOneButtonBox(&shown));
-        QTest::mouseClick(connectButton, Qt::LeftButton);
-        QTRY_VERIFY(driver.done());
-        QCOMPARE(shown, said);
+        QCOMPARE(boxAfterClicking(driver, connectButton), said);
         QVERIFY(!download->isEnabled());
         QVERIFY(!play->isEnabled());
         QVERIFY(!device::hidCommuncation::instance()->isConnected());
 
-        auto controller = std::make_shared<FakeHidState>();
-        controller->replies[FakeHidState::kAny] = QByteArray(65, '\0');
-        device::hidCommuncation::release();
-        device::hidCommuncation::create(makeFakeHidBackend(controller));
+        plugInAController();
         QTest::mouseClick(connectButton, Qt::LeftButton);
         QVERIFY(download->isEnabled());
         QVERIFY(play->isEnabled());
@@ -1520,11 +1535,7 @@ private slots:
         QVERIFY(unlinked());
 
         ModalDriver driver;
-        QString shown;
-        driver.add(ModalDriver::readOneButtonBox(&shown));
-        QTest::mouseClick(link, Qt::LeftButton);
-        QTRY_VERIFY(driver.done());
-        QCOMPARE(shown, said);
+        QCOMPARE(boxAfterClicking(driver, link), said);
         QVERIFY(unlinked());
         QVERIFY(!device::hidCommuncation::instance()->isConnected());
 
@@ -1536,17 +1547,10 @@ private slots:
         QTRY_COMPARE(editor->stepEditor()->currentPage(), 1);
         QVERIFY(window->isProjectModified());
 
-        shown.clear();
-        driver.add(ModalDriver::readOneButtonBox(&shown));
-        QTest::mouseClick(link, Qt::LeftButton);
-        QTRY_VERIFY(driver.done());
-        QCOMPARE(shown, said);
+        QCOMPARE(boxAfterClicking(driver, link), said);
         QVERIFY(unlinked());
 
-        auto controller = std::make_shared<FakeHidState>();
-        controller->replies[FakeHidState::kAny] = QByteArray(65, '\0');
-        device::hidCommuncation::release();
-        device::hidCommuncation::create(makeFakeHidBackend(controller));
+        plugInAController();
         QTest::mouseClick(link, Qt::LeftButton);
         QVERIFY(linked());
         QVERIFY(device::hidCommuncation::instance()->isConnected());
